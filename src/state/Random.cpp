@@ -1,0 +1,41 @@
+#include "state/Random.h"
+
+#include <chrono>
+
+namespace {
+
+constexpr uint64_t Multiplier = 6364136223846793005ULL;
+constexpr uint64_t Increment = 1442695040888963407ULL;
+
+uint64_t state = 0x853c49e6748fea9bULL;
+
+uint32_t Next32()
+{
+    uint64_t old = state;
+    state = old * Multiplier + Increment;
+    uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    uint32_t rot = static_cast<uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+}
+
+} // namespace
+
+void SeedRandom(uint64_t seed)
+{
+    state = 0;
+    Next32();
+    state += seed;
+    Next32();
+}
+
+void Randomize()
+{
+    SeedRandom(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+int32_t Random(int32_t n)
+{
+    if (n <= 0) return 0;
+    // Multiply-shift maps 32 random bits onto 0..n-1 without a division.
+    return static_cast<int32_t>((static_cast<uint64_t>(Next32()) * static_cast<uint64_t>(n)) >> 32);
+}

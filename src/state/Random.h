@@ -1,0 +1,11 @@
+// The one process-wide random generator. Our own generator (PCG32), so that a seeded run gives
+// the same draws on every machine and every standard library.
+#pragma once
+
+#include <cstdint>
+
+void SeedRandom(uint64_t seed);
+// Seeds from the clock; start-up calls it once.
+void Randomize();
+// A uniformly drawn integer 0..n-1; n <= 0 gives 0.
+int32_t Random(int32_t n);

@@ -1,0 +1,14 @@
+// Text is UTF-8 inside the program; data files and saved games are single-byte Windows-1252.
+// These convert at the file boundary.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Single-byte Windows-1252 to UTF-8. The five bytes Windows-1252 leaves undefined map to the
+// C1 control characters of the same number, so every byte survives a round trip.
+std::string FromWindows1252(std::string_view bytes);
+
+// UTF-8 to single-byte Windows-1252; a character it cannot hold becomes "?", as does a
+// malformed UTF-8 sequence. maxChars cuts the result to that many characters (bytes).
+std::string ToWindows1252(std::string_view utf8, size_t maxChars = std::string::npos);

@@ -1,0 +1,17 @@
+// Fields of the rows 0..5 of `Factions` (TFactionRecord); row 0 is the pirates and independents.
+#pragma once
+
+namespace Fac {
+inline constexpr int Exists = 1;
+inline constexpr int WarBase = 10;            // 10 + f: at war with faction f
+inline constexpr int RelationBase = 20;       // 20 + f: relation counter with faction f
+inline constexpr int CriminalFlag = 30;       // days left
+inline constexpr int OwnSide = 40;            // faction 5 only: whose ship classes and side it takes
+inline constexpr int OwnCapital = 41;         // faction 5 only
+
+inline constexpr int Pirates = 0;
+inline constexpr int OwnFaction = 5;
+
+constexpr int AtWar(int f) { return WarBase + f; }
+constexpr int Relation(int f) { return RelationBase + f; }
+} // namespace Fac

@@ -1,0 +1,66 @@
+// Fields of the row `Player` (TPlayerRecord).
+#pragma once
+
+namespace PlayerF {
+inline constexpr int GameSetUp = 1;
+inline constexpr int Credits = 2;
+inline constexpr int Profession = 3;          // 1..6
+inline constexpr int Faction = 4;             // 0 independent, 1..4 campaign, 5 own faction
+inline constexpr int Portrait = 5;
+inline constexpr int Level = 6;               // experience level 1..20
+inline constexpr int ExperiencePoints = 7;
+inline constexpr int Gender = 8;              // 1 male, 2 female
+inline constexpr int RibbonRow1 = 9;
+inline constexpr int RibbonRow2 = 10;
+inline constexpr int SilverMedal = 11;
+inline constexpr int GoldMedal = 12;
+inline constexpr int WarVictoryMedal = 13;
+inline constexpr int Rank = 14;               // 1..8
+inline constexpr int HomePlanetGranted = 15;
+inline constexpr int WonWar = 16;
+inline constexpr int MarriageSystem = 17;     // 0 unmarried
+inline constexpr int Children = 18;
+inline constexpr int AgeDrugDoses = 19;
+inline constexpr int Loan = 20;
+inline constexpr int LoanDaysLeft = 21;
+inline constexpr int EarlyRepaymentWindow = 22;
+inline constexpr int WarBonds = 23;
+inline constexpr int WarBondRisk = 24;
+inline constexpr int WarBondLockDays = 25;
+inline constexpr int FlightEncounters = 31;
+inline constexpr int Lives = 32;
+inline constexpr int Race = 33;               // race and origin faction; 4 the alien race
+inline constexpr int SpouseFaction = 38;
+inline constexpr int HideoutsRevealed = 39;
+inline constexpr int InvestmentDays = 40;
+inline constexpr int TreasureFleetSystem = 42;
+inline constexpr int SellForExperienceHintShown = 43;
+inline constexpr int LastEncounterClass = 46;
+inline constexpr int LastEncounterFaction = 47;
+inline constexpr int TreasureFleetCounter = 48;
+inline constexpr int TreasureFleetHintShown = 49;
+inline constexpr int MissionsCompleted = 50;
+inline constexpr int KillsSizeClass1 = 51;    // 51..55: ships destroyed of size class 1..5
+inline constexpr int KillsSizeClass5 = 55;
+inline constexpr int CivilKills = 56;
+inline constexpr int CargoTraded = 57;
+inline constexpr int AttacksWon = 58;
+inline constexpr int AttacksRepelled = 59;
+inline constexpr int ForeignSystemMessageShown = 60;
+inline constexpr int RaceWarMessageShown = 61;
+inline constexpr int ConquestNewsShown = 62;
+inline constexpr int WarNewsStage = 63;
+inline constexpr int WarOutcomeAnnounced = 64;
+inline constexpr int LastWarNewsDay = 65;
+inline constexpr int AlienStoryStage = 66;
+inline constexpr int LastAlienStoryDay = 67;
+inline constexpr int BackgroundStory = 69;    // 0 none, 1..5
+inline constexpr int PendingChapter1 = 70;
+inline constexpr int PendingStep1 = 71;
+inline constexpr int PendingChapter2 = 72;
+inline constexpr int PendingStep2 = 73;
+inline constexpr int StoryFlagBase = 79;      // story condition 5 with parameter n tests 79 + n
+inline constexpr int StoryTimedFlag = 89;     // story condition 7, with the day in field 90
+inline constexpr int StoryTimedFlagDay = 90;
+inline constexpr int StoryStateFlag = 91;     // story condition 15 tests for the value 2
+} // namespace PlayerF

@@ -1,0 +1,58 @@
+#include "state/IntMath.h"
+#include "state/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(Random, StaysInRangeAndTreatsEmptyRangesAsZero)
+{
+    SeedRandom(42);
+    for (int i = 0; i < 10000; ++i) {
+        int32_t r = Random(7);
+        ASSERT_GE(r, 0);
+        ASSERT_LT(r, 7);
+    }
+    EXPECT_EQ(Random(0), 0);
+    EXPECT_EQ(Random(-5), 0);
+    EXPECT_EQ(Random(1), 0);
+}
+
+TEST(Random, SeededRunsRepeatAndReachEveryValue)
+{
+    SeedRandom(2026);
+    std::vector<int32_t> first;
+    for (int i = 0; i < 1000; ++i) first.push_back(Random(100));
+    SeedRandom(2026);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(Random(100), first[i]);
+    std::vector<int> seen(100, 0);
+    for (int32_t v : first) seen[v]++;
+    for (int v = 0; v < 100; ++v) EXPECT_GT(seen[v], 0) << v;
+}
+
+TEST(Random, GivesTheSameDrawsOnEveryMachine)
+{
+    // Pinned values: a change of generator would silently change every seeded game and test.
+    SeedRandom(1);
+    std::vector<int32_t> draws = {Random(1000), Random(1000), Random(1000)};
+    EXPECT_EQ(draws, (std::vector<int32_t>{328, 417, 28}));
+}
+
+TEST(IntMath, PercentTruncatesTowardZero)
+{
+    EXPECT_EQ(Percent(199, 50), 99);
+    EXPECT_EQ(Percent(-199, 50), -99);
+    EXPECT_EQ(Percent(2000000000, 150), MaxInt32);
+}
+
+TEST(IntMath, SaturatesAtBothEnds)
+{
+    EXPECT_EQ(SatAdd(MaxInt32, 1), MaxInt32);
+    EXPECT_EQ(SatAdd(MinInt32, -1), MinInt32);
+    EXPECT_EQ(SatSub(MinInt32, 1), MinInt32);
+    EXPECT_EQ(SatMul(100000, 100000), MaxInt32);
+    EXPECT_EQ(SatMul(-100000, 100000), MinInt32);
+    int32_t credits = MaxInt32 - 5;
+    SatAddTo(credits, 10);
+    EXPECT_EQ(credits, MaxInt32);
+}
