@@ -195,18 +195,9 @@ constexpr const char* ClassDescriptions[ClassRows] = {
     "The Emperor carrier is the mightiest ship of the Dedivez Empire. It launches wings of bombers into battle.",
     // 35
     "The Excalibur Carrier is the Federation´s flying fortress. It carries bombers and supplies for a whole fleet.",
-    // 36
-    BomberDescription,
-    // 37
-    BomberDescription,
-    // 38
-    BomberDescription,
-    // 39
-    BomberDescription,
-    // 40
-    BomberDescription,
-    // 41
-    BomberDescription,
+    // 36 to 41
+    BomberDescription, BomberDescription, BomberDescription,
+    BomberDescription, BomberDescription, BomberDescription,
     // 42
     "The Hellcat is a pirate corvette armed with strong guns, which it fires in devastating volleys.",
 };
