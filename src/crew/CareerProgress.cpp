@@ -1,0 +1,4 @@
+#include "crew/CareerProgress.h"
+
+// Levels, promotions and their ceremonies come with the crew screens.
+void CheckCareerProgress() {}
