@@ -39,10 +39,26 @@ TEST_F(SkillTables, NamesExistExactlyForTheNumberedSkillsAndAbilities)
     EXPECT_EQ(GetAbilityName(44), "Hyperspace navigation");
 }
 
+struct PictureCase {
+    int32_t skill;
+    const char* normal;
+    const char* large;
+};
+
+template <size_t N>
+void ExpectPicturesInBothLayouts(const PictureCase (&cases)[N])
+{
+    for (const PictureCase& c : cases) {
+        LargeLayout = 0;
+        EXPECT_EQ(GetCombatSkillPicture(c.skill), c.normal) << c.skill;
+        LargeLayout = 1;
+        EXPECT_EQ(GetCombatSkillPicture(c.skill), c.large) << c.skill;
+    }
+}
+
 TEST_F(SkillTables, PicturesTakeTheLargeLayoutPrefix)
 {
-    struct Case { int32_t skill; const char* normal; const char* large; };
-    const Case cases[] = {
+    const PictureCase cases[] = {
         {12, "Skill_Tractorbeam", "BG_Skill_Tractorbeam"},
         {1, "Skill_Fire_Gun", "BG_Skill_Fire_Gun"},
         {5, "Skill_Overload_gun", "BG_Skill_Overload_gun"},
@@ -52,30 +68,19 @@ TEST_F(SkillTables, PicturesTakeTheLargeLayoutPrefix)
         {66, "", ""},
         {0, "", ""},
     };
-    for (const Case& c : cases) {
-        LargeLayout = 0;
-        EXPECT_EQ(GetCombatSkillPicture(c.skill), c.normal) << c.skill;
-        LargeLayout = 1;
-        EXPECT_EQ(GetCombatSkillPicture(c.skill), c.large) << c.skill;
-    }
+    ExpectPicturesInBothLayouts(cases);
 }
 
 TEST_F(SkillTables, HighestRankUsesTheAdvancedWeaponPictures)
 {
-    struct Case { int32_t skill; const char* normal; const char* large; };
-    const Case cases[] = {
+    const PictureCase cases[] = {
         {1, "Skill_Fire_GunAdv", "BG_Skill_Fire_GunAdv"},
         {2, "Skill_Fire_MisslesAdv", "BG_Skill_Fire_MisslesAdv"},
         {3, "Skill_ECMAdv", "BG_Skill_ECMAdv"},
         {4, "Skill_Focus_Beam", "BG_Skill_Focus_Beam"},
     };
     Player[PlayerF::Rank] = 8;
-    for (const Case& c : cases) {
-        LargeLayout = 0;
-        EXPECT_EQ(GetCombatSkillPicture(c.skill), c.normal) << c.skill;
-        LargeLayout = 1;
-        EXPECT_EQ(GetCombatSkillPicture(c.skill), c.large) << c.skill;
-    }
+    ExpectPicturesInBothLayouts(cases);
     Player[PlayerF::Rank] = 7;
     LargeLayout = 0;
     EXPECT_EQ(GetCombatSkillPicture(1), "Skill_Fire_Gun");
