@@ -1,5 +1,6 @@
 #include "state/GameData_Equipment.h"
 
+#include "state/Abilities.h"
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
@@ -326,11 +327,6 @@ constexpr Derived BoostedShields = PlusPart(4);
 constexpr Derived BoardingShuttleCrew = PlusPart(5);
 
 // Non-combat abilities that enlarge the cargo space.
-constexpr int CargoManagerAbility = 3;         // a quarter more
-constexpr int AdvancedCargoManagerAbility = 4; // a half more, instead
-
-bool PlayerHasAbility(int ability) { return PlayerAbilities[ability] > 0; }
-
 } // namespace
 
 // ---- GunTable
@@ -508,8 +504,8 @@ int32_t GetCargoCapacity(int32_t shipClass, int32_t upgrade)
     // The compact engine frees room in the hull whatever the cargo bay holds.
     bool compactEngine = PlayerShip[Ship::EngineType] == Engines::Compact;
     int32_t space = Apply(compactEngine ? CompactEngineCargo : row->cargo, cargo);
-    if (PlayerHasAbility(AdvancedCargoManagerAbility)) return space + space / 2;
-    if (PlayerHasAbility(CargoManagerAbility)) return space + space / 4;
+    if (PlayerHasAbility(Ability::AdvancedCargoManager)) return space + space / 2;
+    if (PlayerHasAbility(Ability::CargoManager)) return space + space / 4;
     return space;
 }
 

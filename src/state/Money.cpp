@@ -1,6 +1,7 @@
 #include "state/Money.h"
 
 #include "crew/CareerProgress.h"
+#include "state/Abilities.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/IntMath.h"
@@ -11,14 +12,6 @@
 
 
 namespace {
-
-// Abilities that raise rewards and fame.
-constexpr int AbilityRewards = 16;
-constexpr int AbilityAdvancedRewards = 17;
-constexpr int AbilityRumors = 19;
-constexpr int AbilityLegendary = 20;
-
-bool Learned(int ability) { return PlayerAbilities[ability] > 0; }
 
 struct NiceStep {
     int32_t upTo;
@@ -77,9 +70,9 @@ int32_t RoundUpToNiceAmount(int32_t amount)
 
 std::string PayReward(int32_t amount)
 {
-    if (Learned(AbilityAdvancedRewards))
+    if (PlayerHasAbility(Ability::AdvancedRewards))
         amount = SatAdd(amount, amount / 4);
-    else if (Learned(AbilityRewards))
+    else if (PlayerHasAbility(Ability::Rewards))
         amount = SatAdd(amount, amount / 10);
     SatAddTo(Player[PlayerF::Credits], amount);
     DrawSystemView(0, PlayerShip[Ship::System]);
@@ -88,9 +81,9 @@ std::string PayReward(int32_t amount)
 
 void AddFame(int32_t points)
 {
-    if (Learned(AbilityLegendary))
+    if (PlayerHasAbility(Ability::Legendary))
         points = SatMul(points, 2);
-    else if (Learned(AbilityRumors))
+    else if (PlayerHasAbility(Ability::Rumors))
         points = SatAdd(points, points / 4);
     SatAddTo(Player[PlayerF::ExperiencePoints], points);
     RefreshStatusBars();

@@ -1,3 +1,5 @@
+#include "state/Abilities.h"
+#include "state/GameData_Character.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/IntMath.h"
@@ -46,8 +48,8 @@ TEST(Money, PayRewardAppliesOneRewardAbility)
     };
     for (const Case& c : cases) {
         ClearGameState();
-        PlayerAbilities[16] = c.rewards;
-        PlayerAbilities[17] = c.advanced;
+        PlayerAbilities[Ability::Rewards] = c.rewards;
+        PlayerAbilities[Ability::AdvancedRewards] = c.advanced;
         Player[PlayerF::Credits] = 500;
         EXPECT_EQ(PayReward(c.amount), c.text);
         EXPECT_EQ(Player[PlayerF::Credits], 500 + c.paid);
@@ -57,11 +59,12 @@ TEST(Money, PayRewardAppliesOneRewardAbility)
 TEST(Money, CreditsAndFameSaturateInsteadOfWrapping)
 {
     ClearGameState();
-    PlayerAbilities[17] = 1;
+    PlayerAbilities[Ability::AdvancedRewards] = 1;
     Player[PlayerF::Credits] = MaxInt32 - 10;
     PayReward(MaxInt32);
     EXPECT_EQ(Player[PlayerF::Credits], MaxInt32);
-    PlayerAbilities[20] = 1;
+    PlayerAbilities[Ability::Legendary] = 1;
+    Player[PlayerF::Level] = 20;
     Player[PlayerF::ExperiencePoints] = MaxInt32 - 10;
     AddFame(MaxInt32);
     EXPECT_EQ(Player[PlayerF::ExperiencePoints], MaxInt32);
@@ -73,8 +76,9 @@ TEST(Money, AddFameAppliesOneFameAbility)
     const Case cases[] = {{false, false, 10}, {true, false, 12}, {false, true, 20}, {true, true, 20}};
     for (const Case& c : cases) {
         ClearGameState();
-        PlayerAbilities[19] = c.rumors;
-        PlayerAbilities[20] = c.legendary;
+        Player[PlayerF::Level] = 20;  // no level-up resets the points
+        PlayerAbilities[Ability::Rumors] = c.rumors;
+        PlayerAbilities[Ability::Legendary] = c.legendary;
         AddFame(10);
         EXPECT_EQ(Player[PlayerF::ExperiencePoints], c.added);
     }
@@ -97,4 +101,17 @@ TEST(Money, TradeInValueIsAThirdOfTheShipAndHalfOfEachItem)
 
     Player[PlayerF::Credits] = -1000;
     EXPECT_EQ(GetPlayerFortune(), GetShipTradeInValue() - 1000);
+}
+
+TEST(Money, FameRaisesOneLevelAtTheThreshold)
+{
+    ClearGameState();
+    Player[PlayerF::Level] = 3;
+    Player[PlayerF::Lives] = 3;
+    AddFame(GetExperienceForLevel(3) - 1);
+    EXPECT_EQ(Player[PlayerF::Level], 3);
+    AddFame(1000000);
+    EXPECT_EQ(Player[PlayerF::Level], 4);
+    EXPECT_EQ(Player[PlayerF::ExperiencePoints], 0);
+    EXPECT_EQ(Player[PlayerF::Lives], 4);
 }
