@@ -1,5 +1,6 @@
 #include "state/GeneralData.h"
 
+#include "state/DataFolder.h"
 #include "state/SaveGameFormat.h"
 #include "state/UserFolder.h"
 #include "state/Variables.h"
@@ -181,6 +182,11 @@ void ResetGeneralData()
     PlayerShieldInterval = DefaultPictureInterval;
     EnemyShieldInterval = DefaultPictureInterval;
     for (int slot = SaveSlotFirst; slot <= SaveSlotLast; ++slot) SaveSlotNames[slot] = "(Empty slot)";
+}
+
+void LoadGeneralData()
+{
+    LoadGeneralData(DataFolder());
 }
 
 void LoadGeneralData(const fs::path& programFolder)

@@ -17,9 +17,10 @@ inline constexpr size_t GeneralTextCount = 9;
 // and the slot flags stay as they are.
 void ResetGeneralData();
 
-// Reads both files from the user's folder, or from `programFolder` when the user's folder has no
-// number file; the text file comes from the same folder as the number file. Never fails: a
-// missing or short file keeps what was read before the gap and then applies ResetGeneralData.
+// Reads both files from the user's folder, or from the program's folder when the user's folder
+// has no number file; the text file comes from the same folder as the number file. Never fails:
+// a missing or short file keeps what was read before the gap and then applies ResetGeneralData.
+void LoadGeneralData();
 void LoadGeneralData(const std::filesystem::path& programFolder);
 
 // Writes both files into the user's folder, creating it. Returns "" on success, else the

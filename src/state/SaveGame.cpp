@@ -1,10 +1,10 @@
 #include "state/SaveGame.h"
 
+#include "state/DataFiles.h"
 #include "state/SaveGameFormat.h"
 #include "state/UserFolder.h"
 #include "state/Variables.h"
 #include "state/WholeFile.h"
-#include "state/records/PlayerRecord.h"
 
 #include <memory>
 
@@ -13,8 +13,6 @@ namespace fs = std::filesystem;
 namespace {
 
 SaveGameHooks hooks;
-
-constexpr int StoryCount = 5;  // background stories 1..5
 
 // The common combat skills every new captain learns; a load always restores them.
 struct SkillRange { int first; int last; };
@@ -75,17 +73,6 @@ void ResumeTimers()
 bool ChooseFile(FileDialogKind kind, const fs::path& folder, fs::path& chosen)
 {
     return hooks.chooseFile && hooks.chooseFile(kind, folder, chosen);
-}
-
-// The story whose file a loaded game needs; an unknown story number is dropped from the game.
-int32_t StoryToReRead()
-{
-    if (BackgroundStoriesAvailable != 1 || Player[PlayerF::BackgroundStory] <= 0) return 0;
-    if (Player[PlayerF::BackgroundStory] > StoryCount) {
-        Player[PlayerF::BackgroundStory] = 0;
-        return 0;
-    }
-    return Player[PlayerF::BackgroundStory];
 }
 
 void RestoreCommonCombatSkills()
@@ -157,12 +144,12 @@ bool LoadGame()
     fs::path chosen;
     if (ChooseFile(FileDialogKind::Open, folder, chosen)) {
         loaded = LoadGameFromFile(chosen).ok;
-        int32_t story = StoryToReRead();
-        if (hooks.reReadDataFiles) hooks.reReadDataFiles(story);
+        DataFileStatus dataFiles = ReloadDataFilesAfterLoad();
         if (loaded)
             ShowMessage("Game loaded!", "The game has been successfully loaded.");
         else
             ShowMessage("Error", "Cannot load the selected file.");
+        if (!dataFiles.Ok()) ShowMessage("Error", dataFiles.error);
     }
     ResumeTimers();
     RestoreCommonCombatSkills();

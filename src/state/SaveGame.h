@@ -42,10 +42,6 @@ struct SaveGameHooks {
     // dialog runs its own message loop and while the file is read or written.
     void (*pauseTimers)() = nullptr;
     void (*resumeTimers)() = nullptr;
-    // After every confirmed open dialog, also when the file was refused: re-reads the data files
-    // a saved game leaves out. `story` is the background story to re-read (1..5, keeping the
-    // saved state texts), or 0 for none; then the campaign file.
-    void (*reReadDataFiles)(int32_t story) = nullptr;
 };
 void SetSaveGameHooks(const SaveGameHooks& hooks);
 
@@ -53,7 +49,8 @@ void SetSaveGameHooks(const SaveGameHooks& hooks);
 // the message hook with the system's text; success shows nothing.
 void SaveGame();
 
-// Asks for a saved game in the user's folder and loads it, re-reads the data files and reports
-// the outcome. True only when a file was loaded. The common combat skills every captain has are
+// Asks for a saved game in the user's folder and loads it, re-reads the data files a saved game
+// leaves out (also when the file was refused) and reports the outcome, and any data file that
+// could not be read. True only when a file was loaded. The common combat skills every captain has are
 // set on every return after the user's folder was found, also after a cancel or a refused file.
 bool LoadGame();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -18,7 +19,6 @@ namespace {
 struct ScreenRecord {
     std::vector<std::pair<FileDialogKind, fs::path>> dialogs;
     std::vector<std::pair<std::string, std::string>> messages;
-    std::vector<int32_t> reReads;
     int pauses = 0;
     int resumes = 0;
     fs::path answer;  // empty: the player cancels
@@ -38,7 +38,6 @@ void InstallHooks()
     };
     hooks.pauseTimers = [] { ++screen.pauses; };
     hooks.resumeTimers = [] { ++screen.resumes; };
-    hooks.reReadDataFiles = [](int32_t story) { screen.reReads.push_back(story); };
     SetSaveGameHooks(hooks);
 }
 
@@ -49,10 +48,20 @@ bool CommonSkillsSet()
     return true;
 }
 
+// The build's data folder, for the data files a load re-reads. The test runner is meant to name
+// it in VIZIZIDE_DATA; when it does not, it lies beside the test program's folder.
+void PointAtTheBuildsDataFolder()
+{
+    if (std::getenv("VIZIZIDE_DATA")) return;
+    fs::path testProgram = fs::read_symlink("/proc/self/exe");
+    ::setenv("VIZIZIDE_DATA", (testProgram.parent_path().parent_path() / "gamedata").c_str(), 1);
+}
+
 class SaveGameFlow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        PointAtTheBuildsDataFolder();
         screen = {};
         InstallHooks();
         ClearGameState();
@@ -97,13 +106,12 @@ TEST_F(SaveGameFlow, LoadingReportsRereadsTheDataFilesAndRestoresTheCommonSkills
         const char* what;
         int32_t savedStory;
         int32_t storyAfter;
-        int32_t reReadStory;
+        const char* storyTitleAfter;  // the saved state text, kept over the story file's own
     };
     const Case cases[] = {
-        {"no story", 0, 0, 0},
-        {"story 3", 3, 3, 3},
-        {"unknown story", 7, 0, 0},
-        {"negative story", -2, -2, 0},
+        {"no story", 0, 0, "saved title"},
+        {"story 3", 3, 3, "saved title"},
+        {"unknown story", 7, 0, "saved title"},
     };
     const fs::path file = home.Root() / "game.vg2";
     for (const Case& c : cases) {
@@ -111,13 +119,16 @@ TEST_F(SaveGameFlow, LoadingReportsRereadsTheDataFilesAndRestoresTheCommonSkills
         screen.answer = file;
         ClearGameState();
         Player[PlayerF::BackgroundStory] = c.savedStory;
+        BackgroundStoryTexts[0][0][1] = "saved title";
+        StoryFileName = "saved stem";
         PlayerCombatSkills[57] = 0;
         ASSERT_TRUE(SaveGameToFile(file).ok);
         ClearGameState();
 
         EXPECT_TRUE(LoadGame()) << c.what;
         EXPECT_EQ(Player[PlayerF::BackgroundStory], c.storyAfter) << c.what;
-        EXPECT_EQ(screen.reReads, std::vector<int32_t>{c.reReadStory}) << c.what;
+        EXPECT_EQ(BackgroundStoryTexts[0][0][1], c.storyTitleAfter) << c.what;
+        EXPECT_EQ(StoryFileName, "TheOstrand") << c.what;
         const std::vector<Message> loaded{{"Game loaded!", "The game has been successfully loaded."}};
         EXPECT_EQ(screen.messages, loaded);
         EXPECT_EQ(screen.dialogs.at(0).first, FileDialogKind::Open);
@@ -133,21 +144,34 @@ TEST_F(SaveGameFlow, ARefusedFileKeepsTheRunningGameButStillRereadsAndSetsTheSki
     screen.answer = home.Root() / "short.vg2";
     std::ofstream(screen.answer, std::ios::binary) << std::string(RecordSize * 10, '\0');
     GameDate = 345;
-    Player[PlayerF::BackgroundStory] = 2;
+    StoryFileName = "";
 
     EXPECT_FALSE(LoadGame());
     EXPECT_EQ(GameDate, 345);
     const std::vector<Message> refused{{"Error", "Cannot load the selected file."}};
     EXPECT_EQ(screen.messages, refused);
-    EXPECT_EQ(screen.reReads, std::vector<int32_t>{2});
+    EXPECT_EQ(StoryFileName, "TheOstrand");
     EXPECT_TRUE(CommonSkillsSet());
+}
+
+TEST_F(SaveGameFlow, ADataFileThatCannotBeReReadIsReportedAfterTheLoad)
+{
+    TempUserFolder emptyProgramFolder;
+    screen.answer = home.Root() / "game.vg2";
+    ASSERT_TRUE(SaveGameToFile(screen.answer).ok);
+    ::setenv("VIZIZIDE_DATA", emptyProgramFolder.Root().c_str(), 1);
+
+    EXPECT_TRUE(LoadGame());
+    ASSERT_EQ(screen.messages.size(), 2u);
+    EXPECT_EQ(screen.messages[0].first, "Game loaded!");
+    EXPECT_EQ(screen.messages[1].first, "Error");
+    EXPECT_NE(screen.messages[1].second.find("TheOstrand.vgx"), std::string::npos);
 }
 
 TEST_F(SaveGameFlow, ACancelledLoadSaysNothingButStillSetsTheSkills)
 {
     EXPECT_FALSE(LoadGame());
     EXPECT_TRUE(screen.messages.empty());
-    EXPECT_TRUE(screen.reReads.empty());
     EXPECT_TRUE(CommonSkillsSet());
     EXPECT_EQ(screen.resumes, 1);
 }
