@@ -18,14 +18,29 @@ SaveGameHooks hooks;
 struct SkillRange { int first; int last; };
 constexpr SkillRange CommonCombatSkills[] = {{55, 59}, {70, 76}};
 
+// Encodes records into a small buffer that goes to the file whenever it is full.
 class RecordWriter final : public SavedValueVisitor {
 public:
-    explicit RecordWriter(char* image) : next_(image) {}
+    explicit RecordWriter(FileReplacement& file) : file_(file), buffer_(new char[BufferBytes]) {}
     void Number(int32_t& value) override { PutNumberRecord(Advance(), value); }
     void Text(std::string& text) override { PutTextRecord(Advance(), text); }
+    void Flush()
+    {
+        file_.Write(buffer_.get(), used_);
+        used_ = 0;
+    }
 private:
-    char* Advance() { char* record = next_; next_ += RecordSize; return record; }
-    char* next_;
+    static constexpr size_t BufferBytes = 4096 * RecordSize;
+    char* Advance()
+    {
+        if (used_ == BufferBytes) Flush();
+        char* record = buffer_.get() + used_;
+        used_ += RecordSize;
+        return record;
+    }
+    FileReplacement& file_;
+    std::unique_ptr<char[]> buffer_;
+    size_t used_ = 0;
 };
 
 // Walks the file without touching the game state and notes whether every number record could
@@ -85,10 +100,11 @@ void RestoreCommonCombatSkills()
 
 SaveGameResult SaveGameToFile(const fs::path& path)
 {
-    std::unique_ptr<char[]> image(new char[SavedGameBytes]);
-    RecordWriter writer(image.get());
+    FileReplacement file(path);
+    RecordWriter writer(file);
     VisitSavedGame(writer);
-    std::string error = ReplaceFile(path, image.get(), SavedGameBytes);
+    writer.Flush();
+    std::string error = file.Commit();
     return {error.empty(), error};
 }
 

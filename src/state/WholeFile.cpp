@@ -22,8 +22,6 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return fd_; }
-    // Closes now, so that a failing close is seen and reported.
-    int Close() { int result = ::close(fd_); fd_ = -1; return result; }
 private:
     int fd_;
 };
@@ -67,25 +65,63 @@ std::string ReadFileStart(const std::filesystem::path& path, size_t maxBytes, Fi
     return "";
 }
 
-std::string ReplaceFile(const std::filesystem::path& target, const char* data, size_t size)
+FileReplacement::FileReplacement(const std::filesystem::path& target)
+    : target_(target), temporary_(target.string() + ".XXXXXX")
 {
-    std::string temporary = target.string() + ".XXXXXX";
-    Descriptor file(::mkstemp(temporary.data()));
-    if (file.Get() < 0) return SystemError(target, errno);
+    fd_ = ::mkstemp(temporary_.data());
+    if (fd_ < 0) {
+        error_ = SystemError(target_, errno);
+        return;
+    }
+    if (::fchmod(fd_, 0644) != 0) Fail(errno);
+}
 
-    auto fail = [&](int error) {
-        ::unlink(temporary.c_str());
-        return SystemError(target, error);
-    };
-    if (::fchmod(file.Get(), 0644) != 0) return fail(errno);
-    if (!WriteAll(file.Get(), data, size)) return fail(errno);
-    if (::fsync(file.Get()) != 0) return fail(errno);
-    if (file.Close() != 0) return fail(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
+FileReplacement::~FileReplacement()
+{
+    if (fd_ >= 0) Abandon();
+}
 
+void FileReplacement::Abandon()
+{
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    ::unlink(temporary_.c_str());
+}
+
+void FileReplacement::Fail(int error)
+{
+    if (error_.empty()) error_ = SystemError(target_, error);
+    Abandon();
+}
+
+void FileReplacement::Write(const char* data, size_t size)
+{
+    if (fd_ >= 0 && !WriteAll(fd_, data, size)) Fail(errno);
+}
+
+std::string FileReplacement::Commit()
+{
+    if (fd_ < 0) return error_;
+    if (::fsync(fd_) != 0) {
+        Fail(errno);
+        return error_;
+    }
+    int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        Fail(errno);
+        return error_;
+    }
     // Make the rename itself durable; a folder that cannot be synced does not undo the save.
-    std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    std::filesystem::path folder = target_.parent_path().empty() ? "." : target_.parent_path();
     Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() >= 0) ::fsync(directory.Get());
     return "";
+}
+
+std::string ReplaceFile(const std::filesystem::path& target, const char* data, size_t size)
+{
+    FileReplacement file(target);
+    file.Write(data, size);
+    return file.Commit();
 }

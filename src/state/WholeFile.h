@@ -16,7 +16,26 @@ struct FileBytes {
 // shorter). Returns "" on success, else the system's error text naming the file.
 std::string ReadFileStart(const std::filesystem::path& path, size_t maxBytes, FileBytes& bytes);
 
-// Writes the bytes to a temporary file beside `target`, flushes it to the disk and renames it
-// over the target, so the old file stays whole until the new one is complete. Returns "" on
-// success, else the system's error text naming the file; the target is then left as it was.
+// Writes a new version of a file beside it and, on Commit, flushes it to the disk and renames it
+// over the target, so the old file stays whole until the new one is complete. Errors are the
+// system's text naming the file; after an error, or without Commit, the target is left as it was.
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::filesystem::path& target);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    void Write(const char* data, size_t size);  // after an error, does nothing
+    std::string Commit();                       // "" on success
+private:
+    void Abandon();  // removes the temporary file
+    void Fail(int error);
+    std::filesystem::path target_;
+    std::string temporary_;
+    int fd_ = -1;
+    std::string error_;
+};
+
+// The whole file in one go, through a FileReplacement.
 std::string ReplaceFile(const std::filesystem::path& target, const char* data, size_t size);
