@@ -99,6 +99,14 @@ uint8_t LargeLayout;
 uint8_t NoEnemyEscape;
 uint8_t PopupShipSpecial;
 int32_t BaseYear = 2495;
+uint8_t ReservedSettingsFlag;
+
+int32_t PlayerMessageInterval = DefaultMessageInterval;
+int32_t EnemyMessageInterval = DefaultMessageInterval;
+int32_t PlayerFireGunInterval = DefaultPictureInterval;
+int32_t EnemyFireGunInterval = DefaultPictureInterval;
+int32_t PlayerShieldInterval = DefaultPictureInterval;
+int32_t EnemyShieldInterval = DefaultPictureInterval;
 
 uint8_t FlyToCloseAllowed;
 uint8_t CrewCombatCloseAllowed;

@@ -157,6 +157,19 @@ extern uint8_t LargeLayout;
 extern uint8_t NoEnemyEscape;
 extern uint8_t PopupShipSpecial;
 extern int32_t BaseYear;
+// Reserved flag of the settings file: nothing reads it, the file keeps it as read.
+extern uint8_t ReservedSettingsFlag;
+
+// Intervals in milliseconds of the combat screen's timers (both layouts), kept by the settings
+// file; the combat screen gives them to its timers when it starts them.
+inline constexpr int32_t DefaultMessageInterval = 1200;
+inline constexpr int32_t DefaultPictureInterval = 400;
+extern int32_t PlayerMessageInterval;     // TimerPlayerMessage
+extern int32_t EnemyMessageInterval;      // TimerEnemyMessage
+extern int32_t PlayerFireGunInterval;     // PlayerFireGunImageTimer
+extern int32_t EnemyFireGunInterval;      // EnemyFireGunImageTimer
+extern int32_t PlayerShieldInterval;      // PlayerShieldTimer
+extern int32_t EnemyShieldInterval;       // EnemyShieldTimer
 
 // Close-allowed bytes of the modal screens whose close box must not end them.
 extern uint8_t FlyToCloseAllowed;

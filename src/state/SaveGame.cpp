@@ -1,0 +1,173 @@
+#include "state/SaveGame.h"
+
+#include "state/DataFiles.h"
+#include "state/SaveGameFormat.h"
+#include "state/UserFolder.h"
+#include "state/Variables.h"
+#include "state/WholeFile.h"
+
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+SaveGameHooks hooks;
+
+// The common combat skills every new captain learns; a load always restores them.
+struct SkillRange { int first; int last; };
+constexpr SkillRange CommonCombatSkills[] = {{55, 59}, {70, 76}};
+
+// Encodes records into a small buffer that goes to the file whenever it is full.
+class RecordWriter final : public SavedValueVisitor {
+public:
+    explicit RecordWriter(FileReplacement& file) : file_(file), buffer_(new char[BufferBytes]) {}
+    void Number(int32_t& value) override { PutNumberRecord(Advance(), value); }
+    void Text(std::string& text) override { PutTextRecord(Advance(), text); }
+    void Flush()
+    {
+        file_.Write(buffer_.get(), used_);
+        used_ = 0;
+    }
+private:
+    static constexpr size_t BufferBytes = 4096 * RecordSize;
+    char* Advance()
+    {
+        if (used_ == BufferBytes) Flush();
+        char* record = buffer_.get() + used_;
+        used_ += RecordSize;
+        return record;
+    }
+    FileReplacement& file_;
+    std::unique_ptr<char[]> buffer_;
+    size_t used_ = 0;
+};
+
+// Walks the file without touching the game state and notes whether every number record could
+// have been written as a number.
+class RecordChecker final : public SavedValueVisitor {
+public:
+    explicit RecordChecker(const char* image) : next_(image) {}
+    void Number(int32_t&) override
+    {
+        plausible_ = plausible_ && IsPlausibleNumberRecord(next_);
+        next_ += RecordSize;
+    }
+    void Text(std::string&) override { next_ += RecordSize; }
+    bool Plausible() const { return plausible_; }
+private:
+    const char* next_;
+    bool plausible_ = true;
+};
+
+class RecordReader final : public SavedValueVisitor {
+public:
+    explicit RecordReader(const char* image) : next_(image) {}
+    void Number(int32_t& value) override { value = GetNumberRecord(Advance()); }
+    void Text(std::string& text) override { text = GetTextRecord(Advance()); }
+private:
+    const char* Advance() { const char* record = next_; next_ += RecordSize; return record; }
+    const char* next_;
+};
+
+void ShowMessage(const std::string& topic, const std::string& text)
+{
+    if (hooks.showMessage) hooks.showMessage(topic, text);
+}
+
+void PauseTimers()
+{
+    if (hooks.pauseTimers) hooks.pauseTimers();
+}
+
+void ResumeTimers()
+{
+    if (hooks.resumeTimers) hooks.resumeTimers();
+}
+
+bool ChooseFile(FileDialogKind kind, const fs::path& folder, fs::path& chosen)
+{
+    return hooks.chooseFile && hooks.chooseFile(kind, folder, chosen);
+}
+
+void RestoreCommonCombatSkills()
+{
+    for (const SkillRange& range : CommonCombatSkills)
+        for (int skill = range.first; skill <= range.last; ++skill) PlayerCombatSkills[skill] = 1;
+}
+
+} // namespace
+
+SaveGameResult SaveGameToFile(const fs::path& path)
+{
+    FileReplacement file(path);
+    RecordWriter writer(file);
+    VisitSavedGame(writer);
+    writer.Flush();
+    std::string error = file.Commit();
+    return {error.empty(), error};
+}
+
+SaveGameResult LoadGameFromFile(const fs::path& path)
+{
+    FileBytes file;
+    std::string error = ReadFileStart(path, SavedGameBytes, file);
+    if (!error.empty()) return {false, error};
+    if (file.size < SavedGameBytes) return {false, path.string() + ": too short for a saved game"};
+
+    RecordChecker checker(file.data.get());
+    VisitSavedGame(checker);
+    if (!checker.Plausible()) return {false, path.string() + ": not a saved game"};
+
+    RecordReader reader(file.data.get());
+    VisitSavedGame(reader);
+    return {true, ""};
+}
+
+void SetSaveGameHooks(const SaveGameHooks& newHooks)
+{
+    hooks = newHooks;
+}
+
+void SaveGame()
+{
+    PauseTimers();
+    try {
+        fs::path chosen;
+        if (ChooseFile(FileDialogKind::Save, CreateUserFolder(), chosen)) {
+            SaveGameResult result = SaveGameToFile(chosen);
+            if (!result.ok) ShowMessage("Error", result.error);
+        }
+    } catch (const std::exception& error) {  // no documents folder, or it cannot be created
+        ShowMessage("Error", error.what());
+    }
+    ResumeTimers();
+}
+
+bool LoadGame()
+{
+    PauseTimers();
+    fs::path folder;
+    try {
+        folder = GetUserFolder();
+    } catch (const DocumentsFolderError& error) {
+        ShowMessage("Error", error.what());
+        ResumeTimers();
+        return false;
+    }
+
+    bool loaded = false;
+    fs::path chosen;
+    if (ChooseFile(FileDialogKind::Open, folder, chosen)) {
+        loaded = LoadGameFromFile(chosen).ok;
+        DataFileStatus dataFiles = ReloadDataFilesAfterLoad();
+        if (loaded)
+            ShowMessage("Game loaded!", "The game has been successfully loaded.");
+        else
+            ShowMessage("Error", "Cannot load the selected file.");
+        if (!dataFiles.Ok()) ShowMessage("Error", dataFiles.error);
+    }
+    ResumeTimers();
+    RestoreCommonCombatSkills();
+    return loaded;
+}

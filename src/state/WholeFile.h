@@ -1,0 +1,41 @@
+// Whole-file reads and crash-safe whole-file writes for the files the player keeps: saved games,
+// settings and high scores. Errors come back as the system's text, never as exceptions.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+};
+
+// Reads at most maxBytes from the start of the file into `bytes` (fewer when the file is
+// shorter). Returns "" on success, else the system's error text naming the file.
+std::string ReadFileStart(const std::filesystem::path& path, size_t maxBytes, FileBytes& bytes);
+
+// Writes a new version of a file beside it and, on Commit, flushes it to the disk and renames it
+// over the target, so the old file stays whole until the new one is complete. Errors are the
+// system's text naming the file; after an error, or without Commit, the target is left as it was.
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::filesystem::path& target);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    void Write(const char* data, size_t size);  // after an error, does nothing
+    std::string Commit();                       // "" on success
+private:
+    void Abandon();  // removes the temporary file
+    void Fail(int error);
+    std::filesystem::path target_;
+    std::string temporary_;
+    int fd_ = -1;
+    std::string error_;
+};
+
+// The whole file in one go, through a FileReplacement.
+std::string ReplaceFile(const std::filesystem::path& target, const char* data, size_t size);

@@ -1,0 +1,26 @@
+// Every value of the game state that a saved game holds, copied out in file order, so that a
+// test can compare the whole saved state before and after an operation.
+#pragma once
+
+#include "state/SaveGameFormat.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SavedStateSnapshot {
+    std::vector<int32_t> numbers;
+    std::vector<std::string> texts;
+    bool operator==(const SavedStateSnapshot&) const = default;
+};
+
+inline SavedStateSnapshot TakeSavedStateSnapshot()
+{
+    struct Collector final : SavedValueVisitor {
+        SavedStateSnapshot snapshot;
+        void Number(int32_t& value) override { snapshot.numbers.push_back(value); }
+        void Text(std::string& text) override { snapshot.texts.push_back(text); }
+    } collector;
+    VisitSavedGame(collector);
+    return collector.snapshot;
+}

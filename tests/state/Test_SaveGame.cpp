@@ -1,0 +1,156 @@
+#include "state/SaveGame.h"
+#include "state/IntMath.h"
+#include "state/SaveGameFormat.h"
+#include "state/Variables.h"
+
+#include "state/SavedStateSnapshot.h"
+#include "state/TempUserFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Gives every saved value a different content: negative and extreme numbers, empty, long,
+// non-ASCII and exactly 255-character texts.
+void FillSavedStateWithVariedValues()
+{
+    struct Filler final : SavedValueVisitor {
+        int32_t n = 0;
+        int t = 0;
+        void Number(int32_t& value) override
+        {
+            ++n;
+            value = n % 97 == 0 ? MinInt32 : n % 89 == 0 ? MaxInt32 : (n % 2 ? -n : n * 3);
+        }
+        void Text(std::string& text) override
+        {
+            ++t;
+            switch (t % 5) {
+            case 0: text.clear(); break;
+            case 1: text = "Name " + std::to_string(t); break;
+            case 2: text = "S\xC3\xB8ren\xC2\xB4s \xE2\x82\xAC" + std::to_string(t); break;  // Søren´s €
+            case 3: text = std::string(255, static_cast<char>('a' + t % 26)); break;
+            default: text = " blanks kept  "; break;
+            }
+        }
+    } filler;
+    VisitSavedGame(filler);
+}
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class SaveGameFile : public ::testing::Test {
+protected:
+    TempUserFolder home;
+    fs::path path = home.Root() / "game.vg2";
+};
+
+} // namespace
+
+TEST_F(SaveGameFile, AVariedGameSavesAndLoadsBackEqual)
+{
+    FillSavedStateWithVariedValues();
+    PlayerName = std::string(300, 'p');
+    SavedStateSnapshot saved = TakeSavedStateSnapshot();
+    saved.texts[256840 - 252098] = std::string(255, 'p');  // the name comes back cut
+
+    ASSERT_TRUE(SaveGameToFile(path).ok);
+    EXPECT_EQ(fs::file_size(path), SavedGameBytes);
+
+    ClearGameState();
+    EnemyShip[5] = 77;  // not in the file, so a load leaves it
+    SaveGameResult result = LoadGameFromFile(path);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(TakeSavedStateSnapshot() == saved);
+    EXPECT_EQ(EnemyShip[5], 77);
+}
+
+TEST_F(SaveGameFile, SavingReplacesAnExistingFileAndLeavesNothingBeside)
+{
+    WriteBytes(path, "an older save");
+    GameDate = 4321;
+    ASSERT_TRUE(SaveGameToFile(path).ok);
+    EXPECT_EQ(fs::file_size(path), SavedGameBytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.Root()), fs::directory_iterator()), 1);
+}
+
+TEST_F(SaveGameFile, ALongerFileLoadsAndTheRestIsIgnored)
+{
+    GameDate = 812;
+    ASSERT_TRUE(SaveGameToFile(path).ok);
+    std::ofstream(path, std::ios::binary | std::ios::app) << std::string(300, 'z');
+    GameDate = 1;
+    ASSERT_TRUE(LoadGameFromFile(path).ok);
+    EXPECT_EQ(GameDate, 812);
+}
+
+TEST_F(SaveGameFile, DamagedOrForeignFilesAreRefusedAndTheGameStaysAsItWas)
+{
+    ClearGameState();
+    GameDate = 99;
+    Player[2] = -12345;
+    ASSERT_TRUE(SaveGameToFile(path).ok);
+    const std::string good = ReadBytes(path);
+
+    std::mt19937 generator(5);
+    std::string random(SavedGameBytes, '\0');
+    for (char& byte : random) byte = static_cast<char>(generator());
+    std::string wordInNumberBlock = good;
+    wordInNumberBlock.replace(0, 16, "\x0FNot a number at");
+
+    struct Case { const char* what; std::string bytes; };
+    const Case cases[] = {
+        {"empty", ""},
+        {"one record short", good.substr(0, SavedGameBytes - RecordSize)},
+        {"last record partial", good.substr(0, SavedGameBytes - 1)},
+        {"random bytes", random},
+        {"text in a number record", wordInNumberBlock},
+    };
+
+    FillSavedStateWithVariedValues();  // the running game, which a refused file must not touch
+    const SavedStateSnapshot running = TakeSavedStateSnapshot();
+    for (const Case& c : cases) {
+        WriteBytes(path, c.bytes);
+        SaveGameResult result = LoadGameFromFile(path);
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_FALSE(result.error.empty()) << c.what;
+        EXPECT_TRUE(TakeSavedStateSnapshot() == running) << c.what;
+    }
+    EXPECT_FALSE(LoadGameFromFile(home.Root() / "missing.vg2").ok);
+    EXPECT_FALSE(LoadGameFromFile(home.Root()).ok);  // a folder
+    EXPECT_TRUE(TakeSavedStateSnapshot() == running);
+}
+
+TEST_F(SaveGameFile, ASaveThatCannotBeWrittenLeavesTheOldFileIntact)
+{
+    WriteBytes(path, "the previous save");
+    // Let the system refuse files beyond 1 MiB, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{1 << 20, 1 << 20};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    SaveGameResult result = SaveGameToFile(path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("File too large"), std::string::npos) << result.error;
+    EXPECT_EQ(ReadBytes(path), "the previous save");
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.Root()), fs::directory_iterator()), 1);
+
+    EXPECT_FALSE(SaveGameToFile(home.Root() / "no such folder" / "game.vg2").ok);
+}
