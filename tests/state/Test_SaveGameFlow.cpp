@@ -48,20 +48,10 @@ bool CommonSkillsSet()
     return true;
 }
 
-// The build's data folder, for the data files a load re-reads. The test runner is meant to name
-// it in VIZIZIDE_DATA; when it does not, it lies beside the test program's folder.
-void PointAtTheBuildsDataFolder()
-{
-    if (std::getenv("VIZIZIDE_DATA")) return;
-    fs::path testProgram = fs::read_symlink("/proc/self/exe");
-    ::setenv("VIZIZIDE_DATA", (testProgram.parent_path().parent_path() / "gamedata").c_str(), 1);
-}
-
 class SaveGameFlow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PointAtTheBuildsDataFolder();
         screen = {};
         InstallHooks();
         ClearGameState();
