@@ -35,22 +35,28 @@ DataFileStatus ReadFile(const std::filesystem::path& file, int64_t linesNeeded, 
     return {};
 }
 
-bool WalkCampaign(DataFileLines& lines, bool store)
+// Calls visit(s, l, t, k) for every step record of the campaign file in file order, until it
+// returns false.
+template <typename Visit>
+bool ForEachCampaignRecord(Visit visit)
 {
     namespace Layout = CampaignFile;
     for (int s = 0; s < Layout::Systems; ++s)
         for (int l = 0; l < Layout::Locations; ++l)
             for (int t = 0; t < Layout::Tiers; ++t)
                 for (int k = 0; k < Layout::Steps; ++k)
-                    if (!lines.Numbers(Layout::Fields, store ? CampaignData[s][l][t][k].data() : nullptr))
-                        return false;
-    for (int s = 0; s < Layout::Systems; ++s)
-        for (int l = 0; l < Layout::Locations; ++l)
-            for (int t = 0; t < Layout::Tiers; ++t)
-                for (int k = 0; k < Layout::Steps; ++k)
-                    if (!lines.Texts(Layout::Texts, store ? CampaignTexts[s][l][t][k].data() : nullptr))
-                        return false;
+                    if (!visit(s, l, t, k)) return false;
     return true;
+}
+
+bool WalkCampaign(DataFileLines& lines, bool store)
+{
+    return ForEachCampaignRecord([&](int s, int l, int t, int k) {
+               return lines.Numbers(CampaignFile::Fields, store ? CampaignData[s][l][t][k].data() : nullptr);
+           }) &&
+           ForEachCampaignRecord([&](int s, int l, int t, int k) {
+               return lines.Texts(CampaignFile::Texts, store ? CampaignTexts[s][l][t][k].data() : nullptr);
+           });
 }
 
 bool WalkStoryTexts(DataFileLines& lines, bool store, TTextRow (&table)[ChapterSlots][ChapterStepSlots])
