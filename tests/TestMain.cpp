@@ -1,0 +1,14 @@
+// Every test process runs headless against the build's data folder, however it is started
+// (through ctest, or the test program run by hand).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("VIZIZIDE_DATA", VIZIZIDE_GAMEDATA_DIR, 0);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
