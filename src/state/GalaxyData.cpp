@@ -146,7 +146,8 @@ void WriteGalaxyData()
         row[Loc::Y] = place.y;
         row[Loc::Picture] = place.picture;
         row[Loc::CityPicture] = place.cityPicture;
-        LocationTexts[place.system][place.location][Loc::TextName] = place.name;
-        LocationTexts[place.system][place.location][Loc::TextDescription] = place.description;
+        TTextRow& texts = LocationTexts[place.system][place.location];
+        texts[Loc::TextName] = place.name;
+        texts[Loc::TextDescription] = place.description;
     }
 }

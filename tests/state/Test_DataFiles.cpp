@@ -1,0 +1,197 @@
+#include "DataFileFixture.h"
+
+#include "state/DataFileLayout.h"
+#include "state/DataFiles.h"
+#include "state/Variables.h"
+
+#include <climits>
+#include <functional>
+
+namespace {
+
+namespace C = CampaignFile;
+namespace S = StoryFile;
+
+const DataFileFixture::Shape CampaignShape{C::Lines, C::NumberLines};
+const DataFileFixture::Shape StoryShape{S::Lines, S::NumberLines};
+const DataFileFixture::Shape AlienShape{AlienFile::Lines, 0};
+
+class DataFiles : public DataFileFixture {};
+
+TEST_F(DataFiles, CampaignValuesLandInTheirSlots)
+{
+    CampaignData[5][5][5][5][7] = 11;    // an empty number line reads as 0
+    CampaignData[35][0][0][0][1] = 99;   // slots beyond the file's ranges are never written
+    CampaignData[0][0][0][0][101] = 98;
+    CampaignTexts[34][10][10][12][0] = "beyond";
+    auto file = Write("TheOstrand.vgx", CampaignShape,
+                      {{C::NumberLine(0, 0, 0, 0, 0), "7"},
+                       {C::NumberLine(3, 4, 5, 6, 50), "-2147483648"},
+                       {C::NumberLine(5, 5, 5, 5, 7), ""},
+                       {C::NumberLine(6, 6, 6, 6, 6), " +12 "},
+                       {C::NumberLine(34, 10, 10, 11, 100), "2147483647"},
+                       {C::TextLine(0, 0, 0, 0, 0), "first"},
+                       {C::TextLine(1, 2, 3, 0, 1), " Dock  Strike "},
+                       {C::TextLine(34, 10, 10, 11, 10), "Land\xB4s End"}},
+                      "\r\n", true, 3);  // lines after the layout are ignored
+
+    ASSERT_TRUE(LoadCampaignFile(file).Ok());
+    EXPECT_EQ(StoryFileName, "TheOstrand");
+    EXPECT_EQ(CampaignData[0][0][0][0][0], 7);
+    EXPECT_EQ(CampaignData[3][4][5][6][50], INT32_MIN);
+    EXPECT_EQ(CampaignData[5][5][5][5][7], 0);
+    EXPECT_EQ(CampaignData[6][6][6][6][6], 12);
+    EXPECT_EQ(CampaignData[34][10][10][11][100], INT32_MAX);
+    EXPECT_EQ(CampaignTexts[0][0][0][0][0], "first");
+    EXPECT_EQ(CampaignTexts[1][2][3][0][1], " Dock  Strike ");  // taken whole, blanks included
+    EXPECT_EQ(CampaignTexts[34][10][10][11][10], "Land\u00B4s End");
+    EXPECT_EQ(CampaignData[35][0][0][0][1], 99);
+    EXPECT_EQ(CampaignData[0][0][0][0][101], 98);
+    EXPECT_EQ(CampaignTexts[34][10][10][12][0], "beyond");
+}
+
+TEST_F(DataFiles, StoryValuesLandInEveryBlock)
+{
+    std::map<int64_t, std::string> chosen{{S::NumberLine(0, 0, 0), "3"}, {S::NumberLine(100, 30, 100), "-4"}};
+    for (int block = 0; block < S::TextBlocks; ++block) {
+        chosen[S::TextLine(block, 0, 0, 0)] = "first " + std::to_string(block);
+        chosen[S::TextLine(block, 100, 30, 10)] = "last " + std::to_string(block);
+    }
+    auto file = Write("Solomons Treasure.sbr", StoryShape, chosen, "\n");
+    BackgroundStoryTexts[0][0][1] = "state";
+
+    ASSERT_TRUE(LoadBackgroundStoryFile(3, false, file).Ok());
+    EXPECT_EQ(StoryFileName, "Solomons Treasure");
+    EXPECT_EQ(BackgroundStoryData[0][0][0], 3);
+    EXPECT_EQ(BackgroundStoryData[100][30][100], -4);
+    TTextRow(*tables[])[ChapterStepSlots] = {BackgroundStoryTexts, BackgroundStoryTexts2, BackgroundStoryTexts3,
+                                              BackgroundStoryTexts4};
+    for (int block = 0; block < S::TextBlocks; ++block) {
+        EXPECT_EQ(tables[block][0][0][0], "first " + std::to_string(block));
+        EXPECT_EQ(tables[block][100][30][10], "last " + std::to_string(block));
+    }
+    EXPECT_EQ(BackgroundStoryTexts[0][0][1], "");  // a new game takes the file's lines
+}
+
+TEST_F(DataFiles, AlienRowsStartAtOneWhateverTheLineEnds)
+{
+    AlienStoryTexts[0][1] = "row 0";
+    AlienStoryTexts[1][0] = "line 0";
+    const std::map<int64_t, std::string> chosen{{AlienFile::TextLine(1, 1), "Strange Signals"},
+                                                {AlienFile::TextLine(50, 10), "The end"}};
+    for (const char* lineEnd : {"\r\n", "\r", "\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(lineEnd)));
+        auto file = Write("DLC_AlienStoryLine.vgx", AlienShape, chosen, lineEnd, false);
+        ASSERT_TRUE(LoadAlienStoryTexts(file).Ok());
+        EXPECT_EQ(AlienStoryTexts[1][1], "Strange Signals");
+        EXPECT_EQ(AlienStoryTexts[1][2], "");
+        EXPECT_EQ(AlienStoryTexts[50][10], "The end");  // the last line needs no line end
+        EXPECT_EQ(AlienStoryTexts[0][1], "row 0");
+        EXPECT_EQ(AlienStoryTexts[1][0], "line 0");
+    }
+}
+
+TEST_F(DataFiles, MixedLineEndsCountOneLineEach)
+{
+    // CR LF, a lone CR and a lone LF, in one file: each ends exactly one line.
+    std::string bytes = "1\r\n2\r3\n\n-5\r\r\n";
+    bytes.reserve(bytes.size() + C::Lines * 2);
+    for (int64_t line = 6; line < C::Lines; ++line) bytes += "\n";
+    std::filesystem::path file = Folder() / "mixed.vgx";
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    ASSERT_TRUE(LoadCampaignFile(file).Ok());
+    const int expected[] = {1, 2, 3, 0, -5, 0, 0};
+    for (int f = 0; f < 7; ++f) EXPECT_EQ(CampaignData[0][0][0][0][f], expected[f]) << f;
+}
+
+// A file that cannot be read changes no table and says which file, and where, went wrong.
+TEST_F(DataFiles, FailuresNameTheFileAndKeepTheTables)
+{
+    struct Case {
+        const char* what;
+        std::function<DataFileStatus(const std::filesystem::path&)> load;
+        std::string name;
+        DataFileFixture::Shape shape;
+        int64_t badLine;          // -1: one line short, else the line made not a number
+        std::string expected;     // in the message
+    };
+    const Case cases[] = {
+        {"campaign one line short", [](auto& f) { return LoadCampaignFile(f); }, "TheOstrand.vgx", CampaignShape, -1,
+         "line 5691840 of the 5691840"},
+        {"story one line short", [](auto& f) { return LoadBackgroundStoryFile(1, false, f); }, "The Rezudari Guild.sbr",
+         StoryShape, -1, "line 453995 of the 453995"},
+        {"alien one line short", [](auto& f) { return LoadAlienStoryTexts(f); }, "DLC_AlienStoryLine.vgx", AlienShape, -1,
+         "line 500 of the 500"},
+        {"campaign number broken", [](auto& f) { return LoadCampaignFile(f); }, "TheOstrand.vgx", CampaignShape,
+         C::NumberLines - 1, "no number in line 5132820"},
+        {"story number overflowing", [](auto& f) { return LoadBackgroundStoryFile(2, false, f); },
+         "Thirst For Vengeance.sbr", StoryShape, 200, "no number in line 201"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CampaignData[0][0][0][0][0] = 5;
+        CampaignTexts[34][10][10][11][10] = "kept";
+        BackgroundStoryData[0][0][0] = 5;
+        BackgroundStoryTexts4[100][30][10] = "kept";
+        AlienStoryTexts[1][1] = "kept";
+        std::map<int64_t, std::string> chosen;
+        if (c.badLine >= 0) chosen[c.badLine] = c.badLine == 200 ? "2147483648" : "12x";
+        DataFileFixture::Shape shape = c.shape;
+        if (c.badLine < 0) --shape.lines;
+        // Every line the file does have differs from what the tables hold.
+        for (int64_t line : {int64_t{0}, shape.lines - 1})
+            if (!chosen.count(line)) chosen[line] = line < shape.numberLines ? "1" : "changed";
+        auto file = Write(c.name, shape, chosen);
+
+        DataFileStatus status = c.load(file);
+        ASSERT_FALSE(status.Ok());
+        EXPECT_NE(status.error.find(file.string()), std::string::npos) << status.error;
+        EXPECT_NE(status.error.find(c.expected), std::string::npos) << status.error;
+        EXPECT_EQ(CampaignData[0][0][0][0][0], 5);
+        EXPECT_EQ(CampaignTexts[34][10][10][11][10], "kept");
+        EXPECT_EQ(BackgroundStoryData[0][0][0], 5);
+        EXPECT_EQ(BackgroundStoryTexts4[100][30][10], "kept");
+        EXPECT_EQ(AlienStoryTexts[1][1], "kept");
+    }
+}
+
+TEST_F(DataFiles, MissingFilesAndUnknownStoriesReadNothing)
+{
+    AlienStoryTexts[1][1] = "kept";
+    BackgroundStoryData[1][1][1] = 4;
+    std::filesystem::path missing = Folder() / "DLC_AlienStoryLine.vgx";
+    DataFileStatus status = LoadAlienStoryTexts(missing);
+    EXPECT_NE(status.error.find(missing.string()), std::string::npos) << status.error;
+    EXPECT_FALSE(LoadBackgroundStoryFile(1, false, Folder()).Ok());  // a folder is no file
+    EXPECT_FALSE(LoadBackgroundStoryFile(0, false).Ok());
+    EXPECT_FALSE(LoadBackgroundStoryFile(6, false).Ok());
+    EXPECT_EQ(AlienStoryTexts[1][1], "kept");
+    EXPECT_EQ(BackgroundStoryData[1][1][1], 4);
+}
+
+TEST_F(DataFiles, AfterALoadTheStoryStateTextsStay)
+{
+    auto file = Write("The Golden Claw.sbr", StoryShape,
+                      {{S::TextLine(0, 0, 0, 0), "file 0"}, {S::TextLine(0, 0, 0, 4), "file 4"},
+                       {S::TextLine(0, 0, 0, 5), "file 5"}, {S::TextLine(0, 1, 1, 0), "Title"}});
+    std::string longText(300, 'a');
+    longText += "\u00B4";
+    for (bool afterLoad : {true, false}) {
+        SCOPED_TRACE(afterLoad ? "after a load" : "new game");
+        TTextRow& state = BackgroundStoryTexts[0][0];
+        state[0] = "saved 0";
+        state[1] = "The Golden Claw";
+        state[4] = longText;
+        state[5] = "not state";
+
+        ASSERT_TRUE(LoadBackgroundStoryFile(4, afterLoad, file).Ok());
+        EXPECT_EQ(state[0], afterLoad ? "saved 0" : "file 0");
+        EXPECT_EQ(state[1], afterLoad ? "The Golden Claw" : "");
+        EXPECT_EQ(state[4], afterLoad ? std::string(255, 'a') : "file 4");  // kept as a save keeps it
+        EXPECT_EQ(state[5], "file 5");
+        EXPECT_EQ(BackgroundStoryTexts[1][1][0], "Title");
+    }
+}
+
+} // namespace
