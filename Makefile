@@ -31,7 +31,7 @@ sanitize: setup
 	cd $(ASAN_BUILD) && $(HEADLESS) ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	$(HEADLESS) $(BUILD)/bench/vizizide5_bench
+	$(HEADLESS) VIZIZIDE_DATA=$(CURDIR)/$(BUILD)/gamedata $(BUILD)/bench/vizizide5_bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
