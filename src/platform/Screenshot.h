@@ -1,0 +1,36 @@
+// Screenshots: the screen drawn by the same code as the window, into a software surface, so that a
+// test can look at a screen without a display.
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <filesystem>
+#include <memory>
+
+class Form;
+
+// A software surface of the desktop's size that the screen is drawn into, again and again.
+class OffscreenScreen {
+public:
+    OffscreenScreen();
+    ~OffscreenScreen();
+    OffscreenScreen(const OffscreenScreen&) = delete;
+    OffscreenScreen& operator=(const OffscreenScreen&) = delete;
+
+    // Draws every visible form as the window would, unscaled.
+    void Draw();
+    // The pixels of an area of the last drawing.
+    PicturePtr Copy(const Rect& area) const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// The whole logical desktop at its own size.
+PicturePtr CaptureScreen();
+// Just the rectangle of one form (title bar included), as it lies on the desktop.
+PicturePtr CaptureForm(const Form& form);
+// Writes a picture as a 24-bit BMP file; false when it cannot be written.
+bool SaveBmp(const Picture& picture, const std::filesystem::path& path);
