@@ -1,24 +1,12 @@
 #include "audio/AudioWaveOut.h"
 
+#include "platform/Application.h"
+#include "platform/Form.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <map>
-#include <mutex>
 
 namespace {
-
-struct Notice {
-    WaveOutHandle Device;
-    WaveHeader* Header;
-};
-
-// Filled by the audio thread, emptied by the main thread.
-std::mutex NoticeLock;
-std::deque<Notice> Notices;
-
-// Players with an open device, by device handle (main thread only). Handles are never reused,
-// so a notice from a closed device finds nothing here.
-std::map<WaveOutHandle, TWaveOut*> LivePlayers;
 
 constexpr const char* ParametersWhilePlaying = "Cannot change waveOut device parameters while playing";
 constexpr const char* AlreadyOpened = "WaveOut device already opened";
@@ -39,30 +27,14 @@ std::string FormatRefusal(const WaveFormat& format, int code)
 
 }  // namespace
 
-void WaveOutCallback(WaveOutHandle device, unsigned message, void*, WaveHeader* header, uintptr_t)
+void WaveOutCallback(WaveOutHandle device, unsigned message, void* instance, WaveHeader*, uintptr_t)
 {
-    if (message != WomDone) return;
-    std::lock_guard<std::mutex> lock(NoticeLock);
-    Notices.push_back({device, header});
+    if (message == WomDone) PostMessage(static_cast<Form*>(instance), WmWaveOutDone, device);
 }
 
-void HandleWaveOutNotices()
+TWaveOut::TWaveOut() : window_(std::make_unique<Form>("WaveOut"))
 {
-    for (;;) {
-        Notice notice;
-        {
-            std::lock_guard<std::mutex> lock(NoticeLock);
-            if (Notices.empty()) return;
-            notice = Notices.front();
-            Notices.pop_front();
-        }
-        auto player = LivePlayers.find(notice.Device);
-        if (player != LivePlayers.end()) player->second->WMBufferDone(notice.Header);
-    }
-}
-
-TWaveOut::TWaveOut()
-{
+    window_->OnMessage = [this](int id, intptr_t device) { HandleMessage(id, device); };
     AllocateBuffers();
     SetFormat(1, 44100, 16);
 }
@@ -74,7 +46,6 @@ TWaveOut::~TWaveOut()
     } catch (const EWaveOut& error) {
         std::fprintf(stderr, "%s\n", error.what());
     }
-    LivePlayers.erase(device_);
 }
 
 void TWaveOut::AllocateBuffers()
@@ -118,13 +89,12 @@ void TWaveOut::SetFormat(uint8_t stereo, int32_t samplesPerSec, int16_t bitsPerS
 void TWaveOut::Open()
 {
     if (open_) throw EWaveOut(AlreadyOpened);
-    WaveOutResult result = WaveOutOpen(&device_, format_, WaveOutCallback, this);
+    WaveOutResult result = WaveOutOpen(&device_, format_, WaveOutCallback, window_.get());
     if (result != WaveOutOk) {
         open_ = 0;
         throw EWaveOut(UnableToOpen + GetErrorText(result));
     }
     open_ = 1;
-    LivePlayers[device_] = this;
 }
 
 void TWaveOut::Close()
@@ -134,7 +104,6 @@ void TWaveOut::Close()
     ReturnQueuedBuffers();
     if (WaveOutResult result = WaveOutClose(device_); result != WaveOutOk)
         throw EWaveOut(CannotClose + GetErrorText(result));
-    LivePlayers.erase(device_);
     open_ = 0;
 }
 
@@ -182,6 +151,14 @@ uint8_t TWaveOut::QueueBuffer()
     queuedQueue_.push_back(std::move(buffer));
     if (OnBufferDone) OnBufferDone(*this);
     return 1;
+}
+
+// A message from a device closed since (the player was closed or reopened) is dropped: its
+// buffers have been taken back already.
+void TWaveOut::HandleMessage(int id, intptr_t device)
+{
+    if (id == WmWaveOutDone && open_ && device == device_ && !queuedQueue_.empty())
+        WMBufferDone(&queuedQueue_.front()->Header);
 }
 
 void TWaveOut::WMBufferDone(WaveHeader* header)

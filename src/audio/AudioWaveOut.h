@@ -1,7 +1,7 @@
 // The buffered music output: one wave-out voice, four sample buffers that travel between a free
 // and a queued queue, and events that ask the owner for samples and tell it when the sound ends.
-// Everything runs on the main thread except the device's completion callback, which only leaves
-// a notice for the main thread.
+// Everything runs on the main thread except the device's completion callback, which only posts
+// the completion message to the player's own invisible form.
 #pragma once
 
 #include "platform/WaveOut.h"
@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+class Form;
 
 // A failure of the wave-out device, with the device's text.
 class EWaveOut : public std::runtime_error {
@@ -52,8 +54,10 @@ public:
     void Play();
     // 1 when a buffer was handed to the device.
     uint8_t QueueBuffer();
-    // The main thread's handling of one finished buffer.
+    // The main thread's handling of the completion message of one finished buffer.
     void WMBufferDone(WaveHeader* header);
+    // The form that receives the completion messages (never shown).
+    Form* Window() const { return window_.get(); }
     static std::string GetErrorText(int code);
 
     const WaveFormat& Format() const { return format_; }
@@ -67,6 +71,7 @@ public:
     PlayerEvent OnDone;
 
 private:
+    std::unique_ptr<Form> window_;
     WaveFormat format_{};
     uint8_t open_ = 0;
     uint8_t playing_ = 0;
@@ -77,13 +82,11 @@ private:
     std::deque<std::unique_ptr<TWaveBuffer>> queuedQueue_;
 
     void ReturnQueuedBuffers();
+    void HandleMessage(int id, intptr_t device);
     [[noreturn]] void RaiseSendError(const char* call, std::unique_ptr<TWaveBuffer> buffer, int code);
 };
 
-// The device's completion callback (audio thread): leaves a notice for the main thread.
+// The device's completion callback (audio thread): posts the completion message, naming the
+// device, to the form passed as the instance; it touches nothing of the player.
 void WaveOutCallback(WaveOutHandle device, unsigned message, void* instance, WaveHeader* header,
                      uintptr_t param2);
-
-// Hands every notice left since the last call to its player, in order; notices of a device that
-// has been closed since are dropped. Runs on the main thread when the completion message arrives.
-void HandleWaveOutNotices();

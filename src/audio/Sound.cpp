@@ -1,19 +1,19 @@
 #include "audio/Sound.h"
 
 #include "audio/Halvo_Sound.h"
+#include "platform/Folders.h"
 #include "platform/SoundEffect.h"
+#include "platform/Timer.h"
 #include "state/Random.h"
 #include "state/Variables.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
-#include <strings.h>
 
 uint8_t MusicStarted = 0;
 int32_t BackgroundMusicSlot = 0;
+Timer* MusicTimer = nullptr;
 
 namespace {
 
@@ -21,23 +21,22 @@ constexpr int JingleSlot = 1;
 constexpr int IntroSlot = 2;
 constexpr int AlternateBackgroundSlot = 3;
 
+constexpr int IntroductionWaitMs = 64000;  // from the introduction to the first background track
+constexpr int BackgroundRepeatMs = 60000;
+constexpr int MusicSwitchedOnWaitMs = 100;
+
 constexpr const char* GunsSounds[] = {"FireGuns.wav", "FireGuns2.wav"};
 constexpr const char* FlySounds[] = {"Fly1.wav", "Fly2.wav"};
 constexpr const char* EncounterSounds[] = {"Encounter1.wav", "Encounter2.wav", "Encounter3.wav"};
 constexpr const char* ShipExplosionSounds[] = {"Explosion_Ship.wav", "Explosion_Ship2.wav",
                                                "Explosion_Ship3.wav"};
 
-// A file of the program's folder by bare name, matched without regard to letter case; the bare
-// path in that folder when nothing matches (opening it then fails quietly).
+// A file of the program's folder by bare name, matched without regard to letter case; a missing
+// one keeps its name, so that opening it fails and is reported under that name.
 std::string DataFilePath(const char* name)
 {
-    namespace fs = std::filesystem;
-    const char* named = std::getenv("VIZIZIDE_DATA");
-    std::error_code error;
-    fs::path folder = named ? fs::path(named) : fs::read_symlink("/proc/self/exe", error).parent_path() / "gamedata";
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (strcasecmp(entry.path().filename().c_str(), name) == 0) return entry.path().string();
-    return (folder / name).string();
+    std::optional<std::filesystem::path> found = FindProgramFile(name);
+    return (found ? *found : ProgramFolder() / name).string();
 }
 
 void PlayEffect(const char* fileName)
@@ -134,6 +133,26 @@ void StopBackgroundMusic()
 {
     FreeMusicSlot(IntroSlot);
     FreeMusicSlot(AlternateBackgroundSlot);
+}
+
+void RestartMusicTimer()
+{
+    if (!MusicTimer) return;
+    MusicTimer->SetEnabled(false);
+    MusicTimer->SetInterval(MusicSwitchedOnWaitMs);
+    MusicTimer->SetEnabled(true);
+}
+
+void MusicTimerTick(Timer& timer)
+{
+    timer.SetInterval(MusicStarted == 0 ? IntroductionWaitMs : BackgroundRepeatMs);
+    PlayBackgroundMusic();
+}
+
+void AttachMusicTimer(Timer* timer)
+{
+    MusicTimer = timer;
+    if (timer) timer->OnTimer = MusicTimerTick;
 }
 
 void PlayRadarSound() {}

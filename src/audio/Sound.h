@@ -6,10 +6,19 @@
 
 #include <cstdint>
 
+class Timer;
+
 // 1 once the introduction has been started; the slot (2 or 3) of the background track started
 // last. Both live for the program run and are not saved.
 extern uint8_t MusicStarted;
 extern int32_t BackgroundMusicSlot;
+
+// The music timer of the background window (Timer1), which the start-up attaches (disabled, at
+// 1000 ms until its first tick) and enables once the settings are read. Each tick sets the wait
+// for the next one and plays the introduction or restarts the background track.
+extern Timer* MusicTimer;
+void AttachMusicTimer(Timer* timer);
+void MusicTimerTick(Timer& timer);
 
 // Sound effects (only while PlaySoundEffects is 1).
 void PlayButtonSound();
@@ -41,4 +50,6 @@ void PlayCrewCombatMusic();
 void StopCrewCombatMusic();
 void PlayBackgroundMusic();
 void StopBackgroundMusic();
+// The next tick of the music timer comes 100 ms from now (music switched on).
+void RestartMusicTimer();
 void PlayRadarSound();

@@ -1,5 +1,8 @@
 #include "audio/AudioFixtures.h"
 
+#include "platform/Application.h"
+#include "platform/ScriptedEventSource.h"
+
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
@@ -134,4 +137,16 @@ bool WaitFor(const std::function<bool()>& done, const std::function<void()>& ste
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
     return true;
+}
+
+bool RunLoopUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    ScriptedEventSource script;
+    script.SetIdlePolicy([](ScriptedEventSource& source) {
+        source.WaitForMessage(10);
+        return true;
+    });
+    auto end = std::chrono::steady_clock::now() + limit;
+    Application::Instance().RunUntil([&] { return done() || std::chrono::steady_clock::now() > end; });
+    return done();
 }

@@ -32,3 +32,7 @@ void WriteTextFile(const std::string& path, const std::string& text);
 // Runs `step` every few milliseconds until `done` holds or the time is up; true when it held.
 bool WaitFor(const std::function<bool()>& done, const std::function<void()>& step = {},
              std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+// Runs the message loop on a scripted source until `done` holds or the real time is up, waiting
+// in real time for the messages the audio thread posts; true when it held.
+bool RunLoopUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));

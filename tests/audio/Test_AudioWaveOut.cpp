@@ -109,7 +109,7 @@ TEST_F(AudioWaveOutTest, BuffersCompleteInOrderThenTheEndIsReported)
     player.Play();
     EXPECT_EQ(player.QueuedCount(), 4u);
     EXPECT_TRUE(player.IsPlaying());
-    ASSERT_TRUE(WaitFor([&] { return doneCalls > 0; }, HandleWaveOutNotices));
+    ASSERT_TRUE(RunLoopUntil([&] { return doneCalls > 0; }));
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_EQ(doneCalls, 1);
     EXPECT_EQ(bufferEvents, 6 + 6) << "once when handed over, once when back";
@@ -125,7 +125,7 @@ TEST_F(AudioWaveOutTest, AShortTrackStopsQueueingAtItsEnd)
     player.Play();
     EXPECT_EQ(player.QueuedCount(), 2u);
     EXPECT_FALSE(player.IsPlaying());
-    ASSERT_TRUE(WaitFor([&] { return done; }, HandleWaveOutNotices));
+    ASSERT_TRUE(RunLoopUntil([&] { return done; }));
 }
 
 TEST_F(AudioWaveOutTest, AnEmptySourceQueuesNothing)
@@ -151,8 +151,10 @@ TEST_F(AudioWaveOutTest, CloseGivesEveryBufferBackAndLateNoticesAreDropped)
     player.Close();
     EXPECT_EQ(player.FreeCount(), 4u);
     EXPECT_EQ(player.QueuedCount(), 0u);
-    HandleWaveOutNotices();
+    player.Open();  // the closed device's messages must not count for the new one
+    RunLoopUntil([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_FALSE(done);
+    EXPECT_EQ(player.FreeCount(), 4u);
 }
 
 TEST_F(AudioWaveOutTest, NoticesOfADestroyedPlayerAreDropped)
@@ -163,7 +165,7 @@ TEST_F(AudioWaveOutTest, NoticesOfADestroyedPlayerAreDropped)
     player->Play();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     player.reset();
-    HandleWaveOutNotices();  // must not reach the freed player
+    RunLoopUntil([] { return false; }, std::chrono::milliseconds(200));  // nothing reaches it
 }
 
 TEST_F(AudioWaveOutTest, TheEndHandlerMayDestroyThePlayer)
@@ -173,5 +175,5 @@ TEST_F(AudioWaveOutTest, TheEndHandlerMayDestroyThePlayer)
     player->OnData = CountingSource{2, 400};
     player->OnDone = [&](TWaveOut&) { player.reset(); };
     player->Play();
-    ASSERT_TRUE(WaitFor([&] { return player == nullptr; }, HandleWaveOutNotices));
+    ASSERT_TRUE(RunLoopUntil([&] { return player == nullptr; }));
 }

@@ -96,7 +96,7 @@ TEST_F(MusicSlotsTest, ATrackPlaysToItsEndAndTheSlotFreesItself)
     EXPECT_EQ(MusicSlotPlayers[1]->Format().SamplesPerSec, 22050u);
     StartMusicSlot(1);
     EXPECT_EQ(MusicSlotPlayers[1]->QueuedCount(), 1u);
-    ASSERT_TRUE(WaitFor([&] { return Empty(1); }, HandleWaveOutNotices));
+    ASSERT_TRUE(RunLoopUntil([&] { return Empty(1); }));
 }
 
 TEST_F(MusicSlotsTest, ReopeningASlotCutsItsTrackAndOtherSlotsPlayOn)
@@ -109,7 +109,7 @@ TEST_F(MusicSlotsTest, ReopeningASlotCutsItsTrackAndOtherSlotsPlayOn)
     StartMusicSlot(3);
     OpenMusicSlot(2, folder.Path("short.ogg"));
     StartMusicSlot(2);
-    ASSERT_TRUE(WaitFor([&] { return Empty(2); }, HandleWaveOutNotices));
+    ASSERT_TRUE(RunLoopUntil([&] { return Empty(2); }));
     ASSERT_NE(MusicSlotPlayers[3], nullptr);
     EXPECT_TRUE(MusicSlotPlayers[3]->IsPlaying());
 }
