@@ -1,6 +1,9 @@
 #include "audio/AudioFixtures.h"
 #include "audio/Halvo_Sound.h"
 #include "audio/Sound.h"
+#include "platform/Application.h"
+#include "platform/ScriptedEventSource.h"
+#include "platform/Timer.h"
 #include "state/Random.h"
 #include "state/Variables.h"
 
@@ -129,6 +132,82 @@ TEST_F(SoundTest, BackgroundMusicStartsWithTheIntroductionThenAlternatesSlots)
     EXPECT_EQ(MusicSlotPlayers[2], nullptr);
     EXPECT_EQ(MusicSlotPlayers[3], nullptr);
     StopBackgroundMusic();
+}
+
+namespace {
+
+// The background window's music timer, as the start-up attaches it, on a virtual clock.
+struct MusicTimerTest : SoundTest {
+    Timer timer{"Timer1", 1000, false};
+    ScriptedEventSource script;
+    void SetUp() override
+    {
+        SoundTest::SetUp();
+        AddTrack("Intro_Exp.ogg");
+        AddTrack("Background_Exp.ogg");
+        AttachMusicTimer(&timer);
+    }
+    void TearDown() override
+    {
+        AttachMusicTimer(nullptr);
+        SoundTest::TearDown();
+    }
+    // After `wait` more milliseconds: the state the music should be in.
+    void Expect(uint64_t wait, uint8_t started, int32_t backgroundSlot, int interval, int playingSlot)
+    {
+        script.Wait(wait).Call([=, this] {
+            EXPECT_EQ(MusicStarted, started) << "at " << script.Now();
+            EXPECT_EQ(BackgroundMusicSlot, backgroundSlot) << "at " << script.Now();
+            EXPECT_EQ(timer.Interval(), interval) << "at " << script.Now();
+            if (playingSlot) {
+                EXPECT_NE(MusicSlotPlayers[playingSlot], nullptr) << "at " << script.Now();
+            }
+        });
+    }
+    void Run()
+    {
+        Application::Instance().RunUntil([this] { return script.Finished(); });
+    }
+};
+
+}  // namespace
+
+TEST_F(MusicTimerTest, IntroductionAfterOneSecondThenTheBackgroundTrackInAlternateSlots)
+{
+    timer.SetEnabled(true);  // the start-up, once the settings are read
+    Expect(999, 0, 0, 1000, 0);
+    Expect(2, 1, 0, 64000, 2);           // 1001: the introduction in slot 2
+    Expect(64000, 1, 2, 60000, 2);       // 65001: the background track cuts it off
+    Expect(60000, 1, 3, 60000, 3);       // 125001
+    Expect(60000, 1, 2, 60000, 2);       // 185001
+    Run();
+}
+
+TEST_F(MusicTimerTest, SwitchingMusicOnPlaysTheNextTrackAfterATenthOfASecond)
+{
+    PlayMusic = 0;
+    timer.SetEnabled(true);
+    Expect(1001, 0, 0, 64000, 0);        // ticks play nothing
+    Expect(65000, 0, 0, 64000, 0);
+    script.Call([] {
+        PlayMusic = 1;
+        RestartMusicTimer();
+    });
+    Expect(99, 0, 0, 100, 0);
+    Expect(2, 1, 0, 64000, 2);           // the introduction
+    Expect(64000, 1, 2, 60000, 2);
+    script.Call([] {
+        PlayMusic = 0;
+        StopBackgroundMusic();
+    });
+    Expect(60000, 1, 2, 60000, 0);       // the timer ticks on and plays nothing
+    script.Call([] {
+        EXPECT_EQ(MusicSlotPlayers[2], nullptr);
+        PlayMusic = 1;
+        RestartMusicTimer();
+    });
+    Expect(101, 1, 3, 60000, 3);         // the background track in the other slot
+    Run();
 }
 
 // The disk driver records the mix: a long effect cut off by a short one must not sound on.
