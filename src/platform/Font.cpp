@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -11,10 +12,28 @@ namespace {
 std::mutex fontMutex;
 std::map<int, TTF_Font*> openFonts;
 
+// The fonts stay open for the life of the process and are given back at its end.
+void CloseFonts()
+{
+    std::lock_guard lock(fontMutex);
+    for (auto& [size, font] : openFonts)
+        if (font) TTF_CloseFont(font);
+    openFonts.clear();
+    TTF_Quit();
+    FcFini();
+}
+
+bool StartFonts(const std::string& file)
+{
+    if (file.empty() || TTF_Init() != 0) return false;
+    std::atexit(CloseFonts);
+    return true;
+}
+
 TTF_Font* FontOfSize(int pixelSize)
 {
     static const std::string file = FindFontFile(UiFontFamily);
-    static const bool ready = !file.empty() && (TTF_WasInit() || TTF_Init() == 0);
+    static const bool ready = StartFonts(file);
     if (!ready) return nullptr;
     auto it = openFonts.find(pixelSize);
     if (it != openFonts.end()) return it->second;
