@@ -257,14 +257,13 @@ void Application::RunUntil(const std::function<bool()>& done)
 
 void Application::Post(Form* form, int id, intptr_t param)
 {
-    EventSource* source;
     {
+        // Waking under the lock: the loop cannot swap or destroy its event source meanwhile.
         std::lock_guard lock(postedMutex_);
         posted_.push_back({form, id, param});
-        source = source_;
+        if (source_) source_->Wake();
     }
     postedArrived_.notify_all();
-    if (source) source->Wake();
 }
 
 bool Application::WaitForPosted(int realTimeoutMs)

@@ -141,10 +141,8 @@ bool WaitFor(const std::function<bool()>& done, const std::function<void()>& ste
 
 bool RunLoopUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
 {
-    // One source for the whole test process, never destroyed: the audio thread posts (and wakes
-    // the source) at any moment while a player lives, so the source must outlive every player.
-    static ScriptedEventSource* script = new ScriptedEventSource;
-    script->SetIdlePolicy([](ScriptedEventSource& source) {
+    ScriptedEventSource script;
+    script.SetIdlePolicy([](ScriptedEventSource& source) {
         source.WaitForMessage(10);
         return true;
     });
