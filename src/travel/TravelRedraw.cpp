@@ -1,0 +1,7 @@
+#include "travel/TravelRedraw.h"
+
+// The travel screen and the trade window draw themselves here once they exist; until then there
+// is nothing on screen to bring up to date.
+void DrawSystemView(uint8_t, int32_t) {}
+void RefreshStatusBars() {}
+void RefreshTradeWindow() {}

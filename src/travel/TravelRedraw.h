@@ -1,0 +1,11 @@
+// Redraw routines of the travel screen, which every screen calls after changing the state it shows.
+#pragma once
+
+#include <cstdint>
+
+// Draws the star system on the travel screen of the layout in use; redrawAll 1 redraws everything.
+void DrawSystemView(uint8_t redrawAll, int32_t system);
+// Credits, shield bar, experience bar, ship and portrait icons.
+void RefreshStatusBars();
+// The movable trade window and the galaxy price window.
+void RefreshTradeWindow();

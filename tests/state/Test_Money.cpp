@@ -1,0 +1,117 @@
+#include "state/Abilities.h"
+#include "state/GameData_Character.h"
+#include "state/GameData_Equipment.h"
+#include "state/GameData_Ships.h"
+#include "state/IntMath.h"
+#include "state/Money.h"
+#include "state/Variables.h"
+#include "state/records/PlayerRecord.h"
+#include "state/records/ShipRecord.h"
+
+#include <gtest/gtest.h>
+
+TEST(Money, FormatMoneyGroupsEveryThreeDigits)
+{
+    struct Case { int32_t amount; const char* text; };
+    const Case cases[] = {
+        {0, "0"},          {999, "999"},           {1000, "1,000"},         {1005, "1,005"},
+        {25000, "25,000"}, {1000000, "1,000,000"}, {1000001, "1,000,001"}, {1234567, "1,234,567"},
+        {-42, "-42"},      {-5000, "-5,000"},      {-1234567, "-1,234,567"},
+        {1234567890, "1,234,567,890"},      {MaxInt32, "2,147,483,647"},
+        {MinInt32, "-2,147,483,648"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatMoney(c.amount), c.text) << c.amount;
+}
+
+TEST(Money, RoundUpToNiceAmountFollowsTheSeries)
+{
+    struct Case { int32_t amount; int32_t result; };
+    const Case cases[] = {
+        {0, 10},           {10, 10},           {11, 25},           {30, 25},
+        {31, 50},          {76, 100},          {101, 250},         {1000, 1000},
+        {1001, 5000},      {5001, 10000},      {50001, 100000},    {500001, 750000},
+        {750001, 1000000}, {5000001, 7500000}, {10000000, 10000000},
+        {10000001, 10000001}, {-5, -5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RoundUpToNiceAmount(c.amount), c.result) << c.amount;
+}
+
+TEST(Money, PayRewardAppliesOneRewardAbility)
+{
+    struct Case { bool rewards; bool advanced; int32_t amount; int32_t paid; const char* text; };
+    const Case cases[] = {
+        {false, false, 1000, 1000, "1,000"},
+        {true, false, 1000, 1100, "1,100"},
+        {false, true, 1000, 1250, "1,250"},
+        {true, true, 1000, 1250, "1,250"},
+        {true, false, 9, 9, "9"},
+    };
+    for (const Case& c : cases) {
+        ClearGameState();
+        PlayerAbilities[Ability::Rewards] = c.rewards;
+        PlayerAbilities[Ability::AdvancedRewards] = c.advanced;
+        Player[PlayerF::Credits] = 500;
+        EXPECT_EQ(PayReward(c.amount), c.text);
+        EXPECT_EQ(Player[PlayerF::Credits], 500 + c.paid);
+    }
+}
+
+TEST(Money, CreditsAndFameSaturateInsteadOfWrapping)
+{
+    ClearGameState();
+    PlayerAbilities[Ability::AdvancedRewards] = 1;
+    Player[PlayerF::Credits] = MaxInt32 - 10;
+    PayReward(MaxInt32);
+    EXPECT_EQ(Player[PlayerF::Credits], MaxInt32);
+    PlayerAbilities[Ability::Legendary] = 1;
+    Player[PlayerF::Level] = 20;
+    Player[PlayerF::ExperiencePoints] = MaxInt32 - 10;
+    AddFame(MaxInt32);
+    EXPECT_EQ(Player[PlayerF::ExperiencePoints], MaxInt32);
+}
+
+TEST(Money, AddFameAppliesOneFameAbility)
+{
+    struct Case { bool rumors; bool legendary; int32_t added; };
+    const Case cases[] = {{false, false, 10}, {true, false, 12}, {false, true, 20}, {true, true, 20}};
+    for (const Case& c : cases) {
+        ClearGameState();
+        Player[PlayerF::Level] = 20;  // no level-up resets the points
+        PlayerAbilities[Ability::Rumors] = c.rumors;
+        PlayerAbilities[Ability::Legendary] = c.legendary;
+        AddFame(10);
+        EXPECT_EQ(Player[PlayerF::ExperiencePoints], c.added);
+    }
+}
+
+TEST(Money, TradeInValueIsAThirdOfTheShipAndHalfOfEachItem)
+{
+    ClearGameState();
+    const int32_t k = 5;
+    PlayerShip[Ship::ShipClass] = k;
+    const int32_t bare = GetShipClassValue(k, ShipAttr::Price) / 3 + GetMissilePrice(k, 0) / 2 +
+                         GetGunPrice(k, 0) / 2 + GetEcmPrice(k, 0) / 2 +
+                         GetTargetingComputerPrice(k, 0) / 2 + GetEnginePrice(k, 0) / 2 +
+                         GetCargoUpgradePrice(k, 0) / 2;
+    EXPECT_GT(bare, 0);
+    EXPECT_EQ(GetShipTradeInValue(), bare);
+
+    PlayerShip[Ship::GunType] = 3;
+    EXPECT_EQ(GetShipTradeInValue(), bare - GetGunPrice(k, 0) / 2 + GetGunPrice(k, 3) / 2);
+
+    Player[PlayerF::Credits] = -1000;
+    EXPECT_EQ(GetPlayerFortune(), GetShipTradeInValue() - 1000);
+}
+
+TEST(Money, FameRaisesOneLevelAtTheThreshold)
+{
+    ClearGameState();
+    Player[PlayerF::Level] = 3;
+    Player[PlayerF::Lives] = 3;
+    AddFame(GetExperienceForLevel(3) - 1);
+    EXPECT_EQ(Player[PlayerF::Level], 3);
+    AddFame(1000000);
+    EXPECT_EQ(Player[PlayerF::Level], 4);
+    EXPECT_EQ(Player[PlayerF::ExperiencePoints], 0);
+    EXPECT_EQ(Player[PlayerF::Lives], 4);
+}
