@@ -25,6 +25,15 @@ const Control* FindIn(const std::vector<Control*>& controls, const std::string& 
     return nullptr;
 }
 
+Control* FirstFocusable(const std::vector<Control*>& controls)
+{
+    for (Control* c : controls) {
+        if (c->CanFocus() && c->Visible() && c->Enabled()) return c;
+        if (Control* inner = FirstFocusable(c->Children())) return inner;
+    }
+    return nullptr;
+}
+
 Control* HitIn(const std::vector<Control*>& controls, int x, int y, const Rect& clip)
 {
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
@@ -187,6 +196,7 @@ void Form::Show()
 {
     if (!visible_) {
         if (!positioned_) CentreOnDesktop();
+        if (!focused_) focused_ = FirstFocusable(rootControls_);
         visible_ = true;
         Application::Instance().Raise(this);
         if (OnShow) OnShow();
