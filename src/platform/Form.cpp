@@ -2,8 +2,12 @@
 
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/Button.h"
+#include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/Memo.h"
 #include "platform/Panel.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
@@ -101,6 +105,32 @@ Label* Form::AddLabel(std::string name, const Rect& bounds, const std::string& c
     Label* label = Add<Label>(std::move(name), bounds, parent);
     label->SetCaption(caption);
     return label;
+}
+
+Edit* Form::AddEdit(std::string name, const Rect& bounds, const std::string& text, Control* parent)
+{
+    Edit* edit = Add<Edit>(std::move(name), bounds, parent);
+    edit->SetText(text);
+    return edit;
+}
+
+ListBox* Form::AddListBox(std::string name, const Rect& bounds, Control* parent)
+{
+    return Add<ListBox>(std::move(name), bounds, parent);
+}
+
+Memo* Form::AddMemo(std::string name, const Rect& bounds, const std::string& text, Control* parent)
+{
+    Memo* memo = Add<Memo>(std::move(name), bounds, parent);
+    memo->SetText(text);
+    return memo;
+}
+
+Button* Form::AddButton(std::string name, const Rect& bounds, const std::string& caption, Control* parent)
+{
+    Button* button = Add<Button>(std::move(name), bounds, parent);
+    button->SetCaption(caption);
+    return button;
 }
 
 Timer* Form::AddTimer(std::string name, int intervalMs, bool enabled)
