@@ -58,6 +58,18 @@ std::vector<std::string> MatchingFiles(const fs::path& folder, const std::string
     return names;
 }
 
+// The file of that name in its folder, matched without regard to letter case as the player expects
+// of a name typed from memory; the path itself when there is none or it exists as written.
+fs::path ExistingIgnoringCase(const fs::path& path)
+{
+    std::error_code ec;
+    if (fs::exists(path, ec)) return path;
+    std::string wanted = LowerText(path.filename().string());
+    for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+        if (LowerText(it->path().filename().string()) == wanted) return it->path();
+    return path;
+}
+
 class FileDialogForm : public Form {
 public:
     FileDialogForm(const FileDialog& dialog, std::string& chosen);
@@ -161,6 +173,7 @@ void FileDialogForm::Confirm()
     if (typed.empty()) return;
     fs::path path = folder_ / typed;  // a typed absolute path stands as it is
     if (!dialog_.DefaultExt.empty() && !path.has_extension()) path += "." + dialog_.DefaultExt;
+    path = ExistingIgnoringCase(path);
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         status_->SetCaption(path.filename().string() + " is a folder.");
