@@ -92,7 +92,7 @@ private:
 };
 
 FileDialogForm::FileDialogForm(const FileDialog& dialog, std::string& chosen)
-    : Form(dialog.Mode == FileDialogMode::Open ? "OpenDialog" : "SaveDialog", 440, 316),
+    : Form(dialog.Mode == FileDialogMode::Open ? "OpenDialog" : "SaveDialog", 470, 316),
       dialog_(dialog), chosen_(chosen), folder_(dialog.InitialDir)
 {
     bool opening = dialog.Mode == FileDialogMode::Open;
@@ -111,20 +111,20 @@ FileDialogForm::FileDialogForm(const FileDialog& dialog, std::string& chosen)
         label->SetLayout(VerticalAlign::Centre);
         return label;
     };
-    text("FolderLabel", {12, 8, 416, 20}, "Look in: " + folder_.string());
-    fileList_ = AddListBox("FileList", {12, 32, 416, 170});
+    text("FolderLabel", {12, 8, 446, 20}, "Look in: " + folder_.string());
+    fileList_ = AddListBox("FileList", {12, 32, 446, 170});
     fileList_->SetFontSize(DialogFontSize);
     fileList_->SetItems(MatchingFiles(folder_, patterns_));
     text("FileNameLabel", {12, 212, 90, 24}, "File name:");
-    fileName_ = AddEdit("FileName", {104, 212, 220, 24}, dialog.FileName);
+    fileName_ = AddEdit("FileName", {104, 212, 246, 24}, dialog.FileName);
     fileName_->SetFontSize(DialogFontSize);
     text("FileTypeLabel", {12, 242, 90, 24}, "Files of type:");
-    text("FileType", {104, 242, 220, 24}, caption + " (" + patterns_ + ")");
-    status_ = text("Status", {12, 276, 312, 32}, "");
+    text("FileType", {104, 242, 246, 24}, caption + " (" + patterns_ + ")");
+    status_ = text("Status", {12, 276, 338, 32}, "");
     status_->SetWordWrap(true);
     status_->SetFontColor(ErrorText);
-    Button* ok = AddButton("OK", {336, 212, 92, 26}, opening ? "&Open" : "&Save");
-    Button* cancel = AddButton("Cancel", {336, 244, 92, 26}, "Cancel");
+    Button* ok = AddButton("OK", {366, 212, 92, 26}, opening ? "&Open" : "&Save");
+    Button* cancel = AddButton("Cancel", {366, 244, 92, 26}, "Cancel");
     for (Button* b : {ok, cancel}) b->SetFontSize(DialogFontSize);
 
     fileList_->OnClick = [this](Control&) { TakeSelected(); };
