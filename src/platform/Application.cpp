@@ -12,8 +12,9 @@
 
 Application& Application::Instance()
 {
-    static Application app;
-    return app;
+    // Never destroyed: forms and timers still reach it while static objects are torn down.
+    static Application* app = new Application();
+    return *app;
 }
 
 void PostMessage(Form* form, int id, intptr_t param)

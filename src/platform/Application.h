@@ -3,12 +3,14 @@
 #pragma once
 
 #include "platform/EventSource.h"
+#include "platform/Form.h"
 #include "platform/Geometry.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,12 +18,23 @@
 
 class Canvas;
 class Control;
-class Form;
 class Timer;
 
 class Application {
 public:
+    // Lives for the whole process, with the forms it created.
     static Application& Instance();
+
+    // Creates a screen once for the life of the program and runs its OnCreate.
+    template <class T, class... Args>
+    T* CreateForm(Args&&... args)
+    {
+        auto form = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = form.get();
+        createdForms_.push_back(std::move(form));
+        if (raw->OnCreate) raw->OnCreate();
+        return raw;
+    }
 
     // The loop takes its input and its clock from this source (not owned). Changing the source
     // restarts every timer's countdown on the new clock.
@@ -85,6 +98,7 @@ private:
         intptr_t param;
     };
 
+    std::vector<std::unique_ptr<Form>> createdForms_;
     std::vector<Form*> forms_;
     std::vector<Form*> modalStack_;
     std::vector<Timer*> timers_;

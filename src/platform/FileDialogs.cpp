@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
+#include "platform/Folders.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
@@ -37,12 +38,6 @@ bool Wildcard(const char* name, const char* pattern)
     return !*name;
 }
 
-std::string LowerText(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), Lower);
-    return s;
-}
-
 // The files of the folder that match, sorted as a person reads them.
 std::vector<std::string> MatchingFiles(const fs::path& folder, const std::string& patterns)
 {
@@ -54,7 +49,7 @@ std::vector<std::string> MatchingFiles(const fs::path& folder, const std::string
         if (it->is_regular_file(typeError) && MatchesFilter(name, patterns)) names.push_back(name);
     }
     std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return LowerText(a) < LowerText(b); });
+              [](const std::string& a, const std::string& b) { return LowerCaseName(a) < LowerCaseName(b); });
     return names;
 }
 
@@ -64,9 +59,9 @@ fs::path ExistingIgnoringCase(const fs::path& path)
 {
     std::error_code ec;
     if (fs::exists(path, ec)) return path;
-    std::string wanted = LowerText(path.filename().string());
+    std::string wanted = LowerCaseName(path.filename().string());
     for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
-        if (LowerText(it->path().filename().string()) == wanted) return it->path();
+        if (LowerCaseName(it->path().filename().string()) == wanted) return it->path();
     return path;
 }
 

@@ -9,12 +9,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string Lower(std::string s)
-{
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Listing of a folder by lower-case name, read again when the folder changes.
 struct FolderIndex {
     fs::path folder;
@@ -33,10 +27,16 @@ void Reindex(const fs::path& folder, fs::file_time_type stamp)
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        index.byLowerName.emplace(Lower(name), name);
+        index.byLowerName.emplace(LowerCaseName(name), name);
     }
 }
 } // namespace
+
+std::string LowerCaseName(std::string name)
+{
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
 
 fs::path ProgramFolder()
 {
@@ -59,7 +59,7 @@ std::optional<fs::path> FindProgramFile(const std::string& name)
     if (ec) return std::nullopt;
     std::lock_guard lock(indexMutex);
     if (index.folder != folder || index.stamp != stamp) Reindex(folder, stamp);
-    auto it = index.byLowerName.find(Lower(name));
+    auto it = index.byLowerName.find(LowerCaseName(name));
     if (it == index.byLowerName.end()) return std::nullopt;
     return folder / it->second;
 }

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+// The name in lower case (ASCII letters only), for comparing file names without regard to case.
+std::string LowerCaseName(std::string name);
+
 // VIZIZIDE_DATA when set, otherwise "gamedata" beside the executable.
 std::filesystem::path ProgramFolder();
 // The file of that name in the program's folder, matched without regard to letter case.

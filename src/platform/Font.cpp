@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -28,11 +29,29 @@ int TtfStyle(unsigned style)
     return ttf;
 }
 
+// The fonts stay open for the life of the process and are given back at its end.
+void CloseFonts()
+{
+    std::lock_guard lock(fontMutex);
+    for (auto& [key, font] : openFonts)
+        if (font) TTF_CloseFont(font);
+    openFonts.clear();
+    TTF_Quit();
+    FcFini();
+}
+
+bool StartFonts(const std::string& file)
+{
+    if (file.empty() || TTF_Init() != 0) return false;
+    std::atexit(CloseFonts);
+    return true;
+}
+
 // Called with fontMutex held.
 TTF_Font* FontOf(int pixelSize, unsigned style)
 {
     static const std::string file = FindFontFile(UiFontFamily);
-    static const bool ready = !file.empty() && (TTF_WasInit() || TTF_Init() == 0);
+    static const bool ready = StartFonts(file);
     if (!ready) {
         static bool told = false;
         if (!told) std::fprintf(stderr, "Vizizide 5: %s; text is not drawn.\n", MissingFontText().c_str());

@@ -1,11 +1,12 @@
 #include "platform/Picture.h"
 
 #include "platform/Folders.h"
+#include "platform/PictureSdl.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <list>
@@ -24,21 +25,9 @@ PicturePtr DecodeBmp(const std::vector<uint8_t>& bytes)
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!converted) return nullptr;
-    std::vector<uint32_t> pixels(size_t(converted->w) * size_t(converted->h));
-    for (int y = 0; y < converted->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
-                                                            size_t(y) * size_t(converted->pitch));
-        for (int x = 0; x < converted->w; ++x) pixels[size_t(y) * size_t(converted->w) + size_t(x)] = row[x] & 0xFFFFFFu;
-    }
-    auto picture = std::make_shared<Picture>(converted->w, converted->h, std::move(pixels));
+    PicturePtr picture = CopySurface(converted, {0, 0, converted->w, converted->h});
     SDL_FreeSurface(converted);
     return picture;
-}
-
-std::string Lower(std::string s)
-{
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 // Least recently used first; failures are remembered as empty entries so that a missing picture
@@ -47,7 +36,7 @@ class PictureCache {
 public:
     PicturePtr Get(const std::string& name)
     {
-        std::string key = Lower(name);
+        std::string key = LowerCaseName(name);
         std::lock_guard lock(mutex_);
         if (auto it = entries_.find(key); it != entries_.end()) {
             order_.splice(order_.end(), order_, it->second.place);
@@ -126,6 +115,19 @@ Color Picture::At(int x, int y) const
 {
     uint32_t p = pixels_[size_t(y) * size_t(width_) + size_t(x)];
     return {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
+}
+
+PicturePtr CopySurface(const SDL_Surface* surface, const Rect& area)
+{
+    Rect r = area.Intersect({0, 0, surface->w, surface->h});
+    int w = std::max(r.w, 0), h = std::max(r.h, 0);
+    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            size_t(r.y + y) * size_t(surface->pitch));
+        for (int x = 0; x < w; ++x) pixels[size_t(y) * size_t(w) + size_t(x)] = row[r.x + x] & 0xFFFFFFu;
+    }
+    return std::make_shared<Picture>(w, h, std::move(pixels));
 }
 
 PicturePtr DecodePictureFile(const std::filesystem::path& path)

@@ -1,9 +1,9 @@
 #include "platform/Placeholder.h"
 
 #include "platform/Canvas.h"
+#include "platform/Folders.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 
 namespace {
@@ -11,16 +11,10 @@ constexpr const char* HighlightMarker = "highlight";
 const Color NormalFrame{160, 160, 160};
 const Color HighlightFrame = Colors::Yellow;
 
-std::string Lower(std::string s)
-{
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // The name that both pictures of a button share: lower case, without the highlight marker.
 std::string BaseName(const std::string& pictureName)
 {
-    std::string stem = Lower(PictureStem(pictureName));
+    std::string stem = LowerCaseName(PictureStem(pictureName));
     if (auto at = stem.find(HighlightMarker); at != std::string::npos) {
         size_t end = at + std::string(HighlightMarker).size();
         if (end < stem.size() && stem[end] == 'e') end += 2;  // "highlighted"
@@ -49,7 +43,7 @@ std::string PictureStem(const std::string& pictureName)
 
 bool IsHighlightPictureName(const std::string& pictureName)
 {
-    return Lower(PictureStem(pictureName)).find(HighlightMarker) != std::string::npos;
+    return LowerCaseName(PictureStem(pictureName)).find(HighlightMarker) != std::string::npos;
 }
 
 Color PlaceholderTint(const std::string& pictureName)

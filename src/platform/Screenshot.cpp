@@ -3,10 +3,10 @@
 #include "platform/Application.h"
 #include "platform/CanvasSdl.h"
 #include "platform/Form.h"
+#include "platform/PictureSdl.h"
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 struct OffscreenScreen::Impl {
@@ -43,16 +43,7 @@ void OffscreenScreen::Draw()
 
 PicturePtr OffscreenScreen::Copy(const Rect& area) const
 {
-    const SDL_Surface* surface = impl_->surface;
-    Rect r = area.Intersect({0, 0, surface->w, surface->h});
-    int w = std::max(r.w, 0), h = std::max(r.h, 0);
-    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                            size_t(r.y + y) * size_t(surface->pitch));
-        for (int x = 0; x < w; ++x) pixels[size_t(y) * size_t(w) + size_t(x)] = row[r.x + x] & 0xFFFFFFu;
-    }
-    return std::make_shared<Picture>(w, h, std::move(pixels));
+    return CopySurface(impl_->surface, area);
 }
 
 PicturePtr CaptureScreen()

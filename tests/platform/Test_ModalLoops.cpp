@@ -179,3 +179,21 @@ TEST(ModalLoops, ClosingTheMainFormEndsTheRun)
     EXPECT_FALSE(background.Visible());
     app.SetMainForm(nullptr);
 }
+
+namespace {
+class TestScreen : public Form {
+public:
+    explicit TestScreen(int& created) : Form("TestScreen", 100, 100)
+    {
+        OnCreate = [&created] { ++created; };
+    }
+};
+} // namespace
+
+TEST(ModalLoops, FormsCreatedByTheApplicationRunOnCreateOnce)
+{
+    int created = 0;
+    TestScreen* screen = Application::Instance().CreateForm<TestScreen>(created);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(Application::Instance().FindForm("TestScreen"), screen);
+}
