@@ -2,7 +2,7 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/Button.h"
 #include "shell/MessageBoxes.h"
 
 #include <utility>
@@ -17,7 +17,6 @@ constexpr const char* MarriageBenefits =
 constexpr Rect YesBounds{320, 440, 138, 46};
 constexpr Rect NoBounds{474, 440, 138, 46};
 constexpr int HoverInset = 4;
-const Color ButtonFace = Colors::Silver;
 
 constexpr Rect Inset(const Rect& r)
 {
@@ -37,9 +36,9 @@ TFMessage10::TFMessage10()
     Label2 = AddBodyText("Label2", {320, 54, 292, 170});
     Label3 = AddBodyText("Label3", {320, 236, 292, 150});
     Label3->SetCaption(MarriageBenefits);
-    Button1 = AddPanel("Button1", YesBounds, ButtonFace);
+    Button1 = Add<Button>("Button1", YesBounds);
     Button1->SetCaption("Yes");
-    Button2 = AddPanel("Button2", NoBounds, ButtonFace);
+    Button2 = Add<Button>("Button2", NoBounds);
     Button2->SetCaption("No");
     Interface3 = AddButton("Interface3", YesBounds, "MarriageInfo_03.jpg", "MarriageInfo_03b.jpg");
     Interface4 = AddButton("Interface4", NoBounds, "MarriageInfo_04.jpg", "MarriageInfo_04b.jpg");

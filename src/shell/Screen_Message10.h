@@ -5,7 +5,7 @@
 
 #include "shell/MessageBoxBase.h"
 
-class Panel;
+class Button;
 
 class TFMessage10 : public MessageBoxForm {
 public:
@@ -17,8 +17,8 @@ public:
     Label* Label1;  // title
     Label* Label2;  // text
     Label* Label3;  // what marriage brings, the same for every caller
-    Panel* Button1;  // "Yes", a plain button under the picture button; the caller sets its caption
-    Panel* Button2;  // "No"
+    Button* Button1;  // "Yes", a standard button under the picture button; the caller sets its caption
+    Button* Button2;  // "No"
     Image* Interface3;
     Label* Label4;
     Image* Interface4;
