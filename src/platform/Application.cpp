@@ -1,26 +1,342 @@
 #include "platform/Application.h"
 
-#include <SDL.h>
+#include "platform/Canvas.h"
+#include "platform/Form.h"
+#include "platform/Picture.h"
+#include "platform/Timer.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
 
-int RunApplication(int, char**)
+Application& Application::Instance()
 {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "Cannot start the window system: %s\n", SDL_GetError());
-        return 1;
+    static Application app;
+    return app;
+}
+
+void PostMessage(Form* form, int id, intptr_t param)
+{
+    Application::Instance().Post(form, id, param);
+}
+
+void Application::SetEventSource(EventSource* source)
+{
+    {
+        std::lock_guard lock(postedMutex_);
+        source_ = source;
     }
-    SDL_Window* window = SDL_CreateWindow("Vizizide 5", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          1024, 768, SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED);
-    if (!window) {
-        std::fprintf(stderr, "Cannot open the game window: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
+    for (Timer* t : timers_) t->Restart();
+}
+
+uint64_t Application::Now() const
+{
+    if (source_) return source_->Now();
+    using namespace std::chrono;
+    return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void Application::SetDesktopSize(int width, int height)
+{
+    desktopWidth_ = std::max(1, width);
+    desktopHeight_ = std::max(1, height);
+    Invalidate();
+}
+
+void Application::SetBackgroundPicture(const std::string& name)
+{
+    backgroundPicture_ = name;
+    Invalidate();
+}
+
+void Application::SetMainForm(Form* form)
+{
+    mainForm_ = form;
+    if (form) Raise(form);
+}
+
+void Application::Run()
+{
+    if (!source_) throw std::logic_error("the message loop has no event source");
+    terminated_ = false;
+    if (mainForm_) mainForm_->Show();
+    RunUntil([this] { return terminated_; });
+}
+
+void Application::Terminate()
+{
+    terminated_ = true;
+}
+
+Form* Application::FindForm(const std::string& name) const
+{
+    for (Form* f : forms_)
+        if (f->Name == name) return f;
+    return nullptr;
+}
+
+std::string Application::DescribeScreen() const
+{
+    std::string text;
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+        if (!(*it)->Visible()) continue;
+        if (!text.empty()) text += ", ";
+        text += (*it)->Name.empty() ? "(unnamed form)" : (*it)->Name;
+        if ((*it)->Modal()) text += " (modal)";
     }
-    SDL_Event event;
-    while (SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
+    return text.empty() ? "no form on screen" : text;
+}
+
+void Application::AddForm(Form* form)
+{
+    forms_.push_back(form);
+}
+
+void Application::RemoveForm(Form* form)
+{
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), form), modalStack_.end());
+    if (mainForm_ == form) mainForm_ = nullptr;
+    if (activeForm_ == form) activeForm_ = nullptr;
+    if (dragForm_ == form) dragForm_ = nullptr;
+    std::lock_guard lock(postedMutex_);
+    std::erase_if(posted_, [form](const Posted& p) { return p.form == form; });
+}
+
+bool Application::Registered(const Form* form) const
+{
+    return std::find(forms_.begin(), forms_.end(), form) != forms_.end();
+}
+
+void Application::AddTimer(Timer* timer)
+{
+    timers_.push_back(timer);
+}
+
+void Application::RemoveTimer(Timer* timer)
+{
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+}
+
+void Application::ForgetControl(Control* control)
+{
+    for (Control** slot : {&hover_, &captured_, &pressed_, &lastPressed_, &dispatching_})
+        if (*slot == control) *slot = nullptr;
+    if (Registered(&control->Owner()) && control->Owner().focused_ == control) control->Owner().focused_ = nullptr;
+}
+
+void Application::Raise(Form* form)
+{
+    auto it = std::find(forms_.begin(), forms_.end(), form);
+    if (it == forms_.end()) return;
+    forms_.erase(it);
+    if (form == mainForm_) {
+        forms_.insert(forms_.begin(), form);
+    } else if (form->StayOnTop()) {
+        forms_.push_back(form);
+    } else {
+        auto firstOnTop = std::find_if(forms_.begin(), forms_.end(), [](Form* f) { return f->StayOnTop(); });
+        forms_.insert(firstOnTop, form);
     }
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
+    Invalidate();
+}
+
+void Application::Activate(Form* form)
+{
+    if (form == activeForm_) return;
+    activeForm_ = form;
+    if (form && form->OnActivate) form->OnActivate();
+}
+
+Form* Application::FormToActivate() const
+{
+    if (!modalStack_.empty() && modalStack_.back()->Visible()) return modalStack_.back();
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+        if ((*it)->Visible() && (*it)->Enabled()) return *it;
+    return nullptr;
+}
+
+void Application::FormHidden(Form* form)
+{
+    if (hover_ && &hover_->Owner() == form) hover_ = nullptr;
+    if (captured_ && &captured_->Owner() == form) ReleaseMouse();
+    if (dragForm_ == form) dragForm_ = nullptr;
+    Invalidate();
+    if (activeForm_ == form) {
+        activeForm_ = nullptr;
+        Activate(FormToActivate());
+    }
+}
+
+void Application::ReleaseMouse()
+{
+    captured_ = nullptr;
+    pressed_ = nullptr;
+    dragForm_ = nullptr;
+}
+
+void Application::RunModal(Form& form)
+{
+    if (form.modal_) throw std::logic_error("ShowModal on a form that is already modal: " + form.Name);
+    if (!source_) throw std::logic_error("ShowModal without an event source: " + form.Name);
+
+    // Modality disables what is usable now; forms shown later stay usable.
+    std::vector<Form*> disabled;
+    for (Form* other : forms_) {
+        if (other != &form && other->Visible() && other->Enabled()) {
+            other->enabled_ = false;
+            disabled.push_back(other);
+        }
+    }
+    form.enabled_ = true;
+    form.modal_ = true;
+    form.closeMarked_ = false;
+    modalStack_.push_back(&form);
+    ReleaseMouse();
+
+    // Undone also when a handler throws out of the nested loop.
+    struct Unwind {
+        Application& app;
+        Form& form;
+        std::vector<Form*>& disabled;
+        ~Unwind()
+        {
+            form.modal_ = false;
+            form.closeMarked_ = false;
+            app.modalStack_.erase(std::remove(app.modalStack_.begin(), app.modalStack_.end(), &form),
+                                  app.modalStack_.end());
+            for (Form* f : disabled)
+                if (app.Registered(f)) f->enabled_ = true;
+            app.ReleaseMouse();
+            app.Invalidate();
+        }
+    };
+    {
+        Unwind unwind{*this, form, disabled};
+        form.Show();
+        RunUntil([&] {
+            if (terminated_) return true;
+            if (!form.closeMarked_) return false;
+            form.closeMarked_ = false;
+            return CloseQueryPasses(form);
+        });
+        if (form.OnClose) form.OnClose();
+    }
+    form.Hide();
+    Activate(FormToActivate());
+}
+
+bool Application::CloseQueryPasses(Form& form)
+{
+    return !form.OnCloseQuery || form.OnCloseQuery();
+}
+
+void Application::CloseNow(Form& form)
+{
+    if (!CloseQueryPasses(form)) return;
+    if (form.OnClose) form.OnClose();
+    form.Hide();
+    if (&form == mainForm_) terminated_ = true;
+}
+
+void Application::RunUntil(const std::function<bool()>& done)
+{
+    if (!source_) throw std::logic_error("the message loop has no event source");
+    while (!done()) {
+        if (DispatchPosted()) continue;
+        if (FireDueTimer()) continue;
+        if (dirty_) {
+            dirty_ = false;
+            source_->Redraw();
+        }
+        Event event;
+        if (source_->Next(event, NextTimerDue())) Dispatch(event);
+    }
+}
+
+void Application::Post(Form* form, int id, intptr_t param)
+{
+    EventSource* source;
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.push_back({form, id, param});
+        source = source_;
+    }
+    postedArrived_.notify_all();
+    if (source) source->Wake();
+}
+
+bool Application::WaitForPosted(int realTimeoutMs)
+{
+    std::unique_lock lock(postedMutex_);
+    return postedArrived_.wait_for(lock, std::chrono::milliseconds(realTimeoutMs), [this] { return !posted_.empty(); });
+}
+
+bool Application::DispatchPosted()
+{
+    Posted message;
+    {
+        std::lock_guard lock(postedMutex_);
+        if (posted_.empty()) return false;
+        message = posted_.front();
+        posted_.pop_front();
+    }
+    if (Registered(message.form) && message.form->OnMessage) message.form->OnMessage(message.id, message.param);
+    return true;
+}
+
+std::optional<uint64_t> Application::NextTimerDue() const
+{
+    std::optional<uint64_t> next;
+    for (const Timer* t : timers_)
+        if (t->enabled_ && t->interval_ > 0 && !t->firing_ && (!next || t->due_ < *next)) next = t->due_;
+    return next;
+}
+
+bool Application::FireDueTimer()
+{
+    uint64_t now = Now();
+    Timer* due = nullptr;
+    for (Timer* t : timers_)
+        if (t->enabled_ && t->interval_ > 0 && !t->firing_ && t->due_ <= now && (!due || t->due_ < due->due_)) due = t;
+    if (!due) return false;
+    due->due_ = now + uint64_t(due->interval_);
+    if (!due->OnTimer) return true;
+    due->firing_ = true;
+    struct Done {
+        Application& app;
+        Timer* timer;
+        ~Done()
+        {
+            if (std::find(app.timers_.begin(), app.timers_.end(), timer) != app.timers_.end()) timer->firing_ = false;
+        }
+    } done{*this, due};
+    due->OnTimer(*due);
+    return true;
+}
+
+void Application::PaintScreen(Canvas& canvas, const Rect& window)
+{
+    canvas.SetTransform(1.0, 0, 0);
+    canvas.ClearClip();
+    canvas.FillRect(window, Colors::Black);
+    if (!backgroundPicture_.empty()) {
+        if (PicturePtr picture = LoadPicture(backgroundPicture_)) canvas.DrawPicture(*picture, window);
+    }
+    double scale = std::min(double(window.w) / desktopWidth_, double(window.h) / desktopHeight_);
+    int dx = window.x + int((window.w - desktopWidth_ * scale) / 2);
+    int dy = window.y + int((window.h - desktopHeight_ * scale) / 2);
+    canvas.SetTransform(scale, dx, dy);
+    for (const Form* form : forms_)
+        if (form->Visible()) form->Paint(canvas);
+    canvas.SetTransform(1.0, 0, 0);
+}
+
+Point Application::WindowToDesktop(const Rect& window, int x, int y) const
+{
+    double scale = std::min(double(window.w) / desktopWidth_, double(window.h) / desktopHeight_);
+    if (scale <= 0) return {x, y};
+    int dx = window.x + int((window.w - desktopWidth_ * scale) / 2);
+    int dy = window.y + int((window.h - desktopHeight_ * scale) / 2);
+    return {int((x - dx) / scale), int((y - dy) / scale)};
 }

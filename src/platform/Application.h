@@ -1,4 +1,147 @@
-// Runs the program: opens the background window and the message loop until it closes.
+// The application object: every form and timer, the message loop with its nested modal loops, input
+// dispatch, posted messages and the logical desktop the forms are laid out on.
 #pragma once
 
-int RunApplication(int argc, char** argv);
+#include "platform/EventSource.h"
+#include "platform/Geometry.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Canvas;
+class Control;
+class Form;
+class Timer;
+
+class Application {
+public:
+    static Application& Instance();
+
+    // The loop takes its input and its clock from this source (not owned). Changing the source
+    // restarts every timer's countdown on the new clock.
+    void SetEventSource(EventSource* source);
+    EventSource* Source() const { return source_; }
+    // Milliseconds on the event source's clock (a steady clock while there is none).
+    uint64_t Now() const;
+
+    // The logical desktop the forms are laid out on; the window shows it scaled to fit.
+    void SetDesktopSize(int width, int height);
+    int DesktopWidth() const { return desktopWidth_; }
+    int DesktopHeight() const { return desktopHeight_; }
+    // A picture stretched over the whole window, under every form.
+    void SetBackgroundPicture(const std::string& name);
+
+    // The main form lies under every other one; closing it ends Run().
+    void SetMainForm(Form* form);
+    Form* MainForm() const { return mainForm_; }
+    // Shows the main form and runs the outer loop until it closes or Terminate() is called.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // Every form, bottom to top.
+    const std::vector<Form*>& Forms() const { return forms_; }
+    Form* FindForm(const std::string& name) const;
+    Form* TopModalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+    Form* ActiveForm() const { return activeForm_; }
+    // The names of the visible forms, top first, modal ones marked "(modal)".
+    std::string DescribeScreen() const;
+
+    // Queues a message for the form's OnMessage; safe from any thread. Messages for a form that no
+    // longer exists are dropped.
+    void Post(Form* form, int id, intptr_t param);
+    // Blocks (in real time) until a message is queued or the time is up; for runs on a virtual clock
+    // that wait on another thread (the audio device).
+    bool WaitForPosted(int realTimeoutMs);
+
+    // Handles one input event as the loop would.
+    void Dispatch(const Event& event);
+    // Runs loop steps until `done` is true.
+    void RunUntil(const std::function<bool()>& done);
+
+    // Marks the screen for a redraw; the loop redraws once before it sleeps.
+    void Invalidate() { dirty_ = true; }
+    bool NeedsRedraw() const { return dirty_; }
+    // Draws the background and every visible form into `window` (an area of the canvas's output),
+    // the desktop scaled to fit with its aspect kept.
+    void PaintScreen(Canvas& canvas, const Rect& window);
+    // Maps a point of that area back to the desktop.
+    Point WindowToDesktop(const Rect& window, int x, int y) const;
+
+private:
+    friend class Form;
+    friend class Control;
+    friend class Timer;
+
+    struct Posted {
+        Form* form;
+        int id;
+        intptr_t param;
+    };
+
+    std::vector<Form*> forms_;
+    std::vector<Form*> modalStack_;
+    std::vector<Timer*> timers_;
+    Form* mainForm_ = nullptr;
+    Form* activeForm_ = nullptr;
+    EventSource* source_ = nullptr;
+    int desktopWidth_ = 1024;
+    int desktopHeight_ = 768;
+    std::string backgroundPicture_;
+    bool terminated_ = false;
+    bool dirty_ = true;
+
+    // Mouse state: the control under the mouse, the one holding the mouse while a button is down,
+    // the one a left press started on, and a form being dragged by its title bar.
+    Control* hover_ = nullptr;
+    Control* captured_ = nullptr;
+    Control* pressed_ = nullptr;
+    Control* lastPressed_ = nullptr;
+    Control* dispatching_ = nullptr;
+    Form* dragForm_ = nullptr;
+    Point dragOffset_;
+
+    std::mutex postedMutex_;
+    std::condition_variable postedArrived_;
+    std::deque<Posted> posted_;
+
+    Application() = default;
+
+    void AddForm(Form* form);
+    void RemoveForm(Form* form);
+    void AddTimer(Timer* timer);
+    void RemoveTimer(Timer* timer);
+    void ForgetControl(Control* control);
+    bool Registered(const Form* form) const;
+
+    void Raise(Form* form);
+    void Activate(Form* form);
+    void FormHidden(Form* form);
+    Form* FormToActivate() const;
+    void RunModal(Form& form);
+    void CloseNow(Form& form);
+    bool CloseQueryPasses(Form& form);
+    void ReleaseMouse();
+
+    bool DispatchPosted();
+    bool FireDueTimer();
+    std::optional<uint64_t> NextTimerDue() const;
+
+    Form* FormAt(int x, int y) const;
+    void DispatchMouse(const Event& event);
+    void MouseDown(Form* form, Control* target, const Event& event);
+    void MouseUp(Control* target, const Event& event);
+    void SetHover(Control* control);
+    void DispatchKey(const Event& event);
+    Form* KeyboardForm() const;
+    void CloseRequest();
+};
+
+// Queues a message for the form; the one call that may come from another thread.
+void PostMessage(Form* form, int id, intptr_t param = 0);

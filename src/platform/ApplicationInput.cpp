@@ -1,0 +1,163 @@
+// Input dispatch: hit testing, hover, clicks and double clicks, mouse capture, title-bar dragging
+// and the keyboard.
+#include "platform/Application.h"
+#include "platform/Control.h"
+#include "platform/Form.h"
+
+void Application::Dispatch(const Event& event)
+{
+    switch (event.type) {
+    case EventType::MouseMove:
+    case EventType::MouseDown:
+    case EventType::MouseUp:
+        DispatchMouse(event);
+        break;
+    case EventType::KeyDown:
+    case EventType::TextInput:
+        DispatchKey(event);
+        break;
+    case EventType::CloseRequest:
+        CloseRequest();
+        break;
+    }
+}
+
+Form* Application::FormAt(int x, int y) const
+{
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+        if ((*it)->Visible() && (*it)->ScreenRect().Contains(x, y)) return *it;
+    return nullptr;
+}
+
+void Application::DispatchMouse(const Event& event)
+{
+    if (dragForm_) {
+        if (event.type == EventType::MouseMove)
+            dragForm_->SetPosition(event.x - dragOffset_.x, event.y - dragOffset_.y);
+        else if (event.type == EventType::MouseUp && event.button == MouseButton::Left)
+            dragForm_ = nullptr;
+        return;
+    }
+    Form* form = FormAt(event.x, event.y);
+    bool usable = form && form->Enabled();
+    Control* target = captured_ ? captured_ : (usable ? form->ControlAt(event.x, event.y) : nullptr);
+
+    switch (event.type) {
+    case EventType::MouseMove:
+        SetHover(target);
+        if (target && target->OnMouseMove) {
+            Rect r = target->ScreenRect();
+            target->OnMouseMove(*target, event.x - r.x, event.y - r.y);
+        }
+        break;
+    case EventType::MouseDown:
+        if (usable) MouseDown(form, target, event);
+        break;
+    case EventType::MouseUp:
+        MouseUp(target, event);
+        break;
+    default:
+        break;
+    }
+}
+
+void Application::MouseDown(Form* form, Control* target, const Event& event)
+{
+    if (form != mainForm_) Raise(form);
+    Activate(form);
+    if (!captured_ && form->Border() == FormBorder::TitleBar) {
+        Rect outer = form->ScreenRect();
+        Rect bar{outer.x, outer.y, outer.w, Form::TitleBarHeight};
+        if (bar.Contains(event.x, event.y)) {
+            if (event.button != MouseButton::Left) return;
+            if (event.x >= bar.x + bar.w - Form::TitleBarHeight) {
+                form->Close();
+            } else {
+                dragForm_ = form;
+                dragOffset_ = {event.x - outer.x, event.y - outer.y};
+            }
+            return;
+        }
+    }
+    if (!target) return;
+    if (target->CanFocus()) form->SetFocus(target);
+    captured_ = target;
+    dispatching_ = target;
+    Rect r = target->ScreenRect();
+    int x = event.x - r.x;
+    int y = event.y - r.y;
+    if (event.button == MouseButton::Left) {
+        // The second press of a double click gives OnDblClick and no click of its own.
+        bool doubleClick = event.clicks >= 2 && target == lastPressed_;
+        lastPressed_ = target;
+        if (doubleClick) {
+            pressed_ = nullptr;
+            if (target->OnDblClick) target->OnDblClick(*target);
+            if (!dispatching_) return;
+        } else {
+            pressed_ = target;
+        }
+    }
+    if (target->OnMouseDown) target->OnMouseDown(*target, event.button, x, y);
+    dispatching_ = nullptr;
+}
+
+void Application::MouseUp(Control* target, const Event& event)
+{
+    if (captured_ == target) captured_ = nullptr;
+    if (!target) return;
+    dispatching_ = target;
+    Rect r = target->ScreenRect();
+    if (event.button == MouseButton::Left && pressed_ == target) {
+        pressed_ = nullptr;
+        if (r.Contains(event.x, event.y) && target->OnClick) target->OnClick(*target);
+        if (!dispatching_) return;
+    }
+    if (target->OnMouseUp) target->OnMouseUp(*target, event.button, event.x - r.x, event.y - r.y);
+    dispatching_ = nullptr;
+}
+
+void Application::SetHover(Control* control)
+{
+    if (control == hover_) return;
+    Control* old = hover_;
+    hover_ = control;
+    if (old && old->OnMouseLeave) old->OnMouseLeave(*old);
+}
+
+Form* Application::KeyboardForm() const
+{
+    if (activeForm_ && activeForm_->Visible() && activeForm_->Enabled()) return activeForm_;
+    return TopModalForm();
+}
+
+void Application::DispatchKey(const Event& event)
+{
+    if (event.type == EventType::KeyDown && event.key == Keys::F4 && (event.shift & ShiftAlt)) {
+        CloseRequest();
+        return;
+    }
+    Form* form = KeyboardForm();
+    if (!form) return;
+    Control* focused = form->FocusedControl();
+    bool focusUsable = focused && focused->Showing() && focused->Enabled();
+    if (event.type == EventType::TextInput) {
+        if (focusUsable) focused->TextInput(event.text);
+        return;
+    }
+    int key = event.key;
+    if (form->OnKeyDown) form->OnKeyDown(key, event.shift);
+    // The form's handler may have closed or refocused; look again.
+    focused = Registered(form) ? form->FocusedControl() : nullptr;
+    if (key != 0 && focused && focused->Showing() && focused->Enabled()) focused->KeyDown(key, event.shift);
+}
+
+void Application::CloseRequest()
+{
+    if (Form* top = TopModalForm())
+        top->Close();
+    else if (mainForm_)
+        mainForm_->Close();
+    else
+        Terminate();
+}

@@ -1,0 +1,194 @@
+#include "platform/CanvasSdl.h"
+
+#include "platform/FontSdl.h"
+#include "platform/Picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr size_t TextureBudget = size_t(256) << 20;
+
+void SetColor(SDL_Renderer* renderer, Color c)
+{
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+}
+
+// Horizontal extent of an ellipse inscribed in `r` on the row through `y` (output pixels).
+bool EllipseSpan(const SDL_Rect& r, int y, int& left, int& right)
+{
+    double a = r.w / 2.0;
+    double b = r.h / 2.0;
+    if (a <= 0 || b <= 0) return false;
+    double cy = r.y + b;
+    double t = (y + 0.5 - cy) / b;
+    if (t <= -1 || t >= 1) return false;
+    double half = a * std::sqrt(1 - t * t);
+    double cx = r.x + a;
+    left = int(std::lround(cx - half));
+    right = int(std::lround(cx + half)) - 1;
+    return right >= left;
+}
+} // namespace
+
+Canvas::Impl::~Impl()
+{
+    for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
+}
+
+SDL_Rect Canvas::Impl::Map(const Rect& r) const
+{
+    int x0 = int(std::floor(r.x * scale)) + dx;
+    int y0 = int(std::floor(r.y * scale)) + dy;
+    int x1 = int(std::floor((r.x + r.w) * scale)) + dx;
+    int y1 = int(std::floor((r.y + r.h) * scale)) + dy;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Canvas::Impl::Texture* Canvas::Impl::Find(const std::string& key)
+{
+    auto it = textures.find(key);
+    if (it == textures.end()) return nullptr;
+    order.splice(order.end(), order, it->second.place);
+    return &it->second;
+}
+
+Canvas::Impl::Texture* Canvas::Impl::Store(const std::string& key, SDL_Texture* texture, int width, int height)
+{
+    size_t bytes = size_t(width) * size_t(height) * 4;
+    while (!order.empty() && textureBytes + bytes > TextureBudget) {
+        auto it = textures.find(order.front());
+        textureBytes -= it->second.bytes;
+        SDL_DestroyTexture(it->second.texture);
+        textures.erase(it);
+        order.pop_front();
+    }
+    order.push_back(key);
+    textureBytes += bytes;
+    return &(textures[key] = {texture, bytes, width, height, std::prev(order.end())});
+}
+
+std::unique_ptr<Canvas> MakeCanvas(SDL_Renderer* renderer)
+{
+    return std::make_unique<Canvas>(std::make_unique<Canvas::Impl>(renderer));
+}
+
+Canvas::Canvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Canvas::~Canvas() = default;
+
+void Canvas::SetTransform(double scale, int dx, int dy)
+{
+    impl_->scale = scale;
+    impl_->dx = dx;
+    impl_->dy = dy;
+}
+
+void Canvas::SetClip(const Rect& clip)
+{
+    SDL_Rect r = impl_->Map(clip);
+    if (r.w <= 0 || r.h <= 0) r = {-1, -1, 1, 1};  // an empty clip draws nothing
+    SDL_RenderSetClipRect(impl_->renderer, &r);
+}
+
+void Canvas::ClearClip()
+{
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+}
+
+void Canvas::FillRect(const Rect& r, Color color)
+{
+    SDL_Rect out = impl_->Map(r);
+    if (out.w <= 0 || out.h <= 0) return;
+    SetColor(impl_->renderer, color);
+    SDL_RenderFillRect(impl_->renderer, &out);
+}
+
+void Canvas::FrameRect(const Rect& r, Color color, int thickness)
+{
+    int t = std::max(1, std::min({thickness, r.w / 2, r.h / 2}));
+    FillRect({r.x, r.y, r.w, t}, color);
+    FillRect({r.x, r.y + r.h - t, r.w, t}, color);
+    FillRect({r.x, r.y + t, t, r.h - 2 * t}, color);
+    FillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, color);
+}
+
+void Canvas::FillEllipse(const Rect& r, Color color)
+{
+    SDL_Rect out = impl_->Map(r);
+    SetColor(impl_->renderer, color);
+    for (int y = out.y; y < out.y + out.h; ++y) {
+        int left, right;
+        if (EllipseSpan(out, y, left, right)) SDL_RenderDrawLine(impl_->renderer, left, y, right, y);
+    }
+}
+
+void Canvas::FrameEllipse(const Rect& r, Color color, int thickness)
+{
+    SDL_Rect out = impl_->Map(r);
+    int t = std::max(1, int(std::lround(thickness * impl_->scale)));
+    SDL_Rect inner{out.x + t, out.y + t, out.w - 2 * t, out.h - 2 * t};
+    SetColor(impl_->renderer, color);
+    for (int y = out.y; y < out.y + out.h; ++y) {
+        int left, right, innerLeft, innerRight;
+        if (!EllipseSpan(out, y, left, right)) continue;
+        if (!EllipseSpan(inner, y, innerLeft, innerRight)) {
+            SDL_RenderDrawLine(impl_->renderer, left, y, right, y);
+            continue;
+        }
+        SDL_RenderDrawLine(impl_->renderer, left, y, innerLeft - 1, y);
+        SDL_RenderDrawLine(impl_->renderer, innerRight + 1, y, right, y);
+    }
+}
+
+void Canvas::DrawPicture(const Picture& picture, const Rect& dst, bool transparent)
+{
+    if (picture.Width() == 0 || picture.Height() == 0) return;
+    SDL_Rect out = impl_->Map(dst);
+    if (out.w <= 0 || out.h <= 0) return;
+    std::string key = "p" + std::to_string(picture.Id()) + (transparent ? "t" : "");
+    Impl::Texture* texture = impl_->Find(key);
+    if (!texture) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(picture.Pixels()), picture.Width(), picture.Height(), 32, picture.Width() * 4,
+            SDL_PIXELFORMAT_XRGB8888);
+        if (!surface) return;
+        if (transparent) SDL_SetColorKey(surface, SDL_TRUE, picture.Pixels()[size_t(picture.Height() - 1) * size_t(picture.Width())]);
+        SDL_Texture* created = SDL_CreateTextureFromSurface(impl_->renderer, surface);
+        SDL_FreeSurface(surface);
+        if (!created) return;
+        texture = impl_->Store(key, created, picture.Width(), picture.Height());
+    }
+    SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
+}
+
+void Canvas::DrawText(const std::string& text, const Rect& r, Color color, int sizePx, TextAlign align)
+{
+    if (text.empty() || r.Empty()) return;
+    int size = std::max(4, int(std::lround(sizePx * impl_->scale)));
+    std::string key = "t" + std::to_string(size) + ":" + std::to_string(color.Rgb()) + ":" + text;
+    Impl::Texture* texture = impl_->Find(key);
+    if (!texture) {
+        SDL_Surface* surface = RenderTextSurface(text, size, color);
+        if (!surface) return;
+        SDL_Texture* created = SDL_CreateTextureFromSurface(impl_->renderer, surface);
+        int w = surface->w;
+        int h = surface->h;
+        SDL_FreeSurface(surface);
+        if (!created) return;
+        texture = impl_->Store(key, created, w, h);
+    }
+    SDL_Rect box = impl_->Map(r);
+    SDL_Rect out{box.x, box.y + (box.h - texture->height) / 2, texture->width, texture->height};
+    if (align == TextAlign::Centre) out.x = box.x + (box.w - texture->width) / 2;
+    if (align == TextAlign::Right) out.x = box.x + box.w - texture->width;
+    // Keep to the rectangle as well as to the current clip.
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(impl_->renderer, &clip);
+    bool clipped = SDL_RenderIsClipEnabled(impl_->renderer);
+    SDL_Rect limit = box;
+    if (clipped && !SDL_IntersectRect(&box, &clip, &limit)) return;
+    SDL_RenderSetClipRect(impl_->renderer, &limit);
+    SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
+    SDL_RenderSetClipRect(impl_->renderer, clipped ? &clip : nullptr);
+}

@@ -1,0 +1,40 @@
+// Drawing on a window or an offscreen surface. Coordinates are on the logical desktop; the canvas
+// maps them onto its output with a scale and an offset.
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <memory>
+#include <string>
+
+class Picture;
+
+enum class TextAlign { Left, Centre, Right };
+
+class Canvas {
+public:
+    struct Impl;
+    explicit Canvas(std::unique_ptr<Impl> impl);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    void SetTransform(double scale, int dx, int dy);
+    void SetClip(const Rect& clip);
+    void ClearClip();
+
+    void FillRect(const Rect& r, Color color);
+    void FrameRect(const Rect& r, Color color, int thickness = 1);
+    void FillEllipse(const Rect& r, Color color);
+    void FrameEllipse(const Rect& r, Color color, int thickness = 1);
+    // Stretches the picture over `dst`. Transparent leaves out the pixels of the picture's
+    // bottom-left colour.
+    void DrawPicture(const Picture& picture, const Rect& dst, bool transparent = false);
+    // One line of text, cut at the rectangle, centred vertically. Draws nothing when no font is found.
+    void DrawText(const std::string& text, const Rect& r, Color color, int sizePx, TextAlign align);
+
+    Impl& Internals() { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,100 @@
+#include "platform/Control.h"
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+Control::Control(Form& owner, std::string name) : Name(std::move(name)), owner_(owner) {}
+
+Control::~Control()
+{
+    Application::Instance().ForgetControl(this);
+}
+
+std::vector<Control*>& Control::Siblings()
+{
+    return parent_ ? parent_->children_ : owner_.rootControls_;
+}
+
+void Control::SetParent(Control* parent)
+{
+    if (parent == parent_) return;
+    if (parent && &parent->owner_ != &owner_) throw std::logic_error("a control's parent must be on the same form");
+    for (Control* p = parent; p; p = p->parent_)
+        if (p == this) throw std::logic_error("a control cannot contain itself");
+    auto& old = Siblings();
+    old.erase(std::remove(old.begin(), old.end(), this), old.end());
+    parent_ = parent;
+    Siblings().push_back(this);
+    Invalidate();
+}
+
+void Control::SetBounds(const Rect& bounds)
+{
+    if (bounds == bounds_) return;
+    bounds_ = bounds;
+    Invalidate();
+}
+
+Rect Control::ScreenRect() const
+{
+    Rect r = bounds_;
+    for (Control* p = parent_; p; p = p->parent_) {
+        r.x += p->bounds_.x;
+        r.y += p->bounds_.y;
+    }
+    Rect client = owner_.ClientScreenRect();
+    r.x += client.x;
+    r.y += client.y;
+    return r;
+}
+
+void Control::SetVisible(bool visible)
+{
+    if (visible == visible_) return;
+    visible_ = visible;
+    Invalidate();
+}
+
+bool Control::Showing() const
+{
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->visible_) return false;
+    return owner_.Visible();
+}
+
+void Control::SetEnabled(bool enabled)
+{
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    Invalidate();
+}
+
+void Control::BringToFront()
+{
+    auto& list = Siblings();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    list.push_back(this);
+    Invalidate();
+}
+
+void Control::SendToBack()
+{
+    auto& list = Siblings();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    list.insert(list.begin(), this);
+    Invalidate();
+}
+
+void Control::KeyDown(int&, unsigned) {}
+
+void Control::TextInput(const std::string&) {}
+
+void Control::Paint(Canvas&, const Rect&) {}
+
+void Control::Invalidate() const
+{
+    if (owner_.Visible()) Application::Instance().Invalidate();
+}

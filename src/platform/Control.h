@@ -1,0 +1,88 @@
+// The base of every control a form owns: name, bounds, visibility, enabled state and the mouse events
+// the screens use. Controls are created by their form (Form::Add...) and live as long as it does.
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Canvas;
+class Form;
+
+class Control {
+public:
+    Control(Form& owner, std::string name);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    std::string Name;
+    std::string Hint;
+    int32_t Tag = 0;
+
+    Form& Owner() const { return owner_; }
+    // The panel this control sits in, or nullptr for the form's client area.
+    Control* Parent() const { return parent_; }
+    void SetParent(Control* parent);
+    const std::vector<Control*>& Children() const { return children_; }
+
+    // Bounds are relative to the parent (or the form's client area).
+    int Left() const { return bounds_.x; }
+    int Top() const { return bounds_.y; }
+    int Width() const { return bounds_.w; }
+    int Height() const { return bounds_.h; }
+    const Rect& Bounds() const { return bounds_; }
+    void SetBounds(const Rect& bounds);
+    void SetLeft(int x) { SetBounds({x, bounds_.y, bounds_.w, bounds_.h}); }
+    void SetTop(int y) { SetBounds({bounds_.x, y, bounds_.w, bounds_.h}); }
+    void SetWidth(int w) { SetBounds({bounds_.x, bounds_.y, w, bounds_.h}); }
+    void SetHeight(int h) { SetBounds({bounds_.x, bounds_.y, bounds_.w, h}); }
+    // Where the control lies on the logical desktop.
+    Rect ScreenRect() const;
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Visible itself, inside visible parents, on a visible form.
+    bool Showing() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    // Z-order among the siblings: later ones lie above earlier ones.
+    void BringToFront();
+    void SendToBack();
+
+    std::function<void(Control&)> OnClick;
+    std::function<void(Control&)> OnDblClick;
+    std::function<void(Control&, MouseButton, int x, int y)> OnMouseDown;
+    std::function<void(Control&, MouseButton, int x, int y)> OnMouseUp;
+    std::function<void(Control&, int x, int y)> OnMouseMove;
+    std::function<void(Control&)> OnMouseLeave;
+
+    // Keyboard hooks for the input controls; a key set to 0 is consumed.
+    virtual bool CanFocus() const { return false; }
+    virtual void KeyDown(int& key, unsigned shift);
+    virtual void TextInput(const std::string& text);
+
+    // Draws the control at its place on the desktop; children are drawn afterwards by the form.
+    virtual void Paint(Canvas& canvas, const Rect& screen);
+
+protected:
+    // Asks for a redraw of the screen.
+    void Invalidate() const;
+
+private:
+    Form& owner_;
+    Control* parent_ = nullptr;
+    std::vector<Control*> children_;
+    Rect bounds_;
+    bool visible_ = true;
+    bool enabled_ = true;
+
+    std::vector<Control*>& Siblings();
+};

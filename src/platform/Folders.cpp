@@ -1,0 +1,65 @@
+#include "platform/Folders.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+#include <unordered_map>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Lower(std::string s)
+{
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Listing of a folder by lower-case name, read again when the folder changes.
+struct FolderIndex {
+    fs::path folder;
+    fs::file_time_type stamp;
+    std::unordered_map<std::string, std::string> byLowerName;
+};
+
+std::mutex indexMutex;
+FolderIndex index;
+
+void Reindex(const fs::path& folder, fs::file_time_type stamp)
+{
+    index.folder = folder;
+    index.stamp = stamp;
+    index.byLowerName.clear();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        index.byLowerName.emplace(Lower(name), name);
+    }
+}
+} // namespace
+
+fs::path ProgramFolder()
+{
+    if (const char* data = std::getenv("VIZIZIDE_DATA"); data && *data) return fs::path(data);
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::path("gamedata");
+    return exe.parent_path() / "gamedata";
+}
+
+std::optional<fs::path> FindProgramFile(const std::string& name)
+{
+    // A bare name only: nothing outside the program's folder is reachable through it.
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return std::nullopt;
+    fs::path folder = ProgramFolder();
+    std::error_code ec;
+    if (fs::is_regular_file(folder / name, ec)) return folder / name;
+
+    fs::file_time_type stamp = fs::last_write_time(folder, ec);
+    if (ec) return std::nullopt;
+    std::lock_guard lock(indexMutex);
+    if (index.folder != folder || index.stamp != stamp) Reindex(folder, stamp);
+    auto it = index.byLowerName.find(Lower(name));
+    if (it == index.byLowerName.end()) return std::nullopt;
+    return folder / it->second;
+}

@@ -1,0 +1,268 @@
+#include "platform/Form.h"
+
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Panel.h"
+#include "platform/Shape.h"
+#include "platform/Timer.h"
+
+#include <stdexcept>
+
+namespace {
+const Color TitleBarColor{24, 40, 72};
+const Color TitleTextColor = Colors::White;
+const Color FrameColor{90, 100, 120};
+constexpr int TitleTextSize = 13;
+
+const Control* FindIn(const std::vector<Control*>& controls, const std::string& name)
+{
+    for (const Control* c : controls) {
+        if (c->Name == name) return c;
+        if (const Control* inner = FindIn(c->Children(), name)) return inner;
+    }
+    return nullptr;
+}
+
+Control* HitIn(const std::vector<Control*>& controls, int x, int y, const Rect& clip)
+{
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        Control* c = *it;
+        if (!c->Visible() || !c->Enabled()) continue;
+        Rect r = c->ScreenRect().Intersect(clip);
+        if (!r.Contains(x, y)) continue;
+        if (Control* inner = HitIn(c->Children(), x, y, r)) return inner;
+        return c;
+    }
+    return nullptr;
+}
+} // namespace
+
+Form::Form(std::string name, int clientWidth, int clientHeight)
+    : Name(std::move(name)), clientWidth_(clientWidth), clientHeight_(clientHeight)
+{
+    Application::Instance().AddForm(this);
+}
+
+Form::~Form()
+{
+    Application::Instance().RemoveForm(this);
+    // Controls are destroyed before the timers so that nothing outlives the form's registration.
+    rootControls_.clear();
+    owned_.clear();
+}
+
+void Form::Adopt(std::unique_ptr<Control> control, const Rect& bounds, Control* parent)
+{
+    Control* raw = control.get();
+    owned_.push_back(std::move(control));
+    raw->SetBounds(bounds);
+    if (parent)
+        raw->SetParent(parent);
+    else
+        rootControls_.push_back(raw);
+    Invalidate();
+}
+
+Image* Form::AddImage(std::string name, const Rect& bounds, const std::string& picture, const std::string& caption,
+                      const std::string& hint, Control* parent)
+{
+    Image* image = Add<Image>(std::move(name), bounds, parent);
+    image->SetCaption(caption);
+    image->Hint = hint;
+    image->SetPicture(picture);
+    return image;
+}
+
+Panel* Form::AddPanel(std::string name, const Rect& bounds, Color color, Control* parent)
+{
+    Panel* panel = Add<Panel>(std::move(name), bounds, parent);
+    panel->SetColor(color);
+    return panel;
+}
+
+Shape* Form::AddShape(std::string name, const Rect& bounds, Control* parent)
+{
+    return Add<Shape>(std::move(name), bounds, parent);
+}
+
+Timer* Form::AddTimer(std::string name, int intervalMs, bool enabled)
+{
+    timers_.push_back(std::make_unique<Timer>(std::move(name), intervalMs, enabled));
+    return timers_.back().get();
+}
+
+Control* Form::FindControl(const std::string& name) const
+{
+    return const_cast<Control*>(FindIn(rootControls_, name));
+}
+
+Timer* Form::FindTimer(const std::string& name) const
+{
+    for (const auto& t : timers_)
+        if (t->Name == name) return t.get();
+    return nullptr;
+}
+
+void Form::SetPosition(int left, int top)
+{
+    left_ = left;
+    top_ = top;
+    positioned_ = true;
+    Invalidate();
+}
+
+void Form::SetClientSize(int width, int height)
+{
+    clientWidth_ = width;
+    clientHeight_ = height;
+    Invalidate();
+}
+
+Rect Form::ScreenRect() const
+{
+    int titleHeight = border_ == FormBorder::TitleBar ? TitleBarHeight : 0;
+    return {left_, top_, clientWidth_, clientHeight_ + titleHeight};
+}
+
+Rect Form::ClientScreenRect() const
+{
+    int titleHeight = border_ == FormBorder::TitleBar ? TitleBarHeight : 0;
+    return {left_, top_ + titleHeight, clientWidth_, clientHeight_};
+}
+
+void Form::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    Invalidate();
+}
+
+void Form::SetColor(Color color)
+{
+    color_ = color;
+    Invalidate();
+}
+
+void Form::SetFillBackground(bool fill)
+{
+    fillBackground_ = fill;
+    Invalidate();
+}
+
+void Form::SetBorder(FormBorder border)
+{
+    border_ = border;
+    Invalidate();
+}
+
+void Form::SetStayOnTop(bool stayOnTop)
+{
+    stayOnTop_ = stayOnTop;
+    if (visible_) Application::Instance().Raise(this);
+}
+
+void Form::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    Invalidate();
+}
+
+void Form::CentreOnDesktop()
+{
+    const Application& app = Application::Instance();
+    Rect outer = ScreenRect();
+    left_ = (app.DesktopWidth() - outer.w) / 2;
+    top_ = (app.DesktopHeight() - outer.h) / 2;
+}
+
+void Form::Show()
+{
+    if (!visible_) {
+        if (!positioned_) CentreOnDesktop();
+        visible_ = true;
+        Application::Instance().Raise(this);
+        if (OnShow) OnShow();
+    } else {
+        Application::Instance().Raise(this);
+    }
+    Application::Instance().Activate(this);
+}
+
+void Form::Hide()
+{
+    if (!visible_) return;
+    visible_ = false;
+    Application::Instance().FormHidden(this);
+    if (OnHide) OnHide();
+}
+
+void Form::BringToFront()
+{
+    Application::Instance().Raise(this);
+}
+
+void Form::ShowModal()
+{
+    Application::Instance().RunModal(*this);
+}
+
+void Form::Close()
+{
+    if (modal_) {
+        closeMarked_ = true;
+        return;
+    }
+    Application::Instance().CloseNow(*this);
+}
+
+void Form::SetFocus(Control* control)
+{
+    if (control && &control->Owner() != this) throw std::logic_error("focus must stay on the control's own form");
+    focused_ = control;
+    Invalidate();
+}
+
+Control* Form::ControlAt(int x, int y) const
+{
+    Rect client = ClientScreenRect();
+    if (!client.Contains(x, y)) return nullptr;
+    return HitIn(rootControls_, x, y, client);
+}
+
+void Form::Paint(Canvas& canvas) const
+{
+    Rect outer = ScreenRect();
+    Rect client = ClientScreenRect();
+    canvas.SetClip(outer);
+    if (border_ == FormBorder::TitleBar) {
+        Rect bar{outer.x, outer.y, outer.w, TitleBarHeight};
+        canvas.FillRect(bar, TitleBarColor);
+        canvas.DrawText(caption_, {bar.x + 6, bar.y, bar.w - TitleBarHeight - 6, bar.h}, TitleTextColor,
+                        TitleTextSize, TextAlign::Left);
+        Rect closeBox{bar.x + bar.w - TitleBarHeight, bar.y, TitleBarHeight, TitleBarHeight};
+        canvas.DrawText("x", closeBox, TitleTextColor, TitleTextSize, TextAlign::Centre);
+        canvas.FrameRect(outer, FrameColor);
+    }
+    if (fillBackground_) canvas.FillRect(client, color_);
+    PaintChildren(canvas, rootControls_, client);
+    canvas.ClearClip();
+}
+
+void Form::PaintChildren(Canvas& canvas, const std::vector<Control*>& children, const Rect& clip) const
+{
+    for (Control* c : children) {
+        if (!c->Visible()) continue;
+        Rect r = c->ScreenRect();
+        Rect inner = r.Intersect(clip);
+        if (inner.Empty()) continue;
+        canvas.SetClip(inner);
+        c->Paint(canvas, r);
+        if (!c->Children().empty()) PaintChildren(canvas, c->Children(), inner);
+    }
+    canvas.SetClip(clip);
+}
+
+void Form::Invalidate() const
+{
+    if (visible_) Application::Instance().Invalidate();
+}

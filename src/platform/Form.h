@@ -1,0 +1,135 @@
+// A window of the game: a rectangle on the logical desktop with a z-order, its controls and timers,
+// shown, hidden or shown modally. Every screen derives from it and builds its layout in its
+// constructor.
+#pragma once
+
+#include "platform/Control.h"
+#include "platform/Geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Canvas;
+class Image;
+class Panel;
+class Shape;
+class Timer;
+
+enum class FormBorder { None, TitleBar };
+
+class Form {
+public:
+    // Height of the title bar of a form with FormBorder::TitleBar, and the size of its close box.
+    static constexpr int TitleBarHeight = 22;
+
+    explicit Form(std::string name, int clientWidth = 0, int clientHeight = 0);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    std::string Name;
+
+    // Adds a control owned by this form, inside `parent` (a panel) or the client area.
+    template <class T, class... Args>
+    T* Add(std::string name, const Rect& bounds, Control* parent = nullptr, Args&&... args)
+    {
+        auto control = std::make_unique<T>(*this, std::move(name), std::forward<Args>(args)...);
+        T* raw = control.get();
+        Adopt(std::move(control), bounds, parent);
+        return raw;
+    }
+    Image* AddImage(std::string name, const Rect& bounds, const std::string& picture = "",
+                    const std::string& caption = "", const std::string& hint = "", Control* parent = nullptr);
+    Panel* AddPanel(std::string name, const Rect& bounds, Color color, Control* parent = nullptr);
+    Shape* AddShape(std::string name, const Rect& bounds, Control* parent = nullptr);
+    Timer* AddTimer(std::string name, int intervalMs, bool enabled);
+
+    Control* FindControl(const std::string& name) const;
+    Timer* FindTimer(const std::string& name) const;
+    const std::vector<Control*>& Controls() const { return rootControls_; }
+
+    // Geometry on the logical desktop. A form is centred when shown unless it was given a position.
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    void SetPosition(int left, int top);
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    void SetClientSize(int width, int height);
+    Rect ScreenRect() const;
+    Rect ClientScreenRect() const;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    Color BackColor() const { return color_; }
+    void SetColor(Color color);
+    // A form without its own background shows what lies below (the background window's picture).
+    void SetFillBackground(bool fill);
+    FormBorder Border() const { return border_; }
+    void SetBorder(FormBorder border);
+    bool StayOnTop() const { return stayOnTop_; }
+    void SetStayOnTop(bool stayOnTop);
+
+    bool Visible() const { return visible_; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool Modal() const { return modal_; }
+
+    void Show();
+    void Hide();
+    void BringToFront();
+    // Runs a nested message loop until the form closes; returns to the caller afterwards.
+    void ShowModal();
+    // On a modal form: marks it; its loop asks OnCloseQuery once the current handler returns.
+    // On any other form: asks OnCloseQuery and closes at once.
+    void Close();
+    bool CloseMarked() const { return closeMarked_; }
+
+    // Where the keyboard goes inside the form.
+    Control* FocusedControl() const { return focused_; }
+    void SetFocus(Control* control);
+
+    std::function<void()> OnCreate;
+    std::function<void()> OnShow;
+    std::function<void()> OnHide;
+    std::function<void()> OnActivate;
+    std::function<bool()> OnCloseQuery;  // false refuses the close
+    std::function<void()> OnClose;
+    std::function<void(int& key, unsigned shift)> OnKeyDown;
+    std::function<void(int id, intptr_t param)> OnMessage;  // messages sent with PostMessage
+
+    // The topmost control at a desktop point that takes the mouse (visible and enabled).
+    Control* ControlAt(int x, int y) const;
+    void Paint(Canvas& canvas) const;
+
+private:
+    friend class Application;
+    friend class Control;
+
+    std::vector<std::unique_ptr<Control>> owned_;
+    std::vector<Control*> rootControls_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    Control* focused_ = nullptr;
+
+    std::string caption_;
+    int left_ = 0;
+    int top_ = 0;
+    int clientWidth_;
+    int clientHeight_;
+    bool positioned_ = false;
+    Color color_ = Colors::Black;
+    bool fillBackground_ = true;
+    FormBorder border_ = FormBorder::None;
+    bool stayOnTop_ = false;
+    bool visible_ = false;
+    bool enabled_ = true;
+    bool modal_ = false;
+    bool closeMarked_ = false;
+
+    void Adopt(std::unique_ptr<Control> control, const Rect& bounds, Control* parent);
+    void CentreOnDesktop();
+    void PaintChildren(Canvas& canvas, const std::vector<Control*>& children, const Rect& clip) const;
+    void Invalidate() const;
+};

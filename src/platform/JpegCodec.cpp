@@ -1,0 +1,103 @@
+// JPEG decoding and encoding through libjpeg. A damaged or truncated file is a failure, never a
+// picture with a grey bottom: warnings abort the decode as errors do.
+#include "platform/Picture.h"
+
+#include <csetjmp>
+#include <cstdlib>
+#include <vector>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace {
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void OnError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+void OnMessage(j_common_ptr info, int level)
+{
+    if (level < 0) OnError(info);  // a warning: corrupt or missing data
+}
+
+void Silence(j_common_ptr) {}
+
+void InstallErrors(ErrorManager& errors, j_common_ptr info)
+{
+    info->err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = OnError;
+    errors.base.emit_message = OnMessage;
+    errors.base.output_message = Silence;
+}
+} // namespace
+
+PicturePtr DecodeJpeg(const uint8_t* data, size_t size)
+{
+    if (!data || size < 4) return nullptr;
+    jpeg_decompress_struct info{};
+    ErrorManager errors;
+    InstallErrors(errors, reinterpret_cast<j_common_ptr>(&info));
+    // Everything that must be freed after a jump lives outside this frame's automatic variables.
+    static thread_local std::vector<uint32_t> pixels;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        pixels.clear();
+        return nullptr;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&info);
+    const int width = int(info.output_width);
+    const int height = int(info.output_height);
+    pixels.assign(size_t(width) * size_t(height), 0);
+    while (info.output_scanline < info.output_height) {
+        auto* row = reinterpret_cast<JSAMPROW>(pixels.data() + size_t(info.output_scanline) * size_t(width));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    for (uint32_t& p : pixels) p &= 0x00FFFFFFu;
+    auto picture = std::make_shared<Picture>(width, height, std::move(pixels));
+    pixels = {};
+    return picture;
+}
+
+std::vector<uint8_t> EncodeJpeg(const Picture& picture, int quality)
+{
+    jpeg_compress_struct info{};
+    ErrorManager errors;
+    InstallErrors(errors, reinterpret_cast<j_common_ptr>(&info));
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_compress(&info);
+        std::free(buffer);
+        return {};
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(picture.Width());
+    info.image_height = JDIMENSION(picture.Height());
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto* row = reinterpret_cast<JSAMPROW>(
+            const_cast<uint32_t*>(picture.Pixels() + size_t(info.next_scanline) * size_t(picture.Width())));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<uint8_t> bytes(buffer, buffer + size);
+    std::free(buffer);
+    return bytes;
+}

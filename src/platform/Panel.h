@@ -1,0 +1,29 @@
+// A coloured rectangle that can hold other controls (pass it as their parent).
+#pragma once
+
+#include "platform/Control.h"
+
+#include <string>
+
+class Panel : public Control {
+public:
+    Panel(Form& owner, std::string name);
+
+    Color BackColor() const { return color_; }
+    void SetColor(Color color);
+    // A one-pixel raised edge; off by default, as the screens draw their own frames.
+    bool Bevel() const { return bevel_; }
+    void SetBevel(bool on);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    Color CaptionColor() const { return captionColor_; }
+    void SetCaptionColor(Color color);
+
+    void Paint(Canvas& canvas, const Rect& screen) override;
+
+private:
+    Color color_ = Colors::Black;
+    bool bevel_ = false;
+    std::string caption_;
+    Color captionColor_ = Colors::White;
+};

@@ -1,0 +1,78 @@
+#include "platform/Placeholder.h"
+
+#include "platform/Canvas.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+namespace {
+constexpr const char* HighlightMarker = "highlight";
+const Color NormalFrame{160, 160, 160};
+const Color HighlightFrame = Colors::Yellow;
+
+std::string Lower(std::string s)
+{
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The name that both pictures of a button share: lower case, without the highlight marker.
+std::string BaseName(const std::string& pictureName)
+{
+    std::string stem = Lower(PictureStem(pictureName));
+    if (auto at = stem.find(HighlightMarker); at != std::string::npos) {
+        size_t end = at + std::string(HighlightMarker).size();
+        if (end < stem.size() && stem[end] == 'e') end += 2;  // "highlighted"
+        stem.erase(at, end - at);
+    }
+    stem.erase(std::remove(stem.begin(), stem.end(), '_'), stem.end());
+    return stem;
+}
+
+uint32_t Hash(const std::string& s)
+{
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+} // namespace
+
+std::string PictureStem(const std::string& pictureName)
+{
+    std::string stem = pictureName.substr(pictureName.find_last_of("/\\") == std::string::npos
+                                              ? 0
+                                              : pictureName.find_last_of("/\\") + 1);
+    if (auto dot = stem.find_last_of('.'); dot != std::string::npos && dot > 0) stem.erase(dot);
+    return stem;
+}
+
+bool IsHighlightPictureName(const std::string& pictureName)
+{
+    return Lower(PictureStem(pictureName)).find(HighlightMarker) != std::string::npos;
+}
+
+Color PlaceholderTint(const std::string& pictureName)
+{
+    uint32_t h = Hash(BaseName(pictureName));
+    // A muted colour from the hash; highlighted pictures get the same hue, much lighter.
+    int r = 40 + int(h & 0x3F);
+    int g = 40 + int((h >> 8) & 0x3F);
+    int b = 60 + int((h >> 16) & 0x3F);
+    if (IsHighlightPictureName(pictureName)) {
+        r += 100;
+        g += 100;
+        b += 80;
+    }
+    return {uint8_t(r), uint8_t(g), uint8_t(b)};
+}
+
+void DrawPlaceholder(Canvas& canvas, const Rect& r, const std::string& pictureName, const std::string& caption)
+{
+    bool highlighted = IsHighlightPictureName(pictureName);
+    canvas.FillRect(r, PlaceholderTint(pictureName));
+    canvas.FrameRect(r, highlighted ? HighlightFrame : NormalFrame, highlighted ? 2 : 1);
+    int size = std::clamp(r.h / 3, 8, 14);
+    canvas.DrawText(caption.empty() ? PictureStem(pictureName) : caption, {r.x + 3, r.y, r.w - 6, r.h},
+                    highlighted ? Colors::Black : Colors::White, size, TextAlign::Centre);
+}

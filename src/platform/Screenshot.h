@@ -1,0 +1,16 @@
+// Screenshots: the screen drawn by the same code as the window, into a software surface, so that a
+// test can look at a screen without a display.
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <filesystem>
+
+class Form;
+
+// The whole logical desktop at its own size.
+PicturePtr CaptureScreen();
+// Just the rectangle of one form (title bar included), as it lies on the desktop.
+PicturePtr CaptureForm(const Form& form);
+// Writes a picture as a 24-bit BMP file; false when it cannot be written.
+bool SaveBmp(const Picture& picture, const std::filesystem::path& path);

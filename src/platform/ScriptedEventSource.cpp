@@ -1,0 +1,198 @@
+#include "platform/ScriptedEventSource.h"
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+
+#include <algorithm>
+
+ScriptedEventSource::ScriptedEventSource() : previous_(Application::Instance().Source())
+{
+    Application::Instance().SetEventSource(this);
+}
+
+ScriptedEventSource::~ScriptedEventSource()
+{
+    Application::Instance().SetEventSource(previous_);
+}
+
+ScriptedEventSource& ScriptedEventSource::Add(Step step)
+{
+    steps_.push_back(std::move(step));
+    return *this;
+}
+
+void ScriptedEventSource::Mouse(EventType type, int x, int y, MouseButton button, int clicks)
+{
+    Event e;
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    e.button = button;
+    e.clicks = clicks;
+    events_.push_back(e);
+}
+
+void ScriptedEventSource::Fail(const std::string& why) const
+{
+    throw ScriptError(why + "; on screen: " + Application::Instance().DescribeScreen());
+}
+
+ScriptedEventSource& ScriptedEventSource::OnControl(const std::string& formName, const std::string& controlName,
+                                                    std::function<void(int x, int y)> play)
+{
+    return Add([this, formName, controlName, play] {
+        Form* form = Application::Instance().FindForm(formName);
+        if (!form || !form->Visible()) Fail("The script needs form " + formName + ", which is not shown");
+        Control* control = form->FindControl(controlName);
+        if (!control) Fail("The script needs control " + controlName + ", which form " + formName + " lacks");
+        if (!control->Showing()) Fail("The script needs control " + formName + "." + controlName + ", which is hidden");
+        Rect r = control->ScreenRect().Intersect(form->ClientScreenRect());
+        if (r.Empty()) Fail("The script needs control " + formName + "." + controlName + ", which lies outside its form");
+        Point p = r.Centre();
+        play(p.x, p.y);
+    });
+}
+
+ScriptedEventSource& ScriptedEventSource::Click(const std::string& form, const std::string& control)
+{
+    return OnControl(form, control, [this](int x, int y) {
+        Mouse(EventType::MouseMove, x, y);
+        Mouse(EventType::MouseDown, x, y);
+        Mouse(EventType::MouseUp, x, y);
+    });
+}
+
+ScriptedEventSource& ScriptedEventSource::DoubleClick(const std::string& form, const std::string& control)
+{
+    return OnControl(form, control, [this](int x, int y) {
+        Mouse(EventType::MouseMove, x, y);
+        Mouse(EventType::MouseDown, x, y);
+        Mouse(EventType::MouseUp, x, y);
+        Mouse(EventType::MouseDown, x, y, MouseButton::Left, 2);
+        Mouse(EventType::MouseUp, x, y, MouseButton::Left, 2);
+    });
+}
+
+ScriptedEventSource& ScriptedEventSource::RightClick(const std::string& form, const std::string& control)
+{
+    return OnControl(form, control, [this](int x, int y) {
+        Mouse(EventType::MouseMove, x, y);
+        Mouse(EventType::MouseDown, x, y, MouseButton::Right);
+        Mouse(EventType::MouseUp, x, y, MouseButton::Right);
+    });
+}
+
+ScriptedEventSource& ScriptedEventSource::MoveTo(const std::string& form, const std::string& control)
+{
+    return OnControl(form, control, [this](int x, int y) { Mouse(EventType::MouseMove, x, y); });
+}
+
+ScriptedEventSource& ScriptedEventSource::ClickAt(int x, int y, MouseButton button)
+{
+    return Add([=, this] {
+        Mouse(EventType::MouseMove, x, y);
+        Mouse(EventType::MouseDown, x, y, button);
+        Mouse(EventType::MouseUp, x, y, button);
+    });
+}
+
+ScriptedEventSource& ScriptedEventSource::MoveToPoint(int x, int y)
+{
+    return Add([=, this] { Mouse(EventType::MouseMove, x, y); });
+}
+
+ScriptedEventSource& ScriptedEventSource::Press(int x, int y, MouseButton button)
+{
+    return Add([=, this] { Mouse(EventType::MouseDown, x, y, button); });
+}
+
+ScriptedEventSource& ScriptedEventSource::Release(int x, int y, MouseButton button)
+{
+    return Add([=, this] { Mouse(EventType::MouseUp, x, y, button); });
+}
+
+ScriptedEventSource& ScriptedEventSource::Type(const std::string& text)
+{
+    return Add([this, text] {
+        Event e;
+        e.type = EventType::TextInput;
+        e.text = text;
+        events_.push_back(e);
+    });
+}
+
+ScriptedEventSource& ScriptedEventSource::Key(int key, unsigned shift)
+{
+    return Add([=, this] {
+        Event e;
+        e.type = EventType::KeyDown;
+        e.key = key;
+        e.shift = shift;
+        events_.push_back(e);
+    });
+}
+
+ScriptedEventSource& ScriptedEventSource::CloseWindow()
+{
+    return Add([this] {
+        Event e;
+        e.type = EventType::CloseRequest;
+        events_.push_back(e);
+    });
+}
+
+ScriptedEventSource& ScriptedEventSource::Wait(uint64_t ms)
+{
+    return Add([this, ms] { waitLeft_ += ms; });
+}
+
+ScriptedEventSource& ScriptedEventSource::WaitForMessage(int realTimeoutMs)
+{
+    return Add([realTimeoutMs] { Application::Instance().WaitForPosted(realTimeoutMs); });
+}
+
+ScriptedEventSource& ScriptedEventSource::Call(std::function<void()> action)
+{
+    return Add(std::move(action));
+}
+
+bool ScriptedEventSource::Next(Event& event, std::optional<uint64_t> deadline)
+{
+    for (;;) {
+        if (waitLeft_ > 0) {
+            // A timer due inside the wait fires at its moment; the rest of the wait follows.
+            if (deadline && *deadline < now_ + waitLeft_) {
+                uint64_t step = *deadline > now_ ? *deadline - now_ : 0;
+                now_ += step;
+                waitLeft_ -= step;
+                return false;
+            }
+            now_ += waitLeft_;
+            waitLeft_ = 0;
+            continue;
+        }
+        if (!events_.empty()) {
+            event = events_.front();
+            events_.pop_front();
+            return true;
+        }
+        if (!steps_.empty()) {
+            idleSince_.reset();
+            Step step = std::move(steps_.front());
+            steps_.pop_front();
+            step();
+            // A step may have run code (Call) that changed what the loop waits for.
+            if (events_.empty() && waitLeft_ == 0) return false;
+            continue;
+        }
+        if (policy_ && policy_(*this) && !steps_.empty()) continue;
+        if (!idleSince_) idleSince_ = now_;
+        if (deadline && *deadline <= *idleSince_ + idleLimit_) {
+            now_ = std::max(now_, *deadline);
+            return false;
+        }
+        if (Form* top = Application::Instance().TopModalForm())
+            Fail("The script ran out while " + top->Name + " waits");
+        Fail("The script ran out while the loop waits");
+    }
+}

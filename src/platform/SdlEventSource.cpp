@@ -1,0 +1,175 @@
+#include "platform/SdlEventSource.h"
+
+#include "platform/Application.h"
+#include "platform/CanvasSdl.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+struct Display::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Canvas> canvas;
+
+    ~Impl()
+    {
+        canvas.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    Rect OutputArea() const
+    {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return {0, 0, w, h};
+    }
+};
+
+namespace {
+struct KeyName {
+    SDL_Keycode sdl;
+    int key;
+};
+const KeyName SpecialKeys[] = {
+    {SDLK_BACKSPACE, Keys::Back}, {SDLK_TAB, Keys::Tab},        {SDLK_RETURN, Keys::Return},
+    {SDLK_KP_ENTER, Keys::Return}, {SDLK_ESCAPE, Keys::Escape}, {SDLK_SPACE, Keys::Space},
+    {SDLK_PAGEUP, Keys::PageUp},  {SDLK_PAGEDOWN, Keys::PageDown}, {SDLK_END, Keys::End},
+    {SDLK_HOME, Keys::Home},      {SDLK_LEFT, Keys::Left},      {SDLK_UP, Keys::Up},
+    {SDLK_RIGHT, Keys::Right},    {SDLK_DOWN, Keys::Down},      {SDLK_DELETE, Keys::Delete},
+};
+
+int KeyCode(SDL_Keycode sym)
+{
+    if (sym >= SDLK_a && sym <= SDLK_z) return 'A' + int(sym - SDLK_a);
+    if (sym >= SDLK_0 && sym <= SDLK_9) return '0' + int(sym - SDLK_0);
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return Keys::F1 + int(sym - SDLK_F1);
+    for (const KeyName& k : SpecialKeys)
+        if (k.sdl == sym) return k.key;
+    return 0;
+}
+
+unsigned Shift(Uint16 mod)
+{
+    unsigned shift = ShiftNone;
+    if (mod & KMOD_SHIFT) shift |= ShiftShift;
+    if (mod & KMOD_CTRL) shift |= ShiftCtrl;
+    if (mod & KMOD_ALT) shift |= ShiftAlt;
+    return shift;
+}
+
+MouseButton Button(Uint8 button)
+{
+    if (button == SDL_BUTTON_RIGHT) return MouseButton::Right;
+    if (button == SDL_BUTTON_MIDDLE) return MouseButton::Middle;
+    return MouseButton::Left;
+}
+} // namespace
+
+Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Display::~Display() = default;
+
+std::unique_ptr<Display> Display::Open(const std::string& title)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("Cannot start the window system: ") + SDL_GetError());
+    auto impl = std::make_unique<Impl>();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) throw std::runtime_error(std::string("Cannot open the game window: ") + SDL_GetError());
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) throw std::runtime_error(std::string("Cannot draw in the game window: ") + SDL_GetError());
+    impl->canvas = MakeCanvas(impl->renderer);
+    return std::unique_ptr<Display>(new Display(std::move(impl)));
+}
+
+void Display::Present()
+{
+    Application::Instance().PaintScreen(*impl_->canvas, impl_->OutputArea());
+    SDL_RenderPresent(impl_->renderer);
+}
+
+Point Display::ToDesktop(int x, int y) const
+{
+    // Window coordinates differ from output pixels on high-density screens.
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(impl_->window, &ww, &wh);
+    Rect out = impl_->OutputArea();
+    int px = ww > 0 ? x * out.w / ww : x;
+    int py = wh > 0 ? y * out.h / wh : y;
+    return Application::Instance().WindowToDesktop(out, px, py);
+}
+
+SdlEventSource::SdlEventSource(Display& display) : display_(display), wakeEvent_(SDL_RegisterEvents(1)) {}
+
+uint64_t SdlEventSource::Now()
+{
+    return SDL_GetTicks64();
+}
+
+void SdlEventSource::Wake()
+{
+    if (wakeEvent_ == uint32_t(-1)) return;
+    SDL_Event wake{};
+    wake.type = wakeEvent_;
+    SDL_PushEvent(&wake);
+}
+
+void SdlEventSource::Redraw()
+{
+    display_.Present();
+}
+
+bool SdlEventSource::Next(Event& event, std::optional<uint64_t> deadline)
+{
+    SDL_Event e;
+    if (deadline) {
+        uint64_t now = Now();
+        int timeout = *deadline > now ? int(std::min<uint64_t>(*deadline - now, 1u << 30)) : 0;
+        if (!SDL_WaitEventTimeout(&e, timeout)) return false;
+    } else if (!SDL_WaitEvent(&e)) {
+        return false;
+    }
+    switch (e.type) {
+    case SDL_QUIT:
+        event.type = EventType::CloseRequest;
+        return true;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED) Redraw();
+        return false;
+    case SDL_MOUSEMOTION: {
+        Point p = display_.ToDesktop(e.motion.x, e.motion.y);
+        event.type = EventType::MouseMove;
+        event.x = p.x;
+        event.y = p.y;
+        return true;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        Point p = display_.ToDesktop(e.button.x, e.button.y);
+        event.type = e.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseDown : EventType::MouseUp;
+        event.x = p.x;
+        event.y = p.y;
+        event.button = Button(e.button.button);
+        event.clicks = e.button.clicks;
+        event.shift = Shift(SDL_GetModState());
+        return true;
+    }
+    case SDL_KEYDOWN:
+        event.type = EventType::KeyDown;
+        event.key = KeyCode(e.key.keysym.sym);
+        event.shift = Shift(e.key.keysym.mod);
+        return event.key != 0;
+    case SDL_TEXTINPUT:
+        event.type = EventType::TextInput;
+        event.text = e.text.text;
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,41 @@
+// The real window: the background window on the display, and the event source that reads its input.
+#pragma once
+
+#include "platform/EventSource.h"
+
+#include <memory>
+#include <string>
+
+// The one window of the program: a normal desktop window, opened maximized and resizable, showing
+// the logical desktop scaled to fit with its aspect kept.
+class Display {
+public:
+    // Throws std::runtime_error with the window system's text when no window can be opened.
+    static std::unique_ptr<Display> Open(const std::string& title);
+    ~Display();
+
+    // Draws the whole screen and shows it.
+    void Present();
+    // Maps a point of the window (in window coordinates) to the logical desktop.
+    Point ToDesktop(int x, int y) const;
+
+    struct Impl;
+
+private:
+    explicit Display(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+class SdlEventSource : public EventSource {
+public:
+    explicit SdlEventSource(Display& display);
+
+    uint64_t Now() override;
+    bool Next(Event& event, std::optional<uint64_t> deadline) override;
+    void Wake() override;
+    void Redraw() override;
+
+private:
+    Display& display_;
+    uint32_t wakeEvent_;
+};

@@ -1,0 +1,52 @@
+#include "platform/PlatformTestSupport.h"
+
+#include <cmath>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+namespace fs = std::filesystem;
+
+TempDataFolder::TempDataFolder()
+{
+    std::random_device seed;
+    path_ = fs::temp_directory_path() / ("vizizide-platform-" + std::to_string(seed()));
+    fs::create_directories(path_);
+    const char* old = std::getenv("VIZIZIDE_DATA");
+    hadPrevious_ = old != nullptr;
+    previous_ = old ? old : "";
+    setenv("VIZIZIDE_DATA", path_.c_str(), 1);
+    ClearPictureCache();
+}
+
+TempDataFolder::~TempDataFolder()
+{
+    if (hadPrevious_)
+        setenv("VIZIZIDE_DATA", previous_.c_str(), 1);
+    else
+        unsetenv("VIZIZIDE_DATA");
+    ClearPictureCache();
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+void TempDataFolder::Write(const std::string& name, const std::vector<uint8_t>& bytes) const
+{
+    std::ofstream out(path_ / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+Picture SolidPicture(int width, int height, uint32_t rgb, uint32_t right)
+{
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height), rgb);
+    if (right != 0xFFFFFFFFu)
+        for (int y = 0; y < height; ++y)
+            for (int x = width / 2; x < width; ++x) pixels[size_t(y) * size_t(width) + size_t(x)] = right;
+    return Picture(width, height, std::move(pixels));
+}
+
+bool Near(Color a, Color b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}

@@ -1,0 +1,28 @@
+// Helpers for the window-layer tests: a private program folder and small picture files.
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Points VIZIZIDE_DATA at a fresh temporary folder for the life of the object.
+class TempDataFolder {
+public:
+    TempDataFolder();
+    ~TempDataFolder();
+    const std::filesystem::path& Path() const { return path_; }
+    void Write(const std::string& name, const std::vector<uint8_t>& bytes) const;
+
+private:
+    std::filesystem::path path_;
+    std::string previous_;
+    bool hadPrevious_;
+};
+
+// A picture of one colour, or of two halves (left and right) when `right` differs.
+Picture SolidPicture(int width, int height, uint32_t rgb, uint32_t right = 0xFFFFFFFFu);
+// Whether two colours are within `tolerance` in every channel (JPEG is lossy).
+bool Near(Color a, Color b, int tolerance = 12);

@@ -1,0 +1,181 @@
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/ScriptedEventSource.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Log = std::vector<std::string>;
+
+TEST(ModalLoops, CloseIsAskedAfterTheHandlerAndARefusalKeepsTheFormUp)
+{
+    ScriptedEventSource script;
+    Form box("Box", 200, 100);
+    Image* ok = box.AddImage("Ok", {10, 10, 60, 20});
+    Log log;
+    bool allowed = false;
+    ok->OnClick = [&](Control&) {
+        box.Close();
+        log.push_back(box.Visible() ? "marked, still up" : "closed too early");
+    };
+    box.OnCloseQuery = [&] {
+        log.push_back(allowed ? "query yes" : "query no");
+        return allowed;
+    };
+    box.OnClose = [&] { log.push_back("close"); };
+    box.OnHide = [&] { log.push_back("hide"); };
+
+    // The window manager's close box is a Close() of the top modal form, refused here as well.
+    script.CloseWindow().Click("Box", "Ok").Call([&] { allowed = true; }).Click("Box", "Ok");
+    box.ShowModal();
+    log.push_back("returned");
+
+    EXPECT_EQ(log, (Log{"query no", "marked, still up", "query no", "marked, still up", "query yes", "close", "hide",
+                        "returned"}));
+    EXPECT_FALSE(box.Visible());
+    EXPECT_FALSE(box.Modal());
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST(ModalLoops, ThreeNestedFormsUnwindOneByOneWhenALowerOneIsClosedFromAbove)
+{
+    ScriptedEventSource script;
+    Form menu("Menu", 300, 300), travel("Travel", 200, 200), bar("Bar", 100, 100);
+    Image* play = menu.AddImage("Play", {0, 0, 50, 50});
+    Image* enter = travel.AddImage("Enter", {0, 0, 50, 50});
+    Image* retire = bar.AddImage("Retire", {0, 0, 50, 50});
+    Log log;
+    int menuActivations = 0;
+    menu.OnActivate = [&] { ++menuActivations; };
+    travel.OnActivate = [&] { log.push_back("travel active"); };
+    for (Form* f : {&menu, &travel, &bar}) f->OnClose = [&log, f] { log.push_back(f->Name + " closes"); };
+
+    play->OnClick = [&](Control&) {
+        travel.ShowModal();
+        log.push_back("travel returned");
+    };
+    enter->OnClick = [&](Control&) {
+        bar.ShowModal();
+        log.push_back("bar returned");
+        EXPECT_TRUE(travel.Visible()) << "the travel screen's loop has not ended yet";
+    };
+    retire->OnClick = [&](Control&) {
+        EXPECT_FALSE(menu.Enabled());
+        EXPECT_FALSE(travel.Enabled());
+        EXPECT_TRUE(bar.Enabled());
+        EXPECT_EQ(Application::Instance().TopModalForm(), &bar);
+        // Retirement closes the form below as well as its own.
+        travel.Close();
+        bar.Close();
+    };
+
+    script.Click("Menu", "Play").Click("Travel", "Enter").Click("Bar", "Retire").CloseWindow();
+    menu.ShowModal();
+
+    EXPECT_EQ(log, (Log{"travel active", "Bar closes", "travel active", "bar returned", "Travel closes",
+                        "travel returned", "Menu closes"}));
+    EXPECT_EQ(menuActivations, 2) << "on show and when the travel screen above it closed";
+    for (Form* f : {&menu, &travel, &bar}) {
+        EXPECT_TRUE(f->Enabled()) << f->Name;
+        EXPECT_FALSE(f->Visible()) << f->Name;
+    }
+    EXPECT_EQ(Application::Instance().TopModalForm(), nullptr);
+}
+
+TEST(ModalLoops, ModalityDisablesOnlyWhatWasUsableWhenItBegan)
+{
+    ScriptedEventSource script;
+    Form behind("Behind", 400, 400), alreadyOff("AlreadyOff", 50, 50), screen("Screen", 200, 200),
+        window("Window", 80, 80);
+    window.SetStayOnTop(true);
+    window.SetPosition(0, 0);
+    behind.Show();
+    alreadyOff.Show();
+    alreadyOff.SetEnabled(false);
+    Image* open = screen.AddImage("Open", {0, 0, 40, 40});
+    Image* tool = window.AddImage("Tool", {0, 0, 40, 40});
+    int toolClicks = 0;
+    open->OnClick = [&](Control&) { window.Show(); };
+    tool->OnClick = [&](Control&) {
+        ++toolClicks;
+        screen.Close();
+    };
+
+    script.Click("Screen", "Open").Click("Window", "Tool");
+    screen.ShowModal();
+
+    EXPECT_EQ(toolClicks, 1) << "a window shown after the modal screen began stays usable";
+    EXPECT_TRUE(behind.Enabled());
+    EXPECT_FALSE(alreadyOff.Enabled()) << "closing the modal form enables only what it disabled";
+}
+
+TEST(ModalLoops, ShowModalOnAVisibleFormRunsItsLoop)
+{
+    ScriptedEventSource script;
+    Form travel("Travel", 100, 100);
+    int shows = 0;
+    travel.OnShow = [&] { ++shows; };
+    travel.Show();
+    script.CloseWindow();
+    travel.ShowModal();
+    EXPECT_EQ(shows, 1);
+    EXPECT_FALSE(travel.Visible());
+}
+
+TEST(ModalLoops, ARunThatRunsOutOfStepsFailsWithTheFormsOnScreen)
+{
+    ScriptedEventSource script;
+    Form menu("StartMenu", 100, 100), box("FMessage3", 50, 50);
+    Image* go = menu.AddImage("Go", {0, 0, 20, 20});
+    go->OnClick = [&](Control&) { box.ShowModal(); };
+    script.Click("StartMenu", "Go");
+    try {
+        menu.ShowModal();
+        FAIL() << "the run should have failed";
+    } catch (const ScriptError& e) {
+        std::string what = e.what();
+        EXPECT_NE(what.find("FMessage3 (modal)"), std::string::npos) << what;
+        EXPECT_NE(what.find("StartMenu (modal)"), std::string::npos) << what;
+    }
+    EXPECT_FALSE(menu.Modal());
+    EXPECT_FALSE(box.Modal());
+    EXPECT_TRUE(menu.Enabled()) << "the unwinding gives back what the loops disabled";
+}
+
+TEST(ModalLoops, TheIdlePolicyCanAnswerAWaitingForm)
+{
+    ScriptedEventSource script;
+    Form box("FMessage3", 100, 100);
+    Image* cont = box.AddImage("Interface2", {10, 10, 40, 20});
+    cont->OnClick = [&](Control&) { box.Close(); };
+    int asked = 0;
+    script.SetIdlePolicy([&](ScriptedEventSource& s) {
+        ++asked;
+        Form* top = Application::Instance().TopModalForm();
+        if (!top || top->Name != "FMessage3") return false;
+        s.Click(top->Name, "Interface2");
+        return true;
+    });
+    box.ShowModal();
+    EXPECT_EQ(asked, 1);
+}
+
+TEST(ModalLoops, ClosingTheMainFormEndsTheRun)
+{
+    ScriptedEventSource script;
+    Form background("Fbackground", 300, 200);
+    Application& app = Application::Instance();
+    app.SetMainForm(&background);
+    int activations = 0;
+    background.OnActivate = [&] {
+        // Start-up runs from the first activation and ends by closing the background window.
+        if (++activations == 1) background.Close();
+    };
+    app.Run();
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_FALSE(background.Visible());
+    app.SetMainForm(nullptr);
+}

@@ -1,0 +1,88 @@
+#include "platform/PlatformTestSupport.h"
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Panel.h"
+#include "platform/Placeholder.h"
+#include "platform/Screenshot.h"
+#include "platform/Shape.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const Color FormBack{10, 20, 40};
+const Color PanelBack{90, 60, 30};
+const Color Disc{230, 200, 40};
+const Color Rim{255, 255, 255};
+const Color Red{200, 30, 30};
+} // namespace
+
+// A small demo form: a picture, a panel holding a shape, a framed square and a hidden picture.
+TEST(Screenshot, ADemoFormDrawsWithoutADisplayAndIsSaved)
+{
+    TempDataFolder data;
+    data.Write("Logo.jpg", EncodeJpeg(SolidPicture(60, 40, Red.Rgb()), 95));
+    Application::Instance().SetDesktopSize(640, 480);
+    Form demo("Demo", 300, 200);
+    demo.SetColor(FormBack);
+    Image* logo = demo.AddImage("Logo", {10, 10, 60, 40}, "Logo.jpg");
+    Panel* panel = demo.AddPanel("Panel", {100, 10, 180, 120}, PanelBack);
+    Shape* disc = demo.AddShape("Disc", {20, 20, 80, 80}, panel);
+    disc->SetKind(ShapeKind::Circle);
+    disc->SetBrush(Disc);
+    disc->SetPen(Rim, 2);
+    Shape* square = demo.AddShape("Square", {10, 140, 40, 40});
+    square->SetBrush(FormBack, true);
+    square->SetPen(Rim, 1);
+    demo.AddImage("Hidden", {200, 150, 50, 30}, "Logo.jpg")->Hide();
+    demo.AddImage("Missing", {100, 150, 80, 30}, "Nothing.jpg", "Continue");
+    demo.Show();
+    ASSERT_TRUE(logo->PictureLoaded());
+
+    PicturePtr screen = CaptureScreen();
+    ASSERT_EQ(screen->Width(), 640);
+    EXPECT_EQ(screen->At(5, 5), Colors::Black) << "the desktop around the form";
+    EXPECT_EQ(demo.Left(), 170) << "centred";
+    EXPECT_EQ(demo.Top(), 140);
+
+    PicturePtr shot = CaptureForm(demo);
+    ASSERT_EQ(shot->Width(), 300);
+    ASSERT_EQ(shot->Height(), 200);
+    EXPECT_EQ(shot->At(5, 5), FormBack);
+    EXPECT_TRUE(Near(shot->At(40, 30), Red));
+    EXPECT_EQ(shot->At(105, 15), PanelBack);
+    EXPECT_EQ(shot->At(160, 70), Disc) << "the disc's middle, inside the panel";
+    EXPECT_EQ(shot->At(121, 31), PanelBack) << "outside the disc in its bounding square";
+    EXPECT_EQ(shot->At(10, 160), Rim);
+    EXPECT_EQ(shot->At(30, 160), FormBack) << "a clear brush";
+    EXPECT_EQ(shot->At(225, 165), FormBack) << "a hidden picture is not drawn";
+    EXPECT_EQ(shot->At(103, 153), PlaceholderTint("Nothing.jpg"));
+
+    std::filesystem::path file = std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "platform_demo_form.bmp";
+    ASSERT_TRUE(SaveBmp(*shot, file));
+    PicturePtr back = DecodePictureFile(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->At(160, 70), Disc);
+}
+
+TEST(Screenshot, TheWindowShowsTheDesktopScaledWithItsAspectKept)
+{
+    Application& app = Application::Instance();
+    app.SetDesktopSize(1000, 500);
+    struct Case {
+        Rect window;
+        Point windowPoint, desktopPoint;
+    };
+    const Case cases[] = {
+        {{0, 0, 1000, 500}, {300, 200}, {300, 200}},
+        {{0, 0, 2000, 1000}, {600, 400}, {300, 200}},
+        {{0, 0, 1000, 1000}, {300, 450}, {300, 200}},  // bars above and below
+        {{0, 0, 3000, 1000}, {1500, 500}, {500, 250}},  // bars left and right
+    };
+    for (const Case& c : cases) {
+        Point p = app.WindowToDesktop(c.window, c.windowPoint.x, c.windowPoint.y);
+        EXPECT_EQ(p.x, c.desktopPoint.x) << c.window.w << "x" << c.window.h;
+        EXPECT_EQ(p.y, c.desktopPoint.y) << c.window.w << "x" << c.window.h;
+    }
+}
