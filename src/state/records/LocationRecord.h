@@ -43,4 +43,7 @@ inline constexpr int PictureHideout = 25;
 
 // What buying a company writes
 inline constexpr int NewCompanyBalance = 25000;
+// Entries of the text row `LocationTexts`[system][location]
+inline constexpr int TextName = 1;
+inline constexpr int TextDescription = 2;
 } // namespace Loc

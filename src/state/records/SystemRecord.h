@@ -43,4 +43,7 @@ inline constexpr int Luxury = 3;
 inline constexpr int Industrial = 4;
 inline constexpr int LocalCapital = 5;
 inline constexpr int Capital = 6;
+// Entries of the text row `SystemNames`[system]
+inline constexpr int TextName = 1;
+inline constexpr int TextDescription = 2;
 } // namespace Sys

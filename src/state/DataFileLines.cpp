@@ -1,0 +1,206 @@
+#include "state/DataFileLines.h"
+
+#include "state/Text1252.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The campaign file is mostly zeros and empty texts. Whole rows of them are recognised with one
+// comparison against these patterns instead of line by line.
+constexpr int MaxRunLines = 128;
+
+template <size_t Size>
+constexpr std::array<char, Size> Repeated(std::string_view unit)
+{
+    std::array<char, Size> out{};
+    for (size_t i = 0; i < Size; ++i) out[i] = unit[i % unit.size()];
+    return out;
+}
+
+constexpr auto ZerosCrLf = Repeated<MaxRunLines * 3>("0\r\n");
+constexpr auto ZerosLf = Repeated<MaxRunLines * 2>("0\n");
+constexpr auto EmptyCrLf = Repeated<MaxRunLines * 2>("\r\n");
+constexpr auto EmptyLf = Repeated<MaxRunLines>("\n");
+
+// Length of a run of `count` copies of the pattern's unit at p, or 0 when p does not start with one.
+template <size_t Size>
+size_t RunAt(const char* p, const char* end, int count, const std::array<char, Size>& pattern, size_t unit)
+{
+    size_t length = static_cast<size_t>(count) * unit;
+    if (count > MaxRunLines || static_cast<size_t>(end - p) < length) return 0;
+    return std::memcmp(p, pattern.data(), length) == 0 ? length : 0;
+}
+
+const char* LineEnd(const char* p, const char* end)
+{
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
+// Steps over the line end at lineEnd: CR LF, a lone CR or a lone LF.
+const char* NextLine(const char* lineEnd, const char* end)
+{
+    if (lineEnd == end) return end;
+    if (*lineEnd++ == '\r' && lineEnd < end && *lineEnd == '\n') ++lineEnd;
+    return lineEnd;
+}
+
+// An optional sign and decimal digits, blanks around them tolerated; an empty line is 0.
+bool ParseNumber(std::string_view line, int32_t& value)
+{
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    if (line.empty()) {
+        value = 0;
+        return true;
+    }
+    if (line.front() == '+') line.remove_prefix(1);
+    auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+    return error == std::errc() && end == line.data() + line.size();
+}
+
+// Reads the number line at p and moves p to the next line: plain short numbers take the quick
+// path, anything else the careful one.
+bool TakeNumber(const char*& p, const char* end, int32_t& value)
+{
+    const char* q = p;
+    bool negative = q < end && *q == '-';
+    if (negative) ++q;
+    const char* digits = q;
+    int64_t magnitude = 0;
+    while (q < end && q - digits < 10 && static_cast<unsigned>(*q - '0') < 10) {
+        magnitude = magnitude * 10 + (*q - '0');
+        ++q;
+    }
+    bool atLineEnd = q == end || *q == '\r' || *q == '\n';
+    if (atLineEnd && (q > digits || !negative) && magnitude <= INT32_MAX) {
+        value = static_cast<int32_t>(negative ? -magnitude : magnitude);
+        p = NextLine(q, end);
+        return true;
+    }
+    const char* lineEnd = LineEnd(p, end);
+    if (!ParseNumber(std::string_view(p, static_cast<size_t>(lineEnd - p)), value)) return false;
+    p = NextLine(lineEnd, end);
+    return true;
+}
+
+void StoreText(std::string& slot, std::string_view line)
+{
+    if (line.empty()) {
+        if (!slot.empty()) slot.clear();
+        return;
+    }
+    bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) slot.assign(line);
+    else slot = FromWindows1252(line);
+}
+
+} // namespace
+
+bool DataFileLines::Open(const std::filesystem::path& file, std::string& error)
+{
+    file_ = file;
+    int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = "Cannot open the data file \"" + file.string() + "\".";
+        return false;
+    }
+    struct stat status {};
+    bool read = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (read && status.st_size > 0) {
+        // Mapped rather than copied: the campaign file is large and read at every new game and load.
+        size_ = static_cast<size_t>(status.st_size);
+        void* mapped = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+        read = mapped != MAP_FAILED;
+        if (read) bytes_ = static_cast<const char*>(mapped);
+        else size_ = 0;
+    }
+    ::close(descriptor);
+    if (!read) {
+        error = "Cannot read the data file \"" + file.string() + "\".";
+        return false;
+    }
+    end_ = bytes_ + size_;
+    next_ = bytes_;
+    return true;
+}
+
+DataFileLines::~DataFileLines()
+{
+    if (size_ > 0) ::munmap(const_cast<char*>(bytes_), size_);
+}
+
+void DataFileLines::StartStoring()
+{
+    next_ = bytes_;
+    line_ = 0;
+    call_ = 0;
+    storing_ = true;
+}
+
+size_t DataFileLines::Run(int count, bool numbers)
+{
+    if (storing_) return runs_[call_++];
+    size_t run = numbers ? RunAt(next_, end_, count, ZerosCrLf, 3) : RunAt(next_, end_, count, EmptyCrLf, 2);
+    if (run == 0) run = numbers ? RunAt(next_, end_, count, ZerosLf, 2) : RunAt(next_, end_, count, EmptyLf, 1);
+    runs_.push_back(static_cast<uint32_t>(run));
+    return run;
+}
+
+bool DataFileLines::Numbers(int count, int32_t* values)
+{
+    if (size_t run = Run(count, true); run != 0) {
+        // Tables are cleared before every new game and load: most rows are zero already.
+        if (values != nullptr && std::any_of(values, values + count, [](int32_t v) { return v != 0; }))
+            std::fill_n(values, count, 0);
+        next_ += run;
+        line_ += count;
+        return true;
+    }
+    int32_t ignored = 0;
+    for (int i = 0; i < count; ++i) {
+        if (next_ == end_) return false;
+        if (!TakeNumber(next_, end_, values != nullptr ? values[i] : ignored)) {
+            notANumber_ = true;
+            return false;
+        }
+        ++line_;
+    }
+    return true;
+}
+
+bool DataFileLines::Texts(int count, std::string* slots)
+{
+    if (size_t run = Run(count, false); run != 0) {
+        if (slots != nullptr)
+            for (int i = 0; i < count; ++i) StoreText(slots[i], {});
+        next_ += run;
+        line_ += count;
+        return true;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (next_ == end_) return false;
+        const char* lineEnd = LineEnd(next_, end_);
+        if (slots != nullptr) StoreText(slots[i], std::string_view(next_, static_cast<size_t>(lineEnd - next_)));
+        next_ = NextLine(lineEnd, end_);
+        ++line_;
+    }
+    return true;
+}
+
+std::string DataFileLines::Problem(int64_t linesNeeded) const
+{
+    std::string name = "The data file \"" + file_.string() + "\"";
+    if (notANumber_) return name + " has no number in line " + std::to_string(line_ + 1) + ".";
+    return name + " ends after line " + std::to_string(line_) + ": line " + std::to_string(line_ + 1) +
+           " of the " + std::to_string(linesNeeded) + " it needs is missing.";
+}

@@ -1,0 +1,167 @@
+#include "state/DataFiles.h"
+
+#include "state/DataFileLayout.h"
+#include "state/DataFileLines.h"
+#include "state/DataFolder.h"
+#include "state/records/PlayerRecord.h"
+
+#include <array>
+
+static_assert(CampaignFile::Systems < SystemSlots && CampaignFile::Locations < LocationSlots &&
+              CampaignFile::Tiers < TierSlots && CampaignFile::Steps < TierStepSlots);
+static_assert(StoryFile::Chapters < ChapterSlots && StoryFile::Steps < ChapterStepSlots);
+static_assert(AlienFile::Rows < AlienStoryRows && AlienFile::LinesPerRow < AlienStoryLines);
+static_assert(CampaignFile::Fields <= LastDataField + 1 && CampaignFile::Texts <= LastTextEntry + 1);
+static_assert(StoryFile::Fields <= LastDataField + 1 && StoryFile::Texts <= LastTextEntry + 1);
+
+namespace {
+
+// Kept state texts are cut as the saved game cuts every text.
+constexpr size_t StateTextMaxChars = 255;
+
+// Walks the layout of a file over its lines; with store false it only checks them.
+using LayoutWalk = bool (*)(DataFileLines& lines, bool store);
+
+// Checks the whole file first and stores only a file that is complete, so a file that cannot be
+// read leaves every table as it was.
+DataFileStatus ReadFile(const std::filesystem::path& file, int64_t linesNeeded, LayoutWalk walk)
+{
+    DataFileLines lines;
+    std::string error;
+    if (!lines.Open(file, error)) return {error};
+    if (!walk(lines, false)) return {lines.Problem(linesNeeded)};
+    lines.StartStoring();
+    walk(lines, true);
+    return {};
+}
+
+bool WalkCampaign(DataFileLines& lines, bool store)
+{
+    namespace Layout = CampaignFile;
+    for (int s = 0; s < Layout::Systems; ++s)
+        for (int l = 0; l < Layout::Locations; ++l)
+            for (int t = 0; t < Layout::Tiers; ++t)
+                for (int k = 0; k < Layout::Steps; ++k)
+                    if (!lines.Numbers(Layout::Fields, store ? CampaignData[s][l][t][k].data() : nullptr))
+                        return false;
+    for (int s = 0; s < Layout::Systems; ++s)
+        for (int l = 0; l < Layout::Locations; ++l)
+            for (int t = 0; t < Layout::Tiers; ++t)
+                for (int k = 0; k < Layout::Steps; ++k)
+                    if (!lines.Texts(Layout::Texts, store ? CampaignTexts[s][l][t][k].data() : nullptr))
+                        return false;
+    return true;
+}
+
+bool WalkStoryTexts(DataFileLines& lines, bool store, TTextRow (&table)[ChapterSlots][ChapterStepSlots])
+{
+    for (int n = 0; n < StoryFile::Chapters; ++n)
+        for (int k = 0; k < StoryFile::Steps; ++k)
+            if (!lines.Texts(StoryFile::Texts, store ? table[n][k].data() : nullptr)) return false;
+    return true;
+}
+
+bool WalkStory(DataFileLines& lines, bool store)
+{
+    for (int n = 0; n < StoryFile::Chapters; ++n)
+        for (int k = 0; k < StoryFile::Steps; ++k)
+            if (!lines.Numbers(StoryFile::Fields, store ? BackgroundStoryData[n][k].data() : nullptr)) return false;
+    return WalkStoryTexts(lines, store, BackgroundStoryTexts) && WalkStoryTexts(lines, store, BackgroundStoryTexts2) &&
+           WalkStoryTexts(lines, store, BackgroundStoryTexts3) && WalkStoryTexts(lines, store, BackgroundStoryTexts4);
+}
+
+bool WalkAlien(DataFileLines& lines, bool store)
+{
+    for (int r = 1; r <= AlienFile::Rows; ++r)
+        if (!lines.Texts(AlienFile::LinesPerRow, store ? &AlienStoryTexts[r][1] : nullptr)) return false;
+    return true;
+}
+
+// Whole characters of a UTF-8 text, at most maxChars of them.
+std::string CutToCharacters(const std::string& text, size_t maxChars)
+{
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && chars++ == maxChars) return text.substr(0, i);
+    }
+    return text;
+}
+
+DataFileStatus NoSuchStory(int story)
+{
+    return {"There is no background story number " + std::to_string(story) + "."};
+}
+
+} // namespace
+
+DataFileStatus LoadCampaignFile()
+{
+    return LoadCampaignFile(FindDataFile(std::string(CampaignFile::Stem) + CampaignFile::Extension));
+}
+
+DataFileStatus LoadCampaignFile(const std::filesystem::path& file)
+{
+    StoryFileName = CampaignFile::Stem;
+    return ReadFile(file, CampaignFile::Lines, WalkCampaign);
+}
+
+DataFileStatus LoadBackgroundStoryFile(int story, bool keepStateTexts)
+{
+    std::string name = BackgroundStoryFileName(story);
+    if (name.empty()) return NoSuchStory(story);
+    return LoadBackgroundStoryFile(story, keepStateTexts, FindDataFile(name));
+}
+
+DataFileStatus LoadBackgroundStoryFile(int story, bool keepStateTexts, const std::filesystem::path& file)
+{
+    std::string title = BackgroundStoryTitle(story);
+    if (title.empty()) return NoSuchStory(story);
+    StoryFileName = title;
+    // The file's lines for these entries are read and dropped: only the first text table holds
+    // them, so putting them back after the whole file equals putting them back after that table.
+    TTextRow& stateTexts = BackgroundStoryTexts[0][0];
+    std::array<std::string, StoryStateEntries> kept;
+    if (keepStateTexts)
+        for (int e = 0; e < StoryStateEntries; ++e) kept[e] = CutToCharacters(stateTexts[e], StateTextMaxChars);
+    DataFileStatus status = ReadFile(file, StoryFile::Lines, WalkStory);
+    if (keepStateTexts && status.Ok())
+        for (int e = 0; e < StoryStateEntries; ++e) stateTexts[e] = std::move(kept[e]);
+    return status;
+}
+
+DataFileStatus LoadAlienStoryTexts()
+{
+    return LoadAlienStoryTexts(FindDataFile(AlienFile::Name));
+}
+
+DataFileStatus LoadAlienStoryTexts(const std::filesystem::path& file)
+{
+    return ReadFile(file, AlienFile::Lines, WalkAlien);
+}
+
+DataFileStatus ReloadDataFilesAfterLoad()
+{
+    DataFileStatus result;
+    int32_t& story = Player[PlayerF::BackgroundStory];
+    if (story > 0) {
+        StoryFileName.clear();
+        if (story <= BackgroundStoryCount) result = LoadBackgroundStoryFile(story, true);
+        else story = 0;
+    }
+    if (DataFileStatus campaign = LoadCampaignFile(); !campaign.Ok())
+        result.error += (result.Ok() ? "" : "\n") + campaign.error;
+    return result;
+}
+
+std::string BackgroundStoryTitle(int story)
+{
+    if (story < 1 || story > BackgroundStoryCount) return "";
+    return BackgroundStoryTitles[story];
+}
+
+std::string BackgroundStoryFileName(int story)
+{
+    std::string title = BackgroundStoryTitle(story);
+    return title.empty() ? title : title + StoryFile::Extension;
+}
