@@ -1,0 +1,320 @@
+// Market prices: the system's price level from its own supply, prohibited-goods rules, sieges,
+// the neighbours behind its wormholes, galaxy events and story effects; then a bounded random walk
+// of the system and of each market. Products are taken wide and clamped: stacked events and perks
+// can push a price far beyond its base.
+#include "simulation/Markets.h"
+
+#include "simulation/MarketStoryEffects.h"
+#include "simulation/NewsList.h"
+#include "state/GameData_Economy.h"
+#include "state/IntMath.h"
+#include "state/Random.h"
+#include "state/TradeGoods.h"
+#include "state/Variables.h"
+#include "state/records/FactionRecord.h"
+#include "state/records/LocationRecord.h"
+#include "state/records/NewsRecord.h"
+#include "state/records/SystemRecord.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr int32_t MinimumEventPrice = 10;
+constexpr int32_t SystemWalkPercent = 10;
+constexpr int32_t MarketWalkPercent = 30;
+constexpr int32_t HideoutShareDivisor = 5;  // a fifth off, a fifth on per contraband peak
+constexpr int32_t FederationFaction = 1;
+constexpr int32_t DedivezFaction = 4;
+
+// Supply sum -> step percentage of the system price level.
+struct SupplyBand {
+    int32_t lastSum;
+    int32_t percent;
+};
+constexpr SupplyBand SupplyBands[] = {
+    {-251, 100}, {-100, 70}, {-21, 50}, {0, 30},    {5, 15},     {10, 5},
+    {20, -5},    {30, -15},  {50, -30}, {100, -40}, {250, -50},  {500, -60},
+};
+constexpr int32_t OversupplyPercent = -70;
+
+// Neighbour supply -> step percentage (before it is doubled).
+constexpr SupplyBand NeighbourBands[] = {{10, 0}, {20, -2}, {30, -5}, {50, -15}};
+constexpr int32_t NeighbourOversupplyPercent = -20;
+
+constexpr int32_t CapitalContrabandPercent = 300;
+constexpr int32_t LocalCapitalContrabandPercent = 50;
+constexpr int32_t NeighbourLocalCapitalContraband = 5;
+constexpr int32_t NeighbourCapitalContraband = 20;
+constexpr int32_t NeighbourIndustrialContraband = -10;
+
+int32_t BandPercent(const SupplyBand* bands, size_t count, int32_t sum, int32_t above)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (sum <= bands[i].lastSum) return bands[i].percent;
+    return above;
+}
+
+bool Exists(int32_t good)
+{
+    return GoodBasePrices[good] > 0;
+}
+
+bool Besieged(int32_t s)
+{
+    return StarSystems[s][Sys::Sieged] != 0;
+}
+
+int32_t AddPercent(int32_t price, int32_t percent)
+{
+    return SatAdd(price, Percent(price, percent));
+}
+
+// price + (target - price) div divisor, toward the target from either side.
+int32_t MoveToward(int32_t price, int32_t target, int32_t divisor)
+{
+    return Clamp32(price + (static_cast<int64_t>(target) - price) / divisor);
+}
+
+int32_t SupplySum(int32_t s, int32_t good, bool ownedOnly)
+{
+    int64_t sum = 0;
+    for (int32_t l = 1; l <= LastLocation; ++l) {
+        const TDataRow& location = Locations[s][l];
+        const bool counts = ownedOnly ? location[Loc::Owner] > 0 : location[Loc::Exists] > 0;
+        if (counts) sum += GetGoodSupplyWeight(good, location[Loc::Kind]);
+    }
+    return Clamp32(sum);
+}
+
+int32_t ContrabandPercent(int32_t s, int32_t good, int32_t percent)
+{
+    const int32_t type = StarSystems[s][Sys::Type];
+    if (type == Sys::Capital) percent = CapitalContrabandPercent;
+    else if (type == Sys::LocalCapital) percent = LocalCapitalContrabandPercent;
+    const int32_t owner = StarSystems[s][Sys::Owner];
+    // Each power tolerates the vices of its own people.
+    if (((good == Good::Rum || good == Good::DedivezArtefact) && owner == DedivezFaction) ||
+        ((good == Good::Dreamdisc || good == Good::HumanArtefact) && owner == FederationFaction))
+        percent = percent / 4 - 40;
+    return percent / 3;
+}
+
+// The system a wormhole of s leads to, when trade flows through it today; 0 otherwise.
+int32_t TradingNeighbour(int32_t s, int32_t l)
+{
+    const TDataRow& location = Locations[s][l];
+    if (location[Loc::Exists] <= 0 || location[Loc::Kind] != Loc::KindWormhole) return 0;
+    const int32_t d = location[Loc::Destination];
+    if (d <= 0 || d > LastSystem) return 0;
+    const int32_t owner = StarSystems[s][Sys::Owner];
+    const int32_t neighbourOwner = StarSystems[d][Sys::Owner];
+    if (neighbourOwner < 0 || neighbourOwner > LastFaction || owner < 0 || owner > LastFaction) return 0;
+    if (Factions[neighbourOwner][Fac::AtWar(owner)] != 0) return 0;
+    if (Besieged(s) || Besieged(d)) return 0;
+    return d;
+}
+
+int32_t NeighbourPercent(int32_t d, int32_t good)
+{
+    int32_t percent = BandPercent(NeighbourBands, std::size(NeighbourBands), SupplySum(d, good, true),
+                                  NeighbourOversupplyPercent);
+    if (IsProhibitedGood(good)) {
+        const int32_t type = StarSystems[d][Sys::Type];
+        if (type == Sys::LocalCapital) percent += NeighbourLocalCapitalContraband;
+        if (type == Sys::Capital) percent += NeighbourCapitalContraband;
+        if (type == Sys::Industrial) percent += NeighbourIndustrialContraband;
+    }
+    return percent * 2;
+}
+
+// The second ring: the systems behind the wormholes of a neighbour pull a sixth of the way.
+int32_t ApplySecondRing(int32_t price, int32_t good, int32_t d)
+{
+    for (int32_t l = 1; l <= LastLocation; ++l) {
+        const TDataRow& location = Locations[d][l];
+        if (location[Loc::Exists] <= 0 || location[Loc::Kind] != Loc::KindWormhole) continue;
+        const int32_t d2 = location[Loc::Destination];
+        if (d2 <= 0 || d2 > LastSystem || Besieged(d2)) continue;
+        price = MoveToward(price, ApplyEventPriceModifier(price, good, d2), 6);
+        price = MoveToward(price, ApplyStoryPriceEffects(price, good, d2), 6);
+    }
+    return price;
+}
+
+int32_t SystemPriceLevel(int32_t s, int32_t good)
+{
+    const int32_t base = GoodBasePrices[good];
+    int32_t percent = BandPercent(SupplyBands, std::size(SupplyBands), SupplySum(s, good, false), OversupplyPercent);
+    if (IsProhibitedGood(good)) percent = ContrabandPercent(s, good, percent);
+    int32_t price = Besieged(s) ? SatAdd(base, base / 2) : AddPercent(base, percent);
+
+    bool isolated = true;
+    for (int32_t l = 1; l <= LastLocation; ++l) {
+        const int32_t d = TradingNeighbour(s, l);
+        if (d == 0) continue;
+        if (StarSystems[d][Sys::Owner] == StarSystems[s][Sys::Owner]) isolated = false;
+        price = MoveToward(price, ApplyEventPriceModifier(price, good, d), 3);
+        price = MoveToward(price, ApplyStoryPriceEffects(price, good, d), 3);
+        price = AddPercent(price, NeighbourPercent(d, good));
+    }
+    for (int32_t l = 1; l <= LastLocation; ++l) {
+        const int32_t d = TradingNeighbour(s, l);
+        if (d != 0) price = ApplySecondRing(price, good, d);
+    }
+    if (isolated) price = SatAdd(SatAdd(price, price / 2), Random(price / 2));
+
+    price = ApplyEventPriceModifier(price, good, s);
+    price = ApplyStoryPriceEffects(price, good, s);
+    for (int32_t perk = 0; perk < SystemPerkCount; ++perk) {
+        const MarketEffect effect = SystemPerk(s, perk);
+        if (effect.kind >= StoryEffect::PriceMinus25 && effect.kind <= StoryEffect::PriceRaise3)
+            price = ApplyStoryPriceFactor(price, good, s, effect.kind, effect.amount, effect.good);
+    }
+    return price;
+}
+
+// One step of a bounded random walk: the trend moves by -2..+2 and the price stays within
+// `percent` of the level; touching a bound resets the trend.
+int32_t Walk(int32_t level, int32_t& trend, int32_t percent)
+{
+    const int32_t up = Random(3);
+    const int32_t down = Random(3);
+    trend = SatAdd(trend, up - down);
+    const int32_t bound = Percent(level, percent);
+    const int32_t price = SatAdd(level, trend);
+    if (price < SatSub(level, bound)) {
+        trend = 0;
+        return SatSub(level, bound);
+    }
+    if (price > SatAdd(level, bound)) {
+        trend = 0;
+        return SatAdd(level, bound);
+    }
+    return price;
+}
+
+int32_t ContrabandPeaksAt(int32_t s)
+{
+    int32_t peaks = 0;
+    for (int32_t i = 1; i <= LastNewsItem; ++i) {
+        const TDataRow& item = NewsItems[i];
+        if (item[News::Present] > 0 && item[News::DaysLeft] > 0 && item[News::Type] == NewsType::ContrabandPeak &&
+            item[News::System2] == s)
+            ++peaks;
+    }
+    return peaks;
+}
+
+void WalkMarkets(int32_t s)
+{
+    const int32_t peaks = ContrabandPeaksAt(s);
+    for (int32_t l = 1; l <= LastLocation; ++l) {
+        if (!IsMarket(s, l)) continue;
+        const bool hideout = Locations[s][l][Loc::Kind] == Loc::KindPirateHideout;
+        for (int32_t g = 1; g <= LastGood; ++g) {
+            if (!Exists(g)) continue;
+            int32_t price = Walk(KnownPrices[s][g], LocationPriceTrends[s][l][g], MarketWalkPercent);
+            if (hideout && IsProhibitedGood(g)) {
+                price -= price / HideoutShareDivisor;
+                for (int32_t i = 0; i < peaks; ++i) price = SatAdd(price, price / HideoutShareDivisor);
+            }
+            LocationPrices[s][l][g] = price;
+        }
+    }
+}
+
+void AveragePlanetMarkets(int32_t s)
+{
+    for (int32_t g = 1; g <= LastGood; ++g) {
+        if (!Exists(g)) continue;
+        int64_t sum = 0;
+        int32_t markets = 0;
+        for (int32_t l = 1; l <= LastLocation; ++l) {
+            if (!IsPlanetMarket(s, l)) continue;
+            sum += LocationPrices[s][l][g];
+            ++markets;
+        }
+        KnownPrices[s][g] = markets > 0 ? Clamp32(sum / markets) : 0;
+    }
+}
+
+} // namespace
+
+bool IsMarket(int32_t system, int32_t location)
+{
+    const TDataRow& row = Locations[system][location];
+    if (row[Loc::Exists] <= 0) return false;
+    return (row[Loc::Kind] > 0 && row[Loc::AsteroidField] == 0) || row[Loc::Kind] == Loc::KindPirateHideout;
+}
+
+bool IsPlanetMarket(int32_t system, int32_t location)
+{
+    return IsMarket(system, location) && Locations[system][location][Loc::Kind] > 0;
+}
+
+int32_t ApplyEventPriceModifier(int32_t price, int32_t good, int32_t system)
+{
+    for (int32_t i = 1; i <= LastNewsItem; ++i) {
+        const TDataRow& item = NewsItems[i];
+        if (item[News::Present] <= 0 || item[News::DaysLeft] <= 0 || item[News::System] != system) continue;
+        switch (item[News::Type]) {
+        case NewsType::Need:
+            if (item[News::Subject] == good) price = AddPercent(price, 80);
+            break;
+        case NewsType::Surplus:
+            if (item[News::Subject] == good) price = AddPercent(price, -26);
+            break;
+        case NewsType::PiratesAttack:
+        case NewsType::Plunder: price = AddPercent(price, 40); break;
+        case NewsType::ContrabandPeak:
+            if (IsProhibitedGood(good)) price = AddPercent(price, -26);
+            break;
+        case NewsType::Durerizis: price = AddPercent(price, -80); break;
+        default: break;
+        }
+    }
+    return price < MinimumEventPrice ? MinimumEventPrice : price;
+}
+
+int32_t ApplyStoryPriceEffects(int32_t price, int32_t good, int32_t system)
+{
+    static constexpr int32_t Cuts[] = {25, 50, 80};
+    static constexpr int32_t Raises[] = {125, 150, 200};
+    for (int32_t l = 1; l <= LastLocation; ++l) {
+        const MarketEffect cut = FindLocationEffect(system, l, StoryEffect::PriceMinus25, StoryEffect::PriceMinus80);
+        if (cut.kind != 0 && cut.good == good) price = AddPercent(price, -Cuts[cut.kind - StoryEffect::PriceMinus25]);
+        const MarketEffect raise = FindLocationEffect(system, l, StoryEffect::PriceRaise1, StoryEffect::PriceRaise3);
+        if (raise.kind != 0 && raise.good == good)
+            price = Percent(price, Raises[raise.kind - StoryEffect::PriceRaise1]);
+    }
+    return price;
+}
+
+int32_t ApplyStoryPriceFactor(int32_t price, int32_t good, int32_t, int32_t kind, int32_t, int32_t perkGood)
+{
+    static constexpr int32_t Cuts[] = {25, 50, 80};
+    static constexpr int32_t Factors[] = {200, 300, 500};
+    if (perkGood != good) return price;
+    if (kind >= StoryEffect::PriceMinus25 && kind <= StoryEffect::PriceMinus80)
+        return AddPercent(price, -Cuts[kind - StoryEffect::PriceMinus25]);
+    if (kind >= StoryEffect::PriceRaise1 && kind <= StoryEffect::PriceRaise3)
+        return Percent(price, Factors[kind - StoryEffect::PriceRaise1]);
+    return price;
+}
+
+void UpdateMarketPrices()
+{
+    for (int32_t s = 1; s <= LastSystem; ++s) {
+        if (StarSystems[s][Sys::Exists] <= 0) continue;
+        for (int32_t g = 1; g <= LastGood; ++g)
+            if (Exists(g)) KnownPrices[s][g] = SystemPriceLevel(s, g);
+    }
+    for (int32_t s = 1; s <= LastSystem; ++s) {
+        if (StarSystems[s][Sys::Exists] <= 0) continue;
+        for (int32_t g = 1; g <= LastGood; ++g)
+            if (Exists(g)) KnownPrices[s][g] = Walk(KnownPrices[s][g], SystemPriceTrends[s][g], SystemWalkPercent);
+    }
+    for (int32_t s = 1; s <= LastSystem; ++s) WalkMarkets(s);
+    for (int32_t s = 1; s <= LastSystem; ++s) AveragePlanetMarkets(s);
+}

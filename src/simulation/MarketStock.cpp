@@ -1,0 +1,188 @@
+// Market stock: restocked by chance, then capped by a limit that depends on the good's price, the
+// player's ship and abilities, galaxy events, missions and story choices. Booms multiply amounts
+// and limits per event, so the arithmetic saturates instead of wrapping.
+#include "simulation/Markets.h"
+
+#include "simulation/MarketStoryEffects.h"
+#include "simulation/NewsList.h"
+#include "state/Abilities.h"
+#include "state/GameData_Ships.h"
+#include "state/IntMath.h"
+#include "state/Random.h"
+#include "state/TradeGoods.h"
+#include "state/Variables.h"
+#include "state/records/FactionRecord.h"
+#include "state/records/LocationRecord.h"
+#include "state/records/MissionRecord.h"
+#include "state/records/NewsRecord.h"
+#include "state/records/ShipRecord.h"
+#include "state/records/SystemRecord.h"
+
+namespace {
+
+constexpr int32_t RestockChance = 20;          // restocked when the draw is at most this
+constexpr int32_t LegalDrawRange = 200;
+constexpr int32_t ProhibitedDrawRange = 800;
+constexpr int32_t LegalRestockFactor = 3;
+constexpr int32_t BoomFactor = 10;
+constexpr int32_t LowProduction = 1;           // own-faction production settings
+constexpr int32_t HighProduction = 3;
+
+// Mission kinds whose goods vanish from the market they are bound for.
+constexpr int32_t TransportMission = 3;
+constexpr int32_t SupplyMission = 6;
+constexpr int32_t CombatTransportMission = 11;
+
+int32_t RestockAmount(int32_t basePrice)
+{
+    if (basePrice < 200) return 5;
+    if (basePrice > 200 && basePrice < 500) return 3;
+    return 1;
+}
+
+int32_t StockLimitBase(int32_t basePrice)
+{
+    if (basePrice < 200) return 100;
+    if (basePrice > 200 && basePrice < 500) return 50;
+    if (basePrice > 500) return 30;
+    return 50;
+}
+
+struct StockDay {
+    int32_t system;
+    int32_t location;
+    int32_t good;
+    int32_t sizeClass;  // of the player's ship
+};
+
+// The player's demand for a good at a market empties it: an offered transport to it, or an
+// accepted transport or supply mission.
+bool ReservedForMission(const StockDay& day)
+{
+    auto boundHere = [&](const TDataRow& m) {
+        return m[Mission::TargetLocation] == day.location && m[Mission::TargetSystem] == day.system &&
+               m[Mission::Good] == day.good;
+    };
+    for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
+        const TDataRow& offer = MissionBoards[day.system][slot];
+        if (offer[Mission::Present] > 0 && offer[Mission::Kind] == TransportMission && boundHere(offer)) return true;
+    }
+    const TDataRow& m = ActiveMission;
+    if (m[Mission::Present] <= 0) return false;
+    if ((m[Mission::Kind] == TransportMission || m[Mission::Kind] == CombatTransportMission) && boundHere(m))
+        return true;
+    return m[Mission::Kind] == SupplyMission && m[Mission::TargetSystem] == day.system && m[Mission::Good] == day.good;
+}
+
+int32_t StockLimit(const StockDay& day)
+{
+    int32_t limit = StockLimitBase(GoodBasePrices[day.good]);
+    if (day.sizeClass > 2) limit = SatMul(limit, day.sizeClass - 1);
+    limit = SatAdd(limit, Random(limit / 3));
+    if (PlayerHasAbility(Ability::AdvancedConnections)) limit = SatAdd(limit, limit / 2);
+    else if (PlayerHasAbility(Ability::Connections)) limit = SatAdd(limit, limit / 4);
+    return limit;
+}
+
+void ApplyLocationEffects(const StockDay& day, int32_t& limit, int32_t& stock)
+{
+    for (int32_t l = 1; l <= LastLocation; ++l) {
+        auto effect = [&](int32_t kind) { return FindLocationEffect(day.system, l, kind, kind); };
+        const MarketEffect noGood = effect(StoryEffect::NoStockOfGood);
+        if (noGood.kind != 0) {
+            if (noGood.good == day.good) limit = 0;
+            stock = limit;
+        }
+        if (effect(StoryEffect::NoStock).kind != 0) limit = stock = 0;
+        if (effect(StoryEffect::HalfStockLimit).kind != 0) stock = limit = limit - limit / 2;
+        if (effect(StoryEffect::MoreStockLimit).kind != 0) stock = limit = SatAdd(limit, limit / 2);
+        const MarketEffect ofGood = effect(StoryEffect::StockLimitOfGood);
+        if (ofGood.kind != 0 && ofGood.amount > 0 && ofGood.good == day.good)
+            stock = limit = Percent(limit, ofGood.amount);
+    }
+}
+
+void ApplySystemPerks(const StockDay& day, int32_t& limit, int32_t& stock)
+{
+    for (int32_t perk = 0; perk < SystemPerkCount; ++perk) {
+        const MarketEffect effect = SystemPerk(day.system, perk);
+        switch (effect.kind) {
+        case StoryEffect::NoStockOfGood:
+            if (effect.good == day.good) stock = 0;
+            break;
+        case StoryEffect::NoStock: stock = 0; break;
+        case StoryEffect::HalfStockLimit: stock = limit = limit - limit / 2; break;
+        case StoryEffect::MoreStockLimit: stock = limit = SatAdd(limit, limit / 2); break;
+        case StoryEffect::StockLimitOfGood:
+            if (effect.good == day.good) stock = limit = Percent(limit, effect.amount);
+            break;
+        default: break;
+        }
+    }
+}
+
+void UpdateGoodStock(const StockDay& day)
+{
+    int32_t& stock = LocationStock[day.system][day.location][day.good];
+    int32_t amount = RestockAmount(GoodBasePrices[day.good]);
+    if (StarSystems[day.system][Sys::Owner] == Fac::OwnFaction) {
+        const int32_t production = StarSystems[day.system][Sys::Production];
+        if (production == LowProduction) amount /= 3;
+        if (production == HighProduction) amount *= 3;
+    }
+    if (amount <= 0) return;
+
+    const bool prohibited = IsProhibitedGood(day.good);
+    int32_t draw = Random(prohibited ? ProhibitedDrawRange : LegalDrawRange);
+    if (!prohibited) amount *= LegalRestockFactor;
+    if (day.sizeClass == 1) draw = Random(LegalDrawRange);
+
+    bool boom = false;
+    for (int32_t i = 1; i <= LastNewsItem; ++i) {
+        const TDataRow& item = NewsItems[i];
+        if (item[News::Present] <= 0 || item[News::DaysLeft] <= 0 || item[News::System2] != day.system) continue;
+        const int32_t type = item[News::Type];
+        if ((type == NewsType::ContrabandPeak && prohibited) || type == NewsType::Durerizis) {
+            amount = SatMul(amount, BoomFactor);
+            boom = true;
+            draw = Random(LegalDrawRange);
+        }
+    }
+    if (draw <= RestockChance) {
+        const int32_t restocked = SatSub(SatAdd(stock, amount), Random(amount));
+        stock = restocked < 0 ? 0 : restocked;
+    }
+    if (ReservedForMission(day)) stock = 0;
+
+    int32_t limit = StockLimit(day);
+    ApplyLocationEffects(day, limit, stock);
+    ApplySystemPerks(day, limit, stock);
+    if (boom) limit = SatMul(limit, BoomFactor);
+    if (stock > limit) stock = limit;
+}
+
+// Prohibited goods are sold only at pirate hideouts, legal goods only on planets.
+void SeparateContraband(int32_t s, int32_t l)
+{
+    const int32_t kind = Locations[s][l][Loc::Kind];
+    if (Locations[s][l][Loc::Exists] <= 0) return;
+    if (kind > 0)
+        for (int32_t g = FirstProhibitedGood; g <= LastTradeGood; ++g) LocationStock[s][l][g] = 0;
+    if (kind == Loc::KindPirateHideout)
+        for (int32_t g = FirstTradeGood; g <= LastLegalGood; ++g) LocationStock[s][l][g] = 0;
+}
+
+} // namespace
+
+void UpdateMarketStock()
+{
+    const int32_t sizeClass = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::SizeClass);
+    for (int32_t s = 1; s <= LastSystem; ++s)
+        for (int32_t l = 1; l <= LastLocation; ++l) {
+            if (!IsMarket(s, l)) continue;
+            for (int32_t g = 1; g <= LastGood; ++g)
+                if (GoodBasePrices[g] > 0) UpdateGoodStock({s, l, g, sizeClass});
+        }
+    for (int32_t s = 1; s <= LastSystem; ++s)
+        for (int32_t l = 1; l <= LastLocation; ++l) SeparateContraband(s, l);
+}

@@ -1,0 +1,8 @@
+// The builders of the single mission kinds, shared by the board generator.
+#pragma once
+
+#include <cstdint>
+
+// Builds an offer of `kind` into the cleared slot MissionBoards[system][slot]; on success its
+// field 1 is 1 and its briefing variant is drawn. Kinds that are never drawn build nothing.
+void BuildMissionOffer(int32_t kind, int32_t system, int32_t slot);

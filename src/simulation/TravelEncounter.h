@@ -1,0 +1,15 @@
+// The daily chance of a hostile encounter while the ship flies: the flight window's day tick calls
+// CheckTravelEncounter once per flight day, after the day step. At most one encounter is shown per
+// flight; two in a row never bring the same ship class or the same faction.
+#pragma once
+
+void CheckTravelEncounter();
+
+// The travel screen and the flight window register how they are hidden around a combat, shown
+// again after it and closed when the game ends, so the rules need no screen of their own.
+struct TravelScreenHooks {
+    void (*hideTravelAndFlight)() = nullptr;
+    void (*showTravelAndFlight)() = nullptr;
+    void (*closeTravelScreen)() = nullptr;
+};
+void SetTravelScreenHooks(const TravelScreenHooks& hooks);

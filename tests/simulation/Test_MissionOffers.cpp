@@ -1,0 +1,242 @@
+#include "simulation/MissionKinds.h"
+#include "simulation/MissionOffers.h"
+#include "state/GalaxyData.h"
+#include "state/GameData_Ships.h"
+#include "state/Random.h"
+#include "state/TradeGoods.h"
+#include "state/Variables.h"
+#include "state/records/FactionRecord.h"
+#include "state/records/MissionRecord.h"
+#include "state/records/PlayerRecord.h"
+#include "state/records/ShipRecord.h"
+#include "state/records/SystemRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+namespace {
+
+using namespace MissionKind;
+
+constexpr int32_t PlayerSystem = 5;
+constexpr int32_t Days = 60;
+
+int32_t ClassOfSize(int32_t sizeClass)
+{
+    for (int32_t k = 1; k <= LastShipClass; ++k)
+        if (GetShipSizeClass(k) == sizeClass) return k;
+    return 0;
+}
+
+class MissionOffers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClearGameState();
+        WriteGalaxyData();
+        WriteTradeGoods();
+        for (int f = 1; f <= 4; ++f) Factions[f][Fac::Exists] = 1;
+        PlayerShip[Ship::InPlay] = 1;
+        PlayerShip[Ship::System] = PlayerSystem;
+        SeedRandom(2024);
+    }
+
+    static void Fly(int32_t sizeClass, int32_t faction)
+    {
+        PlayerShip[Ship::ShipClass] = ClassOfSize(sizeClass);
+        Player[PlayerF::Faction] = faction;
+    }
+
+    static void RunDays(int32_t days)
+    {
+        for (int32_t day = 0; day < days; ++day) GenerateMissionOffers();
+    }
+
+    // Every kind standing on the boards of the systems that `include` accepts.
+    template <class Include>
+    static std::set<int32_t> KindsOnBoards(Include include)
+    {
+        std::set<int32_t> kinds;
+        for (int32_t s = 1; s <= LastSystem; ++s)
+            for (int32_t slot = 1; slot <= LastMissionSlot; ++slot)
+                if (include(s) && MissionBoards[s][slot][Mission::Present] == 1) {
+                    kinds.insert(MissionBoards[s][slot][Mission::Kind]);
+                }
+        return kinds;
+    }
+
+    static bool Subset(const std::set<int32_t>& kinds, const std::set<int32_t>& allowed)
+    {
+        for (int32_t k : kinds)
+            if (allowed.count(k) == 0) return false;
+        return true;
+    }
+
+    static void StartWar(int a, int b)
+    {
+        Factions[a][Fac::AtWar(b)] = Factions[b][Fac::AtWar(a)] = 1;
+    }
+};
+
+TEST_F(MissionOffers, RewardIsEvenBetweenOnceAndTwiceTheBase)
+{
+    struct Case {
+        int32_t sizeClass, factor, low, high;
+    };
+    const Case cases[] = {{1, 1, 10000, 19998}, {3, 2, 60000, 119998}, {5, 1, 250000, 499998}};
+    for (const Case& c : cases) {
+        Fly(c.sizeClass, 1);
+        int32_t lowest = c.high, highest = c.low;
+        for (int i = 0; i < 4000; ++i) {
+            int32_t reward = RollMissionReward(c.factor);
+            ASSERT_EQ(reward % 2, 0);
+            ASSERT_GE(reward, c.low);
+            ASSERT_LE(reward, c.high);
+            lowest = std::min(lowest, reward);
+            highest = std::max(highest, reward);
+        }
+        EXPECT_LT(lowest, c.low + (c.high - c.low) / 50) << c.sizeClass;
+        EXPECT_GT(highest, c.high - (c.high - c.low) / 50) << c.sizeClass;
+    }
+    PlayerShip[Ship::ShipClass] = NoShipClass;
+    EXPECT_EQ(RollMissionReward(3), 0);
+}
+
+TEST_F(MissionOffers, FighterBoardGetsTheMissingKindsFirst)
+{
+    Fly(1, 1);
+    const int32_t firstThree[] = {Transport, Patrol, SearchAndDestroy};
+    for (int32_t day = 0; day < 3; ++day) {
+        GenerateMissionOffers();
+        const TDataRow& offer = MissionBoards[PlayerSystem][LastMissionSlot - day];
+        ASSERT_EQ(offer[Mission::Present], 1);
+        int32_t kind = offer[Mission::Kind] == Ambush ? SearchAndDestroy : offer[Mission::Kind];
+        EXPECT_EQ(kind, firstThree[day]) << "day " << day;
+    }
+}
+
+// Which kinds a captain is offered, by faction and ship size, on boards without a siege.
+TEST_F(MissionOffers, KindsBySizeClassAndFaction)
+{
+    struct Case {
+        int32_t sizeClass, faction;
+        std::set<int32_t> allowed;
+    };
+    const Case cases[] = {
+        {1, 1, {SearchAndDestroy, Ambush, Patrol, Transport, Supply}},
+        {3, 1, {SearchAndDestroy, Ambush, Bounty, Supply, SpecialForces, ReportForDuty}},
+        {3, 3, {SearchAndDestroy, Ambush, Bounty, Supply, SpecialForces, ReportForDuty, Analysis}},
+        {5, 1, {SearchAndDestroy, Ambush, Bounty, Supply, SpecialForces, ReportForDuty, Blitzkrieg, Flanking,
+                Suppression, Siege}},
+        {5, 0, {SearchAndDestroy, Ambush, Bounty, Supply, SpecialForces, ReportForDuty, Siege}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        StartWar(1, 4);
+        Fly(c.sizeClass, c.faction);
+        RunDays(Days);
+        std::set<int32_t> kinds = KindsOnBoards([](int32_t) { return true; });
+        EXPECT_TRUE(Subset(kinds, c.allowed)) << "size " << c.sizeClass << ", faction " << c.faction;
+        EXPECT_GE(kinds.size(), 3u);
+        if (c.faction == 3) {
+            EXPECT_EQ(kinds.count(Analysis), 1u);
+        }
+    }
+}
+
+TEST_F(MissionOffers, BesiegedBoardOffersOnlySiegeKindsNamingTheSystem)
+{
+    const int32_t besieged = PlayerSystem;
+    StarSystems[besieged][Sys::Sieged] = 1;
+    StarSystems[besieged][Sys::SiegeAttacker] = 4;
+    StartWar(StarSystems[besieged][Sys::Owner], 4);
+    const std::set<int32_t> siegeKinds = {Strike,        Assault, Escort,     CombatPatrol, Recon,     CombatTransport,
+                                          Infiltrate,    MarineLanding, Evacuation, Abduction, BombingRun, Battle,
+                                          Raiding,       Supply};
+    for (int32_t sizeClass : {2, 5}) {
+        SetUp();
+        StarSystems[besieged][Sys::Sieged] = 1;
+        StarSystems[besieged][Sys::SiegeAttacker] = 4;
+        Fly(sizeClass, StarSystems[besieged][Sys::Owner]);
+        RunDays(Days);
+        std::set<int32_t> kinds = KindsOnBoards([&](int32_t s) { return s == besieged; });
+        EXPECT_FALSE(kinds.empty());
+        EXPECT_TRUE(Subset(kinds, siegeKinds)) << sizeClass;
+        for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
+            const TDataRow& offer = MissionBoards[besieged][slot];
+            if (offer[Mission::Present] == 1) {
+                EXPECT_EQ(offer[Mission::SiegeSystem], besieged);
+            }
+        }
+    }
+    // A fighter pilot is not sent to the siege.
+    SetUp();
+    StarSystems[besieged][Sys::Sieged] = 1;
+    Fly(1, 1);
+    RunDays(Days);
+    EXPECT_TRUE(Subset(KindsOnBoards([&](int32_t s) { return s == besieged; }),
+                       {SearchAndDestroy, Ambush, Patrol, Transport, Supply}));
+}
+
+TEST_F(MissionOffers, BoardLimitsAndNoOfferAgainstNoShip)
+{
+    for (int32_t sizeClass = 1; sizeClass <= 5; ++sizeClass) {
+        SetUp();
+        StartWar(1, 4);
+        StarSystems[PlayerSystem][Sys::Sieged] = 1;
+        StarSystems[PlayerSystem][Sys::SiegeAttacker] = 4;
+        Fly(sizeClass, 1);
+        RunDays(Days);
+        for (int32_t s = 1; s <= LastSystem; ++s) {
+            std::map<int32_t, int> count;
+            for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
+                const TDataRow& offer = MissionBoards[s][slot];
+                if (offer[Mission::Present] != 1) continue;
+                int32_t kind = offer[Mission::Kind];
+                ++count[kind];
+                EXPECT_GT(offer[Mission::Reward], 0) << "kind " << kind;
+                if (kind == SearchAndDestroy || kind == Ambush || kind == Bounty || kind == Strike ||
+                    kind == Assault || kind == Abduction) {
+                    EXPECT_GT(offer[Mission::EnemyClass], 0) << "kind " << kind;
+                }
+                EXPECT_GE(offer[Mission::BriefingVariant], 1);
+            }
+            // Ambush and Assault stand for kinds 1 and 9 and are not counted themselves.
+            for (auto [kind, n] : count) {
+                if (kind == Ambush || kind == Assault || kind == Supply) continue;
+                int limit = kind >= Analysis || kind == Strike ? 1 : 2;
+                EXPECT_LE(n, limit) << "system " << s << ", kind " << kind << ", size " << sizeClass;
+            }
+        }
+    }
+}
+
+TEST_F(MissionOffers, FullBoardReplacesAnOfferOnlySometimes)
+{
+    Fly(3, 1);
+    RunDays(Days);
+    int full = 0, changed = 0;
+    for (int round = 0; round < 50; ++round) {
+        std::array<TDataRow, MissionSlots> before;
+        std::copy(std::begin(MissionBoards[PlayerSystem]), std::end(MissionBoards[PlayerSystem]), before.begin());
+        bool wasFull = true;
+        for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) wasFull = wasFull && before[slot][Mission::Present];
+        GenerateMissionOffers();
+        if (!wasFull) continue;
+        ++full;
+        int differing = 0;
+        for (int32_t slot = 1; slot <= LastMissionSlot; ++slot)
+            if (before[slot] != MissionBoards[PlayerSystem][slot]) ++differing;
+        EXPECT_LE(differing, 1);
+        changed += differing;
+    }
+    ASSERT_GT(full, 30);
+    EXPECT_GT(changed, 0);
+    EXPECT_LT(changed, full / 2);  // one day in five on average
+}
+
+} // namespace
