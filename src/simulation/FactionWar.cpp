@@ -78,14 +78,17 @@ bool AttackerOfRunningSiege(int32_t faction)
     return false;
 }
 
+// A running siege, conquest or repelled attack in the news names the system.
+bool WarItemNames(const TDataRow& item, int32_t system)
+{
+    return item[News::Present] > 0 && item[News::DaysLeft] > 0 && item[News::Type] >= NewsType::SystemAttacked &&
+           item[News::Type] <= NewsType::AttackRepelled && item[News::System] == system;
+}
+
 bool NamedByActiveWarNews(int32_t system)
 {
-    for (int n = 1; n <= LastNewsItem; ++n) {
-        const TDataRow& item = NewsItems[n];
-        if (item[News::Present] > 0 && item[News::DaysLeft] > 0 && item[News::Type] >= NewsType::SystemAttacked &&
-            item[News::Type] <= NewsType::AttackRepelled && item[News::System] == system)
-            return true;
-    }
+    for (int n = 1; n <= LastNewsItem; ++n)
+        if (WarItemNames(NewsItems[n], system)) return true;
     return false;
 }
 
@@ -118,13 +121,8 @@ int32_t PickAttackTarget(int32_t i, int32_t j)
 {
     int32_t d = PickWormholeTargetSystem(i, j);
     for (int pass = 0; pass < TargetRedraws; ++pass)
-        for (int n = 1; n <= LastNewsItem; ++n) {
-            const TDataRow& item = NewsItems[n];
-            if (item[News::Present] > 0 && item[News::DaysLeft] > 0 &&
-                item[News::Type] >= NewsType::SystemAttacked && item[News::Type] <= NewsType::AttackRepelled &&
-                item[News::System] == d)
-                d = PickWormholeTargetSystem(i, j);
-        }
+        for (int n = 1; n <= LastNewsItem; ++n)
+            if (WarItemNames(NewsItems[n], d)) d = PickWormholeTargetSystem(i, j);
     return NamedByActiveWarNews(d) ? 0 : d;
 }
 

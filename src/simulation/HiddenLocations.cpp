@@ -223,9 +223,11 @@ void UpdateSpawns()
             Spawns[s][slot][Spawn::Type] = Spawn::OwnFleet;
             Spawns[s][slot][Spawn::DaysLeft] = OwnFleetSpawnDays;
         }
+    // Only existing systems: the table has room for systems the galaxy does not have.
     for (int32_t s = 1; s <= LastSystem; ++s)
         for (int32_t slot = 1; slot <= LastSpawn; ++slot)
-            if (SlotFree(s, slot) && Random(RecreationDraw) <= RecreationHit) AddSpawn(s);
+            if (StarSystems[s][Sys::Exists] > 0 && SlotFree(s, slot) && Random(RecreationDraw) <= RecreationHit)
+                AddSpawn(s);
 }
 
 void ExploreSpawn(int32_t slot, int32_t)
