@@ -1,0 +1,26 @@
+// The galaxy's war: factions drift toward war, declare it, attack each other's systems through
+// wormholes and fight out sieges day by day; a system changes hands or the attack fails, and the
+// war ends once when a capital falls.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int32_t FederationCapital = 1;  // the capital of faction 1
+inline constexpr int32_t EmpireCapital = 30;     // the capital of faction 4
+
+// Daily relations, war declarations and attacks.
+void UpdateFactionRelations();
+// Daily fight in every besieged system, and the siege's end.
+void ResolveSieges();
+// Ends the war once when a capital has fallen: victory or defeat, then retirement.
+void CheckWarVictory();
+// Credits the completed siege mission of ActiveMission to the player's side of its siege.
+void AddMissionToSiege();
+
+// The weight a completed siege mission of that kind adds to its siege after `contributions`
+// missions of the player there (this one included).
+int32_t SiegeMissionWeight(int32_t kind, int32_t contributions);
+// The strength bonus of a side owning that many systems.
+int32_t SystemCountBonus(int32_t systems);
+// The bond base amount for a side owning that many systems.
+int32_t WarBondBase(int32_t systems);

@@ -1,0 +1,106 @@
+#include "simulation/WorldMessages.h"
+
+#include "platform/Application.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "shell/MessageBoxes.h"
+#include "state/Variables.h"
+#include "state/records/PlayerRecord.h"
+#include "state/records/SystemRecord.h"
+
+namespace {
+constexpr int32_t AlienRace = 4;
+constexpr int FactionTextLong = 1;
+constexpr int FactionTextShort = 2;
+constexpr int FactionTextLogo = 5;
+
+std::string FactionText(int32_t faction, int entry)
+{
+    return faction >= 0 && faction < FactionSlots ? FactionNames[faction][entry] : std::string();
+}
+} // namespace
+
+void ShowInformation(const std::string& topic, const std::string& text)
+{
+    FMessage3->Topic->SetCaption(topic);
+    FMessage3->LabelText->SetCaption(text);
+    FMessage3->ShowModal();
+}
+
+void ShowPictureMessage(const std::string& picture, const std::string& topic, const std::string& text)
+{
+    FMessage1->Topic->SetCaption(topic);
+    FMessage1->Image1->SetPicture(picture);
+    FMessage1->LabelText->SetCaption(text);
+    FMessage1->ShowModal();
+}
+
+void ShowLootMessage(const std::string& picture, const std::string& text)
+{
+    FMessage7->Image1->SetPicture(picture);
+    FMessage7->LabelText->SetCaption(text);
+    FMessage7->ShowModal();
+}
+
+void ShowExperienceMessage()
+{
+    FMessage6->Image1->SetPicture(FactionText(Player[PlayerF::Faction], FactionTextLogo) + ".jpg");
+    FMessage6->LabelText->SetCaption(
+        "You receive some experience points. The more you have the more likely you will be promoted.");
+    FMessage6->ShowModal();
+}
+
+int32_t AskWithPicture(const std::string& picture, const std::string& topic, const std::string& text,
+                       const std::string& first, const std::string& second)
+{
+    Message2Answer = 0;
+    FMessage2->Topic->SetCaption(topic);
+    FMessage2->LabelText->SetCaption(text);
+    FMessage2->Image1->SetPicture(picture);
+    FMessage2->Label1->SetCaption(first);
+    FMessage2->Label2->SetCaption(second);
+    FMessage2->Label1->SetEnabled(true);
+    FMessage2->Label2->SetEnabled(true);
+    FMessage2->ShowModal();
+    FMessage2->Label1->SetCaption("Yes");
+    FMessage2->Label2->SetCaption("No");
+    return Message2Answer;
+}
+
+void FillNewsBox(const std::string& picture, const std::string& topic, const std::string& topic2,
+                 const std::string& text)
+{
+    FMessage8->Interface3->SetPicture(picture);
+    FMessage8->Topic->SetCaption(topic);
+    FMessage8->Topic2->SetCaption(topic2);
+    FMessage8->LabelText->SetCaption(text);
+}
+
+void ShowNewsBox()
+{
+    FMessage8->ShowModal();
+}
+
+std::string NewsPicture()
+{
+    return Player[PlayerF::Race] == AlienRace ? "Dedivez_news.jpg" : "news.jpg";
+}
+
+bool ScreenVisible(const char* formName)
+{
+    const Form* form = Application::Instance().FindForm(formName);
+    return form && form->Visible();
+}
+
+bool TravelScreenVisible()
+{
+    return ScreenVisible("Form2") || ScreenVisible("Form2_Big");
+}
+
+std::string FactionLongName(int32_t faction) { return FactionText(faction, FactionTextLong); }
+std::string FactionShortName(int32_t faction) { return FactionText(faction, FactionTextShort); }
+
+std::string SystemName(int32_t system)
+{
+    return system >= 0 && system < SystemSlots ? SystemNames[system][Sys::TextName] : std::string();
+}

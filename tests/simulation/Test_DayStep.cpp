@@ -1,0 +1,223 @@
+#include "simulation/GalaxyFixture.h"
+
+#include "platform/Form.h"
+#include "platform/ScriptedEventSource.h"
+#include "shell/BoxRecorder.h"
+#include "simulation/DayStep.h"
+#include "simulation/Markets.h"
+#include "state/Abilities.h"
+#include "state/IntMath.h"
+#include "state/records/LocationRecord.h"
+#include "state/records/RadarContactRecord.h"
+#include "state/records/NewsRecord.h"
+#include "state/records/SpawnRecord.h"
+#include "state/records/SystemRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DayStep : public ::testing::Test {
+protected:
+    ScriptedEventSource script;
+    BoxRecorder boxes{script};
+
+    void SetUp() override { SetUpTestGalaxy(4242); }
+};
+
+TEST_F(DayStep, BoxesOfOneDayComeInTheOrderOfItsSteps)
+{
+    // Age 70 is reached today (profession 1 starts at 35): story page, warning, then loan, then
+    // investment income, then the escaped criminal flag.
+    GameDate = 35 * 360 - 1;
+    Player[PlayerF::Loan] = 1000;
+    Player[PlayerF::LoanDaysLeft] = 31;
+    PlayerAbilities[Ability::Tycoon] = 1;
+    Player[PlayerF::InvestmentDays] = 200;
+    Factions[2][Fac::CriminalFlag] = 1;
+    AdvanceDay();
+    const std::vector<std::string> expected = {"Old age...", "Warning", "Loan", "", "Escaped!"};
+    EXPECT_EQ(boxes.Topics(), expected);
+    EXPECT_EQ(boxes[0].box, "Form38");
+    EXPECT_EQ(boxes[3].box, "FMessage7");
+    EXPECT_EQ(boxes[3].text, "Your different investments (\"Tycoon ability\") increase your wealth by 5%. You "
+                             "receive $ 500.");
+    EXPECT_EQ(boxes[4].text, "You have escaped the investigations of the Outer Rim Alliance and your criminal "
+                             "flag has weared off.");
+
+    // The age stays 70 for a year: no more age boxes.
+    boxes.Clear();
+    for (int day = 0; day < 20; ++day) AdvanceDay();
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(DayStep, UnpaidLoanDoublesWithoutOverflowing)
+{
+    Player[PlayerF::Loan] = 1'500'000'000;
+    Player[PlayerF::LoanDaysLeft] = 1;
+    AdvanceDay();
+    EXPECT_EQ(Player[PlayerF::Loan], MaxInt32);
+    EXPECT_EQ(Player[PlayerF::LoanDaysLeft], 500);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].text, "You have not paid back your debt in time. The loan is automatically renewed with a "
+                             "doubled interest rate!");
+}
+
+TEST_F(DayStep, EndedGameStopsTheRestOfTheDay)
+{
+    // Earth has fallen: the war's end retires the player, and no story or later step runs.
+    StarSystems[1][Sys::Owner] = 4;
+    Player[PlayerF::Faction] = 1;
+    const int32_t date = GameDate;
+    AdvanceDay();
+    EXPECT_EQ(GameEnded, 1);
+    EXPECT_EQ(Player[PlayerF::WarOutcomeAnnounced], 1);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].topic, "Defeat!");
+    AdvanceDay();
+    EXPECT_EQ(GameDate, date + 1);
+}
+
+TEST_F(DayStep, TreasureFleetEndsAndRestartsAfterItsPause)
+{
+    Player[PlayerF::TreasureFleetSystem] = 1;
+    Player[PlayerF::TreasureFleetCounter] = 1;
+    AdvanceDay();
+    EXPECT_EQ(Player[PlayerF::TreasureFleetSystem], 0);
+    EXPECT_EQ(Player[PlayerF::TreasureFleetCounter], -1);
+    for (int day = 0; day < 178; ++day) AdvanceDay();
+    EXPECT_EQ(Player[PlayerF::TreasureFleetSystem], 0);
+    int days = 0;
+    while (Player[PlayerF::TreasureFleetSystem] == 0 && days < 100) {
+        AdvanceDay();
+        ++days;
+        ASSERT_GE(Player[PlayerF::TreasureFleetCounter], -180);
+    }
+    // Faction 1 owns system 22 in the galaxy, so the fleet starts there.
+    EXPECT_EQ(Player[PlayerF::TreasureFleetSystem], 22);
+    EXPECT_EQ(Player[PlayerF::TreasureFleetCounter], 60);
+}
+
+TEST_F(DayStep, ShieldsEndTheDayBetweenHalfAndFull)
+{
+    const int32_t most = GetShipMaxShields(PlayerShip[Ship::ShipClass], PlayerSide);
+    for (int32_t start : {0, most + 500}) {
+        PlayerShip[Ship::Shields] = start;
+        AdvanceDay();
+        EXPECT_EQ(PlayerShip[Ship::Shields], start == 0 ? most / 2 : most);
+    }
+}
+
+TEST_F(DayStep, RadarContactsStayWithinTheTrackingLimit)
+{
+    struct Case {
+        int ability;
+        int32_t limit;
+    };
+    for (const Case c : {Case{0, 4}, Case{Ability::Tracking, 6}, Case{Ability::AdvancedTracking, 10}}) {
+        SetUp();
+        if (c.ability) PlayerAbilities[c.ability] = 1;
+        int32_t most = 0;
+        for (int day = 0; day < 60; ++day) {
+            AdvanceDay();
+            int32_t present = 0;
+            for (int slot = 1; slot <= LastRadarContact; ++slot) present += RadarContacts[slot][Radar::Present] > 0;
+            most = std::max(most, present);
+        }
+        EXPECT_EQ(most, c.limit) << "ability " << c.ability;
+    }
+}
+
+// --- The long run --------------------------------------------------------------------------
+
+void CheckInvariants(int day)
+{
+    SCOPED_TRACE("day " + std::to_string(day));
+    int32_t news = 0;
+    for (int n = 1; n <= LastNewsItem; ++n) news += NewsItems[n][News::Present] > 0;
+    ASSERT_LE(news, 20);
+    EXPECT_EQ(NewsItems[0][News::Present], 0);
+    EXPECT_EQ(NewsItems[21][News::Present], 0);
+    for (int s = 1; s <= LastSystem; ++s) {
+        const TDataRow& row = StarSystems[s];
+        if (row[Sys::Exists] <= 0) continue;
+        ASSERT_GE(row[Sys::Owner], 0);
+        ASSERT_LE(row[Sys::Owner], LastFaction);
+        if (row[Sys::Sieged] > 0) {
+            ASSERT_GE(row[Sys::SiegeAttacker], 1);
+            ASSERT_LE(row[Sys::SiegeAttacker], 4);
+            ASSERT_NE(row[Sys::SiegeAttacker], row[Sys::Owner]);
+            ASSERT_LT(row[Sys::SiegeDays], row[Sys::SiegeLength]);
+        }
+        for (int slot = 1; slot <= LastSpawn; ++slot) {
+            const TDataRow& spawn = Spawns[s][slot];
+            if (spawn[Spawn::Present] == 0) continue;
+            ASSERT_GE(spawn[Spawn::DaysLeft], 1);
+            ASSERT_LE(spawn[Spawn::DaysLeft], 15);
+        }
+        for (int l = 1; l <= LastLocation; ++l) {
+            if (!IsMarket(s, l)) continue;
+            for (int g = 1; g <= 18; ++g) {
+                ASSERT_GE(LocationStock[s][l][g], 0);
+                ASSERT_GE(LocationPrices[s][l][g], 0);
+            }
+        }
+    }
+    for (int c = 1; c <= LastRadarContact; ++c) {
+        if (RadarContacts[c][Radar::Present] == 0) continue;
+        ASSERT_GE(RadarContacts[c][Radar::ShipClass], 1);
+        ASSERT_LE(RadarContacts[c][Radar::ShipClass], LastShipClass);
+    }
+}
+
+TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
+{
+    // A flight to a location is under way every day, so the hidden locations live too.
+    Form flight("Form4");
+    flight.Show();
+    SelectedLocation = 2;
+
+    int declared = 0, opened = 0, conquered = 0, repelled = 0, appeared = 0, expired = 0;
+    int32_t lastNewsDay = -1;
+    std::set<std::pair<int, int>> spawnsBefore;
+    for (int day = 1; day <= 2000 && GameEnded == 0; ++day) {
+        std::vector<int32_t> owners(LastSystem + 1);
+        int presentBefore = 0;
+        for (int s = 1; s <= LastSystem; ++s) {
+            owners[s] = StarSystems[s][Sys::Owner];
+            for (int slot = 1; slot <= LastSpawn; ++slot) presentBefore += Spawns[s][slot][Spawn::Present] > 0;
+        }
+        AdvanceDay();
+        int presentAfter = 0, fresh = 0;
+        for (int s = 1; s <= LastSystem; ++s)
+            for (int slot = 1; slot <= LastSpawn; ++slot) {
+                presentAfter += Spawns[s][slot][Spawn::Present] > 0;
+                fresh += Spawns[s][slot][Spawn::Present] > 0 && Spawns[s][slot][Spawn::DaysLeft] == 15;
+            }
+        appeared += fresh;
+        expired += std::max(0, presentBefore + fresh - presentAfter);
+        for (int n = 1; n <= LastNewsItem; ++n) {
+            const TDataRow& item = NewsItems[n];
+            if (item[News::Day] != GameDate || item[News::Day] == lastNewsDay) continue;
+            declared += item[News::Type] == 5;
+            opened += item[News::Type] == 7;
+            conquered += item[News::Type] == 8;
+            repelled += item[News::Type] == 9;
+        }
+        lastNewsDay = GameDate;
+        CheckInvariants(day);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(declared, 0);
+    EXPECT_GT(opened, 0);
+    EXPECT_GT(conquered + repelled, 0);
+    EXPECT_GT(conquered, 0);
+    EXPECT_GT(appeared, 0);
+    EXPECT_GT(expired, 0);
+}
+
+} // namespace

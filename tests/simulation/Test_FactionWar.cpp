@@ -1,0 +1,183 @@
+#include "simulation/GalaxyFixture.h"
+
+#include "platform/ScriptedEventSource.h"
+#include "shell/BoxRecorder.h"
+#include "simulation/FactionWar.h"
+#include "simulation/MissionKinds.h"
+#include "state/records/LocationRecord.h"
+#include "state/records/MissionRecord.h"
+#include "state/records/NewsRecord.h"
+#include "state/records/SpawnRecord.h"
+#include "state/records/SystemRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int32_t Besieged = 5;  // a Federation system that is not a capital
+
+class FactionWar : public ::testing::Test {
+protected:
+    ScriptedEventSource script;
+    BoxRecorder boxes{script};
+
+    void SetUp() override { SetUpTestGalaxy(99); }
+
+    // A siege of the system by faction 4 on its last day, with the days each side has won.
+    static void LastSiegeDay(int32_t system, int32_t attackerDays, int32_t defenderDays)
+    {
+        TDataRow& row = StarSystems[system];
+        row[Sys::Sieged] = 1;
+        row[Sys::SiegeAttacker] = 4;
+        row[Sys::SiegeLength] = 300;
+        row[Sys::SiegeDays] = 299;
+        row[Sys::SiegeDaysWonAttacker] = attackerDays;
+        row[Sys::SiegeDaysWonDefender] = defenderDays;
+    }
+};
+
+TEST_F(FactionWar, SiegeEndsWithConquestOnlyWhenTheAttackerLeadsByItsQuarter)
+{
+    ASSERT_NE(StarSystems[Besieged][Sys::Type], Sys::Capital);
+    const int32_t defender = StarSystems[Besieged][Sys::Owner];
+    struct Case {
+        int32_t attacker, defender;
+        bool conquered;
+    };
+    // The last day's own fight adds a day to one side; these cases end the same either way.
+    for (const Case c : {Case{203, 150, true}, Case{200, 151, false}, Case{0, 5, false}}) {
+        SetUp();
+        LastSiegeDay(Besieged, c.attacker, c.defender);
+        ResolveSieges();
+        const TDataRow& row = StarSystems[Besieged];
+        EXPECT_EQ(row[Sys::Sieged], 0);
+        EXPECT_EQ(row[Sys::SiegeDays], 300);
+        const int32_t a = row[Sys::SiegeDaysWonAttacker];
+        const bool expected = a - a / 4 > row[Sys::SiegeDaysWonDefender];
+        EXPECT_EQ(row[Sys::Owner] == 4, expected);
+        EXPECT_EQ(row[Sys::Owner], c.conquered ? 4 : defender);
+        EXPECT_EQ(NewsItems[1][News::Type], expected ? 8 : 9);
+        EXPECT_EQ(NewsHeadlines[1], SystemNames[Besieged][1] + (expected ? " conquered!" : " - Ostrand failed!"));
+        for (int l = 1; l <= LastLocation; ++l) {
+            if (!expected || Locations[Besieged][l][Loc::Exists] <= 0) continue;
+            EXPECT_EQ(Locations[Besieged][l][Loc::Owner], 4);
+        }
+    }
+    EXPECT_EQ(boxes.Count(), 0u);  // no travel screen: the war news is only listed
+}
+
+TEST_F(FactionWar, SiegeEndCancelsItsMissionAndRemovesOwnFleetLocation)
+{
+    LastSiegeDay(Besieged, 300, 0);
+    ActiveMission[Mission::Present] = 1;
+    ActiveMission[Mission::SiegeSystem] = Besieged;
+    MissionBoards[7][2][Mission::Present] = 1;
+    MissionBoards[7][2][Mission::SiegeSystem] = Besieged;
+    Spawns[Besieged][3][Spawn::Present] = 1;
+    Spawns[Besieged][3][Spawn::Type] = Spawn::OwnFleet;
+    ResolveSieges();
+    EXPECT_EQ(ActiveMission[Mission::Present], 0);
+    EXPECT_EQ(MissionBoards[7][2][Mission::Present], 0);
+    EXPECT_EQ(Spawns[Besieged][3][Spawn::Present], 0);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].topic, "Mission canceled");
+    EXPECT_EQ(boxes[0].text, "You get the notification that your mission in the " + SystemNames[Besieged][1] +
+                                 " system has been canceled. The battle there is over.");
+}
+
+TEST_F(FactionWar, StrengthAndBondTablesByNumberOfSystems)
+{
+    struct Case {
+        int32_t systems, bonus, bondBase;
+    };
+    const Case cases[] = {{0, 0, 500'000},       {1, 40, 50'000},       {2, 40, 50'000},     {3, 20, 100'000},
+                          {5, 10, 1'000'000},    {6, -10, 500'000},     {10, -10, 500'000},  {11, -20, 1'000'000},
+                          {16, -20, 1'000'000},  {17, -40, 2'500'000},  {24, -40, 2'500'000}, {25, -40, 500'000}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(SystemCountBonus(c.systems), c.bonus) << c.systems;
+        EXPECT_EQ(WarBondBase(c.systems), c.bondBase) << c.systems;
+    }
+}
+
+TEST_F(FactionWar, SiegeMissionWeightsByKindShipAndContributions)
+{
+    using namespace MissionKind;
+    PlayerShip[Ship::ShipClass] = 1;  // a fighter, below size class 5
+    struct Case {
+        int32_t kind, contributions, weight;
+    };
+    const Case cases[] = {{CombatPatrol, 1, 28}, {Transport, 1, 240}, {Abduction, 1, 120}, {Assault, 1, 120},
+                          {BombingRun, 1, 120},  {Raiding, 1, 240},   {Strike, 1, 60},     {Strike, 3, 60},
+                          {Strike, 4, 45},       {Strike, 5, 45},     {Strike, 12, 45},    {Strike, 13, 30}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SiegeMissionWeight(c.kind, c.contributions), c.weight) << c.kind << " x" << c.contributions;
+    PlayerShip[Ship::TargetingComputer] = TargetingComputers::CommandHq;
+    EXPECT_EQ(SiegeMissionWeight(Strike, 1), 180);
+
+    // Credited to the player's side of the siege.
+    PlayerShip[Ship::TargetingComputer] = 0;
+    LastSiegeDay(Besieged, 10, 10);
+    StarSystems[Besieged][Sys::PlayerSiegeContributions] = 4;
+    ActiveMission[Mission::Kind] = Strike;
+    ActiveMission[Mission::SiegeSystem] = Besieged;
+    AddMissionToSiege();
+    EXPECT_EQ(StarSystems[Besieged][Sys::PlayerSiegeContributions], 5);
+    EXPECT_EQ(StarSystems[Besieged][Sys::SiegeDaysWonDefender], 55);
+}
+
+TEST_F(FactionWar, AtWarAttacksOnlyWithoutARunningSiegeOfItsOwn)
+{
+    Factions[1][Fac::AtWar(4)] = Factions[4][Fac::AtWar(1)] = 1;
+    LastSiegeDay(Besieged, 0, 0);
+    StarSystems[Besieged][Sys::SiegeDays] = 0;
+    for (int day = 0; day < 400; ++day) {
+        UpdateFactionRelations();
+        int32_t sieges = 0;
+        for (int s = 1; s <= LastSystem; ++s)
+            sieges += StarSystems[s][Sys::Sieged] > 0 && StarSystems[s][Sys::SiegeAttacker] == 4;
+        ASSERT_EQ(sieges, 1);
+    }
+    // Faction 1 opened its own siege against faction 4 meanwhile.
+    int32_t federationSieges = 0;
+    for (int s = 1; s <= LastSystem; ++s)
+        federationSieges += StarSystems[s][Sys::Sieged] > 0 && StarSystems[s][Sys::SiegeAttacker] == 1;
+    EXPECT_EQ(federationSieges, 1);
+    EXPECT_EQ(Factions[4][Fac::Relation(1)], 400);
+}
+
+TEST_F(FactionWar, PeaceHoldsUntilRelationsFallBelowMinusHundred)
+{
+    for (int day = 1; day <= 101; ++day) {
+        UpdateFactionRelations();
+        ASSERT_EQ(Factions[1][Fac::AtWar(4)], 0) << day;
+    }
+    int days = 0;
+    while (Factions[1][Fac::AtWar(4)] == 0 && Factions[4][Fac::AtWar(1)] == 0 && days < 5000) {
+        UpdateFactionRelations();
+        ++days;
+    }
+    EXPECT_LT(days, 5000);
+    EXPECT_EQ(NewsItems[1][News::Type], 5);
+    EXPECT_EQ(Factions[1][Fac::AtWar(4)], Factions[4][Fac::AtWar(1)]);
+}
+
+TEST_F(FactionWar, OwnFactionTakingTheCapitalTakesTheWholeFaction)
+{
+    Factions[Fac::OwnFaction][Fac::Exists] = 1;
+    Player[PlayerF::Faction] = Fac::OwnFaction;
+    StarSystems[2][Sys::Owner] = Fac::OwnFaction;
+    LastSiegeDay(FederationCapital, 1000, 0);
+    StarSystems[FederationCapital][Sys::SiegeAttacker] = Fac::OwnFaction;
+    ResolveSieges();
+    for (int s = 1; s <= LastSystem; ++s) {
+        if (StarSystems[s][Sys::Exists] <= 0) continue;
+        EXPECT_NE(StarSystems[s][Sys::Owner], 1) << s;
+        if (StarSystems[s][Sys::Owner] == Fac::OwnFaction && s != 2) {
+            EXPECT_EQ(StarSystems[s][Sys::Loyalty], 40);
+        }
+    }
+    EXPECT_EQ(NewsItems[1][News::Type], 23);
+    EXPECT_EQ(StarSystems[FederationCapital][Sys::Population], 5'000'000);
+}
+
+} // namespace
