@@ -6,48 +6,68 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
-namespace {
-PicturePtr Capture(const Rect& area)
+struct OffscreenScreen::Impl {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Canvas> canvas;
+
+    ~Impl()
+    {
+        canvas.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+OffscreenScreen::OffscreenScreen() : impl_(std::make_unique<Impl>())
 {
     Application& app = Application::Instance();
-    int width = app.DesktopWidth();
-    int height = app.DesktopHeight();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
-    if (!surface) throw std::runtime_error(std::string("Cannot make a screenshot surface: ") + SDL_GetError());
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        SDL_FreeSurface(surface);
-        throw std::runtime_error(std::string("Cannot draw a screenshot: ") + SDL_GetError());
-    }
-    {
-        auto canvas = MakeCanvas(renderer);
-        app.PaintScreen(*canvas, {0, 0, width, height});
-    }
-    SDL_RenderPresent(renderer);
-    Rect r = area.Intersect({0, 0, width, height});
-    std::vector<uint32_t> pixels(size_t(std::max(r.w, 0)) * size_t(std::max(r.h, 0)));
-    for (int y = 0; y < r.h; ++y) {
+    impl_->surface =
+        SDL_CreateRGBSurfaceWithFormat(0, app.DesktopWidth(), app.DesktopHeight(), 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!impl_->surface) throw std::runtime_error(std::string("Cannot make a screenshot surface: ") + SDL_GetError());
+    impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+    if (!impl_->renderer) throw std::runtime_error(std::string("Cannot draw a screenshot: ") + SDL_GetError());
+    impl_->canvas = MakeCanvas(impl_->renderer);
+}
+
+OffscreenScreen::~OffscreenScreen() = default;
+
+void OffscreenScreen::Draw()
+{
+    Application::Instance().PaintScreen(*impl_->canvas, {0, 0, impl_->surface->w, impl_->surface->h});
+    SDL_RenderPresent(impl_->renderer);
+}
+
+PicturePtr OffscreenScreen::Copy(const Rect& area) const
+{
+    const SDL_Surface* surface = impl_->surface;
+    Rect r = area.Intersect({0, 0, surface->w, surface->h});
+    int w = std::max(r.w, 0), h = std::max(r.h, 0);
+    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
                                                             size_t(r.y + y) * size_t(surface->pitch));
-        for (int x = 0; x < r.w; ++x) pixels[size_t(y) * size_t(r.w) + size_t(x)] = row[r.x + x] & 0xFFFFFFu;
+        for (int x = 0; x < w; ++x) pixels[size_t(y) * size_t(w) + size_t(x)] = row[r.x + x] & 0xFFFFFFu;
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    return std::make_shared<Picture>(std::max(r.w, 0), std::max(r.h, 0), std::move(pixels));
+    return std::make_shared<Picture>(w, h, std::move(pixels));
 }
-} // namespace
 
 PicturePtr CaptureScreen()
 {
     Application& app = Application::Instance();
-    return Capture({0, 0, app.DesktopWidth(), app.DesktopHeight()});
+    OffscreenScreen screen;
+    screen.Draw();
+    return screen.Copy({0, 0, app.DesktopWidth(), app.DesktopHeight()});
 }
 
 PicturePtr CaptureForm(const Form& form)
 {
-    return Capture(form.ScreenRect());
+    OffscreenScreen screen;
+    screen.Draw();
+    return screen.Copy(form.ScreenRect());
 }
 
 bool SaveBmp(const Picture& picture, const std::filesystem::path& path)

@@ -5,8 +5,28 @@
 #include "platform/Picture.h"
 
 #include <filesystem>
+#include <memory>
 
 class Form;
+
+// A software surface of the desktop's size that the screen is drawn into, again and again.
+class OffscreenScreen {
+public:
+    OffscreenScreen();
+    ~OffscreenScreen();
+    OffscreenScreen(const OffscreenScreen&) = delete;
+    OffscreenScreen& operator=(const OffscreenScreen&) = delete;
+
+    // Draws every visible form as the window would, unscaled.
+    void Draw();
+    // The pixels of an area of the last drawing.
+    PicturePtr Copy(const Rect& area) const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
 
 // The whole logical desktop at its own size.
 PicturePtr CaptureScreen();

@@ -1,0 +1,87 @@
+#include "platform/Label.h"
+
+#include "platform/TextLayout.h"
+
+#include <algorithm>
+
+Label::Label(Form& owner, std::string name) : TextControl(owner, std::move(name), Colors::Black) {}
+
+void Label::SetCaption(const std::string& caption)
+{
+    if (caption == caption_) return;
+    caption_ = caption;
+    FontChanged();
+}
+
+void Label::SetTransparent(bool on)
+{
+    transparent_ = on;
+    Invalidate();
+}
+
+void Label::SetAlignment(TextAlign align)
+{
+    alignment_ = align;
+    Invalidate();
+}
+
+void Label::SetLayout(VerticalAlign layout)
+{
+    layout_ = layout;
+    Invalidate();
+}
+
+void Label::SetWordWrap(bool on)
+{
+    wordWrap_ = on;
+    FontChanged();
+}
+
+void Label::SetAutoSize(bool on)
+{
+    autoSize_ = on;
+    FontChanged();
+}
+
+const std::vector<std::string>& Label::Lines()
+{
+    if (linesWidth_ != Width()) {
+        std::string shown = DisplayCaption(caption_);
+        lines_ = wordWrap_ ? WrapText(shown, Width(), PixelSize(), FontStyles()) : SplitLines(shown);
+        linesWidth_ = Width();
+    }
+    return lines_;
+}
+
+// The text or its font changed: lay out again, and fit the bounds when sized automatically.
+void Label::FontChanged()
+{
+    linesWidth_ = -1;
+    if (autoSize_) {
+        Rect r = Bounds();
+        if (!wordWrap_) {
+            int width = 0;
+            for (const std::string& line : Lines()) width = std::max(width, TextWidth(line));
+            if (alignment_ == TextAlign::Right) r.x += r.w - width;
+            r.w = width;
+        }
+        r.h = int(Lines().size()) * LineHeight();
+        SetBounds(r);
+    }
+    Invalidate();
+}
+
+void Label::Paint(Canvas& canvas, const Rect& screen)
+{
+    if (!transparent_) canvas.FillRect(screen, BackColor());
+    const std::vector<std::string>& lines = Lines();
+    int lineHeight = LineHeight();
+    int textHeight = int(lines.size()) * lineHeight;
+    int y = screen.y;
+    if (layout_ == VerticalAlign::Centre) y += (screen.h - textHeight) / 2;
+    if (layout_ == VerticalAlign::Bottom) y += screen.h - textHeight;
+    for (const std::string& line : lines) {
+        canvas.DrawText(line, {screen.x, y, screen.w, lineHeight}, TextColor(), PixelSize(), alignment_, FontStyles());
+        y += lineHeight;
+    }
+}

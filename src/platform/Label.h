@@ -1,0 +1,53 @@
+// A text label: one or more lines in the interface font, word-wrapped on request, with its own
+// colours, alignment and size. Like every control it takes the mouse, so a label lying on a
+// picture button can carry the button's click.
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/TextControl.h"
+
+#include <string>
+#include <vector>
+
+enum class VerticalAlign { Top, Centre, Bottom };
+
+class Label : public TextControl {
+public:
+    Label(Form& owner, std::string name);
+
+    // "&&" shows as "&".
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool on);
+    TextAlign Alignment() const { return alignment_; }
+    void SetAlignment(TextAlign align);
+    VerticalAlign Layout() const { return layout_; }
+    void SetLayout(VerticalAlign layout);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool on);
+    // Off by default, as the layouts give each label its box. When on, the label takes the height
+    // of its text, and without word wrap also its width (a right-aligned label keeps its right edge).
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
+
+    // The lines as they are drawn at the label's present width.
+    const std::vector<std::string>& Lines();
+
+    void Paint(Canvas& canvas, const Rect& screen) override;
+
+protected:
+    void FontChanged() override;
+
+private:
+    std::string caption_;
+    bool transparent_ = false;
+    TextAlign alignment_ = TextAlign::Left;
+    VerticalAlign layout_ = VerticalAlign::Top;
+    bool wordWrap_ = false;
+    bool autoSize_ = false;
+
+    std::vector<std::string> lines_;
+    int linesWidth_ = -1;  // the width the lines were laid out for; -1 when they must be laid out again
+};
