@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "ships/Screen_Campaign.h"
+#include "travel/Screen_Travel.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/MissionOffers.h"
 #include "simulation/NewsList.h"

@@ -8,6 +8,7 @@
 #include "shell/MessageBoxes.h"
 #include "simulation/Encounters.h"
 #include "simulation/MissionKinds.h"
+#include "simulation/ShipLoss.h"
 #include "state/Abilities.h"
 #include "state/GameData_Ships.h"
 #include "state/Random.h"
@@ -149,7 +150,8 @@ void CheckTravelEncounter()
     AnnounceEncounter(shipClass, faction);
     RunCombat();
 
-    // A lost ship ends the game, whatever became of the enemy.
+    // A lost ship costs a life, whatever became of the enemy; with none left the game is over.
+    if (PlayerShip[Ship::InPlay] == 0) OfferNewChance();
     if (PlayerShip[Ship::InPlay] == 0) {
         GameEnded = 1;
         Call(screenHooks.closeTravelScreen);

@@ -101,4 +101,20 @@ TEST_F(TravelEncounter, LostShipEndsTheGame)
     SetTravelScreenHooks({});
 }
 
+TEST_F(TravelEncounter, LostShipWithALifeLeftFliesOn)
+{
+    Player[PlayerF::Lives] = 2;
+    Form15 = new TForm15();
+    Form15->OnShow = [] {
+        PlayerShip[Ship::InPlay] = 0;
+        CombatCloseAllowed = 1;
+        Form15->Close();
+    };
+    for (int day = 0; day < Days && boxes.Count() == 0; ++day) CheckTravelEncounter();
+    ASSERT_GE(boxes.Count(), 1u);
+    EXPECT_EQ(GameEnded, 0);
+    EXPECT_EQ(Player[PlayerF::Lives], 1);
+    EXPECT_NE(PlayerShip[Ship::InPlay], 0);
+}
+
 } // namespace
