@@ -1,6 +1,6 @@
 #include "state/DataFileLayout.h"
 #include "state/DataFiles.h"
-#include "state/DataFolder.h"
+#include "platform/Folders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,10 +17,10 @@ std::filesystem::path CampaignFilePath()
 {
     // The benchmarks run from build/bench/; the data files are in build/gamedata/.
     if (std::getenv("VIZIZIDE_DATA") == nullptr) {
-        std::filesystem::path beside = DataFolder();
+        std::filesystem::path beside = ProgramFolder();
         setenv("VIZIZIDE_DATA", (beside.parent_path().parent_path() / "gamedata").c_str(), 0);
     }
-    return FindDataFile(std::string(CampaignFile::Stem) + CampaignFile::Extension);
+    return ProgramFilePath(std::string(CampaignFile::Stem) + CampaignFile::Extension);
 }
 
 void BM_ReadCampaignFileBytes(benchmark::State& state)

@@ -1,5 +1,5 @@
 #include "state/DataFiles.h"
-#include "state/DataFolder.h"
+#include "platform/Folders.h"
 #include "state/SaveGame.h"
 #include "state/SaveGameFormat.h"
 #include "state/Variables.h"
@@ -79,7 +79,7 @@ void BM_RawRead(benchmark::State& state)
     fs::path path = BenchFile("-raw.bin");
     std::unique_ptr<char[]> bytes(new char[SavedGameBytes]());
     ReplaceFile(path, bytes.get(), SavedGameBytes);
-    fs::path campaign = FindDataFile("TheOstrand.vgx");
+    fs::path campaign = ProgramFilePath("TheOstrand.vgx");
     for (auto _ : state) {
         ReadRaw(state, path, SavedGameBytes);
         if (state.range(0)) ReadRaw(state, campaign, fs::file_size(campaign));

@@ -35,8 +35,7 @@ constexpr const char* ShipExplosionSounds[] = {"Explosion_Ship.wav", "Explosion_
 // one keeps its name, so that opening it fails and is reported under that name.
 std::string DataFilePath(const char* name)
 {
-    std::optional<std::filesystem::path> found = FindProgramFile(name);
-    return (found ? *found : ProgramFolder() / name).string();
+    return ProgramFilePath(name).string();
 }
 
 void PlayEffect(const char* fileName)

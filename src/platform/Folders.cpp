@@ -63,3 +63,9 @@ std::optional<fs::path> FindProgramFile(const std::string& name)
     if (it == index.byLowerName.end()) return std::nullopt;
     return folder / it->second;
 }
+
+fs::path ProgramFilePath(const std::string& name)
+{
+    std::optional<fs::path> found = FindProgramFile(name);
+    return found ? *found : ProgramFolder() / name;
+}

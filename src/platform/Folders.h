@@ -12,3 +12,6 @@ std::string LowerCaseName(std::string name);
 std::filesystem::path ProgramFolder();
 // The file of that name in the program's folder, matched without regard to letter case.
 std::optional<std::filesystem::path> FindProgramFile(const std::string& name);
+// The same, or the path the file would have when none matches, so that opening it fails with a
+// message that names it.
+std::filesystem::path ProgramFilePath(const std::string& name);

@@ -1,12 +1,8 @@
 #include "platform/UserFolder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -17,20 +13,6 @@ std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-fs::path HomeFolder()
-{
-    std::string home = Environment("HOME");
-    if (!home.empty()) return home;
-    // A session without HOME still has the account's home.
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
-        *found->pw_dir)
-        return found->pw_dir;
-    return {};
 }
 
 // The value of XDG_DOCUMENTS_DIR in the desktop's user-dirs.dirs, with "$HOME" put in: empty when the
@@ -62,7 +44,7 @@ fs::path DocumentsFolder()
     fs::path fromEnvironment = Environment("XDG_DOCUMENTS_DIR");
     if (fromEnvironment.is_absolute()) return fromEnvironment;
 
-    fs::path home = HomeFolder();
+    fs::path home = Environment("HOME");
     if (home.empty()) throw NoDocumentsFolder();
     fs::path fromUserDirs = DocumentsFromUserDirs(home);
     if (!fromUserDirs.empty()) return fromUserDirs;

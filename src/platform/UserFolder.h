@@ -4,15 +4,14 @@
 #include <filesystem>
 #include <stdexcept>
 
-// No documents folder and no home folder at all; what() is the text shown to the player.
+// No documents folder and no home folder; what() is the text shown to the player.
 class NoDocumentsFolder : public std::runtime_error {
 public:
     NoDocumentsFolder();
 };
 
 // The documents folder: XDG_DOCUMENTS_DIR, then its entry in user-dirs.dirs, then ~/Documents when
-// it exists, else the home folder (HOME, else the account's home). Throws NoDocumentsFolder only
-// when there is no home folder either.
+// it exists, else the home folder. Throws NoDocumentsFolder only when HOME is not set either.
 std::filesystem::path DocumentsFolder();
 
 // `<documents>/Vizizide5`, not created.

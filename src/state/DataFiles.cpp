@@ -2,7 +2,7 @@
 
 #include "state/DataFileLayout.h"
 #include "state/DataFileLines.h"
-#include "state/DataFolder.h"
+#include "platform/Folders.h"
 #include "state/records/PlayerRecord.h"
 
 #include <array>
@@ -103,7 +103,7 @@ DataFileStatus NoSuchStory(int story)
 
 DataFileStatus LoadCampaignFile()
 {
-    return LoadCampaignFile(FindDataFile(std::string(CampaignFile::Stem) + CampaignFile::Extension));
+    return LoadCampaignFile(ProgramFilePath(std::string(CampaignFile::Stem) + CampaignFile::Extension));
 }
 
 DataFileStatus LoadCampaignFile(const std::filesystem::path& file)
@@ -116,7 +116,7 @@ DataFileStatus LoadBackgroundStoryFile(int story, bool keepStateTexts)
 {
     std::string name = BackgroundStoryFileName(story);
     if (name.empty()) return NoSuchStory(story);
-    return LoadBackgroundStoryFile(story, keepStateTexts, FindDataFile(name));
+    return LoadBackgroundStoryFile(story, keepStateTexts, ProgramFilePath(name));
 }
 
 DataFileStatus LoadBackgroundStoryFile(int story, bool keepStateTexts, const std::filesystem::path& file)
@@ -138,7 +138,7 @@ DataFileStatus LoadBackgroundStoryFile(int story, bool keepStateTexts, const std
 
 DataFileStatus LoadAlienStoryTexts()
 {
-    return LoadAlienStoryTexts(FindDataFile(AlienFile::Name));
+    return LoadAlienStoryTexts(ProgramFilePath(AlienFile::Name));
 }
 
 DataFileStatus LoadAlienStoryTexts(const std::filesystem::path& file)

@@ -1,8 +1,8 @@
 #include "state/GeneralData.h"
 
-#include "state/DataFolder.h"
+#include "platform/Folders.h"
 #include "state/SaveGameFormat.h"
-#include "state/UserFolder.h"
+#include "platform/UserFolder.h"
 #include "state/Variables.h"
 #include "state/WholeFile.h"
 
@@ -131,8 +131,8 @@ bool ReadGeneralData(const fs::path& programFolder)
 {
     fs::path folder;
     try {
-        folder = GetUserFolder();
-    } catch (const DocumentsFolderError&) {
+        folder = UserFolder();
+    } catch (const NoDocumentsFolder&) {
         return false;
     }
     FileBytes numbers;
@@ -186,7 +186,7 @@ void ResetGeneralData()
 
 void LoadGeneralData()
 {
-    LoadGeneralData(DataFolder());
+    LoadGeneralData(ProgramFolder());
 }
 
 void LoadGeneralData(const fs::path& programFolder)
@@ -198,7 +198,7 @@ std::string SaveGeneralData()
 {
     fs::path folder;
     try {
-        folder = CreateUserFolder();
+        folder = CreateUserFolderOnDemand();
     } catch (const std::exception& error) {
         return error.what();
     }

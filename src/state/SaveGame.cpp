@@ -2,7 +2,7 @@
 
 #include "state/DataFiles.h"
 #include "state/SaveGameFormat.h"
-#include "state/UserFolder.h"
+#include "platform/UserFolder.h"
 #include "state/Variables.h"
 #include "state/WholeFile.h"
 
@@ -134,7 +134,7 @@ void SaveGame()
     PauseTimers();
     try {
         fs::path chosen;
-        if (ChooseFile(FileDialogKind::Save, CreateUserFolder(), chosen)) {
+        if (ChooseFile(FileDialogKind::Save, CreateUserFolderOnDemand(), chosen)) {
             SaveGameResult result = SaveGameToFile(chosen);
             if (!result.ok) ShowMessage("Error", result.error);
         }
@@ -149,8 +149,8 @@ bool LoadGame()
     PauseTimers();
     fs::path folder;
     try {
-        folder = GetUserFolder();
-    } catch (const DocumentsFolderError& error) {
+        folder = UserFolder();
+    } catch (const NoDocumentsFolder& error) {
         ShowMessage("Error", error.what());
         ResumeTimers();
         return false;

@@ -1,5 +1,5 @@
 #include "ScreenPixels.h"
-#include "TempHome.h"
+#include "support/TempHome.h"
 
 #include "platform/Application.h"
 #include "platform/Edit.h"

@@ -1,4 +1,4 @@
-#include "TempHome.h"
+#include "support/TempHome.h"
 
 #include "platform/OpenAddress.h"
 #include "platform/UserFolder.h"
@@ -33,13 +33,13 @@ TEST(UserFolder, TheDocumentsFolderComesFromTheDesktopSettingsThenDocumentsThenH
     EXPECT_NO_THROW(CreateUserFolderOnDemand()) << "an existing folder is no error";
 }
 
-TEST(UserFolder, WithoutHomeTheAccountsHomeIsUsed)
+TEST(UserFolder, WithoutHomeNoFolderIsFound)
 {
     TempHome home;
     ::unsetenv("HOME");
     try {
-        fs::path folder = DocumentsFolder();
-        EXPECT_TRUE(folder.is_absolute());
+        DocumentsFolder();
+        FAIL() << "expected an error";
     } catch (const NoDocumentsFolder& e) {
         EXPECT_STREQ(e.what(), "Could not find MyDocuments folder location.");
     }

@@ -3,7 +3,7 @@
 
 #include "state/DataFileLayout.h"
 #include "state/DataFiles.h"
-#include "state/DataFolder.h"
+#include "platform/Folders.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 
@@ -29,10 +29,10 @@ int64_t CountLines(const std::filesystem::path& file)
 
 TEST(DataFilesInstalled, HaveExactlyTheirLineCounts)
 {
-    EXPECT_EQ(CountLines(FindDataFile("TheOstrand.vgx")), 5'691'840);
+    EXPECT_EQ(CountLines(ProgramFilePath("TheOstrand.vgx")), 5'691'840);
     for (int story = 1; story <= BackgroundStoryCount; ++story)
-        EXPECT_EQ(CountLines(FindDataFile(BackgroundStoryFileName(story))), 453'995) << story;
-    EXPECT_EQ(CountLines(FindDataFile("DLC_AlienStoryLine.vgx")), 500);
+        EXPECT_EQ(CountLines(ProgramFilePath(BackgroundStoryFileName(story))), 453'995) << story;
+    EXPECT_EQ(CountLines(ProgramFilePath("DLC_AlienStoryLine.vgx")), 500);
 }
 
 TEST(DataFilesInstalled, ReadAndNeverLockThePlayerIn)
@@ -88,9 +88,9 @@ TEST_F(DataFolderLookup, MatchesNamesWhateverTheirCase)
 {
     setenv("VIZIZIDE_DATA", Folder().c_str(), 1);
     std::ofstream(Folder() / "theostrand.VGX") << "x";
-    EXPECT_EQ(DataFolder(), Folder());
-    EXPECT_EQ(FindDataFile("TheOstrand.vgx"), Folder() / "theostrand.VGX");
-    EXPECT_EQ(FindDataFile("Solomons Treasure.sbr"), Folder() / "Solomons Treasure.sbr");
+    EXPECT_EQ(ProgramFolder(), Folder());
+    EXPECT_EQ(ProgramFilePath("TheOstrand.vgx"), Folder() / "theostrand.VGX");
+    EXPECT_EQ(ProgramFilePath("Solomons Treasure.sbr"), Folder() / "Solomons Treasure.sbr");
 }
 
 TEST_F(DataFolderLookup, ReloadReportsEveryMissingFile)

@@ -2,7 +2,7 @@
 #include "state/SaveGameFormat.h"
 #include "state/Variables.h"
 
-#include "state/TempUserFolder.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -83,8 +83,8 @@ void SetUnusualSettings()
 class GeneralData : public ::testing::Test {
 protected:
     void SetUp() override { fs::create_directory(programFolder); }
-    TempUserFolder home;
-    fs::path programFolder = home.Root() / "program";
+    TempHome home;
+    fs::path programFolder = home.Path() / "program";
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "state/Variables.h"
 
 #include "state/SavedStateSnapshot.h"
-#include "state/TempUserFolder.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +58,8 @@ void WriteBytes(const fs::path& path, const std::string& bytes)
 
 class SaveGameFile : public ::testing::Test {
 protected:
-    TempUserFolder home;
-    fs::path path = home.Root() / "game.vg2";
+    TempHome home;
+    fs::path path = home.Path() / "game.vg2";
 };
 
 } // namespace
@@ -88,7 +88,7 @@ TEST_F(SaveGameFile, SavingReplacesAnExistingFileAndLeavesNothingBeside)
     GameDate = 4321;
     ASSERT_TRUE(SaveGameToFile(path).ok);
     EXPECT_EQ(fs::file_size(path), SavedGameBytes);
-    EXPECT_EQ(std::distance(fs::directory_iterator(home.Root()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.Path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(SaveGameFile, ALongerFileLoadsAndTheRestIsIgnored)
@@ -133,8 +133,8 @@ TEST_F(SaveGameFile, DamagedOrForeignFilesAreRefusedAndTheGameStaysAsItWas)
         EXPECT_FALSE(result.error.empty()) << c.what;
         EXPECT_TRUE(TakeSavedStateSnapshot() == running) << c.what;
     }
-    EXPECT_FALSE(LoadGameFromFile(home.Root() / "missing.vg2").ok);
-    EXPECT_FALSE(LoadGameFromFile(home.Root()).ok);  // a folder
+    EXPECT_FALSE(LoadGameFromFile(home.Path() / "missing.vg2").ok);
+    EXPECT_FALSE(LoadGameFromFile(home.Path()).ok);  // a folder
     EXPECT_TRUE(TakeSavedStateSnapshot() == running);
 }
 
@@ -150,7 +150,7 @@ TEST_F(SaveGameFile, ASaveThatCannotBeWrittenLeavesTheOldFileIntact)
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("File too large"), std::string::npos) << result.error;
     EXPECT_EQ(ReadBytes(path), "the previous save");
-    EXPECT_EQ(std::distance(fs::directory_iterator(home.Root()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.Path()), fs::directory_iterator()), 1);
 
-    EXPECT_FALSE(SaveGameToFile(home.Root() / "no such folder" / "game.vg2").ok);
+    EXPECT_FALSE(SaveGameToFile(home.Path() / "no such folder" / "game.vg2").ok);
 }

@@ -3,7 +3,7 @@
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 
-#include "state/TempUserFolder.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ protected:
         ClearGameState();
         BackgroundStoriesAvailable = 1;
     }
-    TempUserFolder home;
+    TempHome home;
 };
 
 using Message = std::pair<std::string, std::string>;
@@ -82,7 +82,7 @@ TEST_F(SaveGameFlow, SavingOpensTheDialogInTheCreatedUserFolderAndSaysNothing)
 
 TEST_F(SaveGameFlow, AFailedSaveIsReportedWithTheSystemsText)
 {
-    screen.answer = home.Root() / "missing folder" / "game.vg2";
+    screen.answer = home.Path() / "missing folder" / "game.vg2";
     SaveGame();
     ASSERT_EQ(screen.messages.size(), 1u);
     EXPECT_EQ(screen.messages[0].first, "Error");
@@ -103,7 +103,7 @@ TEST_F(SaveGameFlow, LoadingReportsRereadsTheDataFilesAndRestoresTheCommonSkills
         {"story 3", 3, 3, "saved title"},
         {"unknown story", 7, 0, "saved title"},
     };
-    const fs::path file = home.Root() / "game.vg2";
+    const fs::path file = home.Path() / "game.vg2";
     for (const Case& c : cases) {
         screen = {};
         screen.answer = file;
@@ -131,7 +131,7 @@ TEST_F(SaveGameFlow, LoadingReportsRereadsTheDataFilesAndRestoresTheCommonSkills
 
 TEST_F(SaveGameFlow, ARefusedFileKeepsTheRunningGameButStillRereadsAndSetsTheSkills)
 {
-    screen.answer = home.Root() / "short.vg2";
+    screen.answer = home.Path() / "short.vg2";
     std::ofstream(screen.answer, std::ios::binary) << std::string(RecordSize * 10, '\0');
     GameDate = 345;
     StoryFileName = "";
@@ -146,10 +146,10 @@ TEST_F(SaveGameFlow, ARefusedFileKeepsTheRunningGameButStillRereadsAndSetsTheSki
 
 TEST_F(SaveGameFlow, ADataFileThatCannotBeReReadIsReportedAfterTheLoad)
 {
-    TempUserFolder emptyProgramFolder;
-    screen.answer = home.Root() / "game.vg2";
+    TempHome emptyProgramFolder;
+    screen.answer = home.Path() / "game.vg2";
     ASSERT_TRUE(SaveGameToFile(screen.answer).ok);
-    ::setenv("VIZIZIDE_DATA", emptyProgramFolder.Root().c_str(), 1);
+    ::setenv("VIZIZIDE_DATA", emptyProgramFolder.Path().c_str(), 1);
 
     EXPECT_TRUE(LoadGame());
     ASSERT_EQ(screen.messages.size(), 2u);

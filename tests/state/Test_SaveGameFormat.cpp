@@ -4,7 +4,7 @@
 #include "state/Variables.h"
 
 #include "state/SavedStateSnapshot.h"
-#include "state/TempUserFolder.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -108,8 +108,8 @@ TEST(SaveGameFormat, ValuesLandAtTheRecordsTheBlockTableGives)
     for (const NumberCase& c : numbers) *c.value = -static_cast<int32_t>(c.record);
     for (const TextCase& c : texts) *c.text = "r" + std::to_string(c.record);
 
-    TempUserFolder folder;
-    std::filesystem::path path = folder.Root() / "offsets.vg2";
+    TempHome folder;
+    std::filesystem::path path = folder.Path() / "offsets.vg2";
     ASSERT_TRUE(SaveGameToFile(path).ok);
     std::ifstream file(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

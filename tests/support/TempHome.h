@@ -1,4 +1,4 @@
-// A temporary home folder for tests of the user's folder: HOME and the XDG variables point into a
+// A temporary home folder for tests that touch the user's folder: HOME and the XDG variables point into a
 // fresh folder under /tmp for the life of the object, so the real home is never touched.
 #pragma once
 
@@ -13,6 +13,8 @@ public:
     TempHome& operator=(const TempHome&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    // Where the game keeps its files while no documents folder exists: the home folder.
+    std::filesystem::path UserFolder() const { return path_ / "Vizizide5"; }
     // Writes a small file, creating its folders.
     void Write(const std::filesystem::path& relative, const std::string& text = "x") const;
 
