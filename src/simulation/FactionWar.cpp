@@ -38,7 +38,6 @@ namespace {
 
 constexpr int32_t LastCampaignFaction = 4;
 constexpr int32_t HumanRace = 1;
-constexpr int32_t AlienRace = 4;
 constexpr int32_t WarDeclarationChance = 5;     // in 1000
 constexpr int32_t WarDeclarationRelation = -100;
 constexpr int32_t AttackChance = 6;             // percent
@@ -289,7 +288,7 @@ void ShowFirstConquest(int32_t s, bool contributed)
                "tigers themselves, and an inner battle against low morale and the despair of a war-weary people. "
                "Taking one of the Dedivez\u2019s home systems is a major victory on both fronts, demonstrating that "
                "they can and will be beaten, and you return to the fight feeling renewed.";
-    else if (attacker == 4 && race == AlienRace && (contributed || PlayerShip[Ship::System] == s))
+    else if (attacker == 4 && race == Fac::Dedivez && (contributed || PlayerShip[Ship::System] == s))
         text = "The human warriors fought well and bravely, but they have proven no match for the mighty Dedivez "
                "Empire. Your heart is once more ablaze with the thrill of the hunt as a star system falls. With "
                "this victory, you are one step closer to seeing the subjugation of the entire human Federation. "
@@ -326,7 +325,7 @@ void Conquer(int32_t s, int32_t a, int32_t d)
         if (s == FederationCapital && race == HumanRace) {
             ShowCapitalFall(n, NewsType::FederationFalls, DescribeNewsFederationFalls(n));
             TakeOverFaction(d, a);
-        } else if (s == EmpireCapital && race == AlienRace) {
+        } else if (s == EmpireCapital && race == Fac::Dedivez) {
             ShowCapitalFall(n, NewsType::EmperorOverthrown, DescribeNewsEmperorOverthrown(n));
             TakeOverFaction(d, a);
         }

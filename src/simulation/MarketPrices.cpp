@@ -24,8 +24,6 @@ constexpr int32_t MinimumEventPrice = 10;
 constexpr int32_t SystemWalkPercent = 10;
 constexpr int32_t MarketWalkPercent = 30;
 constexpr int32_t HideoutShareDivisor = 5;  // a fifth off, a fifth on per contraband peak
-constexpr int32_t FederationFaction = 1;
-constexpr int32_t DedivezFaction = 4;
 
 // Supply sum -> step percentage of the system price level.
 struct SupplyBand {
@@ -94,8 +92,8 @@ int32_t ContrabandPercent(int32_t s, int32_t good, int32_t percent)
     else if (type == Sys::LocalCapital) percent = LocalCapitalContrabandPercent;
     const int32_t owner = StarSystems[s][Sys::Owner];
     // Each power tolerates the vices of its own people.
-    if (((good == Good::Rum || good == Good::DedivezArtefact) && owner == DedivezFaction) ||
-        ((good == Good::Dreamdisc || good == Good::HumanArtefact) && owner == FederationFaction))
+    if (((good == Good::Rum || good == Good::DedivezArtefact) && owner == Fac::Dedivez) ||
+        ((good == Good::Dreamdisc || good == Good::HumanArtefact) && owner == Fac::Federation))
         percent = percent / 4 - 40;
     return percent / 3;
 }

@@ -6,6 +6,7 @@
 #include "state/records/NewsRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/SystemRecord.h"
+#include "state/records/FactionRecord.h"
 
 #include <string>
 
@@ -22,8 +23,6 @@ constexpr int32_t GovernorLocation = 2;           // whose popularity rumours ra
 constexpr int32_t PopularityRiseThreshold = 100;  // R(100) + p + 20 < 100
 constexpr int32_t PopularityRiseBias = 20;
 constexpr int32_t AlienTradersStage = 9;
-constexpr int32_t DedivezFaction = 4;
-constexpr int32_t AlienRace = 4;
 
 // The event types by the draw d = R(130) + 1.
 struct EventBand {
@@ -119,7 +118,7 @@ void UpdateGalaxyEvents()
     item[News::DaysLeft] = EventDaysBase + Random(EventDaysSpread);
     const int32_t s = DrawEventSystem();
     item[News::System] = s;
-    if (type == NewsType::Durerizis && StarSystems[s][Sys::Owner] == DedivezFaction) {
+    if (type == NewsType::Durerizis && StarSystems[s][Sys::Owner] == Fac::Dedivez) {
         // The Dedivez drive the alien traders off: an ordinary surplus instead.
         type = NewsType::Surplus;
         item[News::Type] = type;
@@ -131,7 +130,7 @@ void UpdateGalaxyEvents()
 
 std::string NewsPicture()
 {
-    return Player[PlayerF::Race] == AlienRace ? "Dedivez_news.jpg" : "news.jpg";
+    return Player[PlayerF::Race] == Fac::Dedivez ? "Dedivez_news.jpg" : "news.jpg";
 }
 
 std::string NewsEventHeadline(int32_t type, int32_t system, int32_t good)

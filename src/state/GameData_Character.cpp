@@ -3,6 +3,7 @@
 #include "state/IntMath.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
+#include "state/records/FactionRecord.h"
 
 #include <array>
 
@@ -11,7 +12,6 @@ namespace {
 constexpr int32_t DaysPerYear = 360;
 constexpr int32_t StartingAge = 21;
 constexpr int32_t VeteranProfessionExtraYears = 14; // professions 1 and 3 start seasoned
-constexpr int32_t AlienRace = 4;
 constexpr int32_t TraderProfession = 2;
 
 // Years taken off by 1..5 doses; from 6 doses on it is the doses plus 21.
@@ -43,7 +43,7 @@ constexpr int32_t AlienPortraits = 2;
 
 std::string PortraitStem(int32_t race, int32_t portrait)
 {
-    if (race == AlienRace) {
+    if (race == Fac::Dedivez) {
         if (portrait < 0 || portrait >= AlienPortraits) return {};
         return "Dedivezhero" + std::to_string(portrait + 1);
     }
