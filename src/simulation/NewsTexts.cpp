@@ -2,9 +2,9 @@
 
 #include "simulation/NewsList.h"
 #include "simulation/NewsTextVariants.h"
+#include "simulation/TextVariants.h"
 #include "state/IntMath.h"
 #include "state/Money.h"
-#include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
@@ -38,10 +38,7 @@ TDataRow& KeptRow(int32_t item)
 // part's variants (a damaged save) is drawn again, so that no text comes out empty.
 int32_t KeptVariant(int32_t item, int field, Variants variants)
 {
-    int32_t& variant = KeptRow(item)[field];
-    const auto count = static_cast<int32_t>(variants.size());
-    if (variant < 1 || variant > count) variant = Random(count) + 1;
-    return variant;
+    return KeptTextVariant(KeptRow(item)[field], static_cast<int32_t>(variants.size()));
 }
 
 void ForceVariant(int32_t item, int field, int32_t variant)
