@@ -162,14 +162,16 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& dst, bool transpare
     SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
 }
 
-void Canvas::DrawText(const std::string& text, const Rect& r, Color color, int sizePx, TextAlign align)
+void Canvas::DrawText(const std::string& text, const Rect& r, Color color, int sizePx, TextAlign align,
+                      unsigned style)
 {
     if (text.empty() || r.Empty()) return;
     int size = std::max(4, int(std::lround(sizePx * impl_->scale)));
-    std::string key = "t" + std::to_string(size) + ":" + std::to_string(color.Rgb()) + ":" + text;
+    std::string key = "t" + std::to_string(size) + ":" + std::to_string(style) + ":" + std::to_string(color.Rgb()) +
+                      ":" + text;
     Impl::Texture* texture = impl_->Find(key);
     if (!texture) {
-        SDL_Surface* surface = RenderTextSurface(text, size, color);
+        SDL_Surface* surface = RenderTextSurface(text, size, color, style);
         if (!surface) return;
         SDL_Texture* created = SDL_CreateTextureFromSurface(impl_->renderer, surface);
         int w = surface->w;

@@ -31,7 +31,9 @@ public:
     // bottom-left colour.
     void DrawPicture(const Picture& picture, const Rect& dst, bool transparent = false);
     // One line of text, cut at the rectangle, centred vertically. Draws nothing when no font is found.
-    void DrawText(const std::string& text, const Rect& r, Color color, int sizePx, TextAlign align);
+    // `style` combines FontStyle bits.
+    void DrawText(const std::string& text, const Rect& r, Color color, int sizePx, TextAlign align,
+                  unsigned style = 0);
 
     Impl& Internals() { return *impl_; }
 

@@ -4,19 +4,22 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 std::mutex fontMutex;
-std::map<int, TTF_Font*> openFonts;
+std::map<std::pair<int, unsigned>, TTF_Font*> openFonts;
 
 // The fonts stay open for the life of the process and are given back at its end.
 void CloseFonts()
 {
     std::lock_guard lock(fontMutex);
-    for (auto& [size, font] : openFonts)
+    for (auto& [key, font] : openFonts)
         if (font) TTF_CloseFont(font);
     openFonts.clear();
     TTF_Quit();
@@ -25,20 +28,44 @@ void CloseFonts()
 
 bool StartFonts(const std::string& file)
 {
-    if (file.empty() || TTF_Init() != 0) return false;
+    if (file.empty()) return false;
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() != 0) return false;
     std::atexit(CloseFonts);
     return true;
 }
 
-TTF_Font* FontOfSize(int pixelSize)
+std::string MissingFontText()
+{
+    return std::string("The font \"") + UiFontFamily + "\" was not found (install fonts-dejavu-core)";
+}
+
+int TtfStyle(unsigned style)
+{
+    int ttf = TTF_STYLE_NORMAL;
+    if (style & FontBold) ttf |= TTF_STYLE_BOLD;
+    if (style & FontItalic) ttf |= TTF_STYLE_ITALIC;
+    if (style & FontUnderline) ttf |= TTF_STYLE_UNDERLINE;
+    return ttf;
+}
+
+// Called with fontMutex held.
+TTF_Font* FontOf(int pixelSize, unsigned style)
 {
     static const std::string file = FindFontFile(UiFontFamily);
     static const bool ready = StartFonts(file);
-    if (!ready) return nullptr;
-    auto it = openFonts.find(pixelSize);
+    if (!ready) {
+        static bool told = false;
+        if (!told) std::fprintf(stderr, "Vizizide 5: %s; text is not drawn.\n", MissingFontText().c_str());
+        told = true;
+        return nullptr;
+    }
+    auto key = std::make_pair(pixelSize, style);
+    auto it = openFonts.find(key);
     if (it != openFonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    openFonts[pixelSize] = font;
+    if (font) TTF_SetFontStyle(font, TtfStyle(style));
+    openFonts[key] = font;
     return font;
 }
 } // namespace
@@ -65,10 +92,27 @@ std::string FindFontFile(const std::string& family)
     return found;
 }
 
-SDL_Surface* RenderTextSurface(const std::string& text, int pixelSize, Color color)
+void RequireUiFont()
 {
     std::lock_guard lock(fontMutex);
-    TTF_Font* font = FontOfSize(pixelSize);
+    if (!FontOf(12, FontNormal)) throw std::runtime_error(MissingFontText());
+}
+
+TextSize MeasureText(const std::string& text, int pixelSize, unsigned style)
+{
+    std::lock_guard lock(fontMutex);
+    TTF_Font* font = FontOf(pixelSize, style);
+    if (!font) return {int(text.size()) * pixelSize * 3 / 5, pixelSize * 6 / 5};
+    TextSize size{0, TTF_FontLineSkip(font)};
+    int height = 0;
+    if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &size.width, &height);
+    return size;
+}
+
+SDL_Surface* RenderTextSurface(const std::string& text, int pixelSize, Color color, unsigned style)
+{
+    std::lock_guard lock(fontMutex);
+    TTF_Font* font = FontOf(pixelSize, style);
     if (!font || text.empty()) return nullptr;
     return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
 }

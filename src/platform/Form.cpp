@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
@@ -84,6 +85,13 @@ Panel* Form::AddPanel(std::string name, const Rect& bounds, Color color, Control
 Shape* Form::AddShape(std::string name, const Rect& bounds, Control* parent)
 {
     return Add<Shape>(std::move(name), bounds, parent);
+}
+
+Label* Form::AddLabel(std::string name, const Rect& bounds, const std::string& caption, Control* parent)
+{
+    Label* label = Add<Label>(std::move(name), bounds, parent);
+    label->SetCaption(caption);
+    return label;
 }
 
 Timer* Form::AddTimer(std::string name, int intervalMs, bool enabled)

@@ -14,6 +14,7 @@
 
 class Canvas;
 class Image;
+class Label;
 class Panel;
 class Shape;
 class Timer;
@@ -45,6 +46,7 @@ public:
                     const std::string& caption = "", const std::string& hint = "", Control* parent = nullptr);
     Panel* AddPanel(std::string name, const Rect& bounds, Color color, Control* parent = nullptr);
     Shape* AddShape(std::string name, const Rect& bounds, Control* parent = nullptr);
+    Label* AddLabel(std::string name, const Rect& bounds, const std::string& caption = "", Control* parent = nullptr);
     Timer* AddTimer(std::string name, int intervalMs, bool enabled);
 
     Control* FindControl(const std::string& name) const;

@@ -1,0 +1,140 @@
+#include "ScreenPixels.h"
+
+#include "platform/Application.h"
+#include "platform/Font.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/Screenshot.h"
+#include "platform/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using Lines = std::vector<std::string>;
+
+namespace {
+const Color FormBack{0, 0, 40};
+const Color Yellow{255, 255, 0};
+constexpr int Size = 16;  // pixels
+
+int WidthOf(const std::string& text)
+{
+    return MeasureText(text, Size, FontNormal).width;
+}
+} // namespace
+
+TEST(TextLayout, WordWrapBreaksAtSpacesAndOnlyOverlongWordsInside)
+{
+    struct Case {
+        std::string text;
+        int width;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"one two three four", std::max(WidthOf("one two"), WidthOf("three four")), {"one two", "three four"}},
+        {"one two three four", WidthOf("one two three four"), {"one two three four"}},
+        {"one two three four", WidthOf("three"), {"one", "two", "three", "four"}},
+        {"first\r\nsecond\nthird", 1000, {"first", "second", "third"}},
+        {"", 100, {""}},
+        {"abcdef", WidthOf("abc"), {"abc", "def"}},  // a word wider than the line is broken
+        {"éééé", WidthOf("éé"), {"éé", "éé"}},       // never inside a character
+    };
+    for (const Case& c : cases) EXPECT_EQ(WrapText(c.text, c.width, Size, FontNormal), c.expected) << c.text;
+}
+
+TEST(TextLayout, DoubledAmpersandShowsAsOne)
+{
+    EXPECT_EQ(DisplayCaption("Search && Destroy"), "Search & Destroy");
+    EXPECT_EQ(DisplayCaption("&File"), "File") << "an accelerator mark";
+    EXPECT_EQ(DisplayCaption("Rock &"), "Rock &");
+}
+
+TEST(Label, AWrappedLabelDrawsItsLinesInTheFontColourGivenAsBlueGreenRed)
+{
+    Application::Instance().SetDesktopSize(640, 480);
+    Form form("Form", 300, 200);
+    form.SetColor(FormBack);
+    Label* text = form.AddLabel("Text", {10, 10, 120, 150}, "Search && Destroy the pirates at the rim");
+    text->SetWordWrap(true);
+    text->SetFontSize(12);
+    text->SetFontColorBgr(0x00FFFF);  // yellow
+    text->SetTransparent(true);
+    form.Show();
+
+    const Lines& lines = text->Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("Search &", 0), 0u) << lines[0];
+    for (const std::string& line : lines) EXPECT_LE(MeasureText(line, PointsToPixels(12), FontNormal).width, 120);
+
+    PicturePtr shot = CaptureForm(form);
+    int lineHeight = text->LineHeight();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Rect row{10, 10 + int(i) * lineHeight, 120, lineHeight};
+        EXPECT_GT(CountPixels(*shot, row, Yellow, 40), 5) << "line " << i;
+    }
+    Rect below{10, 10 + int(lines.size()) * lineHeight, 120, 150 - int(lines.size()) * lineHeight};
+    EXPECT_EQ(CountPixels(*shot, below, FormBack), below.w * below.h) << "a transparent label leaves the rest alone";
+}
+
+TEST(Label, ADisabledLabelIsDrawnGreyed)
+{
+    Application::Instance().SetDesktopSize(640, 480);
+    Form form("Form", 300, 100);
+    form.SetColor(FormBack);
+    Label* label = form.AddLabel("Label", {10, 10, 200, 30}, "Continue");
+    label->SetFontSize(14);
+    label->SetFontColor(Yellow);
+    form.Show();
+    Rect area = label->Bounds();
+
+    PicturePtr enabled = CaptureForm(form);
+    EXPECT_GT(CountPixels(*enabled, area, Yellow, 40), 10);
+    EXPECT_EQ(CountPixels(*enabled, area, Label::DisabledColor, 20), 0);
+
+    label->SetEnabled(false);
+    PicturePtr disabled = CaptureForm(form);
+    EXPECT_EQ(CountPixels(*disabled, area, Yellow, 40), 0);
+    EXPECT_GT(CountPixels(*disabled, area, Label::DisabledColor, 20), 10);
+    EXPECT_EQ(InkedRows(*disabled, area, FormBack), InkedRows(*enabled, area, FormBack)) << "the same text";
+}
+
+TEST(Label, BackgroundComesFromThePanelBeneathUntilSetAndAutoSizeFitsTheText)
+{
+    Application::Instance().SetDesktopSize(640, 480);
+    Form form("Form", 300, 200);
+    form.SetColor(FormBack);
+    const Color PanelBack{60, 90, 30};
+    const Color Own{120, 0, 0};
+    Panel* panel = form.AddPanel("Panel", {0, 0, 300, 200}, PanelBack);
+    form.AddLabel("OnPanel", {10, 10, 100, 20}, "", panel);
+    Label* own = form.AddLabel("Own", {10, 40, 100, 20}, "", panel);
+    own->SetColor(Own);
+    form.Show();
+    PicturePtr shot = CaptureForm(form);
+    EXPECT_EQ(shot->At(50, 20), PanelBack);
+    EXPECT_EQ(shot->At(50, 50), Own);
+
+    Label* left = form.AddLabel("Left", {10, 100, 200, 50});
+    Label* right = form.AddLabel("Right", {10, 150, 200, 50});
+    right->SetAlignment(TextAlign::Right);
+    for (Label* l : {left, right}) {
+        l->SetAutoSize(true);
+        l->SetCaption("Release 1.5\nCredits");
+    }
+    int width = MeasureText("Release 1.5", PointsToPixels(Label::DefaultFontSize)).width;
+    EXPECT_EQ(left->Bounds(), (Rect{10, 100, width, 2 * left->LineHeight()}));
+    EXPECT_EQ(right->Bounds(), (Rect{210 - width, 150, width, 2 * right->LineHeight()}))
+        << "a right-aligned label keeps its right edge";
+
+    Label* wrapped = form.AddLabel("Wrapped", {0, 0, 60, 10});
+    wrapped->SetWordWrap(true);
+    wrapped->SetAutoSize(true);
+    wrapped->SetCaption("many words in a narrow label");
+    EXPECT_EQ(wrapped->Width(), 60) << "word wrap keeps the width";
+    EXPECT_EQ(wrapped->Height(), int(wrapped->Lines().size()) * wrapped->LineHeight());
+    EXPECT_GT(wrapped->Lines().size(), 2u);
+}
