@@ -1,0 +1,10 @@
+// Sound effects: a wave file played asynchronously on the shared audio device. Only one effect
+// sounds at a time; a new one cuts off the one playing.
+#pragma once
+
+#include <string>
+
+// Starts the wave file at this path and returns at once. A file that is missing or cannot be
+// decoded, or a missing audio device, plays nothing (the effect playing still stops) and is
+// reported once on stderr; the result says whether sound was started.
+bool PlaySoundFile(const std::string& path);

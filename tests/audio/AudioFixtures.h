@@ -1,0 +1,38 @@
+// Small sound files made by the tests themselves, in a temporary folder per test.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::string Path(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// A 16-bit PCM wave file holding `frames` frames of the given constant sample value.
+void WriteWavFile(const std::string& path, int rate, int channels, int frames, int16_t value);
+
+// An Ogg Vorbis file of `frames` frames of a sine tone.
+void WriteOggFile(const std::string& path, int rate, int channels, int frames);
+
+void WriteTextFile(const std::string& path, const std::string& text);
+
+// Runs `step` every few milliseconds until `done` holds or the time is up; true when it held.
+bool WaitFor(const std::function<bool()>& done, const std::function<void()>& step = {},
+             std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+// Runs the message loop on a scripted source until `done` holds or the real time is up, waiting
+// in real time for the messages the audio thread posts; true when it held.
+bool RunLoopUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));

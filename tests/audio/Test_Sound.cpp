@@ -1,0 +1,237 @@
+#include "audio/AudioFixtures.h"
+#include "audio/Halvo_Sound.h"
+#include "audio/Sound.h"
+#include "platform/Application.h"
+#include "platform/ScriptedEventSource.h"
+#include "platform/Timer.h"
+#include "state/Random.h"
+#include "state/Variables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+struct SoundTest : ::testing::Test {
+    TempFolder data;
+    void SetUp() override
+    {
+        setenv("VIZIZIDE_DATA", data.Path().c_str(), 1);
+        PlaySoundEffects = 1;
+        PlayMusic = 1;
+        MusicStarted = 0;
+        BackgroundMusicSlot = 0;
+    }
+    void TearDown() override
+    {
+        for (int slot = FirstMusicSlot; slot <= LastMusicSlot; ++slot) FreeMusicSlot(slot);
+        CloseAudioDevice();
+    }
+    void AddTrack(const char* name) { WriteOggFile(data.Path(name), 22050, 1, 22050); }
+};
+
+// The draw each routine makes of the shared generator; 0 for none.
+struct Draw {
+    const char* name;
+    void (*routine)();
+    int32_t range;
+};
+
+void ExpectDraws(const Draw& draw)
+{
+    SeedRandom(99);
+    draw.routine();
+    int32_t after = Random(1 << 30);
+    SeedRandom(99);
+    if (draw.range > 0) Random(draw.range);
+    EXPECT_EQ(after, Random(1 << 30)) << draw.name;
+}
+
+}  // namespace
+
+TEST_F(SoundTest, VariantsAreDrawnEvenWithEffectsOffExceptEmpAndCrewCombat)
+{
+    PlaySoundEffects = 0;
+    const Draw off[] = {
+        {"guns", PlayGunsSound, 2}, {"fly", PlayFlySound, 2}, {"encounter", PlayEncounterSound, 3},
+        {"explosion", PlayShipExplosionSound, 3}, {"emp", PlayEmpSound, 0},
+        {"crew combat", PlayCrewCombatMusic, 0}, {"button", PlayButtonSound, 0},
+    };
+    for (const Draw& draw : off) ExpectDraws(draw);
+    PlaySoundEffects = 1;
+    const Draw on[] = {{"emp", PlayEmpSound, 100}, {"crew combat", PlayCrewCombatMusic, 100},
+                       {"guns", PlayGunsSound, 2}};
+    for (const Draw& draw : on) ExpectDraws(draw);
+}
+
+TEST_F(SoundTest, MissingFilesPlayNothingAndRaiseNothing)
+{
+    void (*const routines[])() = {
+        PlayButtonSound, PlayOpenWindowSound, PlayCloseWindowSound, PlayGunsSound, PlayFlySound,
+        PlayEncounterSound, PlayAlertSound, PlayRewardSound, PlayBabyArrivalSound,
+        PlayMarriageAvailableSound, PlayMarriageSound, PlayAbilityUsedSound, PlayEcmSound,
+        PlayEcmSuccessSound, PlayEmpSound, PlayEmpMissedSound, PlayMissileSound,
+        PlayMissileExplosionSound, PlayShipExplosionSound, PlayRewardJingle, PlayAwardJingle,
+        PlayPromotionJingle, PlayVictoryJingle, PlayCrewCombatMusic, StopCrewCombatMusic,
+        PlayBackgroundMusic, PlayBackgroundMusic, StopBackgroundMusic, PlayRadarSound};
+    for (auto routine : routines) EXPECT_NO_THROW(routine());
+    for (int slot = FirstMusicSlot; slot <= LastMusicSlot; ++slot) {
+        EXPECT_EQ(MusicSlotStreams[slot], nullptr);
+        EXPECT_EQ(MusicSlotPlayers[slot], nullptr);
+    }
+    EXPECT_EQ(MusicStarted, 1);
+}
+
+TEST_F(SoundTest, JinglesFollowTheEffectsSettingExceptVictory)
+{
+    AddTrack("Reward2.ogg");
+    AddTrack("victory.OGG");  // names match without regard to case
+    PlaySoundEffects = 0;
+    PlayRewardJingle();
+    PlayAwardJingle();
+    EXPECT_EQ(MusicSlotPlayers[1], nullptr);
+    PlayVictoryJingle();
+    ASSERT_NE(MusicSlotPlayers[1], nullptr);
+    EXPECT_GT(MusicSlotPlayers[1]->QueuedCount(), 0u);
+
+    PlaySoundEffects = 1;
+    PlayPromotionJingle();
+    ASSERT_NE(MusicSlotPlayers[1], nullptr);
+    MusicSlotPlayers[1]->OnBufferDone = [](TWaveOut&) {};  // marks the first jingle's player
+    PlayRewardJingle();
+    ASSERT_NE(MusicSlotPlayers[1], nullptr);
+    EXPECT_FALSE(MusicSlotPlayers[1]->OnBufferDone) << "a second jingle cuts off the first";
+    StopCrewCombatMusic();
+    EXPECT_EQ(MusicSlotPlayers[1], nullptr);
+}
+
+TEST_F(SoundTest, BackgroundMusicStartsWithTheIntroductionThenAlternatesSlots)
+{
+    AddTrack("Intro_Exp.ogg");
+    AddTrack("Background_Exp.ogg");
+    PlayMusic = 0;
+    PlayBackgroundMusic();
+    EXPECT_EQ(MusicStarted, 0);
+    EXPECT_EQ(MusicSlotPlayers[2], nullptr);
+
+    PlayMusic = 1;
+    struct Step { uint8_t started; int32_t slot; int playing; };
+    const Step steps[] = {{1, 0, 2}, {1, 2, 2}, {1, 3, 3}, {1, 2, 2}};
+    for (const Step& step : steps) {
+        PlayBackgroundMusic();
+        EXPECT_EQ(MusicStarted, step.started);
+        EXPECT_EQ(BackgroundMusicSlot, step.slot);
+        ASSERT_NE(MusicSlotPlayers[step.playing], nullptr);
+        EXPECT_GT(MusicSlotPlayers[step.playing]->QueuedCount(), 0u);
+    }
+    EXPECT_NE(MusicSlotPlayers[3], nullptr) << "a start frees only the slot it uses";
+    StopBackgroundMusic();
+    EXPECT_EQ(MusicSlotPlayers[2], nullptr);
+    EXPECT_EQ(MusicSlotPlayers[3], nullptr);
+    StopBackgroundMusic();
+}
+
+namespace {
+
+// The background window's music timer, as the start-up attaches it, on a virtual clock.
+struct MusicTimerTest : SoundTest {
+    Timer timer{"Timer1", 1000, false};
+    ScriptedEventSource script;
+    void SetUp() override
+    {
+        SoundTest::SetUp();
+        AddTrack("Intro_Exp.ogg");
+        AddTrack("Background_Exp.ogg");
+        AttachMusicTimer(&timer);
+    }
+    void TearDown() override
+    {
+        AttachMusicTimer(nullptr);
+        SoundTest::TearDown();
+    }
+    // After `wait` more milliseconds: the state the music should be in.
+    void Expect(uint64_t wait, uint8_t started, int32_t backgroundSlot, int interval, int playingSlot)
+    {
+        script.Wait(wait).Call([=, this] {
+            EXPECT_EQ(MusicStarted, started) << "at " << script.Now();
+            EXPECT_EQ(BackgroundMusicSlot, backgroundSlot) << "at " << script.Now();
+            EXPECT_EQ(timer.Interval(), interval) << "at " << script.Now();
+            if (playingSlot) {
+                EXPECT_NE(MusicSlotPlayers[playingSlot], nullptr) << "at " << script.Now();
+            }
+        });
+    }
+    void Run()
+    {
+        Application::Instance().RunUntil([this] { return script.Finished(); });
+    }
+};
+
+}  // namespace
+
+TEST_F(MusicTimerTest, IntroductionAfterOneSecondThenTheBackgroundTrackInAlternateSlots)
+{
+    timer.SetEnabled(true);  // the start-up, once the settings are read
+    Expect(999, 0, 0, 1000, 0);
+    Expect(2, 1, 0, 64000, 2);           // 1001: the introduction in slot 2
+    Expect(64000, 1, 2, 60000, 2);       // 65001: the background track cuts it off
+    Expect(60000, 1, 3, 60000, 3);       // 125001
+    Expect(60000, 1, 2, 60000, 2);       // 185001
+    Run();
+}
+
+TEST_F(MusicTimerTest, SwitchingMusicOnPlaysTheNextTrackAfterATenthOfASecond)
+{
+    PlayMusic = 0;
+    timer.SetEnabled(true);
+    Expect(1001, 0, 0, 64000, 0);        // ticks play nothing
+    Expect(65000, 0, 0, 64000, 0);
+    script.Call([] {
+        PlayMusic = 1;
+        RestartMusicTimer();
+    });
+    Expect(99, 0, 0, 100, 0);
+    Expect(2, 1, 0, 64000, 2);           // the introduction
+    Expect(64000, 1, 2, 60000, 2);
+    script.Call([] {
+        PlayMusic = 0;
+        StopBackgroundMusic();
+    });
+    Expect(60000, 1, 2, 60000, 0);       // the timer ticks on and plays nothing
+    script.Call([] {
+        EXPECT_EQ(MusicSlotPlayers[2], nullptr);
+        PlayMusic = 1;
+        RestartMusicTimer();
+    });
+    Expect(101, 1, 3, 60000, 3);         // the background track in the other slot
+    Run();
+}
+
+// The disk driver records the mix: a long effect cut off by a short one must not sound on.
+TEST_F(SoundTest, ASecondEffectCutsTheFirst)
+{
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", data.Path("out.raw").c_str(), 1);
+    WriteWavFile(data.Path("Alert.wav"), 44100, 2, 44100, 1000);     // one second
+    WriteWavFile(data.Path("button.wav"), 22050, 1, 2205, 3000);     // a tenth of a second
+    PlayAlertSound();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    PlayButtonSound();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    CloseAudioDevice();
+    std::ifstream recorded(data.Path("out.raw"), std::ios::binary);
+    size_t first = 0, second = 0, overlap = 0, firstAfterSecond = 0;
+    for (int16_t sample; recorded.read(reinterpret_cast<char*>(&sample), 2);) {
+        first += sample == 1000;
+        second += sample > 2900 && sample < 3100;
+        overlap += sample > 3900;
+        if (second > 0 && sample == 1000) ++firstAfterSecond;
+    }
+    EXPECT_GT(first, 1000u);
+    EXPECT_GT(second, 1000u);
+    EXPECT_EQ(overlap, 0u);
+    EXPECT_EQ(firstAfterSecond, 0u);
+}
