@@ -14,6 +14,7 @@ void ShellTest::SetUp()
     OverrideScreenSize(1024, 768);
     Application::Instance().SetDesktopSize(1024, 768);
     CreateScreens();
+    ResetGeneralData();
 }
 
 void ShellTest::TearDown()
