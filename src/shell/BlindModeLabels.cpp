@@ -1,0 +1,3 @@
+#include "shell/BlindModeLabels.h"
+
+void ApplyBlindModeChange() {}

@@ -1,0 +1,8 @@
+// The mode for the visually impaired adds text labels to the main screens. Whoever switches the
+// mode (the settings screen, the faction screen, the travel and ship purchase screens) calls this
+// afterwards.
+#pragma once
+
+// Runs the label updater of every screen that has one, in the order travel, combat, skill tree,
+// faction, ship purchase, equipment. Each screen adds its updater here when it is built.
+void ApplyBlindModeChange();

@@ -1,0 +1,50 @@
+#include "shell/HoverPictures.h"
+
+#include "platform/Image.h"
+
+void HoverPictures::Add(int number, Image* picture, PictureFor pictureFor)
+{
+    buttons_[number] = {picture, std::move(pictureFor)};
+}
+
+void HoverPictures::Add(int number, Image* picture, const std::string& normal, const std::string& lit)
+{
+    Add(number, picture, [normal, lit](bool on) { return on ? lit : normal; });
+}
+
+void HoverPictures::Bind(int number, Control& control, std::function<void(Control&)> click)
+{
+    control.OnClick = std::move(click);
+    control.OnMouseMove = [this, number](Control&, int, int) { Hover(number); };
+}
+
+void HoverPictures::BindReset(Control& control)
+{
+    control.OnMouseMove = [this](Control&, int, int) { Reset(); };
+}
+
+void HoverPictures::Show(int number, bool lit) const
+{
+    auto it = buttons_.find(number);
+    if (it != buttons_.end()) it->second.picture->SetPicture(it->second.pictureFor(lit));
+}
+
+void HoverPictures::Hover(int number)
+{
+    if (state_ == number) return;
+    Show(state_, false);
+    Show(number, true);
+    state_ = number;
+}
+
+void HoverPictures::Reset()
+{
+    if (state_ == 0) return;
+    Show(state_, false);
+    state_ = 0;
+}
+
+void HoverPictures::Refresh() const
+{
+    for (const auto& [number, button] : buttons_) Show(number, number == state_);
+}

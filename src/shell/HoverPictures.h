@@ -1,0 +1,49 @@
+// Picture buttons that show another picture while the mouse is over them. The number of the lit
+// button (0 for none) lives in a state the screen owns, so it can outlive a closed screen. Nothing
+// happens when the mouse leaves a button: the screens lay areas around their buttons that call
+// Reset, or keep the highlight until another button is pointed at.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+class Control;
+class Image;
+
+class HoverPictures {
+public:
+    // The picture of a button, lit (under the mouse) or not.
+    using PictureFor = std::function<std::string(bool lit)>;
+
+    explicit HoverPictures(int32_t& state) : state_(state) {}
+
+    // Buttons are numbered by the screen (from 1, not necessarily in order).
+    void Add(int number, Image* picture, PictureFor pictureFor);
+    void Add(int number, Image* picture, const std::string& normal, const std::string& lit);
+
+    // The control (the button's picture or its caption) acts as button `number`: a move over it
+    // lights the button, a click runs `click`.
+    void Bind(int number, Control& control, std::function<void(Control&)> click);
+    // A move over the control takes the highlight away.
+    void BindReset(Control& control);
+
+    // The mouse is over button `number`: the previously lit one goes back to its plain picture.
+    void Hover(int number);
+    // Takes the highlight away, if any.
+    void Reset();
+    // Loads the picture of each button as its state and the hover state say.
+    void Refresh() const;
+    int32_t State() const { return state_; }
+
+private:
+    struct Button {
+        Image* picture;
+        PictureFor pictureFor;
+    };
+    int32_t& state_;
+    std::map<int, Button> buttons_;
+
+    void Show(int number, bool lit) const;
+};

@@ -1,0 +1,27 @@
+#include "shell/ScreenLook.h"
+
+#include "platform/Form.h"
+#include "platform/Label.h"
+
+Label* AddScreenText(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
+                     int points, unsigned style, Color color, TextAlign align, Control* parent)
+{
+    Label* label = form.Add<Label>(name, bounds, parent);
+    label->SetCaption(caption);
+    label->SetFontSize(points);
+    label->SetFontStyle(style);
+    label->SetFontColor(color);
+    label->SetAlignment(align);
+    label->SetTransparent(true);
+    label->SetWordWrap(true);
+    return label;
+}
+
+Label* AddButtonCaption(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
+                        Control* parent)
+{
+    Label* label = AddScreenText(form, name, bounds, caption, ScreenLook::CaptionPoints, FontBold,
+                                 ScreenLook::CaptionColor, TextAlign::Centre, parent);
+    label->SetLayout(VerticalAlign::Centre);
+    return label;
+}

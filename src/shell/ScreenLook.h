@@ -1,0 +1,35 @@
+// The look the shell's screens share with the message boxes, so that every screen reads as part
+// of one game even while its pictures are placeholders: a warm gold for titles, a pale blue-white
+// for text, white captions on picture buttons.
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Font.h"
+#include "platform/Geometry.h"
+
+#include <string>
+
+class Control;
+class Form;
+class Label;
+
+namespace ScreenLook {
+inline constexpr Color TitleColor{255, 210, 90};
+inline constexpr Color TextColor{225, 230, 240};
+inline constexpr Color CaptionColor = Colors::White;
+inline constexpr Color PanelColor{24, 30, 44};
+inline constexpr int TitlePoints = 14;
+inline constexpr int HeadingPoints = 11;
+inline constexpr int TextPoints = 9;
+inline constexpr int CaptionPoints = 11;
+// A picture that a caption label names: its placeholder stays without text of its own.
+inline constexpr const char* UnnamedPlaceholder = " ";
+} // namespace ScreenLook
+
+// A transparent text label on the screen (or inside `parent`).
+Label* AddScreenText(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
+                     int points, unsigned style, Color color, TextAlign align = TextAlign::Left,
+                     Control* parent = nullptr);
+// The caption on a picture button: white, bold, centred both ways over the picture.
+Label* AddButtonCaption(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
+                        Control* parent = nullptr);

@@ -1,0 +1,133 @@
+#include "shell/Startup.h"
+
+#include "crew/Screen_HighScores.h"
+#include "platform/Application.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/OpenAddress.h"
+#include "platform/Panel.h"
+#include "platform/ScreenSize.h"
+#include "platform/SdlEventSource.h"
+#include "platform/Timer.h"
+#include "shell/MessageBoxes.h"
+#include "shell/Screen_Background.h"
+#include "shell/Screen_Credits.h"
+#include "shell/Screen_Settings.h"
+#include "shell/Screen_StartMenu.h"
+#include "state/DataFiles.h"
+#include "state/GeneralData.h"
+#include "state/IntMath.h"
+#include "state/Random.h"
+#include "state/Variables.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace {
+constexpr int LargeLayoutMinWidth = 1401;
+constexpr int LargeLayoutMinHeight = 881;
+constexpr int32_t LargeLayoutPercent = 150;
+constexpr int32_t FirstYear = 2495;
+constexpr int32_t LastStartWithHint = 3;
+constexpr Point HintPlace{8, 295};
+
+void Report(const std::string& text)
+{
+    std::fprintf(stderr, "Vizizide 5: %s\n", text.c_str());
+}
+} // namespace
+
+uint8_t ChooseLargeLayout(int screenWidth, int screenHeight)
+{
+    return screenWidth >= LargeLayoutMinWidth && screenHeight >= LargeLayoutMinHeight ? 1 : 0;
+}
+
+int32_t ScaleForLargeLayout(int32_t value)
+{
+    return LargeLayout == 1 ? Clamp32(int64_t{value} * LargeLayoutPercent / 100) : value;
+}
+
+void CreateScreens()
+{
+    if (Fbackground) return;
+    Application& app = Application::Instance();
+    Fbackground = app.CreateForm<TFbackground>();
+    app.SetMainForm(Fbackground);
+    Form1 = app.CreateForm<TForm1>();
+    CreateMessageBoxes();
+    Form23 = app.CreateForm<TForm23>();
+    Form24 = app.CreateForm<TForm24>();
+    Form29 = app.CreateForm<TForm29>();
+}
+
+void StartUp()
+{
+    Randomize();
+    SetWarningBeep(false);
+    OstrandCampaign = 1;
+    RandomSkillsMode = 1;
+    WebsiteUrl = "";  // the game has no website yet; the credits logo stays inert
+    BaseYear = FirstYear;
+    AlienStoryLineAvailable = 1;
+
+    ScreenSize screen = GetScreenSize();
+    LargeLayout = ChooseLargeLayout(screen.width, screen.height);
+    Application::Instance().SetDesktopSize(screen.width, screen.height);
+    Fbackground->SetClientSize(screen.width, screen.height);
+
+    // A missing picture shows as a placeholder and says so once.
+    Form1->Interface1->SetPicture("Start_Interface1_Exp.jpg");
+    Form1->Interface2->SetPicture("Start_Interface2_Exp.jpg");
+    Form1->Interface3->SetPicture("Start_Interface3_Exp.jpg");
+
+    BackgroundStoriesAvailable = 1;
+    if (DataFileStatus alien = LoadAlienStoryTexts(); !alien.Ok()) Report(alien.error);
+
+    LoadGeneralData();
+    StartCounter = SatAdd(StartCounter, 1);
+    ChangeResolution = 0;
+    Fbackground->Timer1->SetEnabled(true);
+    UiScalePercent = 100;
+
+    Form1->TutorialMessage_Panel->SetVisible(StartCounter <= LastStartWithHint);
+    Form1->TutorialMessage_Panel->SetLeft(HintPlace.x);
+    Form1->TutorialMessage_Panel->SetTop(HintPlace.y);
+    Form1->Label3b->SetCaption("Highscores");
+}
+
+void ShutDown()
+{
+    if (std::string error = SaveGeneralData(); !error.empty()) {
+        Report("the settings could not be written: " + error);
+        FMessage3->Topic->SetCaption("Settings not saved");
+        FMessage3->LabelText->SetCaption("The settings and high scores could not be written: " + error);
+        FMessage3->ShowModal();
+    }
+    Fbackground->Timer1->SetEnabled(false);
+    Fbackground->Close();
+}
+
+void RunProgram()
+{
+    StartUp();
+    Form1->ShowModal();
+    ShutDown();
+}
+
+int ProgramMain()
+{
+    try {
+        auto display = Display::Open("Vizizide 5");
+        SdlEventSource events(*display);
+        Application& app = Application::Instance();
+        app.SetEventSource(&events);
+        CreateScreens();
+        app.Run();
+        app.SetEventSource(nullptr);
+        return 0;
+    } catch (const std::exception& e) {
+        Report(e.what());
+        return 1;
+    }
+}

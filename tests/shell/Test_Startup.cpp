@@ -1,0 +1,115 @@
+#include "shell/ShellTestSupport.h"
+
+#include "platform/Application.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/ScreenSize.h"
+#include "platform/Timer.h"
+#include "shell/BoxRecorder.h"
+#include "shell/Screen_Background.h"
+#include "shell/Screen_StartMenu.h"
+#include "shell/Startup.h"
+#include "state/Variables.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+TEST(Layout, TheLargeLayoutNeedsMoreThan1400By880)
+{
+    const struct {
+        int width, height;
+        uint8_t large;
+    } cases[] = {{1400, 1050, 0}, {1920, 880, 0}, {1401, 881, 1}, {1024, 768, 0}, {2560, 1440, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseLargeLayout(c.width, c.height), c.large) << c.width << " x " << c.height;
+}
+
+TEST(Layout, ScalingTruncatesTowardZeroOnlyInTheLargeLayout)
+{
+    const struct {
+        int32_t value, large;
+    } cases[] = {{1, 1}, {3, 4}, {100, 150}, {-3, -4}, {0, 0}, {2000000000, 2147483647}};
+    for (const auto& c : cases) {
+        LargeLayout = 1;
+        EXPECT_EQ(ScaleForLargeLayout(c.value), c.large) << c.value;
+        LargeLayout = 0;
+        EXPECT_EQ(ScaleForLargeLayout(c.value), c.value) << c.value;
+    }
+}
+
+TEST_F(ShellTest, AWholeRunOpensTheScreensExitsAndWritesTheSettingsOnce)
+{
+    script.Click("Form1", "SpeedButton6")
+        .Click("Form1", "Interface10")
+        .Click("Form29", "Interface2")  // music off
+        .Click("Form29", "Interface17")
+        .Click("Form1", "Interface11")
+        .Click("Form24", "Interface12")
+        .Call([this] { EXPECT_FALSE(fs::exists(user.UserFolder())) << "nothing is written before the exit"; })
+        .Click("Form1", "Interface13");
+    Application::Instance().Run();
+
+    EXPECT_TRUE(script.Finished());
+    EXPECT_FALSE(Fbackground->Visible()) << "closing the background window ends the program";
+    EXPECT_FALSE(Fbackground->Timer1->Enabled());
+    EXPECT_EQ(StoredNumber(StoredValue::StartCounter), 1) << "no files: the counter starts from 0";
+    EXPECT_EQ(StoredNumber(StoredValue::PlayMusic), 0);
+    EXPECT_TRUE(fs::exists(user.UserFolder() / "GeneralData_Exp.str"));
+}
+
+TEST_F(ShellTest, TheTutorialHintShowsOnTheFirstThreeStartsOnly)
+{
+    const struct {
+        int32_t stored;
+        bool hint;
+    } cases[] = {{2, true}, {3, false}, {0, true}};
+    for (const auto& c : cases) {
+        StoreSettings(c.stored, 1);
+        StartUp();
+        EXPECT_EQ(StartCounter, c.stored + 1);
+        EXPECT_EQ(ChangeResolution, 0) << "read, then cleared at once";
+        EXPECT_EQ(Form1->TutorialMessage_Panel->Visible(), c.hint) << "start " << c.stored + 1;
+        EXPECT_EQ(Form1->TutorialMessage_Panel->Left(), 8);
+        EXPECT_EQ(Form1->TutorialMessage_Panel->Top(), 295);
+        EXPECT_TRUE(Fbackground->Timer1->Enabled());
+    }
+}
+
+TEST_F(ShellTest, StartUpSetsTheRunsConstantsAndTheLayoutFromTheScreen)
+{
+    OverrideScreenSize(1600, 900);
+    StartUp();
+    EXPECT_EQ(LargeLayout, 1);
+    EXPECT_EQ(Application::Instance().DesktopWidth(), 1600);
+    EXPECT_EQ(Fbackground->ClientHeight(), 900);
+    EXPECT_EQ(BaseYear, 2495);
+    EXPECT_EQ(UiScalePercent, 100);
+    EXPECT_EQ(OstrandCampaign + RandomSkillsMode + AlienStoryLineAvailable + BackgroundStoriesAvailable, 4);
+    EXPECT_EQ(WebsiteUrl, "");
+    EXPECT_EQ(Form1->Label3b->Caption(), "Highscores");
+}
+
+TEST_F(ShellTest, ClosingTheWindowEndsTheProgramAsExitDoes)
+{
+    StoreSettings(7);
+    script.CloseWindow();
+    Application::Instance().Run();
+    EXPECT_FALSE(Fbackground->Visible());
+    EXPECT_EQ(StoredNumber(StoredValue::StartCounter), 8);
+}
+
+TEST_F(ShellTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramStillEnds)
+{
+    // A file where the user's folder belongs: nothing can be read or written there.
+    std::ofstream(user.UserFolder()) << "in the way";
+    BoxRecorder boxes(script);
+    script.Click("Form1", "SpeedButton6").Click("Form1", "Interface13");
+    Application::Instance().Run();
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].box, "FMessage3");
+    EXPECT_EQ(boxes[0].topic, "Settings not saved");
+    EXPECT_NE(boxes[0].text.find("could not be written"), std::string::npos) << boxes[0].text;
+    EXPECT_FALSE(Fbackground->Visible());
+}
