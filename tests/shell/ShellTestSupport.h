@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/ScriptedEventSource.h"
-#include "state/TempUserFolder.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 class ShellTest : public ::testing::Test {
 protected:
-    TempUserFolder user;
+    TempHome user;
     ScriptedEventSource script;
 
     void SetUp() override;
