@@ -2,6 +2,7 @@
 
 #include "crew/Screen_HighScores.h"
 #include "platform/Application.h"
+#include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/OpenAddress.h"
@@ -10,6 +11,7 @@
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
 #include "shell/MessageBoxes.h"
+#include "shell/SaveGameScreens.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Credits.h"
 #include "shell/Screen_Settings.h"
@@ -56,6 +58,7 @@ void CreateScreens()
     app.SetMainForm(Fbackground);
     Form1 = app.CreateForm<TForm1>();
     CreateMessageBoxes();
+    InstallSaveGameScreens();
     Form23 = app.CreateForm<TForm23>();
     Form24 = app.CreateForm<TForm24>();
     Form29 = app.CreateForm<TForm29>();
@@ -118,6 +121,7 @@ void RunProgram()
 int ProgramMain()
 {
     try {
+        RequireUiFont();
         auto display = Display::Open("Vizizide 5");
         SdlEventSource events(*display);
         Application& app = Application::Instance();
