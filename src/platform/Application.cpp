@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
+#include "platform/Tooltip.h"
 
 #include <algorithm>
 #include <chrono>
@@ -124,6 +125,7 @@ void Application::ForgetControl(Control* control)
     for (Control** slot : {&hover_, &captured_, &pressed_, &lastPressed_, &dispatching_})
         if (*slot == control) *slot = nullptr;
     if (Registered(&control->Owner()) && control->Owner().focused_ == control) control->Owner().focused_ = nullptr;
+    Tooltip::Instance().Forget(control);
 }
 
 void Application::Raise(Form* form)
@@ -330,6 +332,7 @@ void Application::PaintScreen(Canvas& canvas, const Rect& window)
     canvas.SetTransform(scale, dx, dy);
     for (const Form* form : forms_)
         if (form->Visible()) form->Paint(canvas);
+    Tooltip::Instance().Paint(canvas);
     canvas.SetTransform(1.0, 0, 0);
 }
 

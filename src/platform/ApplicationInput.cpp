@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
+#include "platform/Tooltip.h"
 
 void Application::Dispatch(const Event& event)
 {
@@ -45,6 +46,7 @@ void Application::DispatchMouse(const Event& event)
     switch (event.type) {
     case EventType::MouseMove:
         SetHover(target);
+        Tooltip::Instance().MouseMoved(target, event.x, event.y);
         if (target && target->OnMouseMove) {
             Rect r = target->ScreenRect();
             target->OnMouseMove(*target, event.x - r.x, event.y - r.y);
@@ -63,6 +65,7 @@ void Application::DispatchMouse(const Event& event)
 
 void Application::MouseDown(Form* form, Control* target, const Event& event)
 {
+    Tooltip::Instance().MousePressed();
     if (form != mainForm_) Raise(form);
     Activate(form);
     if (!captured_ && form->Border() == FormBorder::TitleBar) {
@@ -86,6 +89,8 @@ void Application::MouseDown(Form* form, Control* target, const Event& event)
     Rect r = target->ScreenRect();
     int x = event.x - r.x;
     int y = event.y - r.y;
+    target->MousePressed(event.button, x, y);
+    if (!dispatching_) return;
     if (event.button == MouseButton::Left) {
         // The second press of a double click gives OnDblClick and no click of its own.
         bool doubleClick = event.clicks >= 2 && target == lastPressed_;
@@ -149,7 +154,12 @@ void Application::DispatchKey(const Event& event)
     if (form->OnKeyDown) form->OnKeyDown(key, event.shift);
     // The form's handler may have closed or refocused; look again.
     focused = Registered(form) ? form->FocusedControl() : nullptr;
-    if (key != 0 && focused && focused->Showing() && focused->Enabled()) focused->KeyDown(key, event.shift);
+    if (key == 0 || !focused || !focused->Showing() || !focused->Enabled()) return;
+    if (focused->OnKeyDown) {
+        focused->OnKeyDown(*focused, key, event.shift);
+        if (key == 0 || !Registered(form) || form->FocusedControl() != focused) return;
+    }
+    focused->KeyDown(key, event.shift);
 }
 
 void Application::CloseRequest()

@@ -92,6 +92,8 @@ void Control::KeyDown(int&, unsigned) {}
 
 void Control::TextInput(const std::string&) {}
 
+void Control::MousePressed(MouseButton, int, int) {}
+
 void Control::Paint(Canvas&, const Rect&) {}
 
 void Control::Invalidate() const

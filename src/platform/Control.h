@@ -63,11 +63,16 @@ public:
     std::function<void(Control&, MouseButton, int x, int y)> OnMouseUp;
     std::function<void(Control&, int x, int y)> OnMouseMove;
     std::function<void(Control&)> OnMouseLeave;
+    // Keys for the focused control, after the form's OnKeyDown; setting the key to 0 consumes it.
+    std::function<void(Control&, int& key, unsigned shift)> OnKeyDown;
 
     // Keyboard hooks for the input controls; a key set to 0 is consumed.
     virtual bool CanFocus() const { return false; }
     virtual void KeyDown(int& key, unsigned shift);
     virtual void TextInput(const std::string& text);
+    // The control's own answer to a press (a list box selects the row), before OnDblClick and
+    // OnMouseDown; x and y are relative to the control.
+    virtual void MousePressed(MouseButton button, int x, int y);
 
     // Draws the control at its place on the desktop; children are drawn afterwards by the form.
     virtual void Paint(Canvas& canvas, const Rect& screen);

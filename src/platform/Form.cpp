@@ -2,8 +2,12 @@
 
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/Button.h"
+#include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/Memo.h"
 #include "platform/Panel.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
@@ -21,6 +25,15 @@ const Control* FindIn(const std::vector<Control*>& controls, const std::string& 
     for (const Control* c : controls) {
         if (c->Name == name) return c;
         if (const Control* inner = FindIn(c->Children(), name)) return inner;
+    }
+    return nullptr;
+}
+
+Control* FirstFocusable(const std::vector<Control*>& controls)
+{
+    for (Control* c : controls) {
+        if (c->CanFocus() && c->Visible() && c->Enabled()) return c;
+        if (Control* inner = FirstFocusable(c->Children())) return inner;
     }
     return nullptr;
 }
@@ -92,6 +105,32 @@ Label* Form::AddLabel(std::string name, const Rect& bounds, const std::string& c
     Label* label = Add<Label>(std::move(name), bounds, parent);
     label->SetCaption(caption);
     return label;
+}
+
+Edit* Form::AddEdit(std::string name, const Rect& bounds, const std::string& text, Control* parent)
+{
+    Edit* edit = Add<Edit>(std::move(name), bounds, parent);
+    edit->SetText(text);
+    return edit;
+}
+
+ListBox* Form::AddListBox(std::string name, const Rect& bounds, Control* parent)
+{
+    return Add<ListBox>(std::move(name), bounds, parent);
+}
+
+Memo* Form::AddMemo(std::string name, const Rect& bounds, const std::string& text, Control* parent)
+{
+    Memo* memo = Add<Memo>(std::move(name), bounds, parent);
+    memo->SetText(text);
+    return memo;
+}
+
+Button* Form::AddButton(std::string name, const Rect& bounds, const std::string& caption, Control* parent)
+{
+    Button* button = Add<Button>(std::move(name), bounds, parent);
+    button->SetCaption(caption);
+    return button;
 }
 
 Timer* Form::AddTimer(std::string name, int intervalMs, bool enabled)
@@ -187,6 +226,7 @@ void Form::Show()
 {
     if (!visible_) {
         if (!positioned_) CentreOnDesktop();
+        if (!focused_) focused_ = FirstFocusable(rootControls_);
         visible_ = true;
         Application::Instance().Raise(this);
         if (OnShow) OnShow();

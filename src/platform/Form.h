@@ -13,8 +13,12 @@
 #include <vector>
 
 class Canvas;
+class Button;
+class Edit;
 class Image;
 class Label;
+class ListBox;
+class Memo;
 class Panel;
 class Shape;
 class Timer;
@@ -47,6 +51,10 @@ public:
     Panel* AddPanel(std::string name, const Rect& bounds, Color color, Control* parent = nullptr);
     Shape* AddShape(std::string name, const Rect& bounds, Control* parent = nullptr);
     Label* AddLabel(std::string name, const Rect& bounds, const std::string& caption = "", Control* parent = nullptr);
+    Edit* AddEdit(std::string name, const Rect& bounds, const std::string& text = "", Control* parent = nullptr);
+    ListBox* AddListBox(std::string name, const Rect& bounds, Control* parent = nullptr);
+    Memo* AddMemo(std::string name, const Rect& bounds, const std::string& text = "", Control* parent = nullptr);
+    Button* AddButton(std::string name, const Rect& bounds, const std::string& caption, Control* parent = nullptr);
     Timer* AddTimer(std::string name, int intervalMs, bool enabled);
 
     Control* FindControl(const std::string& name) const;

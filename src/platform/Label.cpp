@@ -1,51 +1,16 @@
 #include "platform/Label.h"
 
-#include "platform/Form.h"
-#include "platform/Panel.h"
 #include "platform/TextLayout.h"
 
 #include <algorithm>
 
-Label::Label(Form& owner, std::string name) : Control(owner, std::move(name)) {}
+Label::Label(Form& owner, std::string name) : TextControl(owner, std::move(name), Colors::Black) {}
 
 void Label::SetCaption(const std::string& caption)
 {
     if (caption == caption_) return;
     caption_ = caption;
-    TextChanged();
-}
-
-void Label::SetFontSize(int points)
-{
-    fontSize_ = std::max(1, points);
-    TextChanged();
-}
-
-void Label::SetFontStyle(unsigned style)
-{
-    fontStyle_ = style;
-    TextChanged();
-}
-
-void Label::SetFontColor(Color color)
-{
-    fontColor_ = color;
-    Invalidate();
-}
-
-Color Label::BackColor() const
-{
-    if (ownColor_) return color_;
-    for (Control* p = Parent(); p; p = p->Parent())
-        if (auto* panel = dynamic_cast<Panel*>(p)) return panel->BackColor();
-    return Owner().BackColor();
-}
-
-void Label::SetColor(Color color)
-{
-    color_ = color;
-    ownColor_ = true;
-    Invalidate();
+    FontChanged();
 }
 
 void Label::SetTransparent(bool on)
@@ -69,39 +34,34 @@ void Label::SetLayout(VerticalAlign layout)
 void Label::SetWordWrap(bool on)
 {
     wordWrap_ = on;
-    TextChanged();
+    FontChanged();
 }
 
 void Label::SetAutoSize(bool on)
 {
     autoSize_ = on;
-    TextChanged();
-}
-
-int Label::LineHeight() const
-{
-    return MeasureText("", PointsToPixels(fontSize_), fontStyle_).height;
+    FontChanged();
 }
 
 const std::vector<std::string>& Label::Lines()
 {
     if (linesWidth_ != Width()) {
         std::string shown = DisplayCaption(caption_);
-        lines_ = wordWrap_ ? WrapText(shown, Width(), PointsToPixels(fontSize_), fontStyle_) : SplitLines(shown);
+        lines_ = wordWrap_ ? WrapText(shown, Width(), PixelSize(), FontStyles()) : SplitLines(shown);
         linesWidth_ = Width();
     }
     return lines_;
 }
 
-void Label::TextChanged()
+// The text or its font changed: lay out again, and fit the bounds when sized automatically.
+void Label::FontChanged()
 {
     linesWidth_ = -1;
     if (autoSize_) {
         Rect r = Bounds();
         if (!wordWrap_) {
             int width = 0;
-            for (const std::string& line : Lines())
-                width = std::max(width, MeasureText(line, PointsToPixels(fontSize_), fontStyle_).width);
+            for (const std::string& line : Lines()) width = std::max(width, TextWidth(line));
             if (alignment_ == TextAlign::Right) r.x += r.w - width;
             r.w = width;
         }
@@ -120,10 +80,8 @@ void Label::Paint(Canvas& canvas, const Rect& screen)
     int y = screen.y;
     if (layout_ == VerticalAlign::Centre) y += (screen.h - textHeight) / 2;
     if (layout_ == VerticalAlign::Bottom) y += screen.h - textHeight;
-    Color color = Enabled() ? fontColor_ : DisabledColor;
-    int pixelSize = PointsToPixels(fontSize_);
     for (const std::string& line : lines) {
-        canvas.DrawText(line, {screen.x, y, screen.w, lineHeight}, color, pixelSize, alignment_, fontStyle_);
+        canvas.DrawText(line, {screen.x, y, screen.w, lineHeight}, TextColor(), PixelSize(), alignment_, FontStyles());
         y += lineHeight;
     }
 }

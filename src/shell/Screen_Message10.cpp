@@ -28,9 +28,9 @@ constexpr Rect Inset(const Rect& r)
 TFMessage10::TFMessage10()
     : MessageBoxForm("FMessage10", 624, 504, {.answer = &Message10Answer, .sound = false, .restoreOnClick = false})
 {
+    AddFrame();
     Interface1 = AddUnhighlightArea("Interface1", {0, 0, 312, 504});
     Interface2 = AddUnhighlightArea("Interface2", {312, 0, 312, 504});
-    AddFrame();
     Image1 = AddImage("Image1", {12, 55, 292, 394});
     Image1->SetStretch(true);
     Label1 = AddTopic("Label1", {320, 16, 292, 28});

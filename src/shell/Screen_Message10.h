@@ -1,5 +1,6 @@
 // The yes/no question with a large picture: the marriage proposal. It has no close lock and its
-// buttons play no sound; closed any other way, it leaves Message10Answer at 0.
+// buttons play no sound; closed any other way, it leaves Message10Answer at 0, so callers take
+// any answer but 1 as "no".
 #pragma once
 
 #include "shell/MessageBoxBase.h"

@@ -142,7 +142,9 @@ int32_t ApplySecondRing(int32_t price, int32_t good, int32_t d)
     return price;
 }
 
-int32_t SystemPriceLevel(int32_t s, int32_t good)
+} // namespace
+
+int32_t ComputeSystemPriceLevel(int32_t s, int32_t good)
 {
     const int32_t base = GoodBasePrices[good];
     int32_t percent = BandPercent(SupplyBands, std::size(SupplyBands), SupplySum(s, good, false), OversupplyPercent);
@@ -173,6 +175,8 @@ int32_t SystemPriceLevel(int32_t s, int32_t good)
     }
     return price;
 }
+
+namespace {
 
 // One step of a bounded random walk: the trend moves by -2..+2 and the price stays within
 // `percent` of the level; touching a bound resets the trend.
@@ -308,7 +312,7 @@ void UpdateMarketPrices()
     for (int32_t s = 1; s <= LastSystem; ++s) {
         if (StarSystems[s][Sys::Exists] <= 0) continue;
         for (int32_t g = 1; g <= LastGood; ++g)
-            if (Exists(g)) KnownPrices[s][g] = SystemPriceLevel(s, g);
+            if (Exists(g)) KnownPrices[s][g] = ComputeSystemPriceLevel(s, g);
     }
     for (int32_t s = 1; s <= LastSystem; ++s) {
         if (StarSystems[s][Sys::Exists] <= 0) continue;

@@ -9,6 +9,10 @@ void UpdateMarketPrices();
 // Restocks and caps `LocationStock` at every market; runs after UpdateMarketPrices.
 void UpdateMarketStock();
 
+// The day's price level of a good in an existing system before the random walks: its own supply,
+// the prohibited-goods rules, a siege, its wormhole neighbours, isolation, events and story effects.
+int32_t ComputeSystemPriceLevel(int32_t system, int32_t good);
+
 // The price changed by the galaxy events of the news list that act on the system.
 int32_t ApplyEventPriceModifier(int32_t price, int32_t good, int32_t system);
 // The price changed by the lasting story effects on prices at the system's locations.

@@ -23,6 +23,7 @@ constexpr int32_t PopularityRiseThreshold = 100;  // R(100) + p + 20 < 100
 constexpr int32_t PopularityRiseBias = 20;
 constexpr int32_t AlienTradersStage = 9;
 constexpr int32_t DedivezFaction = 4;
+constexpr int32_t AlienRace = 4;
 
 // The event types by the draw d = R(130) + 1.
 struct EventBand {
@@ -126,6 +127,11 @@ void UpdateGalaxyEvents()
     }
     item[News::System2] = s;
     NewsHeadlines[n] = NewsEventHeadline(type, s, item[News::Subject]);
+}
+
+std::string NewsPicture()
+{
+    return Player[PlayerF::Race] == AlienRace ? "Dedivez_news.jpg" : "news.jpg";
 }
 
 std::string NewsEventHeadline(int32_t type, int32_t system, int32_t good)

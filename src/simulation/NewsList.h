@@ -43,6 +43,9 @@ int32_t PushNewsItem();
 // popularity, and on about 6 % of the days lists a new random galaxy event.
 void UpdateGalaxyEvents();
 
+// The picture of the news box: the alien race reads its own news.
+std::string NewsPicture();
+
 // The headline of a galaxy event or a pirate-hideout action: system name, " : " and the event's
 // text ("Need for " + the good's name, "Pirates attack", "Rumors" ...).
 std::string NewsEventHeadline(int32_t type, int32_t system, int32_t good);

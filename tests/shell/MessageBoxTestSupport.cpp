@@ -1,6 +1,7 @@
 #include "shell/MessageBoxTestSupport.h"
 
 #include "platform/Application.h"
+#include "platform/Label.h"
 #include "state/Variables.h"
 
 void MessageBoxTest::SetUp()
@@ -13,6 +14,11 @@ void MessageBoxTest::SetUp()
                           &Message4CloseAllowed, &Message5CloseAllowed, &Message6CloseAllowed, &Message7CloseAllowed,
                           &Message8CloseAllowed})
         *lock = 0;
+    // A box keeps what the last test left in it; these would change how the next one answers.
+    for (Form* form : Application::Instance().Forms())
+        if (dynamic_cast<MessageBoxForm*>(form)) form->Hide();
+    FMessage2->Label1->SetEnabled(true);
+    FMessage2->Label2->SetEnabled(true);
 }
 
 MessageBoxForm& MessageBoxTest::Box(const std::string& name)

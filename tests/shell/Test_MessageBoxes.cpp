@@ -1,5 +1,6 @@
 #include "shell/MessageBoxTestSupport.h"
 
+#include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
@@ -95,29 +96,48 @@ TEST_F(MessageBoxTest, ADisabledOptionIgnoresClicksAndTheOtherStillAnswers)
     FMessage2->Label2->SetEnabled(true);
 }
 
-TEST_F(MessageBoxTest, MovingFromYesStraightToNoSwapsBothPicturesInOneStep)
+TEST_F(MessageBoxTest, MovingFromOneButtonStraightToTheOtherSwapsBothPicturesInOneStep)
 {
-    Image* yes = FMessage4->Interface2;
-    Image* no = FMessage4->Interface3;
-    script.MoveTo("FMessage4", "Interface2")
-        .Call([&] {
-            EXPECT_EQ(yes->PictureName(), "Message4Int_02_Highlighted.jpg");
-            EXPECT_EQ(FMessage4->HoverState(), 1);
-        })
-        .MoveTo("FMessage4", "Label2")
-        .Call([&] {
-            EXPECT_EQ(yes->PictureName(), "Message4Int_02.jpg");
-            EXPECT_EQ(no->PictureName(), "Message4Int_03_Highlighted.jpg");
-            EXPECT_EQ(FMessage4->HoverState(), 2);
-        })
-        .MoveTo("FMessage4", "Topic")  // the area over the text takes the highlight away
-        .Call([&] {
-            EXPECT_EQ(no->PictureName(), "Message4Int_03.jpg");
-            EXPECT_EQ(FMessage4->HoverState(), 0);
-        })
-        .Click("FMessage4", "Interface3");
-    FMessage4->ShowModal();
-    EXPECT_EQ(no->PictureName(), "Message4Int_03.jpg") << "a click puts the normal picture back";
+    struct Case {
+        const char* box;
+        const char* first;   // controls that catch the hover of the first and the second button
+        const char* second;
+        Point away;          // a point of an area that takes the highlight away, inside the box
+        const char* pictures[4];  // first normal and highlighted, second normal and highlighted
+    };
+    const Case cases[] = {
+        {"FMessage2", "Interface6", "Label2", {160, 120},
+         {"Message2Int_06.jpg", "Message2Int_06_Highlighted.jpg", "Message2Int_07.jpg", "Message2Int_07_Highlighted.jpg"}},
+        {"FMessage4", "Interface2", "Label2", {150, 20},
+         {"Message4Int_02.jpg", "Message4Int_02_Highlighted.jpg", "Message4Int_03.jpg", "Message4Int_03_Highlighted.jpg"}},
+        {"FMessage10", "Label4", "Interface4", {466, 463},  // the gap between the two buttons
+         {"MarriageInfo_03.jpg", "MarriageInfo_03b.jpg", "MarriageInfo_04.jpg", "MarriageInfo_04b.jpg"}},
+    };
+    for (const Case& c : cases) {
+        MessageBoxForm& box = Box(c.box);
+        auto expect = [&](const char* first, const char* second, int hover) {
+            return [&box, &c, first, second, hover] {
+                EXPECT_EQ(box.ButtonPicture(1).PictureName(), first) << c.box;
+                EXPECT_EQ(box.ButtonPicture(2).PictureName(), second) << c.box;
+                EXPECT_EQ(box.HoverState(), hover) << c.box;
+            };
+        };
+        script.MoveTo(c.box, c.first)
+            .Call(expect(c.pictures[1], c.pictures[2], 1))
+            .MoveTo(c.box, c.second)
+            .Call(expect(c.pictures[0], c.pictures[3], 2))
+            .Call([&] {
+                Event move;
+                move.x = box.Left() + c.away.x;
+                move.y = box.Top() + c.away.y;
+                Application::Instance().Dispatch(move);
+            })
+            .Call(expect(c.pictures[0], c.pictures[2], 0))
+            .MoveTo(c.box, c.second)
+            .Click(c.box, c.second);
+        box.ShowModal();
+    }
+    EXPECT_EQ(FMessage4->Interface3->PictureName(), "Message4Int_03.jpg") << "a click puts the normal picture back";
     EXPECT_EQ(FMessage4->HoverState(), 0);
 }
 

@@ -1,0 +1,152 @@
+#include "platform/Edit.h"
+
+#include "platform/Canvas.h"
+#include "platform/Form.h"
+#include "platform/TextLayout.h"
+
+#include <algorithm>
+
+namespace {
+const Color Frame{122, 122, 122};
+constexpr int Padding = 3;
+
+size_t CharacterCount(const std::string& text)
+{
+    size_t count = 0;
+    for (size_t at = 0; at < text.size(); at = NextCharStart(text, at)) ++count;
+    return count;
+}
+
+// The head of `text` of at most `characters` characters.
+std::string FirstCharacters(const std::string& text, size_t characters)
+{
+    size_t end = 0;
+    for (; characters > 0 && end < text.size(); --characters) end = NextCharStart(text, end);
+    return text.substr(0, end);
+}
+
+// Leaves out control characters; what the text input gives is UTF-8.
+std::string Printable(const std::string& text)
+{
+    std::string kept;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) kept += c;
+    return kept;
+}
+} // namespace
+
+Edit::Edit(Form& owner, std::string name) : TextControl(owner, std::move(name), Colors::Black, Colors::White) {}
+
+void Edit::SetText(const std::string& text)
+{
+    Change(text, text.size());
+}
+
+void Edit::SetMaxLength(int characters)
+{
+    maxLength_ = std::max(0, characters);
+}
+
+void Edit::SetCaretPosition(size_t at)
+{
+    at = std::min(at, text_.size());
+    // Snap to the start of the character it falls in.
+    while (at > 0 && at < text_.size() && (static_cast<unsigned char>(text_[at]) & 0xC0) == 0x80) --at;
+    caret_ = at;
+    Invalidate();
+}
+
+void Edit::Change(std::string text, size_t caret)
+{
+    bool changed = text != text_;
+    text_ = std::move(text);
+    caret_ = std::min(caret, text_.size());
+    firstShown_ = std::min(firstShown_, caret_);
+    Invalidate();
+    if (changed && OnChange) OnChange(*this);
+}
+
+void Edit::TextInput(const std::string& typed)
+{
+    std::string text = Printable(typed);
+    if (maxLength_ > 0) {
+        size_t have = CharacterCount(text_);
+        size_t room = have < size_t(maxLength_) ? size_t(maxLength_) - have : 0;
+        text = FirstCharacters(text, room);
+    }
+    if (text.empty()) return;
+    Change(text_.substr(0, caret_) + text + text_.substr(caret_), caret_ + text.size());
+}
+
+void Edit::KeyDown(int& key, unsigned)
+{
+    switch (key) {
+    case Keys::Back:
+        if (caret_ > 0) {
+            size_t from = PreviousCharStart(text_, caret_);
+            Change(text_.substr(0, from) + text_.substr(caret_), from);
+        }
+        break;
+    case Keys::Delete:
+        if (caret_ < text_.size()) Change(text_.substr(0, caret_) + text_.substr(NextCharStart(text_, caret_)), caret_);
+        break;
+    case Keys::Left:
+        SetCaretPosition(PreviousCharStart(text_, caret_));
+        break;
+    case Keys::Right:
+        SetCaretPosition(NextCharStart(text_, caret_));
+        break;
+    case Keys::Home:
+        SetCaretPosition(0);
+        break;
+    case Keys::End:
+        SetCaretPosition(text_.size());
+        break;
+    default:
+        return;
+    }
+    key = 0;
+}
+
+void Edit::MousePressed(MouseButton button, int x, int)
+{
+    if (button != MouseButton::Left) return;
+    // The character boundary nearest to the press.
+    size_t at = firstShown_;
+    int left = 0;
+    while (at < text_.size()) {
+        size_t next = NextCharStart(text_, at);
+        int right = TextWidth(text_.substr(firstShown_, next - firstShown_));
+        if (x - Padding < (left + right) / 2) break;
+        left = right;
+        at = next;
+    }
+    SetCaretPosition(at);
+}
+
+int Edit::InnerWidth() const
+{
+    return std::max(1, Width() - 2 * Padding);
+}
+
+void Edit::KeepCaretInView()
+{
+    if (caret_ < firstShown_) firstShown_ = caret_;
+    while (firstShown_ < caret_ && TextWidth(text_.substr(firstShown_, caret_ - firstShown_)) > InnerWidth())
+        firstShown_ = NextCharStart(text_, firstShown_);
+}
+
+void Edit::Paint(Canvas& canvas, const Rect& screen)
+{
+    KeepCaretInView();
+    canvas.FillRect(screen, BackColor());
+    canvas.FrameRect(screen, Frame);
+    Rect inner{screen.x + Padding, screen.y, screen.w - 2 * Padding, screen.h};
+    std::string shown = text_.substr(firstShown_);
+    canvas.DrawText(shown, inner, TextColor(), PixelSize(), TextAlign::Left, FontStyles());
+    if (Owner().FocusedControl() == this && Enabled() && Owner().Enabled()) {
+        int caretX = inner.x + TextWidth(text_.substr(firstShown_, caret_ - firstShown_));
+        int lineHeight = std::min(LineHeight(), screen.h - 2);
+        canvas.FillRect({caretX, screen.y + (screen.h - lineHeight) / 2, 1, lineHeight}, FontColor());
+    }
+}

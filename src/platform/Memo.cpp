@@ -1,0 +1,106 @@
+#include "platform/Memo.h"
+
+#include "platform/Canvas.h"
+#include "platform/TextLayout.h"
+
+#include <algorithm>
+
+namespace {
+const Color Frame{122, 122, 122};
+constexpr int Border = 1;
+constexpr int Padding = 3;
+} // namespace
+
+Memo::Memo(Form& owner, std::string name) : TextControl(owner, std::move(name), Colors::Black, Colors::White) {}
+
+void Memo::SetText(const std::string& text)
+{
+    text_ = text;
+    scroll_.first = 0;
+    FontChanged();
+}
+
+void Memo::AddLine(const std::string& line)
+{
+    text_ += text_.empty() ? line : "\n" + line;
+    FontChanged();
+}
+
+void Memo::FontChanged()
+{
+    linesWidth_ = -1;
+    Invalidate();
+}
+
+Rect Memo::TextArea() const
+{
+    return {Border + Padding, Border, Width() - 2 * (Border + Padding) - ScrollBar::Width, Height() - 2 * Border};
+}
+
+const std::vector<std::string>& Memo::Lines()
+{
+    int width = TextArea().w;
+    if (linesWidth_ != width) {
+        lines_ = text_.empty() ? std::vector<std::string>{} : WrapText(text_, width, PixelSize(), FontStyles());
+        linesWidth_ = width;
+    }
+    return lines_;
+}
+
+ScrollBar& Memo::Scroll()
+{
+    scroll_.visible = std::max(1, TextArea().h / LineHeight());
+    scroll_.total = int(Lines().size());
+    scroll_.ScrollTo(scroll_.first);
+    return scroll_;
+}
+
+int Memo::VisibleLines()
+{
+    return Scroll().visible;
+}
+
+void Memo::SetTopLine(int line)
+{
+    Scroll().ScrollTo(line);
+    Invalidate();
+}
+
+void Memo::KeyDown(int& key, unsigned)
+{
+    ScrollBar& scroll = Scroll();
+    switch (key) {
+    case Keys::Up: scroll.ScrollTo(scroll.first - 1); break;
+    case Keys::Down: scroll.ScrollTo(scroll.first + 1); break;
+    case Keys::PageUp: scroll.ScrollTo(scroll.first - scroll.visible); break;
+    case Keys::PageDown: scroll.ScrollTo(scroll.first + scroll.visible); break;
+    case Keys::Home: scroll.ScrollTo(0); break;
+    case Keys::End: scroll.ScrollTo(scroll.LastFirst()); break;
+    default: return;
+    }
+    key = 0;
+    Invalidate();
+}
+
+void Memo::MousePressed(MouseButton, int x, int y)
+{
+    if (x < Width() - Border - ScrollBar::Width) return;
+    if (Scroll().Press(y - Border, Height() - 2 * Border)) Invalidate();
+}
+
+void Memo::Paint(Canvas& canvas, const Rect& screen)
+{
+    canvas.FillRect(screen, BackColor());
+    canvas.FrameRect(screen, Frame);
+    const ScrollBar& scroll = Scroll();
+    Rect area = TextArea();
+    int lineHeight = LineHeight();
+    int y = screen.y + area.y;
+    for (int line = scroll.first; line < scroll.total && line < scroll.first + scroll.visible; ++line) {
+        canvas.DrawText(lines_[size_t(line)], {screen.x + area.x, y, area.w, lineHeight}, TextColor(), PixelSize(),
+                        TextAlign::Left, FontStyles());
+        y += lineHeight;
+    }
+    scroll.Draw(canvas, {screen.x + screen.w - Border - ScrollBar::Width, screen.y + Border, ScrollBar::Width,
+                         screen.h - 2 * Border});
+}

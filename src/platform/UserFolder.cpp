@@ -1,0 +1,86 @@
+#include "platform/UserFolder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* UserSubFolder = "Vizizide5";
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+fs::path HomeFolder()
+{
+    std::string home = Environment("HOME");
+    if (!home.empty()) return home;
+    // A session without HOME still has the account's home.
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir)
+        return found->pw_dir;
+    return {};
+}
+
+// The value of XDG_DOCUMENTS_DIR in the desktop's user-dirs.dirs, with "$HOME" put in: empty when the
+// file or the entry is missing or names no absolute folder.
+fs::path DocumentsFromUserDirs(const fs::path& home)
+{
+    std::string configHome = Environment("XDG_CONFIG_HOME");
+    std::ifstream file((configHome.empty() ? home / ".config" : fs::path(configHome)) / "user-dirs.dirs");
+    const std::string name = "XDG_DOCUMENTS_DIR";
+    for (std::string line; std::getline(file, line);) {
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, name.size(), name) != 0) continue;
+        size_t open = line.find('"', start + name.size());
+        size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+        if (close == std::string::npos) return {};
+        std::string value = line.substr(open + 1, close - open - 1);
+        if (value == "$HOME" || value.rfind("$HOME/", 0) == 0) value = home.string() + value.substr(5);
+        fs::path folder(value);
+        return folder.is_absolute() ? folder : fs::path();
+    }
+    return {};
+}
+} // namespace
+
+NoDocumentsFolder::NoDocumentsFolder() : std::runtime_error("Could not find MyDocuments folder location.") {}
+
+fs::path DocumentsFolder()
+{
+    fs::path fromEnvironment = Environment("XDG_DOCUMENTS_DIR");
+    if (fromEnvironment.is_absolute()) return fromEnvironment;
+
+    fs::path home = HomeFolder();
+    if (home.empty()) throw NoDocumentsFolder();
+    fs::path fromUserDirs = DocumentsFromUserDirs(home);
+    if (!fromUserDirs.empty()) return fromUserDirs;
+
+    std::error_code error;
+    fs::path documents = home / "Documents";
+    if (fs::is_directory(documents, error)) return documents;
+    return home;
+}
+
+fs::path UserFolder()
+{
+    return DocumentsFolder() / UserSubFolder;
+}
+
+fs::path CreateUserFolderOnDemand()
+{
+    fs::path folder = UserFolder();
+    fs::create_directories(folder);
+    return folder;
+}

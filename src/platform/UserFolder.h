@@ -1,0 +1,23 @@
+// The user's folder `<documents>/Vizizide5/`, where saved games, settings and high scores live.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+// No documents folder and no home folder at all; what() is the text shown to the player.
+class NoDocumentsFolder : public std::runtime_error {
+public:
+    NoDocumentsFolder();
+};
+
+// The documents folder: XDG_DOCUMENTS_DIR, then its entry in user-dirs.dirs, then ~/Documents when
+// it exists, else the home folder (HOME, else the account's home). Throws NoDocumentsFolder only
+// when there is no home folder either.
+std::filesystem::path DocumentsFolder();
+
+// `<documents>/Vizizide5`, not created.
+std::filesystem::path UserFolder();
+
+// The user's folder, created when missing; throws NoDocumentsFolder, or
+// std::filesystem::filesystem_error when it cannot be created.
+std::filesystem::path CreateUserFolderOnDemand();

@@ -1,0 +1,18 @@
+#include "travel/FlyTo.h"
+
+#include "state/Variables.h"
+
+TForm4* Form4 = nullptr;
+
+namespace {
+constexpr int DayIntervalMs = 50;
+}
+
+TForm4::TForm4() : Form("Form4", 300, 200)
+{
+    SetCaption("Vizizide 5");
+    Timer1 = AddTimer("Timer1", DayIntervalMs, false);
+    // Only the program ends a flight: the close box is refused until it opens the lock.
+    OnCloseQuery = [] { return FlyToCloseAllowed == 1; };
+    OnClose = [] { FlyToCloseAllowed = 0; };
+}

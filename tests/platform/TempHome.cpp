@@ -1,0 +1,41 @@
+#include "TempHome.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* const Variables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR"};
+}
+
+TempHome::TempHome()
+{
+    std::string pattern = (fs::temp_directory_path() / "vizizide-home-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+    for (int i = 0; i < 3; ++i) {
+        const char* value = std::getenv(Variables[i]);
+        saved_[i] = {Variables[i], value != nullptr, value ? value : ""};
+    }
+    ::setenv("HOME", path_.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (path_ / ".config").c_str(), 1);
+    ::unsetenv("XDG_DOCUMENTS_DIR");
+}
+
+TempHome::~TempHome()
+{
+    for (const Saved& s : saved_) {
+        if (s.set)
+            ::setenv(s.name.c_str(), s.value.c_str(), 1);
+        else
+            ::unsetenv(s.name.c_str());
+    }
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void TempHome::Write(const fs::path& relative, const std::string& text) const
+{
+    fs::create_directories((path_ / relative).parent_path());
+    std::ofstream(path_ / relative) << text;
+}

@@ -1,0 +1,75 @@
+#include "TempHome.h"
+
+#include "platform/OpenAddress.h"
+#include "platform/UserFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+TEST(UserFolder, TheDocumentsFolderComesFromTheDesktopSettingsThenDocumentsThenHome)
+{
+    TempHome home;
+    const fs::path h = home.Path();
+    EXPECT_EQ(UserFolder(), h / "Vizizide5") << "no Documents folder: the home folder";
+
+    fs::create_directories(h / "Documents");
+    EXPECT_EQ(DocumentsFolder(), h / "Documents");
+
+    home.Write(".config/user-dirs.dirs", "# written by xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    EXPECT_EQ(DocumentsFolder(), h / "Dokumente");
+
+    ::setenv("XDG_DOCUMENTS_DIR", (h / "Papers").c_str(), 1);
+    EXPECT_EQ(DocumentsFolder(), h / "Papers");
+
+    EXPECT_FALSE(fs::exists(h / "Papers" / "Vizizide5")) << "only created on demand";
+    EXPECT_EQ(CreateUserFolderOnDemand(), h / "Papers" / "Vizizide5");
+    EXPECT_TRUE(fs::is_directory(h / "Papers" / "Vizizide5"));
+    EXPECT_NO_THROW(CreateUserFolderOnDemand()) << "an existing folder is no error";
+}
+
+TEST(UserFolder, WithoutHomeTheAccountsHomeIsUsed)
+{
+    TempHome home;
+    ::unsetenv("HOME");
+    try {
+        fs::path folder = DocumentsFolder();
+        EXPECT_TRUE(folder.is_absolute());
+    } catch (const NoDocumentsFolder& e) {
+        EXPECT_STREQ(e.what(), "Could not find MyDocuments folder location.");
+    }
+}
+
+TEST(OpenAddress, TheOpenerGetsTheAddressAsOneArgumentWithoutAShell)
+{
+    TempHome home;
+    fs::path bin = home.Path() / "bin";
+    fs::path record = home.Path() / "opened.txt";
+    home.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + record.string() + "'\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+
+    const fs::path trap = home.Path() / "pwned";
+    const std::string address = "https://example.org/a b?x=1&y=$(touch " + trap.string() + ");z";
+    bool started = OpenAddress(address);
+    EXPECT_FALSE(OpenAddress("--help"));
+    EXPECT_FALSE(OpenAddress("https://example.org/\nsecond"));
+    ::setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_TRUE(started);
+
+    // The opener runs on its own; give it a moment of real time.
+    std::string seen;
+    for (int i = 0; i < 200 && seen.empty(); ++i) {
+        std::ifstream in(record);
+        std::getline(in, seen);
+        if (seen.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(seen, "1|" + address);
+    EXPECT_FALSE(fs::exists(trap)) << "no shell read the address";
+}

@@ -1,0 +1,91 @@
+#include "shell/BoxRecorder.h"
+#include "shell/MessageBoxTestSupport.h"
+
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "simulation/NewsList.h"
+#include "simulation/NewsTexts.h"
+#include "state/Variables.h"
+#include "state/records/NewsRecord.h"
+#include "state/records/PlayerRecord.h"
+#include "state/records/SystemRecord.h"
+#include "travel/Screen_Travel.h"
+
+namespace {
+
+class NewsBox : public MessageBoxTest {
+protected:
+    Form travel{"Form2", 800, 600};
+
+    void SetUp() override
+    {
+        MessageBoxTest::SetUp();
+        ClearGameState();
+        Form2 = &travel;
+        travel.Show();
+        SystemNames[3][Sys::TextName] = "Hope";
+        FactionNames[1][2] = "Federation";
+        FactionNames[4][2] = "Dedivez";
+    }
+    void TearDown() override { Form2 = nullptr; }
+
+    static int32_t Push(int32_t type, const std::string& headline)
+    {
+        const int32_t n = PushNewsItem();
+        NewsItems[n][News::Present] = 1;
+        NewsItems[n][News::Type] = type;
+        NewsItems[n][News::Subject] = 1;
+        NewsItems[n][News::Second] = 4;
+        NewsItems[n][News::System] = 3;
+        NewsHeadlines[n] = headline;
+        return n;
+    }
+};
+
+TEST_F(NewsBox, AnOpenedItemShowsItsHeadlineBodyAndTopicByType)
+{
+    BoxRecorder boxes(script);
+    struct Case {
+        int32_t type;
+        const char* topic;
+    };
+    const Case cases[] = {{1, "Trade news!"}, {11, "Trade news!"}, {5, "War news!"},  {15, "War news!"},
+                          {12, "Rumors!"},    {16, "News!"},       {24, "News!"},      {25, "Durerizi News!"}};
+    for (const Case& c : cases) {
+        Push(c.type, "headline");
+        ShowNewsItem(1);
+        ASSERT_FALSE(boxes.Boxes().empty());
+        EXPECT_EQ(boxes.Boxes().back().topic, c.topic) << c.type;
+    }
+    const int32_t n = Push(NewsType::SystemAttacked, "Hope system under attack!");
+    ShowNewsItem(n);
+    const ShownBox& shown = boxes.Boxes().back();
+    EXPECT_EQ(shown.box, "FMessage8");
+    EXPECT_EQ(shown.topic2, "Hope system under attack!");
+    EXPECT_EQ(shown.picture, "news.jpg");
+    EXPECT_EQ(shown.text, DescribeNewsItem(n)) << "the kept variants: the same text again";
+    EXPECT_NE(shown.text.find("Hope"), std::string::npos);
+
+    Player[PlayerF::Race] = 4;
+    ShowNewsItem(n);
+    EXPECT_EQ(boxes.Boxes().back().picture, "Dedivez_news.jpg");
+}
+
+TEST_F(NewsBox, NothingIsShownWithoutTheTravelScreenAndAnUnknownTypeLeavesNoOldWords)
+{
+    BoxRecorder boxes(script);
+    Push(NewsType::Need, "first");
+    travel.Hide();
+    ShowNewsItem(1);
+    EXPECT_EQ(boxes.Count(), 0u);
+
+    travel.Show();
+    Push(99, "odd");
+    ShowNewsItem(1);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].topic, "");
+    EXPECT_EQ(boxes[0].text, "");
+    EXPECT_EQ(boxes[0].topic2, "odd");
+}
+
+} // namespace
