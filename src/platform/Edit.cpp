@@ -7,7 +7,6 @@
 #include <algorithm>
 
 namespace {
-const Color Frame{122, 122, 122};
 constexpr int Padding = 3;
 
 size_t CharacterCount(const std::string& text)
@@ -140,7 +139,7 @@ void Edit::Paint(Canvas& canvas, const Rect& screen)
 {
     KeepCaretInView();
     canvas.FillRect(screen, BackColor());
-    canvas.FrameRect(screen, Frame);
+    canvas.FrameRect(screen, FieldFrame);
     Rect inner{screen.x + Padding, screen.y, screen.w - 2 * Padding, screen.h};
     std::string shown = text_.substr(firstShown_);
     canvas.DrawText(shown, inner, TextColor(), PixelSize(), TextAlign::Left, FontStyles());

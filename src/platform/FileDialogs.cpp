@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
+#include "platform/Folders.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
@@ -37,12 +38,6 @@ bool Wildcard(const char* name, const char* pattern)
     return !*name;
 }
 
-std::string LowerText(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), Lower);
-    return s;
-}
-
 // The files of the folder that match, sorted as a person reads them.
 std::vector<std::string> MatchingFiles(const fs::path& folder, const std::string& patterns)
 {
@@ -54,8 +49,20 @@ std::vector<std::string> MatchingFiles(const fs::path& folder, const std::string
         if (it->is_regular_file(typeError) && MatchesFilter(name, patterns)) names.push_back(name);
     }
     std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return LowerText(a) < LowerText(b); });
+              [](const std::string& a, const std::string& b) { return LowerCaseName(a) < LowerCaseName(b); });
     return names;
+}
+
+// The file of that name in its folder, matched without regard to letter case as the player expects
+// of a name typed from memory; the path itself when there is none or it exists as written.
+fs::path ExistingIgnoringCase(const fs::path& path)
+{
+    std::error_code ec;
+    if (fs::exists(path, ec)) return path;
+    std::string wanted = LowerCaseName(path.filename().string());
+    for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+        if (LowerCaseName(it->path().filename().string()) == wanted) return it->path();
+    return path;
 }
 
 class FileDialogForm : public Form {
@@ -80,7 +87,7 @@ private:
 };
 
 FileDialogForm::FileDialogForm(const FileDialog& dialog, std::string& chosen)
-    : Form(dialog.Mode == FileDialogMode::Open ? "OpenDialog" : "SaveDialog", 440, 316),
+    : Form(dialog.Mode == FileDialogMode::Open ? "OpenDialog" : "SaveDialog", 470, 316),
       dialog_(dialog), chosen_(chosen), folder_(dialog.InitialDir)
 {
     bool opening = dialog.Mode == FileDialogMode::Open;
@@ -99,20 +106,20 @@ FileDialogForm::FileDialogForm(const FileDialog& dialog, std::string& chosen)
         label->SetLayout(VerticalAlign::Centre);
         return label;
     };
-    text("FolderLabel", {12, 8, 416, 20}, "Look in: " + folder_.string());
-    fileList_ = AddListBox("FileList", {12, 32, 416, 170});
+    text("FolderLabel", {12, 8, 446, 20}, "Look in: " + folder_.string());
+    fileList_ = AddListBox("FileList", {12, 32, 446, 170});
     fileList_->SetFontSize(DialogFontSize);
     fileList_->SetItems(MatchingFiles(folder_, patterns_));
     text("FileNameLabel", {12, 212, 90, 24}, "File name:");
-    fileName_ = AddEdit("FileName", {104, 212, 220, 24}, dialog.FileName);
+    fileName_ = AddEdit("FileName", {104, 212, 246, 24}, dialog.FileName);
     fileName_->SetFontSize(DialogFontSize);
     text("FileTypeLabel", {12, 242, 90, 24}, "Files of type:");
-    text("FileType", {104, 242, 220, 24}, caption + " (" + patterns_ + ")");
-    status_ = text("Status", {12, 276, 312, 32}, "");
+    text("FileType", {104, 242, 246, 24}, caption + " (" + patterns_ + ")");
+    status_ = text("Status", {12, 276, 338, 32}, "");
     status_->SetWordWrap(true);
     status_->SetFontColor(ErrorText);
-    Button* ok = AddButton("OK", {336, 212, 92, 26}, opening ? "&Open" : "&Save");
-    Button* cancel = AddButton("Cancel", {336, 244, 92, 26}, "Cancel");
+    Button* ok = AddButton("OK", {366, 212, 92, 26}, opening ? "&Open" : "&Save");
+    Button* cancel = AddButton("Cancel", {366, 244, 92, 26}, "Cancel");
     for (Button* b : {ok, cancel}) b->SetFontSize(DialogFontSize);
 
     fileList_->OnClick = [this](Control&) { TakeSelected(); };
@@ -161,6 +168,7 @@ void FileDialogForm::Confirm()
     if (typed.empty()) return;
     fs::path path = folder_ / typed;  // a typed absolute path stands as it is
     if (!dialog_.DefaultExt.empty() && !path.has_extension()) path += "." + dialog_.DefaultExt;
+    path = ExistingIgnoringCase(path);
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         status_->SetCaption(path.filename().string() + " is a folder.");

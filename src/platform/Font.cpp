@@ -15,6 +15,20 @@ namespace {
 std::mutex fontMutex;
 std::map<std::pair<int, unsigned>, TTF_Font*> openFonts;
 
+std::string MissingFontText()
+{
+    return std::string("The font \"") + UiFontFamily + "\" was not found (install fonts-dejavu-core)";
+}
+
+int TtfStyle(unsigned style)
+{
+    int ttf = TTF_STYLE_NORMAL;
+    if (style & FontBold) ttf |= TTF_STYLE_BOLD;
+    if (style & FontItalic) ttf |= TTF_STYLE_ITALIC;
+    if (style & FontUnderline) ttf |= TTF_STYLE_UNDERLINE;
+    return ttf;
+}
+
 // The fonts stay open for the life of the process and are given back at its end.
 void CloseFonts()
 {
@@ -31,20 +45,6 @@ bool StartFonts(const std::string& file)
     if (file.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return false;
     std::atexit(CloseFonts);
     return true;
-}
-
-std::string MissingFontText()
-{
-    return std::string("The font \"") + UiFontFamily + "\" was not found (install fonts-dejavu-core)";
-}
-
-int TtfStyle(unsigned style)
-{
-    int ttf = TTF_STYLE_NORMAL;
-    if (style & FontBold) ttf |= TTF_STYLE_BOLD;
-    if (style & FontItalic) ttf |= TTF_STYLE_ITALIC;
-    if (style & FontUnderline) ttf |= TTF_STYLE_UNDERLINE;
-    return ttf;
 }
 
 // Called with fontMutex held.

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace {
-const Color Frame{122, 122, 122};
 const Color SelectedFace{0, 84, 166};
 const Color SelectedText = Colors::White;
 constexpr int Border = 1;
@@ -113,7 +112,7 @@ void ListBox::KeyDown(int& key, unsigned)
 void ListBox::Paint(Canvas& canvas, const Rect& screen)
 {
     canvas.FillRect(screen, BackColor());
-    canvas.FrameRect(screen, Frame);
+    canvas.FrameRect(screen, FieldFrame);
     const ScrollBar& scroll = Scroll();
     int rowWidth = screen.w - 2 * Border - (ShowsScrollBar() ? ScrollBar::Width : 0);
     int y = screen.y + Border;

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace {
-const Color Frame{122, 122, 122};
 constexpr int Border = 1;
 constexpr int Padding = 3;
 } // namespace
@@ -91,7 +90,7 @@ void Memo::MousePressed(MouseButton, int x, int y)
 void Memo::Paint(Canvas& canvas, const Rect& screen)
 {
     canvas.FillRect(screen, BackColor());
-    canvas.FrameRect(screen, Frame);
+    canvas.FrameRect(screen, FieldFrame);
     const ScrollBar& scroll = Scroll();
     Rect area = TextArea();
     int lineHeight = LineHeight();

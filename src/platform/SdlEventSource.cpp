@@ -60,7 +60,7 @@ unsigned Shift(Uint16 mod)
     return shift;
 }
 
-MouseButton Button(Uint8 button)
+MouseButton MouseButtonOf(Uint8 button)
 {
     if (button == SDL_BUTTON_RIGHT) return MouseButton::Right;
     if (button == SDL_BUTTON_MIDDLE) return MouseButton::Middle;
@@ -155,7 +155,7 @@ bool SdlEventSource::Next(Event& event, std::optional<uint64_t> deadline)
         event.type = e.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseDown : EventType::MouseUp;
         event.x = p.x;
         event.y = p.y;
-        event.button = Button(e.button.button);
+        event.button = MouseButtonOf(e.button.button);
         event.clicks = e.button.clicks;
         event.shift = Shift(SDL_GetModState());
         return true;

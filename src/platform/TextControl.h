@@ -34,6 +34,9 @@ public:
     int LineHeight() const;
 
 protected:
+    // The edge of the input fields.
+    static constexpr Color FieldFrame{122, 122, 122};
+
     TextControl(Form& owner, std::string name, Color fontColor);
     TextControl(Form& owner, std::string name, Color fontColor, Color backColor);
 
