@@ -15,6 +15,7 @@
 #include "state/records/RadarContactRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "travel/Screen_Travel.h"
 
 #include <algorithm>
 

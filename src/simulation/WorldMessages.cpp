@@ -9,7 +9,6 @@
 #include "state/records/SystemRecord.h"
 
 namespace {
-constexpr int32_t AlienRace = 4;
 constexpr int FactionTextLong = 1;
 constexpr int FactionTextShort = 2;
 constexpr int FactionTextLogo = 5;
@@ -81,20 +80,10 @@ void ShowNewsBox()
     FMessage8->ShowModal();
 }
 
-std::string NewsPicture()
-{
-    return Player[PlayerF::Race] == AlienRace ? "Dedivez_news.jpg" : "news.jpg";
-}
-
 bool ScreenVisible(const char* formName)
 {
     const Form* form = Application::Instance().FindForm(formName);
     return form && form->Visible();
-}
-
-bool TravelScreenVisible()
-{
-    return ScreenVisible("Form2") || ScreenVisible("Form2_Big");
 }
 
 std::string FactionLongName(int32_t faction) { return FactionText(faction, FactionTextLong); }

@@ -22,13 +22,9 @@ int32_t AskWithPicture(const std::string& picture, const std::string& topic, con
 void FillNewsBox(const std::string& picture, const std::string& topic, const std::string& topic2,
                  const std::string& text);
 void ShowNewsBox();
-// "Dedivez_news.jpg" for a player of the alien race, else "news.jpg".
-std::string NewsPicture();
 
 // Whether a screen of that name exists and is visible.
 bool ScreenVisible(const char* formName);
-// The travel screen of either layout is visible.
-bool TravelScreenVisible();
 
 // Names of the factions and systems as the texts use them; "" outside the tables.
 std::string FactionLongName(int32_t faction);
