@@ -22,6 +22,7 @@ int32_t AskWithPicture(const std::string& picture, const std::string& topic, con
 void FillNewsBox(const std::string& picture, const std::string& topic, const std::string& topic2,
                  const std::string& text);
 void ShowNewsBox();
+
 // Whether a screen of that name exists and is visible.
 bool ScreenVisible(const char* formName);
 
