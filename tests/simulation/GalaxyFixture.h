@@ -8,6 +8,7 @@
 #include "state/GalaxyData.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
+#include "state/NewGameSetup.h"
 #include "state/Random.h"
 #include "state/TradeGoods.h"
 #include "state/Variables.h"
@@ -23,23 +24,7 @@ inline void SetUpTestGalaxy(uint64_t seed)
     ClearGameState();
     WriteGalaxyData();
     WriteTradeGoods();
-    struct FactionRow {
-        const char* longName;
-        const char* shortName;
-        const char* logo;
-    };
-    constexpr FactionRow factions[] = {{"Pirate", "Pirate", "CivilianLogo"},
-                                       {"Federation", "Federation", "FederationLogo"},
-                                       {"Outer Rim Alliance", "Outer Rim", "OuterRimLogo"},
-                                       {"Trading Coalition", "Coalition", "CoalitionLogo"},
-                                       {"Dedivez Empire", "Dedivez", "DedivezLogo"},
-                                       {"Pirate Empire", "Pirate Empire", "PirateEmpireLogo"}};
-    for (int f = 0; f <= Fac::OwnFaction; ++f) {
-        FactionNames[f][1] = factions[f].longName;
-        FactionNames[f][2] = factions[f].shortName;
-        FactionNames[f][5] = factions[f].logo;
-        if (f >= 1 && f <= 4) Factions[f][Fac::Exists] = 1;
-    }
+    WriteFactionNames();
     Player[PlayerF::GameSetUp] = 1;
     Player[PlayerF::Credits] = 10'000;
     Player[PlayerF::Profession] = 1;
