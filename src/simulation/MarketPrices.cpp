@@ -16,6 +16,7 @@
 #include "state/records/NewsRecord.h"
 #include "state/records/SystemRecord.h"
 
+#include <array>
 #include <iterator>
 
 namespace {
@@ -46,6 +47,38 @@ constexpr int32_t NeighbourLocalCapitalContraband = 5;
 constexpr int32_t NeighbourCapitalContraband = 20;
 constexpr int32_t NeighbourIndustrialContraband = -10;
 
+// The story effects on prices at one system's locations, in the order they apply: per location
+// its cut, then its raise. Story choices do not change while the day's prices are made, so they
+// are read once per system instead of once per good and neighbour.
+struct StoryPrices {
+    struct Effect {
+        int32_t kind;
+        int32_t good;
+    };
+    std::array<Effect, 2 * LocationSlots> effects{};
+    int32_t count = 0;
+};
+using StoryPriceTable = std::array<StoryPrices, SystemSlots>;
+
+StoryPrices ReadStoryPrices(int32_t system)
+{
+    StoryPrices found;
+    for (int32_t l = 1; l <= LastLocation; ++l) {
+        const MarketEffect cut = FindLocationEffect(system, l, StoryEffect::PriceMinus25, StoryEffect::PriceMinus80);
+        const MarketEffect raise = FindLocationEffect(system, l, StoryEffect::PriceRaise1, StoryEffect::PriceRaise3);
+        for (const MarketEffect& effect : {cut, raise})
+            if (effect.kind != 0) found.effects[found.count++] = {effect.kind, effect.good};
+    }
+    return found;
+}
+
+StoryPriceTable ReadStoryPriceTable()
+{
+    StoryPriceTable table;
+    for (int32_t s = 0; s < SystemSlots; ++s) table[s] = ReadStoryPrices(s);
+    return table;
+}
+
 int32_t BandPercent(const SupplyBand* bands, size_t count, int32_t sum, int32_t above)
 {
     for (size_t i = 0; i < count; ++i)
@@ -66,6 +99,21 @@ bool Besieged(int32_t s)
 int32_t AddPercent(int32_t price, int32_t percent)
 {
     return SatAdd(price, Percent(price, percent));
+}
+
+int32_t ApplyStoryPrices(int32_t price, int32_t good, const StoryPrices& story)
+{
+    static constexpr int32_t Cuts[] = {25, 50, 80};
+    static constexpr int32_t Raises[] = {125, 150, 200};
+    for (int32_t i = 0; i < story.count; ++i) {
+        const StoryPrices::Effect& effect = story.effects[i];
+        if (effect.good != good) continue;
+        if (effect.kind <= StoryEffect::PriceMinus80)
+            price = AddPercent(price, -Cuts[effect.kind - StoryEffect::PriceMinus25]);
+        else
+            price = Percent(price, Raises[effect.kind - StoryEffect::PriceRaise1]);
+    }
+    return price;
 }
 
 // price + (target - price) div divisor, toward the target from either side.
@@ -127,7 +175,7 @@ int32_t NeighbourPercent(int32_t d, int32_t good)
 }
 
 // The second ring: the systems behind the wormholes of a neighbour pull a sixth of the way.
-int32_t ApplySecondRing(int32_t price, int32_t good, int32_t d)
+int32_t ApplySecondRing(const StoryPriceTable& story, int32_t price, int32_t good, int32_t d)
 {
     for (int32_t l = 1; l <= LastLocation; ++l) {
         const TDataRow& location = Locations[d][l];
@@ -135,14 +183,12 @@ int32_t ApplySecondRing(int32_t price, int32_t good, int32_t d)
         const int32_t d2 = location[Loc::Destination];
         if (d2 <= 0 || d2 > LastSystem || Besieged(d2)) continue;
         price = MoveToward(price, ApplyEventPriceModifier(price, good, d2), 6);
-        price = MoveToward(price, ApplyStoryPriceEffects(price, good, d2), 6);
+        price = MoveToward(price, ApplyStoryPrices(price, good, story[d2]), 6);
     }
     return price;
 }
 
-} // namespace
-
-int32_t ComputeSystemPriceLevel(int32_t s, int32_t good)
+int32_t SystemPriceLevel(const StoryPriceTable& story, int32_t s, int32_t good)
 {
     const int32_t base = GoodBasePrices[good];
     int32_t percent = BandPercent(SupplyBands, std::size(SupplyBands), SupplySum(s, good, false), OversupplyPercent);
@@ -155,23 +201,30 @@ int32_t ComputeSystemPriceLevel(int32_t s, int32_t good)
         if (d == 0) continue;
         if (StarSystems[d][Sys::Owner] == StarSystems[s][Sys::Owner]) isolated = false;
         price = MoveToward(price, ApplyEventPriceModifier(price, good, d), 3);
-        price = MoveToward(price, ApplyStoryPriceEffects(price, good, d), 3);
+        price = MoveToward(price, ApplyStoryPrices(price, good, story[d]), 3);
         price = AddPercent(price, NeighbourPercent(d, good));
     }
     for (int32_t l = 1; l <= LastLocation; ++l) {
         const int32_t d = TradingNeighbour(s, l);
-        if (d != 0) price = ApplySecondRing(price, good, d);
+        if (d != 0) price = ApplySecondRing(story, price, good, d);
     }
     if (isolated) price = SatAdd(SatAdd(price, price / 2), Random(price / 2));
 
     price = ApplyEventPriceModifier(price, good, s);
-    price = ApplyStoryPriceEffects(price, good, s);
+    price = ApplyStoryPrices(price, good, story[s]);
     for (int32_t perk = 0; perk < SystemPerkCount; ++perk) {
         const MarketEffect effect = SystemPerk(s, perk);
         if (effect.kind >= StoryEffect::PriceMinus25 && effect.kind <= StoryEffect::PriceRaise3)
             price = ApplyStoryPriceFactor(price, good, s, effect.kind, effect.amount, effect.good);
     }
     return price;
+}
+
+} // namespace
+
+int32_t ComputeSystemPriceLevel(int32_t s, int32_t good)
+{
+    return SystemPriceLevel(ReadStoryPriceTable(), s, good);
 }
 
 namespace {
@@ -281,16 +334,7 @@ int32_t ApplyEventPriceModifier(int32_t price, int32_t good, int32_t system)
 
 int32_t ApplyStoryPriceEffects(int32_t price, int32_t good, int32_t system)
 {
-    static constexpr int32_t Cuts[] = {25, 50, 80};
-    static constexpr int32_t Raises[] = {125, 150, 200};
-    for (int32_t l = 1; l <= LastLocation; ++l) {
-        const MarketEffect cut = FindLocationEffect(system, l, StoryEffect::PriceMinus25, StoryEffect::PriceMinus80);
-        if (cut.kind != 0 && cut.good == good) price = AddPercent(price, -Cuts[cut.kind - StoryEffect::PriceMinus25]);
-        const MarketEffect raise = FindLocationEffect(system, l, StoryEffect::PriceRaise1, StoryEffect::PriceRaise3);
-        if (raise.kind != 0 && raise.good == good)
-            price = Percent(price, Raises[raise.kind - StoryEffect::PriceRaise1]);
-    }
-    return price;
+    return ApplyStoryPrices(price, good, ReadStoryPrices(system));
 }
 
 int32_t ApplyStoryPriceFactor(int32_t price, int32_t good, int32_t, int32_t kind, int32_t, int32_t perkGood)
@@ -307,10 +351,11 @@ int32_t ApplyStoryPriceFactor(int32_t price, int32_t good, int32_t, int32_t kind
 
 void UpdateMarketPrices()
 {
+    const StoryPriceTable story = ReadStoryPriceTable();
     for (int32_t s = 1; s <= LastSystem; ++s) {
         if (StarSystems[s][Sys::Exists] <= 0) continue;
         for (int32_t g = 1; g <= LastGood; ++g)
-            if (Exists(g)) KnownPrices[s][g] = ComputeSystemPriceLevel(s, g);
+            if (Exists(g)) KnownPrices[s][g] = SystemPriceLevel(story, s, g);
     }
     for (int32_t s = 1; s <= LastSystem; ++s) {
         if (StarSystems[s][Sys::Exists] <= 0) continue;

@@ -18,6 +18,8 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 
+#include <array>
+
 namespace {
 
 constexpr int32_t RestockChance = 20;          // restocked when the draw is at most this
@@ -48,11 +50,43 @@ int32_t StockLimitBase(int32_t basePrice)
     return 50;
 }
 
+// The stock effects of the story choices at one location; kind 0 where there is none.
+struct LocationStockEffects {
+    MarketEffect noGood;
+    MarketEffect noStock;
+    MarketEffect halfLimit;
+    MarketEffect moreLimit;
+    MarketEffect limitOfGood;
+};
+
+// The locations of a system with any stock effect, in location order. Story choices do not change
+// while the markets restock, so they are read once per system instead of once per market and good.
+struct SystemStockEffects {
+    std::array<LocationStockEffects, LastLocation> locations{};
+    int32_t count = 0;
+};
+
+SystemStockEffects ReadStockEffects(int32_t system)
+{
+    SystemStockEffects found;
+    for (int32_t l = 1; l <= LastLocation; ++l) {
+        auto effect = [&](int32_t kind) { return FindLocationEffect(system, l, kind, kind); };
+        const LocationStockEffects at{effect(StoryEffect::NoStockOfGood), effect(StoryEffect::NoStock),
+                                      effect(StoryEffect::HalfStockLimit), effect(StoryEffect::MoreStockLimit),
+                                      effect(StoryEffect::StockLimitOfGood)};
+        if (at.noGood.kind != 0 || at.noStock.kind != 0 || at.halfLimit.kind != 0 || at.moreLimit.kind != 0 ||
+            at.limitOfGood.kind != 0)
+            found.locations[found.count++] = at;
+    }
+    return found;
+}
+
 struct StockDay {
     int32_t system;
     int32_t location;
     int32_t good;
     int32_t sizeClass;  // of the player's ship
+    const SystemStockEffects& story;
 };
 
 // The player's demand for a good at a market empties it: an offered transport to it, or an
@@ -86,17 +120,16 @@ int32_t StockLimit(const StockDay& day)
 
 void ApplyLocationEffects(const StockDay& day, int32_t& limit, int32_t& stock)
 {
-    for (int32_t l = 1; l <= LastLocation; ++l) {
-        auto effect = [&](int32_t kind) { return FindLocationEffect(day.system, l, kind, kind); };
-        const MarketEffect noGood = effect(StoryEffect::NoStockOfGood);
-        if (noGood.kind != 0) {
-            if (noGood.good == day.good) limit = 0;
+    for (int32_t i = 0; i < day.story.count; ++i) {
+        const LocationStockEffects& at = day.story.locations[i];
+        if (at.noGood.kind != 0) {
+            if (at.noGood.good == day.good) limit = 0;
             stock = limit;
         }
-        if (effect(StoryEffect::NoStock).kind != 0) limit = stock = 0;
-        if (effect(StoryEffect::HalfStockLimit).kind != 0) stock = limit = limit - limit / 2;
-        if (effect(StoryEffect::MoreStockLimit).kind != 0) stock = limit = SatAdd(limit, limit / 2);
-        const MarketEffect ofGood = effect(StoryEffect::StockLimitOfGood);
+        if (at.noStock.kind != 0) limit = stock = 0;
+        if (at.halfLimit.kind != 0) stock = limit = limit - limit / 2;
+        if (at.moreLimit.kind != 0) stock = limit = SatAdd(limit, limit / 2);
+        const MarketEffect& ofGood = at.limitOfGood;
         if (ofGood.kind != 0 && ofGood.amount > 0 && ofGood.good == day.good)
             stock = limit = Percent(limit, ofGood.amount);
     }
@@ -177,12 +210,14 @@ void SeparateContraband(int32_t s, int32_t l)
 void UpdateMarketStock()
 {
     const int32_t sizeClass = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::SizeClass);
-    for (int32_t s = 1; s <= LastSystem; ++s)
+    for (int32_t s = 1; s <= LastSystem; ++s) {
+        const SystemStockEffects story = ReadStockEffects(s);
         for (int32_t l = 1; l <= LastLocation; ++l) {
             if (!IsMarket(s, l)) continue;
             for (int32_t g = 1; g <= LastGood; ++g)
-                if (GoodBasePrices[g] > 0) UpdateGoodStock({s, l, g, sizeClass});
+                if (GoodBasePrices[g] > 0) UpdateGoodStock({s, l, g, sizeClass, story});
         }
+    }
     for (int32_t s = 1; s <= LastSystem; ++s)
         for (int32_t l = 1; l <= LastLocation; ++l) SeparateContraband(s, l);
 }
