@@ -59,16 +59,19 @@ struct LocationStockEffects {
     MarketEffect limitOfGood;
 };
 
-// The locations of a system with any stock effect, in location order. Story choices do not change
-// while the markets restock, so they are read once per system instead of once per market and good.
-struct SystemStockEffects {
-    std::array<LocationStockEffects, LastLocation> locations{};
-    int32_t count = 0;
+// What the stock rules read of a system besides its markets: the locations with any story stock
+// effect, in location order, and the booming news. Neither changes while the markets restock, so
+// they are read once per system instead of once per market and good.
+struct SystemStockRules {
+    std::array<LocationStockEffects, LastLocation> story{};
+    int32_t storyCount = 0;
+    int32_t booms = 0;             // news that boom every good
+    int32_t contrabandBooms = 0;   // news that boom prohibited goods only
 };
 
-SystemStockEffects ReadStockEffects(int32_t system)
+SystemStockRules ReadStockRules(int32_t system)
 {
-    SystemStockEffects found;
+    SystemStockRules rules;
     for (int32_t l = 1; l <= LastLocation; ++l) {
         auto effect = [&](int32_t kind) { return FindLocationEffect(system, l, kind, kind); };
         const LocationStockEffects at{effect(StoryEffect::NoStockOfGood), effect(StoryEffect::NoStock),
@@ -76,9 +79,15 @@ SystemStockEffects ReadStockEffects(int32_t system)
                                       effect(StoryEffect::StockLimitOfGood)};
         if (at.noGood.kind != 0 || at.noStock.kind != 0 || at.halfLimit.kind != 0 || at.moreLimit.kind != 0 ||
             at.limitOfGood.kind != 0)
-            found.locations[found.count++] = at;
+            rules.story[rules.storyCount++] = at;
     }
-    return found;
+    for (int32_t i = 1; i <= LastNewsItem; ++i) {
+        const TDataRow& item = NewsItems[i];
+        if (item[News::Present] <= 0 || item[News::DaysLeft] <= 0 || item[News::System2] != system) continue;
+        if (item[News::Type] == NewsType::Durerizis) ++rules.booms;
+        if (item[News::Type] == NewsType::ContrabandPeak) ++rules.contrabandBooms;
+    }
+    return rules;
 }
 
 struct StockDay {
@@ -86,7 +95,7 @@ struct StockDay {
     int32_t location;
     int32_t good;
     int32_t sizeClass;  // of the player's ship
-    const SystemStockEffects& story;
+    const SystemStockRules& rules;
 };
 
 // The player's demand for a good at a market empties it: an offered transport to it, or an
@@ -120,8 +129,8 @@ int32_t StockLimit(const StockDay& day)
 
 void ApplyLocationEffects(const StockDay& day, int32_t& limit, int32_t& stock)
 {
-    for (int32_t i = 0; i < day.story.count; ++i) {
-        const LocationStockEffects& at = day.story.locations[i];
+    for (int32_t i = 0; i < day.rules.storyCount; ++i) {
+        const LocationStockEffects& at = day.rules.story[i];
         if (at.noGood.kind != 0) {
             if (at.noGood.good == day.good) limit = 0;
             stock = limit;
@@ -170,17 +179,13 @@ void UpdateGoodStock(const StockDay& day)
     if (!prohibited) amount *= LegalRestockFactor;
     if (day.sizeClass == 1) draw = Random(LegalDrawRange);
 
-    bool boom = false;
-    for (int32_t i = 1; i <= LastNewsItem; ++i) {
-        const TDataRow& item = NewsItems[i];
-        if (item[News::Present] <= 0 || item[News::DaysLeft] <= 0 || item[News::System2] != day.system) continue;
-        const int32_t type = item[News::Type];
-        if ((type == NewsType::ContrabandPeak && prohibited) || type == NewsType::Durerizis) {
-            amount = SatMul(amount, BoomFactor);
-            boom = true;
-            draw = Random(LegalDrawRange);
-        }
+    // Each booming news item multiplies the amount and draws the chance again.
+    const int32_t booms = day.rules.booms + (prohibited ? day.rules.contrabandBooms : 0);
+    for (int32_t i = 0; i < booms; ++i) {
+        amount = SatMul(amount, BoomFactor);
+        draw = Random(LegalDrawRange);
     }
+    const bool boom = booms > 0;
     if (draw <= RestockChance) {
         const int32_t restocked = SatSub(SatAdd(stock, amount), Random(amount));
         stock = restocked < 0 ? 0 : restocked;
@@ -211,11 +216,11 @@ void UpdateMarketStock()
 {
     const int32_t sizeClass = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::SizeClass);
     for (int32_t s = 1; s <= LastSystem; ++s) {
-        const SystemStockEffects story = ReadStockEffects(s);
+        const SystemStockRules rules = ReadStockRules(s);
         for (int32_t l = 1; l <= LastLocation; ++l) {
             if (!IsMarket(s, l)) continue;
             for (int32_t g = 1; g <= LastGood; ++g)
-                if (GoodBasePrices[g] > 0) UpdateGoodStock({s, l, g, sizeClass, story});
+                if (GoodBasePrices[g] > 0) UpdateGoodStock({s, l, g, sizeClass, rules});
         }
     }
     for (int32_t s = 1; s <= LastSystem; ++s)
