@@ -16,6 +16,7 @@
 #include "state/records/NewsRecord.h"
 #include "state/records/SystemRecord.h"
 
+#include <array>
 #include <iterator>
 
 namespace {
@@ -46,6 +47,52 @@ constexpr int32_t NeighbourLocalCapitalContraband = 5;
 constexpr int32_t NeighbourCapitalContraband = 20;
 constexpr int32_t NeighbourIndustrialContraband = -10;
 
+// What the price rules read of a system besides its supply: the galaxy events acting on it (news
+// type and subject) and the story effects on prices at its locations (per location its cut, then its
+// raise), each in the order they apply. Neither changes while the day's prices are made, so they are
+// read once per system instead of once per good and neighbour.
+struct SystemPriceEffects {
+    struct Effect {
+        int32_t kind;
+        int32_t good;
+    };
+    std::array<Effect, LastNewsItem> events{};
+    int32_t eventCount = 0;
+    std::array<Effect, 2 * LastLocation> story{};
+    int32_t storyCount = 0;
+
+    void ReadEvents(int32_t system)
+    {
+        for (int32_t i = 1; i <= LastNewsItem; ++i) {
+            const TDataRow& item = NewsItems[i];
+            if (item[News::Present] > 0 && item[News::DaysLeft] > 0 && item[News::System] == system)
+                events[eventCount++] = {item[News::Type], item[News::Subject]};
+        }
+    }
+
+    void ReadStory(int32_t system)
+    {
+        for (int32_t l = 1; l <= LastLocation; ++l) {
+            using namespace StoryEffect;
+            const MarketEffect cut = FindLocationEffect(system, l, PriceMinus25, PriceMinus80);
+            const MarketEffect raise = FindLocationEffect(system, l, PriceRaise1, PriceRaise3);
+            for (const MarketEffect& effect : {cut, raise})
+                if (effect.kind != 0) story[storyCount++] = {effect.kind, effect.good};
+        }
+    }
+};
+using PriceEffectTable = std::array<SystemPriceEffects, SystemSlots>;
+
+PriceEffectTable ReadPriceEffects()
+{
+    PriceEffectTable table;
+    for (int32_t s = 0; s < SystemSlots; ++s) {
+        table[s].ReadEvents(s);
+        table[s].ReadStory(s);
+    }
+    return table;
+}
+
 int32_t BandPercent(const SupplyBand* bands, size_t count, int32_t sum, int32_t above)
 {
     for (size_t i = 0; i < count; ++i)
@@ -66,6 +113,44 @@ bool Besieged(int32_t s)
 int32_t AddPercent(int32_t price, int32_t percent)
 {
     return SatAdd(price, Percent(price, percent));
+}
+
+int32_t ApplyEvents(int32_t price, int32_t good, const SystemPriceEffects& effects)
+{
+    for (int32_t i = 0; i < effects.eventCount; ++i) {
+        const SystemPriceEffects::Effect& event = effects.events[i];
+        switch (event.kind) {
+        case NewsType::Need:
+            if (event.good == good) price = AddPercent(price, 80);
+            break;
+        case NewsType::Surplus:
+            if (event.good == good) price = AddPercent(price, -26);
+            break;
+        case NewsType::PiratesAttack:
+        case NewsType::Plunder: price = AddPercent(price, 40); break;
+        case NewsType::ContrabandPeak:
+            if (IsProhibitedGood(good)) price = AddPercent(price, -26);
+            break;
+        case NewsType::Durerizis: price = AddPercent(price, -80); break;
+        default: break;
+        }
+    }
+    return price < MinimumEventPrice ? MinimumEventPrice : price;
+}
+
+int32_t ApplyStoryPrices(int32_t price, int32_t good, const SystemPriceEffects& effects)
+{
+    static constexpr int32_t Cuts[] = {25, 50, 80};
+    static constexpr int32_t Raises[] = {125, 150, 200};
+    for (int32_t i = 0; i < effects.storyCount; ++i) {
+        const SystemPriceEffects::Effect& effect = effects.story[i];
+        if (effect.good != good) continue;
+        if (effect.kind <= StoryEffect::PriceMinus80)
+            price = AddPercent(price, -Cuts[effect.kind - StoryEffect::PriceMinus25]);
+        else
+            price = Percent(price, Raises[effect.kind - StoryEffect::PriceRaise1]);
+    }
+    return price;
 }
 
 // price + (target - price) div divisor, toward the target from either side.
@@ -127,22 +212,20 @@ int32_t NeighbourPercent(int32_t d, int32_t good)
 }
 
 // The second ring: the systems behind the wormholes of a neighbour pull a sixth of the way.
-int32_t ApplySecondRing(int32_t price, int32_t good, int32_t d)
+int32_t ApplySecondRing(const PriceEffectTable& effects, int32_t price, int32_t good, int32_t d)
 {
     for (int32_t l = 1; l <= LastLocation; ++l) {
         const TDataRow& location = Locations[d][l];
         if (location[Loc::Exists] <= 0 || location[Loc::Kind] != Loc::KindWormhole) continue;
         const int32_t d2 = location[Loc::Destination];
         if (d2 <= 0 || d2 > LastSystem || Besieged(d2)) continue;
-        price = MoveToward(price, ApplyEventPriceModifier(price, good, d2), 6);
-        price = MoveToward(price, ApplyStoryPriceEffects(price, good, d2), 6);
+        price = MoveToward(price, ApplyEvents(price, good, effects[d2]), 6);
+        price = MoveToward(price, ApplyStoryPrices(price, good, effects[d2]), 6);
     }
     return price;
 }
 
-} // namespace
-
-int32_t ComputeSystemPriceLevel(int32_t s, int32_t good)
+int32_t SystemPriceLevel(const PriceEffectTable& effects, int32_t s, int32_t good)
 {
     const int32_t base = GoodBasePrices[good];
     int32_t percent = BandPercent(SupplyBands, std::size(SupplyBands), SupplySum(s, good, false), OversupplyPercent);
@@ -154,24 +237,31 @@ int32_t ComputeSystemPriceLevel(int32_t s, int32_t good)
         const int32_t d = TradingNeighbour(s, l);
         if (d == 0) continue;
         if (StarSystems[d][Sys::Owner] == StarSystems[s][Sys::Owner]) isolated = false;
-        price = MoveToward(price, ApplyEventPriceModifier(price, good, d), 3);
-        price = MoveToward(price, ApplyStoryPriceEffects(price, good, d), 3);
+        price = MoveToward(price, ApplyEvents(price, good, effects[d]), 3);
+        price = MoveToward(price, ApplyStoryPrices(price, good, effects[d]), 3);
         price = AddPercent(price, NeighbourPercent(d, good));
     }
     for (int32_t l = 1; l <= LastLocation; ++l) {
         const int32_t d = TradingNeighbour(s, l);
-        if (d != 0) price = ApplySecondRing(price, good, d);
+        if (d != 0) price = ApplySecondRing(effects, price, good, d);
     }
     if (isolated) price = SatAdd(SatAdd(price, price / 2), Random(price / 2));
 
-    price = ApplyEventPriceModifier(price, good, s);
-    price = ApplyStoryPriceEffects(price, good, s);
+    price = ApplyEvents(price, good, effects[s]);
+    price = ApplyStoryPrices(price, good, effects[s]);
     for (int32_t perk = 0; perk < SystemPerkCount; ++perk) {
         const MarketEffect effect = SystemPerk(s, perk);
         if (effect.kind >= StoryEffect::PriceMinus25 && effect.kind <= StoryEffect::PriceRaise3)
             price = ApplyStoryPriceFactor(price, good, s, effect.kind, effect.amount, effect.good);
     }
     return price;
+}
+
+} // namespace
+
+int32_t ComputeSystemPriceLevel(int32_t s, int32_t good)
+{
+    return SystemPriceLevel(ReadPriceEffects(), s, good);
 }
 
 namespace {
@@ -257,40 +347,16 @@ bool IsPlanetMarket(int32_t system, int32_t location)
 
 int32_t ApplyEventPriceModifier(int32_t price, int32_t good, int32_t system)
 {
-    for (int32_t i = 1; i <= LastNewsItem; ++i) {
-        const TDataRow& item = NewsItems[i];
-        if (item[News::Present] <= 0 || item[News::DaysLeft] <= 0 || item[News::System] != system) continue;
-        switch (item[News::Type]) {
-        case NewsType::Need:
-            if (item[News::Subject] == good) price = AddPercent(price, 80);
-            break;
-        case NewsType::Surplus:
-            if (item[News::Subject] == good) price = AddPercent(price, -26);
-            break;
-        case NewsType::PiratesAttack:
-        case NewsType::Plunder: price = AddPercent(price, 40); break;
-        case NewsType::ContrabandPeak:
-            if (IsProhibitedGood(good)) price = AddPercent(price, -26);
-            break;
-        case NewsType::Durerizis: price = AddPercent(price, -80); break;
-        default: break;
-        }
-    }
-    return price < MinimumEventPrice ? MinimumEventPrice : price;
+    SystemPriceEffects effects;
+    effects.ReadEvents(system);
+    return ApplyEvents(price, good, effects);
 }
 
 int32_t ApplyStoryPriceEffects(int32_t price, int32_t good, int32_t system)
 {
-    static constexpr int32_t Cuts[] = {25, 50, 80};
-    static constexpr int32_t Raises[] = {125, 150, 200};
-    for (int32_t l = 1; l <= LastLocation; ++l) {
-        const MarketEffect cut = FindLocationEffect(system, l, StoryEffect::PriceMinus25, StoryEffect::PriceMinus80);
-        if (cut.kind != 0 && cut.good == good) price = AddPercent(price, -Cuts[cut.kind - StoryEffect::PriceMinus25]);
-        const MarketEffect raise = FindLocationEffect(system, l, StoryEffect::PriceRaise1, StoryEffect::PriceRaise3);
-        if (raise.kind != 0 && raise.good == good)
-            price = Percent(price, Raises[raise.kind - StoryEffect::PriceRaise1]);
-    }
-    return price;
+    SystemPriceEffects effects;
+    effects.ReadStory(system);
+    return ApplyStoryPrices(price, good, effects);
 }
 
 int32_t ApplyStoryPriceFactor(int32_t price, int32_t good, int32_t, int32_t kind, int32_t, int32_t perkGood)
@@ -307,10 +373,11 @@ int32_t ApplyStoryPriceFactor(int32_t price, int32_t good, int32_t, int32_t kind
 
 void UpdateMarketPrices()
 {
+    const PriceEffectTable effects = ReadPriceEffects();
     for (int32_t s = 1; s <= LastSystem; ++s) {
         if (StarSystems[s][Sys::Exists] <= 0) continue;
         for (int32_t g = 1; g <= LastGood; ++g)
-            if (Exists(g)) KnownPrices[s][g] = ComputeSystemPriceLevel(s, g);
+            if (Exists(g)) KnownPrices[s][g] = SystemPriceLevel(effects, s, g);
     }
     for (int32_t s = 1; s <= LastSystem; ++s) {
         if (StarSystems[s][Sys::Exists] <= 0) continue;

@@ -18,6 +18,8 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 
+#include <array>
+
 namespace {
 
 constexpr int32_t RestockChance = 20;          // restocked when the draw is at most this
@@ -48,11 +50,52 @@ int32_t StockLimitBase(int32_t basePrice)
     return 50;
 }
 
+// The stock effects of the story choices at one location; kind 0 where there is none.
+struct LocationStockEffects {
+    MarketEffect noGood;
+    MarketEffect noStock;
+    MarketEffect halfLimit;
+    MarketEffect moreLimit;
+    MarketEffect limitOfGood;
+};
+
+// What the stock rules read of a system besides its markets: the locations with any story stock
+// effect, in location order, and the booming news. Neither changes while the markets restock, so
+// they are read once per system instead of once per market and good.
+struct SystemStockRules {
+    std::array<LocationStockEffects, LastLocation> story{};
+    int32_t storyCount = 0;
+    int32_t booms = 0;             // news that boom every good
+    int32_t contrabandBooms = 0;   // news that boom prohibited goods only
+};
+
+SystemStockRules ReadStockRules(int32_t system)
+{
+    SystemStockRules rules;
+    for (int32_t l = 1; l <= LastLocation; ++l) {
+        auto effect = [&](int32_t kind) { return FindLocationEffect(system, l, kind, kind); };
+        const LocationStockEffects at{effect(StoryEffect::NoStockOfGood), effect(StoryEffect::NoStock),
+                                      effect(StoryEffect::HalfStockLimit), effect(StoryEffect::MoreStockLimit),
+                                      effect(StoryEffect::StockLimitOfGood)};
+        if (at.noGood.kind != 0 || at.noStock.kind != 0 || at.halfLimit.kind != 0 || at.moreLimit.kind != 0 ||
+            at.limitOfGood.kind != 0)
+            rules.story[rules.storyCount++] = at;
+    }
+    for (int32_t i = 1; i <= LastNewsItem; ++i) {
+        const TDataRow& item = NewsItems[i];
+        if (item[News::Present] <= 0 || item[News::DaysLeft] <= 0 || item[News::System2] != system) continue;
+        if (item[News::Type] == NewsType::Durerizis) ++rules.booms;
+        if (item[News::Type] == NewsType::ContrabandPeak) ++rules.contrabandBooms;
+    }
+    return rules;
+}
+
 struct StockDay {
     int32_t system;
     int32_t location;
     int32_t good;
     int32_t sizeClass;  // of the player's ship
+    const SystemStockRules& rules;
 };
 
 // The player's demand for a good at a market empties it: an offered transport to it, or an
@@ -86,17 +129,16 @@ int32_t StockLimit(const StockDay& day)
 
 void ApplyLocationEffects(const StockDay& day, int32_t& limit, int32_t& stock)
 {
-    for (int32_t l = 1; l <= LastLocation; ++l) {
-        auto effect = [&](int32_t kind) { return FindLocationEffect(day.system, l, kind, kind); };
-        const MarketEffect noGood = effect(StoryEffect::NoStockOfGood);
-        if (noGood.kind != 0) {
-            if (noGood.good == day.good) limit = 0;
+    for (int32_t i = 0; i < day.rules.storyCount; ++i) {
+        const LocationStockEffects& at = day.rules.story[i];
+        if (at.noGood.kind != 0) {
+            if (at.noGood.good == day.good) limit = 0;
             stock = limit;
         }
-        if (effect(StoryEffect::NoStock).kind != 0) limit = stock = 0;
-        if (effect(StoryEffect::HalfStockLimit).kind != 0) stock = limit = limit - limit / 2;
-        if (effect(StoryEffect::MoreStockLimit).kind != 0) stock = limit = SatAdd(limit, limit / 2);
-        const MarketEffect ofGood = effect(StoryEffect::StockLimitOfGood);
+        if (at.noStock.kind != 0) limit = stock = 0;
+        if (at.halfLimit.kind != 0) stock = limit = limit - limit / 2;
+        if (at.moreLimit.kind != 0) stock = limit = SatAdd(limit, limit / 2);
+        const MarketEffect& ofGood = at.limitOfGood;
         if (ofGood.kind != 0 && ofGood.amount > 0 && ofGood.good == day.good)
             stock = limit = Percent(limit, ofGood.amount);
     }
@@ -137,17 +179,13 @@ void UpdateGoodStock(const StockDay& day)
     if (!prohibited) amount *= LegalRestockFactor;
     if (day.sizeClass == 1) draw = Random(LegalDrawRange);
 
-    bool boom = false;
-    for (int32_t i = 1; i <= LastNewsItem; ++i) {
-        const TDataRow& item = NewsItems[i];
-        if (item[News::Present] <= 0 || item[News::DaysLeft] <= 0 || item[News::System2] != day.system) continue;
-        const int32_t type = item[News::Type];
-        if ((type == NewsType::ContrabandPeak && prohibited) || type == NewsType::Durerizis) {
-            amount = SatMul(amount, BoomFactor);
-            boom = true;
-            draw = Random(LegalDrawRange);
-        }
+    // Each booming news item multiplies the amount and draws the chance again.
+    const int32_t booms = day.rules.booms + (prohibited ? day.rules.contrabandBooms : 0);
+    for (int32_t i = 0; i < booms; ++i) {
+        amount = SatMul(amount, BoomFactor);
+        draw = Random(LegalDrawRange);
     }
+    const bool boom = booms > 0;
     if (draw <= RestockChance) {
         const int32_t restocked = SatSub(SatAdd(stock, amount), Random(amount));
         stock = restocked < 0 ? 0 : restocked;
@@ -177,12 +215,14 @@ void SeparateContraband(int32_t s, int32_t l)
 void UpdateMarketStock()
 {
     const int32_t sizeClass = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::SizeClass);
-    for (int32_t s = 1; s <= LastSystem; ++s)
+    for (int32_t s = 1; s <= LastSystem; ++s) {
+        const SystemStockRules rules = ReadStockRules(s);
         for (int32_t l = 1; l <= LastLocation; ++l) {
             if (!IsMarket(s, l)) continue;
             for (int32_t g = 1; g <= LastGood; ++g)
-                if (GoodBasePrices[g] > 0) UpdateGoodStock({s, l, g, sizeClass});
+                if (GoodBasePrices[g] > 0) UpdateGoodStock({s, l, g, sizeClass, rules});
         }
+    }
     for (int32_t s = 1; s <= LastSystem; ++s)
         for (int32_t l = 1; l <= LastLocation; ++l) SeparateContraband(s, l);
 }

@@ -15,6 +15,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 
+#include <bitset>
 #include <functional>
 #include <vector>
 
@@ -25,6 +26,7 @@ using LocationTest = std::function<bool(int32_t location)>;
 using ClassTest = std::function<bool(int32_t shipClass)>;
 
 constexpr int32_t LocationDraws = 1000;
+constexpr int32_t LocationDrawRange = 10;
 constexpr int32_t StrikeLocationDraws = 100;
 constexpr int32_t EnemyDraws = 101;
 constexpr int32_t TargetDraws = 1001;
@@ -63,13 +65,16 @@ bool IsWormhole(int32_t x, int32_t l)
     return LocationExists(x, l) && Locations[x][l][Loc::Kind] == Loc::KindWormhole;
 }
 
-// R(10) until the location exists (the draw never gives location 10); 0 when none was found.
+// R(10) until the location exists and passes the test (the draw never gives location 10); 0 when
+// none was found. Which locations can be hit is settled before the draws, since neither test nor
+// table changes while drawing; every draw is still made, so the run of random numbers stays the same.
 int32_t DrawLocation(int32_t x, const LocationTest& test = nullptr, int32_t draws = LocationDraws)
 {
+    std::bitset<LocationDrawRange> hits;
+    for (int32_t l = 0; l < LocationDrawRange; ++l) hits[l] = LocationExists(x, l) && (!test || test(l));
     for (int32_t i = 0; i < draws; ++i) {
-        int32_t l = Random(10);
-        if (test && !test(l)) l = 0;
-        if (LocationExists(x, l)) return l;
+        int32_t l = Random(LocationDrawRange);
+        if (hits[l]) return l;
     }
     return 0;
 }
