@@ -42,7 +42,7 @@ void CloseFonts()
 
 bool StartFonts(const std::string& file)
 {
-    if (file.empty() || TTF_Init() != 0) return false;
+    if (file.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return false;
     std::atexit(CloseFonts);
     return true;
 }

@@ -29,6 +29,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
+#include "travel/Screen_Travel.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -11,6 +11,8 @@ inline constexpr int OwnCapital = 41;         // faction 5 only
 
 inline constexpr int Pirates = 0;
 inline constexpr int Federation = 1;
+inline constexpr int OuterRim = 2;
+inline constexpr int Coalition = 3;
 inline constexpr int Dedivez = 4;             // the alien empire; as a race (Player field 33), the aliens
 inline constexpr int OwnFaction = 5;
 

@@ -7,6 +7,7 @@ inline constexpr int Owner = 2;
 inline constexpr int Kind = 3;                // see the kinds below
 inline constexpr int Destination = 4;         // wormhole: system; planet: 1 no market; hideout: 1 revealed
 inline constexpr int AsteroidField = 4;       // planet: 1 an asteroid field, which has no market
+inline constexpr int HideoutRevealed = 4;     // hideout: 1 revealed
 inline constexpr int JumpDistance = 5;        // wormhole; asteroid field: contraband storage built
 inline constexpr int BoughtToday = 6;
 inline constexpr int X = 11;
@@ -48,5 +49,6 @@ inline constexpr int NewCompanyBalance = 25000;
 inline constexpr int TextName = 1;
 inline constexpr int TextDescription = 2;
 inline constexpr int TextCompanyName = 3;
+inline constexpr int TextCodeName = 3;        // hideout: the outpost's code name
 inline constexpr int TextCompanyProduct = 4;
 } // namespace Loc
