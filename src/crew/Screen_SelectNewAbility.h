@@ -1,9 +1,15 @@
 // The skill screen's unit: the skill tree and the choice of a new skill. For now it holds the rule
-// that puts a learned combat skill on the player's skill bar; the screen comes with the crew
-// screens.
+// that puts a learned combat skill on the player's skill bar and the skill information popup that
+// other screens borrow; the tree itself comes with the crew screens.
 #pragma once
 
+#include "platform/Form.h"
+
 #include <cstdint>
+
+class Image;
+class Label;
+class Panel;
 
 // Bar slots that hold learned combat skills; slot 12 is kept free.
 inline constexpr int32_t FirstSkillBarSlot = 5;
@@ -13,3 +19,27 @@ inline constexpr int32_t ReservedSkillBarSlot = 12;
 // Puts the combat skill into the first empty bar slot and returns that slot; 0 when the skill
 // already stands on the bar (nothing changes) or no slot is free (it stays learned, off the bar).
 int32_t AddSkillToSkillBar(int32_t combatSkill);
+
+class TForm17 : public Form {
+public:
+    TForm17();
+
+    // Slot 1 of the tree; its tag names the item the popup explains (a combat skill id, or an
+    // ability id as a negative number).
+    Image* Image_Skill1;
+
+    Panel* PopupInterface_Panel;
+    Label* PI_SkillName;
+    Image* PI_SkillImage;
+    Label* PI_SkillQuote;
+    Label* PI_SkillText;
+    Label* PI_SkillReq;      // the action points a combat skill costs, "-" for an ability
+    Label* PI_SkillDetails;  // the slot's prerequisites
+    Image* Popup_Interface4; // "Choose skill"
+};
+
+extern TForm17* Form17;
+
+// Fills the popup in view mode for the item in the tag of the slot (1 = Image_Skill1; other slots
+// hold nothing yet) and disables "Choose skill". A slot holding 0 fills nothing.
+void ShowSkillPopupView(int32_t slot);

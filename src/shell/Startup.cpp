@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "crew/Screen_HighScores.h"
+#include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
@@ -16,6 +17,7 @@
 #include "shell/Screen_Credits.h"
 #include "shell/Screen_Settings.h"
 #include "shell/Screen_StartMenu.h"
+#include "shell/Select_Profession.h"
 #include "state/DataFiles.h"
 #include "state/GeneralData.h"
 #include "state/IntMath.h"
@@ -62,6 +64,8 @@ void CreateScreens()
     Form23 = app.CreateForm<TForm23>();
     Form24 = app.CreateForm<TForm24>();
     Form29 = app.CreateForm<TForm29>();
+    Form10 = app.CreateForm<TForm10>();
+    Form17 = app.CreateForm<TForm17>();
 }
 
 void StartUp()

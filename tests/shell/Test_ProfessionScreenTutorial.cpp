@@ -1,0 +1,97 @@
+#include "shell/ProfessionScreenSupport.h"
+
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/Screenshot.h"
+#include "shell/BoxRecorder.h"
+#include "shell/Select_Profession.h"
+#include "state/Variables.h"
+#include "state/records/PlayerRecord.h"
+#include "story/Tutorial.h"
+
+#include <filesystem>
+
+namespace {
+void StartTutorialOnTheProfessionScreen(int32_t faction)
+{
+    PrepareProfessionScreenFor(faction);
+    TutorialActive = 1;
+    BeginTutorialStep3();
+}
+
+bool PanelShown()
+{
+    return Form10->TutorialMessage_Panel->Visible();
+}
+
+bool MinimizedShown()
+{
+    return Form10->TutorialMessage_Panel_Minimized->Visible();
+}
+
+void Save(const PicturePtr& shot, const std::string& name)
+{
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp")));
+}
+} // namespace
+
+TEST_F(ShellTest, TheTutorialPanelMinimizesAndContinueEndsItsStep)
+{
+    StartTutorialOnTheProfessionScreen(1);
+    EXPECT_EQ(TutorialStep, 3);
+    EXPECT_EQ(Form10->Label10->Caption(), "Select a profession by clicking on it and afterwards click on \"Continue.\"");
+    script.Call([] { EXPECT_TRUE(PanelShown() && !MinimizedShown()); })
+        .Click("Form10", "SpeedButton1")
+        .Call([] { EXPECT_TRUE(!PanelShown() && MinimizedShown()); })
+        .Click("Form10", "SpeedButton9")
+        .Call([] { EXPECT_TRUE(PanelShown() && !MinimizedShown()); })
+        .Click("Form10", "Interface23");
+    RunProfessionScreen(script);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(MinimizedShown());
+    EXPECT_EQ(TutorialActive, 1) << "the tutorial goes on";
+}
+
+TEST_F(ShellTest, CancellingTheTutorialAsksFirst)
+{
+    StartTutorialOnTheProfessionScreen(2);
+    BoxRecorder boxes(script);
+    boxes.Answer("FMessage4", 2).Answer("FMessage4", 1);
+    script.Click("Form10", "SpeedButton8");
+    PlayWithProfessionScreenShown(script);
+    EXPECT_EQ(TutorialActive, 1) << "declined";
+    EXPECT_TRUE(PanelShown());
+
+    script.Click("Form10", "SpeedButton8");
+    PlayWithProfessionScreenShown(script);
+    EXPECT_EQ(TutorialActive, 0);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(MinimizedShown());
+
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes[0].topic, "Turn tutorial off?");
+    EXPECT_EQ(boxes[0].text, "Do you really wish to turn off the tutorial? This tutorial leads you on your first steps "
+                             "in the game and just takes about 10 minutes.");
+    EXPECT_EQ(Player[PlayerF::Profession], 1) << "the choice is untouched";
+}
+
+TEST_F(ShellTest, ScreenshotsOfTheProfessionScreen)
+{
+    StartTutorialOnTheProfessionScreen(1);
+    Form10->Show();
+    Form10->SelectProfession(5);
+    Form10->HoverItem(3);
+    Save(CaptureForm(*Form10), "profession_screen");
+
+    Form10->TutorialMessage_Panel->Hide();
+    Form10->NameLabelMouseDown(*Form10->SCA2);
+    Save(CaptureForm(*Form10), "profession_skill_popup");
+    Form10->PopupInterface_Panel->Hide();
+
+    PrepareProfessionScreenFor(4);
+    Form10->SelectProfession(6);
+    Save(CaptureForm(*Form10), "profession_screen_alien");
+    ProfessionScreenCloseAllowed = 1;
+    Form10->Close();
+}
