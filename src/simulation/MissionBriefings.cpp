@@ -4,6 +4,7 @@
 #include "simulation/MissionKinds.h"
 #include "simulation/RadarTextLists.h"
 #include "simulation/TextVariants.h"
+#include "simulation/WorldMessages.h"
 #include "state/GameData_Character.h"
 #include "state/Random.h"
 #include "state/Variables.h"
@@ -38,12 +39,9 @@ void ReplaceAll(std::string& text, const std::string& token, const std::string& 
 void InsertNames(std::string& text, const TDataRow& row)
 {
     if (text.find('%') == std::string::npos) return;
-    int32_t location = row[Mission::TargetLocation];
-    int32_t system = row[Mission::TargetSystem];
-    bool validSystem = system >= 0 && system < SystemSlots;
-    bool validLocation = validSystem && location >= 0 && location < LocationSlots;
-    ReplaceAll(text, "%L", validLocation ? LocationTexts[system][location][1] : "");
-    ReplaceAll(text, "%S", validSystem ? SystemNames[system][1] : "");
+    const int32_t system = row[Mission::TargetSystem];
+    ReplaceAll(text, "%L", LocationName(system, row[Mission::TargetLocation]));
+    ReplaceAll(text, "%S", SystemName(system));
     ReplaceAll(text, "%P", GetRankShortName(Player[PlayerF::Faction], Player[PlayerF::Rank]) + " " + PlayerName);
 }
 

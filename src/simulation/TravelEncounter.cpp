@@ -114,14 +114,28 @@ void RunCombat()
     ShowCombatEventIntro();
     EmptyCombatHook();
     RefreshCombatScreen();
-    Call(screenHooks.hideTravelAndFlight);
-    if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
-    Call(screenHooks.showTravelAndFlight);
+    ShowCombatOverTravelScreen();
 }
 
 } // namespace
 
 void SetTravelScreenHooks(const TravelScreenHooks& hooks) { screenHooks = hooks; }
+
+void ShowCombatOverTravelScreen()
+{
+    Call(screenHooks.hideTravelAndFlight);
+    if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
+    Call(screenHooks.showTravelAndFlight);
+}
+
+void EndGameIfShipLost()
+{
+    if (PlayerShip[Ship::InPlay] == 0) OfferNewChance();
+    if (PlayerShip[Ship::InPlay] == 0) {
+        GameEnded = 1;
+        Call(screenHooks.closeTravelScreen);
+    }
+}
 
 void CheckTravelEncounter()
 {
@@ -149,11 +163,6 @@ void CheckTravelEncounter()
     PlayEncounterSound();
     AnnounceEncounter(shipClass, faction);
     RunCombat();
-
-    // A lost ship costs a life, whatever became of the enemy; with none left the game is over.
-    if (PlayerShip[Ship::InPlay] == 0) OfferNewChance();
-    if (PlayerShip[Ship::InPlay] == 0) {
-        GameEnded = 1;
-        Call(screenHooks.closeTravelScreen);
-    }
+    // A lost ship costs a life, whatever became of the enemy.
+    EndGameIfShipLost();
 }

@@ -5,6 +5,7 @@
 #include "platform/Label.h"
 #include "shell/MessageBoxes.h"
 #include "state/Variables.h"
+#include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/SystemRecord.h"
 
@@ -92,4 +93,10 @@ std::string FactionShortName(int32_t faction) { return FactionText(faction, Fact
 std::string SystemName(int32_t system)
 {
     return system >= 0 && system < SystemSlots ? SystemNames[system][Sys::TextName] : std::string();
+}
+
+std::string LocationName(int32_t system, int32_t location)
+{
+    const bool valid = system >= 0 && system < SystemSlots && location >= 0 && location < LocationSlots;
+    return valid ? LocationTexts[system][location][Loc::TextName] : std::string();
 }

@@ -26,7 +26,8 @@ void ShowNewsBox();
 // Whether a screen of that name exists and is visible.
 bool ScreenVisible(const char* formName);
 
-// Names of the factions and systems as the texts use them; "" outside the tables.
+// Names of the factions, systems and locations as the texts use them; "" outside the tables.
 std::string FactionLongName(int32_t faction);
 std::string FactionShortName(int32_t faction);
 std::string SystemName(int32_t system);
+std::string LocationName(int32_t system, int32_t location);

@@ -9,6 +9,8 @@
 
 namespace {
 constexpr int32_t LastStep = 38;
+constexpr int32_t MissionCombatStep = 13;
+constexpr int32_t AfterMissionCombatStep = 20;
 
 void HideProfessionPanels()
 {
@@ -29,6 +31,10 @@ void EndTutorialStep3()
 {
     HideProfessionPanels();
 }
+
+void BeginTutorialStep13() { TutorialStep = MissionCombatStep; }
+
+void BeginTutorialStep20() { TutorialStep = AfterMissionCombatStep; }
 
 void AskEndTutorial()
 {

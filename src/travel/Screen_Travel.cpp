@@ -7,6 +7,9 @@
 #include "simulation/NewsList.h"
 #include "simulation/NewsTexts.h"
 #include "state/Variables.h"
+#include "state/records/MissionRecord.h"
+#include "trade/Screen_MissionScreenMoveable.h"
+#include "travel/TravelRedraw.h"
 #include "state/records/NewsRecord.h"
 
 #include <string>
@@ -52,4 +55,24 @@ void ShowNewsItem(int32_t newsIndex)
     FMessage8->LabelText->SetCaption(DescribeNewsItem(newsIndex));
     FMessage8->Topic->SetCaption(NewsTopic(NewsItems[newsIndex][News::Type]));
     if (TravelScreenVisible()) FMessage8->ShowModal();
+}
+
+void RefreshMissionStatusWindow()
+{
+    if (LargeLayout == 1)
+        PlaceMissionCursorBig();
+    else
+        PlaceMissionCursor();
+}
+
+void OpenMissionScreen()
+{
+    if (ActiveMission[Mission::Present] <= 0 || Form40 == nullptr) return;
+    if (Form40->Visible()) {
+        Form40->Hide();
+    } else {
+        Form40->Show();
+        Form40->BringToFront();
+    }
+    RefreshMissionStatusWindow();
 }

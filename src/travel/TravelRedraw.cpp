@@ -5,3 +5,5 @@
 void DrawSystemView(uint8_t, int32_t) {}
 void RefreshStatusBars() {}
 void RefreshTradeWindow() {}
+void PlaceMissionCursor() {}
+void PlaceMissionCursorBig() {}

@@ -9,3 +9,8 @@ void DrawSystemView(uint8_t redrawAll, int32_t system);
 void RefreshStatusBars();
 // The movable trade window and the galaxy price window.
 void RefreshTradeWindow();
+// The cursor on the active mission's target location of the normal and of the large layout,
+// hidden when no mission is active. They do not hand over: callers that do not know the layout
+// call the one of the layout in use.
+void PlaceMissionCursor();
+void PlaceMissionCursorBig();

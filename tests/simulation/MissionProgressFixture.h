@@ -1,0 +1,95 @@
+// A set-up galaxy with an accepted mission, the mission status window, and stand-ins for the combat
+// and fleet-battle screens whose outcome a test chooses before the fight.
+#pragma once
+
+#include "combat/FleetBattle.h"
+#include "combat/Screen_ShipCombat.h"
+#include "combat/Screen_ShipWavesAttacking.h"
+#include "platform/ScriptedEventSource.h"
+#include "shell/BoxRecorder.h"
+#include "simulation/GalaxyFixture.h"
+#include "simulation/MissionProgress.h"
+#include "state/records/LocationRecord.h"
+#include "state/records/MissionRecord.h"
+#include "trade/Screen_MissionScreenMoveable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class MissionProgressTest : public ::testing::Test {
+protected:
+    static constexpr int32_t Home = 1;       // the ship's system
+    static constexpr int32_t Elsewhere = 9;  // another location of it
+    static constexpr int32_t Reward = 12'345;
+
+    ScriptedEventSource script;
+    BoxRecorder boxes{script};
+    TForm40 statusWindow;
+    TForm15 combat;
+    TForm28 fleetBattle;
+
+    // What the fights end with.
+    int32_t enemyAfterCombat = 0;
+    bool shipLostInFight = false;
+    uint8_t fleetBattleOutcome = 1;
+    int fightsShown = 0;
+    int32_t tutorialStepInFight = -1;
+
+    void SetUp() override
+    {
+        SetUpTestGalaxy(31);
+        PlaySoundEffects = 0;
+        Player[PlayerF::Level] = 20;  // no level-up between the experience and the test's look at it
+        for (int32_t l = 1; l <= LastLocation; ++l)
+            LocationTexts[Home][l][Loc::TextName] = "Place" + std::to_string(l);
+        Form40 = &statusWindow;
+        Form15 = &combat;
+        Form28 = &fleetBattle;
+        combat.OnShow = [this] {
+            Fought();
+            EnemyShip[Ship::InPlay] = enemyAfterCombat;
+            CombatCloseAllowed = 1;
+            combat.Close();
+        };
+        fleetBattle.OnShow = [this] {
+            Fought();
+            FleetBattleWon = fleetBattleOutcome;
+            FleetBattleCloseAllowed = 1;
+            fleetBattle.Close();
+        };
+    }
+
+    void TearDown() override
+    {
+        Form40 = nullptr;
+        Form15 = nullptr;
+        Form28 = nullptr;
+        TutorialActive = 0;
+        TutorialStep = 0;
+        GameEnded = 0;
+    }
+
+    // An accepted mission of that kind whose (first) target is location `location` of the ship's
+    // system; the ship waits at location 1.
+    static void Accept(int32_t kind, int32_t location, int32_t detail = 1)
+    {
+        ActiveMission.fill(0);
+        ActiveMission[Mission::Present] = 1;
+        ActiveMission[Mission::Kind] = kind;
+        ActiveMission[Mission::Reward] = Reward;
+        ActiveMission[Mission::TargetLocation] = location;
+        ActiveMission[Mission::TargetSystem] = Home;
+        ActiveMission[Mission::Detail1] = detail;
+    }
+
+    static void MoveShipTo(int32_t location) { PlayerShip[Ship::Location] = location; }
+
+private:
+    void Fought()
+    {
+        ++fightsShown;
+        tutorialStepInFight = TutorialStep;
+        if (shipLostInFight) PlayerShip[Ship::InPlay] = 0;
+    }
+};

@@ -1,0 +1,253 @@
+#include "simulation/MissionProgressFixture.h"
+
+#include "simulation/MissionBattles.h"
+#include "simulation/MissionKinds.h"
+#include "simulation/TravelEncounter.h"
+#include "state/records/FleetShipRecord.h"
+#include "state/records/SystemRecord.h"
+
+#include <vector>
+
+namespace {
+
+using namespace MissionKind;
+
+constexpr int32_t EnemyClass = 5;
+constexpr int32_t EnemyFaction = 2;
+constexpr int32_t Ally = 1;  // the player's faction
+
+class MissionFights : public MissionProgressTest {
+protected:
+    static inline bool travelClosed = false;
+
+    void SetUp() override
+    {
+        MissionProgressTest::SetUp();
+        travelClosed = false;
+        SetTravelScreenHooks({nullptr, nullptr, [] { travelClosed = true; }});
+    }
+    void TearDown() override
+    {
+        SetTravelScreenHooks({});
+        MissionProgressTest::TearDown();
+    }
+
+    static void AcceptFight(int32_t kind)
+    {
+        Accept(kind, 1, EnemyClass);
+        ActiveMission[Mission::EnemyFaction] = EnemyFaction;
+    }
+};
+
+TEST_F(MissionFights, TheMissionEncounterAnnouncesTheEnemyAndABeatenEnemyCompletesTheMission)
+{
+    AcceptFight(Ambush);
+    const int32_t experience = Player[PlayerF::ExperiencePoints];
+    CheckMissionProgress();
+
+    EXPECT_EQ(fightsShown, 1);
+    EXPECT_EQ(EnemyShip[Ship::ShipClass], EnemyClass);
+    EXPECT_EQ(EnemyShip[Ship::Faction], EnemyFaction);
+    ASSERT_EQ(boxes.Count(), 3u);
+    EXPECT_EQ(boxes[0].box, "FMessage1");
+    EXPECT_EQ(boxes[0].topic, "Mission encounter!");
+    EXPECT_EQ(boxes[0].picture, GetFactionShipPicture(EnemyClass, EnemyFaction) + "_Scene.jpg");
+    EXPECT_EQ(boxes[0].text,
+              "You have encountered a hostile " + GetShipClassName(EnemyClass) + ". It is your mission to engage!");
+    EXPECT_EQ(boxes[1].topic, "Mission completed!");
+    EXPECT_EQ(boxes[1].text, "You have completed your mission and receive a reward of $12,345");
+    EXPECT_EQ(Player[PlayerF::ExperiencePoints], experience + 3200);
+    EXPECT_EQ(ActiveMission[Mission::Present], 0);
+}
+
+TEST_F(MissionFights, EveryOutcomeOfTheMissionCombat)
+{
+    struct Case {
+        const char* name;
+        int32_t enemyAfter;
+        bool shipLost;
+        int32_t lives;
+        std::vector<std::string> topics;
+        int32_t livesAfter;
+        bool gameOver;
+    };
+    const Case cases[] = {
+        {"enemy escaped", 1, false, 3, {"Mission encounter!", "Mission failed...!"}, 3, false},
+        {"ship lost, life left", 1, true, 3, {"Mission encounter!", "Mission failed...!", "New chance"}, 2, false},
+        {"ship lost, last life", 1, true, 1, {"Mission encounter!", "Mission failed...!"}, 0, true},
+        // Both ships gone: the mission is done, and the lost ship still costs a life.
+        {"both lost", 0, true, 3, {"Mission encounter!", "Mission completed!", "", "New chance"}, 2, false},
+    };
+    for (const Case& c : cases) {
+        boxes.Clear();
+        travelClosed = false;
+        GameEnded = 0;
+        PlayerShip[Ship::InPlay] = 1;
+        Player[PlayerF::Lives] = c.lives;
+        enemyAfterCombat = c.enemyAfter;
+        shipLostInFight = c.shipLost;
+        AcceptFight(Strike);
+        CheckMissionProgress();
+        EXPECT_EQ(boxes.Topics(), c.topics) << c.name;
+        EXPECT_EQ(ActiveMission[Mission::Present], 0) << c.name;
+        EXPECT_EQ(Player[PlayerF::Lives], c.livesAfter) << c.name;
+        EXPECT_EQ(GameEnded, c.gameOver ? 1 : 0) << c.name;
+        EXPECT_EQ(travelClosed, c.gameOver) << c.name;
+        EXPECT_EQ(PlayerShip[Ship::InPlay], c.gameOver ? 0 : 1) << c.name;
+    }
+}
+
+TEST_F(MissionFights, TheTutorialLessonsHangOnSearchAndDestroyOnly)
+{
+    struct Case {
+        int32_t kind;
+        int32_t stepBefore;
+        int32_t stepInFight;
+        int32_t stepAfter;
+    };
+    const Case cases[] = {
+        {SearchAndDestroy, 12, 13, 20},
+        {SearchAndDestroy, 15, 15, 20},
+        {SearchAndDestroy, 21, 21, 21},
+        {Assault, 12, 12, 12},
+    };
+    TutorialActive = 1;
+    for (const Case& c : cases) {
+        TutorialStep = c.stepBefore;
+        AcceptFight(c.kind);
+        CheckMissionProgress();
+        EXPECT_EQ(tutorialStepInFight, c.stepInFight) << "kind " << c.kind << " from step " << c.stepBefore;
+        EXPECT_EQ(TutorialStep, c.stepAfter) << "kind " << c.kind << " from step " << c.stepBefore;
+    }
+    TutorialActive = 0;
+    TutorialStep = 12;
+    AcceptFight(SearchAndDestroy);
+    CheckMissionProgress();
+    EXPECT_EQ(TutorialStep, 12);
+}
+
+TEST_F(MissionFights, AFleetBattleAnnouncesTheFleetAndItsOutcomeSettlesTheMission)
+{
+    AcceptFight(Battle);
+    const int32_t experience = Player[PlayerF::ExperiencePoints];
+    CheckMissionProgress();
+    EXPECT_EQ(fightsShown, 1);
+    ASSERT_EQ(boxes.Count(), 3u);
+    EXPECT_EQ(boxes[0].picture, "Battlefleet.jpg");
+    EXPECT_EQ(boxes[0].topic, "Enemy fleet ahead!");
+    EXPECT_EQ(boxes[0].text, "As you come closer to your mission destination you are joined by a small fleet of "
+                             "allied ships. Your sensors have already detected the hostile fleet. Take them out!");
+    EXPECT_EQ(boxes[1].topic, "Mission completed!");
+    EXPECT_EQ(Player[PlayerF::ExperiencePoints], experience + 20000);
+    EXPECT_EQ(PlayerFleet[1][FleetShip::ShipClass], PlayerShip[Ship::ShipClass]) << "the player's ship leads";
+
+    boxes.Clear();
+    fleetBattleOutcome = 0;
+    shipLostInFight = true;
+    Player[PlayerF::Lives] = 1;
+    AcceptFight(Raiding);
+    CheckMissionProgress();
+    EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Enemy fleet ahead!", "Mission failed...!"}));
+    EXPECT_EQ(GameEnded, 1);
+    EXPECT_TRUE(travelClosed);
+}
+
+TEST_F(MissionFights, TheFleetTextsByKind)
+{
+    const char* const convoy = "As you come closer to your mission destination you are joined by a small fleet of "
+                               "allied ships. Soon you detect an enemy freighter convoy trying to escape. Take them out!";
+    struct Case {
+        int32_t kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Blitzkrieg, "As you come closer to the enemy homeworld you are joined by a small fleet of allied ships. There "
+                     "are some defenders scrambling from the orbit to prevent the bombardement. Take them out!"},
+        {Flanking, convoy},
+        {Raiding, convoy},
+        {Suppression, "As you come closer to your mission destination you are joined by a small fleet of allied "
+                      "ships. Soon you detect a couple of rebels in captured vessels on an attack course. Take them "
+                      "out!"},
+        {BombingRun, "As you come closer to your mission destination you are joined by a small fleet of allied ships. "
+                     "There are some defenders scrambling from the orbit to prevent the bombardement. Take them out!"},
+    };
+    for (const Case& c : cases) {
+        boxes.Clear();
+        AcceptFight(c.kind);
+        CheckMissionProgress();
+        ASSERT_GE(boxes.Count(), 1u);
+        EXPECT_EQ(boxes[0].text, c.text) << "kind " << c.kind;
+    }
+}
+
+class FleetStrengthRule : public MissionFights {
+protected:
+    void SetUp() override
+    {
+        MissionFights::SetUp();
+        AcceptFight(Battle);
+    }
+    static void WarStates(int32_t playerTowardsEnemy, int32_t enemyTowardsPlayer)
+    {
+        Factions[Ally][Fac::AtWar(EnemyFaction)] = playerTowardsEnemy;
+        Factions[EnemyFaction][Fac::AtWar(Ally)] = enemyTowardsPlayer;
+    }
+    static void Besiege(int32_t attacker, int32_t attackerDays, int32_t defenderDays)
+    {
+        TDataRow& system = StarSystems[PlayerShip[Ship::System]];
+        system[Sys::Sieged] = 1;
+        system[Sys::SiegeAttacker] = attacker;
+        system[Sys::SiegeDaysWonAttacker] = attackerDays;
+        system[Sys::SiegeDaysWonDefender] = defenderDays;
+    }
+};
+
+TEST_F(FleetStrengthRule, WithoutASiegeTheGapBetweenTheWarStatesDecides)
+{
+    struct Case {
+        int32_t x, y;
+        int32_t kind;
+        int32_t friendly, enemy;
+    };
+    const Case cases[] = {
+        {1, 1, Battle, 0, 1},      {1, 1, Flanking, 0, 0},    {1, 1, Raiding, 0, 0},
+        {1, 0, Blitzkrieg, 0, 4},  {0, 1, Siege, 0, 4},       {1, 0, Flanking, 0, 0},
+        {1, 0, Suppression, 0, 1}, {0, 1, Suppression, 0, 4}, {100, 80, Battle, 0, 1},
+        {100, 70, Battle, 2, 3},   {60, 100, Battle, 1, 3},   {100, 45, BombingRun, 1, 4},
+        {100, 24, Battle, 0, 4},   {100, 25, Battle, 1, 4},   {100, 45, Raiding, 1, 0},
+    };
+    for (const Case& c : cases) {
+        WarStates(c.x, c.y);
+        const FleetStrengths s = MissionFleetStrengths(c.kind);
+        EXPECT_EQ(s.friendly, c.friendly) << c.x << " against " << c.y << ", kind " << c.kind;
+        EXPECT_EQ(s.enemy, c.enemy) << c.x << " against " << c.y << ", kind " << c.kind;
+    }
+}
+
+TEST_F(FleetStrengthRule, InASiegeTheLeadingSideDecidesAndTheDefenderSeesItTurned)
+{
+    struct Case {
+        int32_t attacker;
+        int32_t attackerDays, defenderDays;
+        int32_t kind;
+        int32_t friendly, enemy;
+    };
+    const Case cases[] = {
+        {Ally, 50, 50, Battle, 0, 1},          {Ally, 80, 10, Suppression, 0, 1},
+        {EnemyFaction, 80, 10, Battle, 1, 0},  {EnemyFaction, 80, 10, Suppression, 1, 0},
+        {Ally, 10, 100, Battle, 0, 4},         {EnemyFaction, 10, 100, Battle, 4, 0},
+        {Ally, 70, 100, Siege, 2, 3},          {EnemyFaction, 70, 100, Raiding, 3, 0},
+        {Ally, 80, 10, Flanking, 0, 0},        {EnemyFaction, 80, 10, Flanking, 1, 0},
+    };
+    WarStates(0, 100);  // ignored while a siege runs
+    for (const Case& c : cases) {
+        Besiege(c.attacker, c.attackerDays, c.defenderDays);
+        const FleetStrengths s = MissionFleetStrengths(c.kind);
+        EXPECT_EQ(s.friendly, c.friendly) << "attacker " << c.attacker << " " << c.attackerDays << ":" << c.defenderDays
+                                          << ", kind " << c.kind;
+        EXPECT_EQ(s.enemy, c.enemy) << "attacker " << c.attacker << " " << c.attackerDays << ":" << c.defenderDays
+                                    << ", kind " << c.kind;
+    }
+}
+
+} // namespace
