@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <vector>
 
@@ -167,6 +168,9 @@ bool OpenAudioDevice(std::string& error)
     TheDevice.Scratch.assign(sampleCount, 0);
     TheDevice.Finished.reserve(64);  // no allocation on the audio thread in the usual case
     TheDevice.Id = id;
+    // The device's buffers are static: the audio thread must stop before they go at exit.
+    static const bool closesAtExit = std::atexit(CloseAudioDevice) == 0;
+    (void)closesAtExit;
     SDL_PauseAudioDevice(id, 0);
     return true;
 }
