@@ -14,8 +14,11 @@
 #include "shell/SaveGameScreens.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Credits.h"
+#include "shell/Screen_SelectStory.h"
 #include "shell/Screen_Settings.h"
 #include "shell/Screen_StartMenu.h"
+#include "shell/Select_Name.h"
+#include "shell/Select_Race.h"
 #include "state/DataFiles.h"
 #include "state/GeneralData.h"
 #include "state/IntMath.h"
@@ -62,6 +65,9 @@ void CreateScreens()
     Form23 = app.CreateForm<TForm23>();
     Form24 = app.CreateForm<TForm24>();
     Form29 = app.CreateForm<TForm29>();
+    Form11 = app.CreateForm<TForm11>();
+    Form5 = app.CreateForm<TForm5>();
+    Form47 = app.CreateForm<TForm47>();
 }
 
 void StartUp()

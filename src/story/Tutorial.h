@@ -1,0 +1,20 @@
+// The guided first game: a step number, and on each step an instruction panel on the screen
+// where the player acts next. The screens call the end routine of the step they finish and the
+// begin routine of the next one.
+//
+// These are the steps of a new captain's screens; the steps of the running game join them here.
+#pragma once
+
+// The faction screen's panel; TutorialStep := 1.
+void BeginTutorialStep1();
+void EndTutorialStep1();
+// The name screen's panel; TutorialStep := 2.
+void BeginTutorialStep2();
+void EndTutorialStep2();
+// The profession screen's step; TutorialStep := 3.
+void BeginTutorialStep3();
+
+// "Cancel tutorial" on every panel: asks "Turn tutorial off?" and ends the tutorial on yes.
+void AskEndTutorial();
+// Takes back what the tutorial lent the captain, sets TutorialActive := 0 and hides its panels.
+void EndTutorial();
