@@ -91,7 +91,7 @@ TForm5::TForm5() : Form("Form5", ScreenWidth, ScreenHeight)
     Label4 = AddScreenText(*this, "Label4", {TextLeft, 124, TextWidth, 20}, "Please choose your portrait:",
                            HeadingPoints, FontBold, TitleColor);
     Label4->OnClick = previous;
-    Image1 = AddImage("Image1", PortraitBounds, "", "Portrait");
+    Image1 = AddImage("Image1", PortraitBounds);
     Image1->SetStretch(true);
 
     Interface8 = AddButton(PreviousButton, "Interface8", "Label5", {20, SmallButtonTop, SmallButtonWidth, SmallButtonHeight},

@@ -36,6 +36,7 @@ constexpr int SourceGap = 2;
 constexpr Rect ContinueBounds{InfoLeft, 530, 225, 51};
 constexpr int ContinueButton = 1;
 constexpr Color BlindYellow{255, 255, 0};
+constexpr int BlindFlagLabelHeight = 50;
 
 struct FactionInfo {
     const char* name;
@@ -156,7 +157,7 @@ TForm11::TForm11() : Form("Form11", ScreenWidth, ScreenHeight)
     hover_.BindReset(*Interface14);
 
     AddBlindLabels();
-    Tutorial.Build(*this, {ScreenWidth - 250, ScreenHeight - 226, 232, 208}, {ScreenWidth - 158, ScreenHeight - 76},
+    Tutorial.Build(*this, {ScreenWidth - 250, ScreenHeight - 238, 232, 220}, {ScreenWidth - 158, ScreenHeight - 76},
                    {"On this screen you can choose your faction. There are different factions available in the game. "
                     "Each has it´s own unique advantages and starting conditions.",
                     "Choose an available faction by clicking on a flag and on \"Continue\"."});
@@ -200,7 +201,7 @@ void TForm11::AddBlindLabels()
 {
     auto add = [this](size_t index, const Rect& bounds, const std::string& caption) {
         Label* label = AddScreenText(*this, "BlindCompatibility_Label" + std::to_string(index + 1), bounds, caption,
-                                     ScreenLook::TextPoints + 1, FontBold, BlindYellow, TextAlign::Centre);
+                                     ScreenLook::TextPoints, FontBold, BlindYellow, TextAlign::Centre);
         label->SetColor(Colors::Black);
         label->SetTransparent(false);
         label->Hide();
@@ -211,7 +212,7 @@ void TForm11::AddBlindLabels()
         [this](Control& sender) { BlindCompatibility_Label1Click(sender); };
     for (int32_t faction = 1; faction <= Factions; ++faction) {
         Rect flag = flags_[size_t(faction - 1)]->Bounds();
-        add(size_t(faction), {flag.x, flag.y + flag.h - 44, flag.w, 44}, "")->OnClick =
+        add(size_t(faction), {flag.x, flag.y + flag.h - BlindFlagLabelHeight, flag.w, BlindFlagLabelHeight}, "")->OnClick =
             [this, faction](Control&) { FlagClick(faction); };
     }
     BlindCompatibility_Label[1]->SetCaption("Click here to select the mighty Federation for your starting faction.");

@@ -25,7 +25,7 @@ void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, con
     const int inner = bounds.w - 2 * Margin;
     const int buttonWidth = (inner - Margin) / 2;
     const int buttonTop = bounds.h - Margin - ButtonHeight;
-    const int instructionHeight = 2 * HeadingHeight + 4;
+    const int instructionHeight = 3 * HeadingHeight;
     const int instructionTop = buttonTop - Margin - instructionHeight;
     const int headingTop = instructionTop - HeadingHeight;
     const int explanationTop = Margin + TitleHeight + 2;
