@@ -75,10 +75,7 @@ TForm47::TForm47() : Form("Form47", ScreenWidth, ScreenHeight)
     SetCaption("Choose a background story");
     SetColor(Colors::Black);
 
-    Interface1 = AddImage("Interface1", {0, 0, ScreenWidth, HeaderHeight}, "SelectStoryScreen_top_ostrand.jpg",
-                          UnnamedPlaceholder);
-    AddScreenText(*this, "Label10", {0, 28, ScreenWidth, 32}, "Background story", TitlePoints + 2, FontBold, TitleColor,
-                  TextAlign::Centre);
+    Interface1 = AddScreenHeader(*this, "SelectStoryScreen_top_ostrand.jpg", HeaderHeight, "Label10", "Background story");
     Interface2 = AddImage("Interface2", {0, HeaderHeight, ScreenWidth, ScreenHeight - HeaderHeight},
                           "SelectStoryScreen_background.jpg", UnnamedPlaceholder);
     hover_.BindReset(*Interface2);

@@ -66,10 +66,7 @@ TForm5::TForm5() : Form("Form5", ScreenWidth, ScreenHeight)
     SetCaption("Your name and portrait");
     SetColor(Colors::Black);
 
-    Interface1 = AddImage("Interface1", {0, 0, ScreenWidth, HeaderHeight}, "Select_Name_Interface1_Exp.jpg",
-                          UnnamedPlaceholder);
-    AddScreenText(*this, "Label6", {0, 14, ScreenWidth, 32}, "Your captain", TitlePoints + 2, FontBold, TitleColor,
-                  TextAlign::Centre);
+    Interface1 = AddScreenHeader(*this, "Select_Name_Interface1_Exp.jpg", HeaderHeight, "Label6", "Your captain");
 
     // Areas around the buttons that take their highlight away; the buttons lie above them.
     Control* areas[] = {

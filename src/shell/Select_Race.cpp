@@ -121,10 +121,7 @@ TForm11::TForm11() : Form("Form11", ScreenWidth, ScreenHeight)
     SetCaption("Choose your faction");
     SetColor(Colors::Black);
 
-    Interface1 = AddImage("Interface1", {0, 0, ScreenWidth, HeaderHeight}, "Select_Race_Interface1_Exp.jpg",
-                          UnnamedPlaceholder);
-    AddScreenText(*this, "Label2", {0, 14, ScreenWidth, 32}, "Choose your faction", TitlePoints + 4, FontBold,
-                  TitleColor, TextAlign::Centre);
+    Interface1 = AddScreenHeader(*this, "Select_Race_Interface1_Exp.jpg", HeaderHeight, "Label2", "Choose your faction");
     Interface2 = AddImage("Interface2", {0, HeaderHeight, ScreenWidth, PanelTop - HeaderHeight},
                           "Select_Race_Interface2_Exp.jpg", UnnamedPlaceholder);
     Interface4 = AddFlag(1, "Interface4", "FederationLogo.jpg");
