@@ -6,3 +6,7 @@
 // Runs the label updater of every screen that has one, in the order travel, combat, skill tree,
 // faction, ship purchase, equipment. Each screen adds its updater here when it is built.
 void ApplyBlindModeChange();
+
+// Switches the mode off: the combat messages go back to their default pace, the information box
+// says so, and every screen's labels follow.
+void SwitchBlindModeOff();

@@ -1,6 +1,7 @@
 #include "shell/ScreenLook.h"
 
 #include "platform/Form.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 
 Label* AddScreenText(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
@@ -24,4 +25,15 @@ Label* AddButtonCaption(Form& form, const std::string& name, const Rect& bounds,
                                  ScreenLook::CaptionColor, TextAlign::Centre, parent);
     label->SetLayout(VerticalAlign::Centre);
     return label;
+}
+
+Image* AddScreenHeader(Form& form, const std::string& picture, int height, const std::string& titleName,
+                       const std::string& title)
+{
+    using namespace ScreenLook;
+    const int width = form.ClientWidth();
+    Image* header = form.AddImage("Interface1", {0, 0, width, height}, picture, UnnamedPlaceholder);
+    AddScreenText(form, titleName, {0, (height - HeaderTitleHeight) / 2, width, HeaderTitleHeight}, title,
+                  TitlePoints + 2, FontBold, TitleColor, TextAlign::Centre);
+    return header;
 }

@@ -11,6 +11,7 @@
 
 class Control;
 class Form;
+class Image;
 class Label;
 
 namespace ScreenLook {
@@ -22,6 +23,7 @@ inline constexpr int TitlePoints = 14;
 inline constexpr int HeadingPoints = 11;
 inline constexpr int TextPoints = 9;
 inline constexpr int CaptionPoints = 11;
+inline constexpr int HeaderTitleHeight = 32;
 // A picture that a caption label names: its placeholder stays without text of its own.
 inline constexpr const char* UnnamedPlaceholder = " ";
 } // namespace ScreenLook
@@ -30,6 +32,10 @@ inline constexpr const char* UnnamedPlaceholder = " ";
 Label* AddScreenText(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
                      int points, unsigned style, Color color, TextAlign align = TextAlign::Left,
                      Control* parent = nullptr);
+// The header of a screen: the picture `Interface1` across the top, `height` tall, with the
+// screen's title centred on it in the label `titleName`. Returns the picture.
+Image* AddScreenHeader(Form& form, const std::string& picture, int height, const std::string& titleName,
+                       const std::string& title);
 // The caption on a picture button: white, bold, centred both ways over the picture.
 Label* AddButtonCaption(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
                         Control* parent = nullptr);

@@ -3,7 +3,6 @@
 #include "audio/Sound.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/Shape.h"
 #include "shell/BlindModeLabels.h"
 #include "shell/MessageBoxes.h"
 #include "shell/ScreenLook.h"
@@ -218,19 +217,8 @@ void TForm29::Interface11Click(Control&)
 
 void TForm29::Interface12Click(Control&)
 {
-    bool changed = false;
     if (BlindMode == 1) {
-        PlayerMessageInterval = DefaultMessageInterval;
-        EnemyMessageInterval = DefaultMessageInterval;
-        BlindMode = 0;
-        FMessage3->LabelText2Line->Hide();
-        FMessage3->LabelText2Header->Hide();
-        FMessage3->LabelText2->Hide();
-        FMessage3->Topic->SetCaption("Compatibility mode");
-        FMessage3->LabelText->SetCaption(
-            "The compatibility mode for the blind and visually impaired has been turned off.");
-        FMessage3->ShowModal();
-        changed = true;
+        SwitchBlindModeOff();
     } else {
         Message4Answer = 0;
         FMessage4->Topic->SetCaption("Compatibility mode");
@@ -242,10 +230,9 @@ void TForm29::Interface12Click(Control&)
             PlayerMessageInterval = BlindMessageInterval;
             EnemyMessageInterval = BlindMessageInterval;
             BlindMode = 1;
-            changed = true;
+            ApplyBlindModeChange();
         }
     }
-    if (changed) ApplyBlindModeChange();
     Refresh();
 }
 

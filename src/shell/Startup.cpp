@@ -15,9 +15,12 @@
 #include "shell/SaveGameScreens.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Credits.h"
+#include "shell/Screen_SelectStory.h"
 #include "shell/Screen_Settings.h"
 #include "shell/Screen_StartMenu.h"
+#include "shell/Select_Name.h"
 #include "shell/Select_Profession.h"
+#include "shell/Select_Race.h"
 #include "state/DataFiles.h"
 #include "state/GeneralData.h"
 #include "state/IntMath.h"
@@ -64,8 +67,11 @@ void CreateScreens()
     Form23 = app.CreateForm<TForm23>();
     Form24 = app.CreateForm<TForm24>();
     Form29 = app.CreateForm<TForm29>();
+    Form11 = app.CreateForm<TForm11>();
+    Form5 = app.CreateForm<TForm5>();
     Form10 = app.CreateForm<TForm10>();
     Form17 = app.CreateForm<TForm17>();
+    Form47 = app.CreateForm<TForm47>();
 }
 
 void StartUp()

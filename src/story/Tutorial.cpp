@@ -4,13 +4,31 @@
 #include "platform/Panel.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Screen_StartMenu.h"
+#include "shell/Select_Name.h"
 #include "shell/Select_Profession.h"
+#include "shell/Select_Race.h"
 #include "state/Variables.h"
+#include "state/records/FactionRecord.h"
+#include "state/records/PlayerRecord.h"
 
 namespace {
+// On the last step the tutorial says goodbye; cancelling then needs no question.
 constexpr int32_t LastStep = 38;
 constexpr int32_t MissionCombatStep = 13;
 constexpr int32_t AfterMissionCombatStep = 20;
+constexpr int32_t TargetLockSkill = 6;
+
+// Professions that belong to no faction outside the tutorial, and those that learn "Target lock"
+// on their own.
+bool IsIndependentProfession(int32_t profession)
+{
+    return profession == 2 || profession == 5 || profession == 6;
+}
+
+bool KeepsTargetLock(int32_t profession)
+{
+    return profession == 3 || profession == 4;
+}
 
 void HideProfessionPanels()
 {
@@ -18,6 +36,28 @@ void HideProfessionPanels()
     Form10->TutorialMessage_Panel_Minimized->Hide();
 }
 } // namespace
+
+void BeginTutorialStep1()
+{
+    Form11->Tutorial.ShowPanel();
+    TutorialStep = 1;
+}
+
+void EndTutorialStep1()
+{
+    Form11->Tutorial.HideAll();
+}
+
+void BeginTutorialStep2()
+{
+    Form5->Tutorial.ShowPanel();
+    TutorialStep = 2;
+}
+
+void EndTutorialStep2()
+{
+    Form5->Tutorial.HideAll();
+}
 
 void BeginTutorialStep3()
 {
@@ -44,15 +84,20 @@ void AskEndTutorial()
     }
     Message4Answer = 0;
     FMessage4->Topic->SetCaption("Turn tutorial off?");
-    FMessage4->LabelText->SetCaption("Do you really wish to turn off the tutorial? This tutorial leads you on your first "
-                                     "steps in the game and just takes about 10 minutes.");
+    FMessage4->LabelText->SetCaption("Do you really wish to turn off the tutorial? This tutorial leads you on your "
+                                     "first steps in the game and just takes about 10 minutes.");
     FMessage4->ShowModal();
     if (Message4Answer == 1) EndTutorial();
 }
 
 void EndTutorial()
 {
+    int32_t profession = Player[PlayerF::Profession];
+    if (IsIndependentProfession(profession) && Player[PlayerF::Faction] != Fac::Dedivez) Player[PlayerF::Faction] = 0;
+    if (!KeepsTargetLock(profession)) PlayerCombatSkills[TargetLockSkill] = 0;
     TutorialActive = 0;
     Form1->TutorialMessage_Panel->Hide();
+    Form11->Tutorial.HideAll();
+    Form5->Tutorial.HideAll();
     HideProfessionPanels();
 }

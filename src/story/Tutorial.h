@@ -1,18 +1,26 @@
-// The tutorial: a guided first game whose steps show instruction panels on the screens where the
-// player acts. For now the steps of the profession screen, the two steps the mission rules begin,
-// and the end of the tutorial; the other steps come with the screens they guide.
+// The guided first game: a step number, and on each step an instruction panel on the screen
+// where the player acts next. The screens call the end routine of the step they finish and the
+// begin routine of the next one.
+//
+// These are the steps of a new captain's screens and the two the mission rules begin; the other
+// steps of the running game join them here with the screens they guide.
 #pragma once
 
-// Shows the profession screen's tutorial panel with its instruction; TutorialStep := 3.
+// The faction screen's panel; TutorialStep := 1.
+void BeginTutorialStep1();
+void EndTutorialStep1();
+// The name screen's panel; TutorialStep := 2.
+void BeginTutorialStep2();
+void EndTutorialStep2();
+// The profession screen's panel with its instruction; TutorialStep := 3.
 void BeginTutorialStep3();
-// Hides the profession screen's tutorial panel and its minimized form.
 void EndTutorialStep3();
 // Step 13: the first mission combat has begun (fire a missile).
 void BeginTutorialStep13();
 // Step 20: the mission combat is over (fly to the planet).
 void BeginTutorialStep20();
 
-// "Cancel tutorial" on any tutorial panel: asks first, except at the last step.
+// "Cancel tutorial" on every panel: asks "Turn tutorial off?" and ends the tutorial on yes.
 void AskEndTutorial();
-// Switches the tutorial off and hides its panels.
+// Takes back what the tutorial lent the captain, sets TutorialActive := 0 and hides its panels.
 void EndTutorial();

@@ -1,0 +1,95 @@
+#include "shell/TutorialPanel.h"
+
+#include "audio/Sound.h"
+#include "platform/Button.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "shell/ScreenLook.h"
+#include "story/Tutorial.h"
+
+namespace {
+// The tutorial's panels are green, so they read as the game's guide rather than part of a screen.
+constexpr Color TutorialGreen{18, 70, 34};
+constexpr int Margin = 8;
+constexpr int TitleHeight = 20;
+constexpr int HeadingHeight = 16;
+constexpr int ButtonHeight = 24;
+constexpr int MinimizedWidth = 140;
+constexpr int MinimizedHeight = 58;
+} // namespace
+
+void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, const Texts& texts)
+{
+    using namespace ScreenLook;
+    const int inner = bounds.w - 2 * Margin;
+    const int buttonWidth = (inner - Margin) / 2;
+    const int buttonTop = bounds.h - Margin - ButtonHeight;
+    const int instructionHeight = 3 * HeadingHeight;
+    const int instructionTop = buttonTop - Margin - instructionHeight;
+    const int headingTop = instructionTop - HeadingHeight;
+    const int explanationTop = Margin + TitleHeight + 2;
+
+    Panel* panel = form.AddPanel("TutorialMessage_Panel", bounds, TutorialGreen);
+    panel->SetBevel(true);
+    panel->Hide();
+    AddScreenText(form, "TutorialMessage_Title", {Margin, Margin, inner, TitleHeight}, "Tutorial", HeadingPoints,
+                  FontBold, TitleColor, TextAlign::Left, panel);
+    PlayerMessage1_Text = AddScreenText(form, "PlayerMessage1_Text",
+                                        {Margin, explanationTop, inner, headingTop - explanationTop},
+                                        texts.explanation, TextPoints, FontNormal, TextColor, TextAlign::Left, panel);
+    AddScreenText(form, "TutorialMessage_Heading", {Margin, headingTop, inner, HeadingHeight}, "How to continue:",
+                  TextPoints, FontBold, TextColor, TextAlign::Left, panel);
+    Label10 = AddScreenText(form, "Label10", {Margin, instructionTop, inner, instructionHeight}, texts.instruction,
+                            TextPoints, FontNormal, TextColor, TextAlign::Left, panel);
+    Button* minimize = form.AddButton("SpeedButton6", {Margin, buttonTop, buttonWidth, ButtonHeight}, "Minimize", panel);
+    minimize->OnClick = [this](Control&) { MinimizeClick(); };
+    Button* cancel = form.AddButton("SpeedButton7", {bounds.w - Margin - buttonWidth, buttonTop, buttonWidth, ButtonHeight},
+                                    "Cancel tutorial", panel);
+    cancel->OnClick = [this](Control&) { CancelTutorialClick(); };
+
+    Panel* twin = form.AddPanel("TutorialMessage_Panel_Minimized",
+                                {minimizedAt.x, minimizedAt.y, MinimizedWidth, MinimizedHeight}, TutorialGreen);
+    twin->SetBevel(true);
+    twin->Hide();
+    AddScreenText(form, "TutorialMessage_MinimizedTitle", {Margin, 2, MinimizedWidth - 2 * Margin, TitleHeight},
+                  "Tutorial", HeadingPoints, FontBold, TitleColor, TextAlign::Left, twin);
+    Button* show = form.AddButton("SpeedButton1",
+                                  {Margin, MinimizedHeight - Margin - ButtonHeight, MinimizedWidth - 2 * Margin, ButtonHeight},
+                                  "Show tutorial", twin);
+    show->OnClick = [this](Control&) { ShowTutorialClick(); };
+
+    TutorialMessage_Panel = panel;
+    TutorialMessage_Panel_Minimized = twin;
+}
+
+void TutorialPanel::ShowPanel()
+{
+    TutorialMessage_Panel->Show();
+    TutorialMessage_Panel_Minimized->Hide();
+}
+
+void TutorialPanel::HideAll()
+{
+    TutorialMessage_Panel->Hide();
+    TutorialMessage_Panel_Minimized->Hide();
+}
+
+void TutorialPanel::MinimizeClick()
+{
+    PlayButtonSound();
+    TutorialMessage_Panel->Hide();
+    TutorialMessage_Panel_Minimized->Show();
+}
+
+void TutorialPanel::ShowTutorialClick()
+{
+    PlayButtonSound();
+    ShowPanel();
+}
+
+void TutorialPanel::CancelTutorialClick()
+{
+    PlayButtonSound();
+    AskEndTutorial();
+}

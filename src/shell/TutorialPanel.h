@@ -1,0 +1,37 @@
+// The tutorial's instruction panel of a new captain's screen, with its minimized twin: a title,
+// the explanation, "How to continue:", the instruction, and the buttons "Minimize", "Cancel
+// tutorial" and, on the twin, "Show tutorial". Both start hidden; the tutorial steps show them.
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <string>
+
+class Form;
+class Label;
+class Panel;
+
+class TutorialPanel {
+public:
+    struct Texts {
+        std::string explanation;
+        std::string instruction;
+    };
+
+    // Lays out both panels on the form: the full one at `bounds`, the twin with its top left at
+    // `minimizedAt`. Added last, they lie above the screen's other controls.
+    void Build(Form& form, const Rect& bounds, Point minimizedAt, const Texts& texts);
+
+    Panel* TutorialMessage_Panel = nullptr;
+    Panel* TutorialMessage_Panel_Minimized = nullptr;
+    Label* PlayerMessage1_Text = nullptr;  // the explanation
+    Label* Label10 = nullptr;              // the instruction
+
+    // The full panel shown, the twin hidden.
+    void ShowPanel();
+    void HideAll();
+
+    void MinimizeClick();
+    void ShowTutorialClick();
+    void CancelTutorialClick();
+};

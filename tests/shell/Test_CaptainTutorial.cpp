@@ -1,0 +1,90 @@
+#include "shell/ShellTestSupport.h"
+
+#include "platform/Panel.h"
+#include "shell/BoxRecorder.h"
+#include "shell/Screen_StartMenu.h"
+#include "shell/Select_Name.h"
+#include "shell/Select_Race.h"
+#include "state/Variables.h"
+#include "state/records/PlayerRecord.h"
+#include "story/Tutorial.h"
+
+namespace {
+constexpr int TargetLock = 6;
+
+bool Shown(const TutorialPanel& panel)
+{
+    return panel.TutorialMessage_Panel->Visible();
+}
+
+bool Minimized(const TutorialPanel& panel)
+{
+    return panel.TutorialMessage_Panel_Minimized->Visible();
+}
+} // namespace
+
+TEST_F(ShellTest, TheTutorialWalksFromTheFactionScreenToTheNameScreenAndOn)
+{
+    TutorialActive = 1;
+    Player[PlayerF::Faction] = 1;
+    BeginTutorialStep1();
+    EXPECT_EQ(TutorialStep, 1);
+    script.Click("Form11", "SpeedButton6")
+        .Call([] { EXPECT_TRUE(!Shown(Form11->Tutorial) && Minimized(Form11->Tutorial)); })
+        .Click("Form11", "SpeedButton1")
+        .Call([] { EXPECT_TRUE(Shown(Form11->Tutorial) && !Minimized(Form11->Tutorial)); })
+        .Click("Form11", "Interface10")
+        .Click("Form11", "Image4")
+        .Call([] { EXPECT_EQ(TutorialStep, 1) << "a faction that cannot be chosen does not move the tutorial on"; })
+        .Click("Form11", "Interface4")
+        .Click("Form11", "Image4");
+    FactionScreenCloseAllowed = 0;
+    Form11->ShowModal();
+    EXPECT_FALSE(Shown(Form11->Tutorial) || Minimized(Form11->Tutorial));
+    EXPECT_TRUE(Shown(Form5->Tutorial));
+    EXPECT_EQ(TutorialStep, 2);
+
+    script.Click("Form5", "SpeedButton6").Click("Form5", "Label2");
+    Form5->ShowModal();
+    EXPECT_FALSE(Shown(Form5->Tutorial) || Minimized(Form5->Tutorial)) << "the minimized twin goes as well";
+    EXPECT_EQ(TutorialStep, 3);
+}
+
+TEST_F(ShellTest, CancellingTheTutorialAsksAndTakesBackWhatItLent)
+{
+    BoxRecorder boxes(script);
+    TutorialActive = 1;
+    BeginTutorialStep2();
+    Player[PlayerF::Profession] = 2;
+    Player[PlayerF::Faction] = 1;
+    PlayerCombatSkills[TargetLock] = 1;
+    Form1->TutorialMessage_Panel->Show();
+
+    boxes.Answer("FMessage4", 2);
+    Form5->Tutorial.CancelTutorialClick();
+    EXPECT_EQ(TutorialActive, 1);
+    EXPECT_TRUE(Shown(Form5->Tutorial));
+
+    boxes.Answer("FMessage4", 1);
+    Form5->Tutorial.CancelTutorialClick();
+    EXPECT_EQ(TutorialActive, 0);
+    EXPECT_FALSE(Shown(Form5->Tutorial));
+    EXPECT_FALSE(Form1->TutorialMessage_Panel->Visible());
+    EXPECT_EQ(Player[PlayerF::Faction], 0) << "a free trader belongs to no faction outside the tutorial";
+    EXPECT_EQ(PlayerCombatSkills[TargetLock], 0);
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes[0].topic, "Turn tutorial off?");
+
+    // A fleet officer keeps both; on the last step no question is asked.
+    boxes.Clear();
+    TutorialActive = 1;
+    TutorialStep = 38;
+    Player[PlayerF::Profession] = 3;
+    Player[PlayerF::Faction] = 1;
+    PlayerCombatSkills[TargetLock] = 1;
+    AskEndTutorial();
+    EXPECT_EQ(TutorialActive, 0);
+    EXPECT_EQ(Player[PlayerF::Faction], 1);
+    EXPECT_EQ(PlayerCombatSkills[TargetLock], 1);
+    EXPECT_EQ(boxes.Count(), 0u);
+}

@@ -1,0 +1,115 @@
+#include "shell/ShellTestSupport.h"
+
+#include "platform/Edit.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "shell/Select_Name.h"
+#include "state/Variables.h"
+#include "state/records/PlayerRecord.h"
+
+#include <string>
+
+namespace {
+void ShowNameScreen(int32_t faction, int32_t portrait)
+{
+    Player[PlayerF::Faction] = faction;
+    Player[PlayerF::Portrait] = portrait;
+    PrepareNameScreen();
+    Form5->ShowModal();
+}
+} // namespace
+
+TEST_F(ShellTest, PreviousAndNextWrapThroughTheFactionsPortraitsAndSetTheGender)
+{
+    const struct {
+        int32_t faction;
+        int32_t from;
+        bool next;
+        int32_t portrait;
+        const char* picture;
+        int32_t gender;
+    } cases[] = {
+        {4, 0, false, 1, "Dedivezhero2_20y.jpg", 1}, {4, 1, true, 0, "Dedivezhero1_20y.jpg", 1},
+        {1, 0, false, 6, "hero7_20y.jpg", 2},        {1, 6, true, 0, "hero1_20y.jpg", 1},
+        {1, 0, true, 1, "hero2_20y.jpg", 2},         {1, 2, true, 3, "hero4_20y.jpg", 1},
+        {1, 3, true, 4, "hero5_20y.jpg", 2},         {1, 4, true, 5, "hero6_20y.jpg", 1},
+        {1, 6, false, 5, "hero6_20y.jpg", 1},        {1, 2, false, 1, "hero2_20y.jpg", 2},
+    };
+    for (const auto& c : cases) {
+        Player[PlayerF::Faction] = c.faction;
+        Player[PlayerF::Portrait] = c.from;
+        if (c.next)
+            Form5->Interface9Click(*Form5->Interface9);
+        else
+            Form5->Interface8Click(*Form5->Interface8);
+        EXPECT_EQ(Player[PlayerF::Portrait], c.portrait) << c.faction << "/" << c.from;
+        EXPECT_EQ(Form5->Image1->PictureName(), c.picture) << c.faction << "/" << c.from;
+        EXPECT_EQ(Player[PlayerF::Gender], c.gender) << c.faction << "/" << c.from;
+    }
+}
+
+TEST_F(ShellTest, APortraitOutsideTheSetKeepsThePictureAndMakesTheCaptainMale)
+{
+    Player[PlayerF::Faction] = 1;
+    Player[PlayerF::Portrait] = 4;
+    PrepareNameScreen();
+    ASSERT_EQ(Player[PlayerF::Gender], 2);
+    Player[PlayerF::Faction] = 4;
+    PrepareNameScreen();
+    EXPECT_EQ(Form5->Image1->PictureName(), "hero5_20y.jpg");
+    EXPECT_EQ(Player[PlayerF::Gender], 1);
+}
+
+TEST_F(ShellTest, TheNameIsTheFieldsTextAndOnlyTheUntouchedPlaceholderBecomesIncognito)
+{
+    script.Click("Form5", "Label2");
+    ShowNameScreen(1, 3);
+    EXPECT_EQ(PlayerName, "Incognito");
+    EXPECT_EQ(Player[PlayerF::Profession], 1);
+    EXPECT_EQ(Form5->Image1->PictureName(), "hero4_20y.jpg") << "the preselected portrait";
+
+    script.Call([] { Form5->Edit1->SetText(""); }).Click("Form5", "Interface11");
+    ShowNameScreen(1, 3);
+    EXPECT_EQ(PlayerName, "");
+
+    script.Call([] { Form5->Edit1->SetText(""); }).Type("Ada Kestrel").Click("Form5", "Label2");
+    ShowNameScreen(1, 3);
+    EXPECT_EQ(PlayerName, "Ada Kestrel");
+
+    // A second game in the same run: the field still holds the name typed before.
+    ClearGameState();
+    EXPECT_EQ(Form5->Edit1->Text(), "Ada Kestrel");
+    script.CloseWindow();  // no lock: closing it another way keeps the name as it was
+    ShowNameScreen(1, 3);
+    EXPECT_FALSE(Form5->Visible());
+    EXPECT_EQ(PlayerName, "");
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(ShellTest, NameButtonsLightOneAtATimeAndTheHeadingsGoBack)
+{
+    script.MoveTo("Form5", "Label5")
+        .Call([] {
+            EXPECT_EQ(Form5->HoverState(), 1);
+            EXPECT_EQ(Form5->Interface8->PictureName(), "psp_08_highlighted.jpg");
+        })
+        .MoveTo("Form5", "Interface9")
+        .Call([] {
+            EXPECT_EQ(Form5->HoverState(), 2);
+            EXPECT_EQ(Form5->Interface8->PictureName(), "psp_08.jpg");
+            EXPECT_EQ(Form5->Interface9->PictureName(), "psp_09_highlighted.jpg");
+        })
+        .MoveTo("Form5", "Image3")
+        .Call([] {
+            EXPECT_EQ(Form5->HoverState(), 0);
+            EXPECT_EQ(Form5->Interface9->PictureName(), "psp_09.jpg");
+        })
+        .Click("Form5", "Label3")
+        .Call([] { EXPECT_EQ(Player[PlayerF::Portrait], 2); })
+        .Click("Form5", "Label4")
+        .Call([] { EXPECT_EQ(Player[PlayerF::Portrait], 1); })
+        .Click("Form5", "Interface11");
+    ShowNameScreen(1, 3);
+    EXPECT_EQ(Form5->HoverState(), 0) << "Continue puts every button back";
+    EXPECT_EQ(Form5->Interface11->PictureName(), "psp_11.jpg");
+}

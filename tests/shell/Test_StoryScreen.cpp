@@ -1,0 +1,126 @@
+#include "shell/ShellTestSupport.h"
+
+#include "platform/Application.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/Memo.h"
+#include "platform/PlatformTestSupport.h"
+#include "shell/BoxRecorder.h"
+#include "shell/Screen_SelectStory.h"
+#include "state/Variables.h"
+#include "state/records/PlayerRecord.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+// Where the player presses to pick that row of the list.
+Point RowPoint(int row)
+{
+    Rect list = Form47->ListBox1->ScreenRect();
+    for (int y = 0; y < list.h; ++y)
+        if (Form47->ListBox1->ItemAt(10, y) == row) return {list.x + 10, list.y + y + 2};
+    ADD_FAILURE() << "row " << row << " is not in view";
+    return {};
+}
+
+void ShowStoryScreen()
+{
+    FillStoryList();
+    Form47->ShowModal();
+}
+
+const std::string SandboxText = "This is the classic sandbox game mode. There is no background story.";
+} // namespace
+
+TEST_F(ShellTest, WithEveryStoryFilePresentRowNShowsStoryN)
+{
+    FillStoryList();
+    ASSERT_EQ(Form47->ListBox1->Count(), 6);
+    EXPECT_EQ(Form47->ListBox1->Items()[0], "None (Classic sandbox mode)");
+    for (int row = 0; row < 6; ++row) EXPECT_EQ(StoryListEntries[row], row);
+    EXPECT_EQ(Form47->ListBox1->Items()[5], "The Warrior Within");
+    EXPECT_EQ(Form47->ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(Form47->Label3->Caption(), "-");
+    EXPECT_EQ(Form47->Memo1->Text(), SandboxText);
+}
+
+TEST_F(ShellTest, AMissingStoryFileOnlyRemovesItsRow)
+{
+    TempDataFolder data;
+    for (const char* file : {"The Rezudari Guild.sbr", "solomons treasure.SBR", "The Golden Claw.sbr"})
+        data.Write(file, {'1', '\n'});
+    Player[PlayerF::Faction] = 4;
+    FillStoryList();
+    Form47->Show();  // placed on the desktop, so its rows can be aimed at
+    Point row2 = RowPoint(2);
+    script.ClickAt(row2.x, row2.y, MouseButton::Right)
+        .Call([] {
+            EXPECT_EQ(Form47->ListBox1->ItemIndex(), 0) << "a right press selects nothing";
+            EXPECT_EQ(Form47->Memo1->Text(), SandboxText);
+        })
+        .ClickAt(row2.x, row2.y)
+        .Call([] {
+            EXPECT_EQ(Form47->ListBox1->SelectedItem(), "Solomons Treasure");
+            EXPECT_EQ(Form47->Label3->Caption(), "Federation");
+            EXPECT_EQ(Form47->Memo1->Text().rfind("In this story your father dedicated", 0), 0u);
+        })
+        .Click("Form47", "Label12");
+    ShowStoryScreen();
+    EXPECT_EQ(Form47->ListBox1->Count(), 4);
+    EXPECT_EQ(Player[PlayerF::BackgroundStory], 3) << "no question for story 3, even for the Dedivez";
+    EXPECT_FALSE(Form47->Visible());
+}
+
+TEST_F(ShellTest, StoriesOneAndTwoAskAnotherFactionToJoinTheFederation)
+{
+    const struct {
+        int row;
+        int32_t faction;
+        int answer;  // 0: no question is expected
+        bool closes;
+        int32_t story;
+        int32_t factionAfter;
+        int32_t portraitAfter;
+    } cases[] = {
+        {1, 4, 1, true, 1, 1, 0},  {1, 4, 2, false, -1, 4, 2}, {2, 3, 1, true, 2, 1, 0},
+        {2, 1, 0, true, 2, 1, 2},  {3, 4, 0, true, 3, 4, 2},   {4, 1, 0, true, 4, 1, 2},
+        {0, 4, 0, true, 0, 4, 2},  {-1, 4, 0, true, 0, 4, 2},
+    };
+    for (const auto& c : cases) {
+        BoxRecorder boxes(script);
+        if (c.answer) boxes.Answer("FMessage4", c.answer);
+        Player[PlayerF::Faction] = c.faction;
+        Player[PlayerF::Portrait] = 2;
+        script.Call([&c] { Form47->ListBox1->SetItemIndex(c.row); }).Click("Form47", "Button");
+        if (!c.closes) script.Call([] { EXPECT_TRUE(Form47->Visible()); }).Call([] { Form47->Close(); });
+        ShowStoryScreen();
+        std::string which = "row " + std::to_string(c.row) + ", faction " + std::to_string(c.faction);
+        EXPECT_EQ(Player[PlayerF::BackgroundStory], c.story) << which;
+        EXPECT_EQ(Player[PlayerF::Faction], c.factionAfter) << which;
+        EXPECT_EQ(Player[PlayerF::Portrait], c.portraitAfter) << which;
+        ASSERT_EQ(boxes.Count(), c.answer ? 1u : 0u) << which;
+        if (c.answer) {
+            EXPECT_EQ(boxes[0].topic, "Change faction?");
+            EXPECT_EQ(boxes[0].text, "This story requires that you start in the Federation. Do you want to overwrite "
+                                     "your previous selections and continue?");
+        }
+    }
+}
+
+TEST_F(ShellTest, TheStoryButtonLightsOverItsPictureAndGoesDarkOverTheBackground)
+{
+    FillStoryList();
+    Form47->Show();
+    Rect button = Form47->Button->ScreenRect();
+    Rect background = Form47->Interface2->ScreenRect();
+    script.MoveToPoint(button.x + 4, button.y + 4)
+        .Call([] { EXPECT_EQ(Form47->Button->PictureName(), "SelectStoryScreen_buttton_over.jpg"); })
+        .MoveToPoint(background.x + 4, background.y + background.h - 4)
+        .Call([] { EXPECT_EQ(Form47->Button->PictureName(), "SelectStoryScreen_buttton_normal.jpg"); })
+        .MoveToPoint(button.x + 4, button.y + 4);
+    Application::Instance().RunUntil([&] { return script.Finished(); });
+    FillStoryList();
+    EXPECT_EQ(Form47->Button->PictureName(), "SelectStoryScreen_buttton_normal.jpg") << "a new list starts dark";
+}
