@@ -7,6 +7,7 @@
 #include "platform/ListBox.h"
 #include "platform/Memo.h"
 #include "shell/MessageBoxes.h"
+#include "shell/Select_Profession.h"
 #include "shell/ScreenLook.h"
 #include "state/DataFiles.h"
 #include "state/Variables.h"
@@ -168,6 +169,7 @@ void TForm47::ButtonMouseDown(Control&, MouseButton, int, int)
         if (Message4Answer == 1) {
             Player[PlayerF::Faction] = Fac::Federation;
             Player[PlayerF::Portrait] = 0;
+            ShowProfessionInfo();  // the start data of the chosen profession, for the new faction
         } else {
             chosen = -1;
         }

@@ -8,7 +8,10 @@
 #include "platform/PlatformTestSupport.h"
 #include "shell/BoxRecorder.h"
 #include "shell/Screen_SelectStory.h"
+#include "state/NewGameSetup.h"
+#include "state/ProfessionStart.h"
 #include "state/Variables.h"
+#include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
 
 #include <string>
@@ -93,6 +96,8 @@ TEST_F(ShellTest, StoriesOneAndTwoAskAnotherFactionToJoinTheFederation)
         if (c.answer) boxes.Answer("FMessage4", c.answer);
         Player[PlayerF::Faction] = c.faction;
         Player[PlayerF::Portrait] = 2;
+        Player[PlayerF::Profession] = 1;
+        StartShipClass = -1;
         script.Call([&c] { Form47->ListBox1->SetItemIndex(c.row); }).Click("Form47", "Button");
         if (!c.closes) script.Call([] { EXPECT_TRUE(Form47->Visible()); }).Call([] { Form47->Close(); });
         ShowStoryScreen();
@@ -101,6 +106,9 @@ TEST_F(ShellTest, StoriesOneAndTwoAskAnotherFactionToJoinTheFederation)
         EXPECT_EQ(Player[PlayerF::Faction], c.factionAfter) << which;
         EXPECT_EQ(Player[PlayerF::Portrait], c.portraitAfter) << which;
         ASSERT_EQ(boxes.Count(), c.answer ? 1u : 0u) << which;
+        if (c.answer == 1) {
+            EXPECT_EQ(StartShipClass, GetStartShipClass(1, Fac::Federation)) << "the start ship of the new faction";
+        }
         if (c.answer) {
             EXPECT_EQ(boxes[0].topic, "Change faction?");
             EXPECT_EQ(boxes[0].text, "This story requires that you start in the Federation. Do you want to overwrite "
