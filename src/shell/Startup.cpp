@@ -14,6 +14,7 @@
 #include "shell/MessageBoxes.h"
 #include "shell/SaveGameScreens.h"
 #include "shell/Screen_Background.h"
+#include "shell/Screen_Cheats.h"
 #include "shell/Screen_Credits.h"
 #include "shell/Screen_Settings.h"
 #include "shell/Screen_StartMenu.h"
@@ -66,6 +67,7 @@ void CreateScreens()
     Form29 = app.CreateForm<TForm29>();
     Form10 = app.CreateForm<TForm10>();
     Form17 = app.CreateForm<TForm17>();
+    Form30 = app.CreateForm<TForm30>();
 }
 
 void StartUp()
