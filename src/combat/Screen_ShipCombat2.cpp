@@ -1,5 +1,6 @@
 #include "combat/Screen_ShipCombat2.h"
 
+#include "combat/Screen_ShipCombat.h"
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
@@ -34,3 +35,16 @@ void ShowCombatEventIntro() {}
 void EmptyCombatHook() {}
 
 void RefreshCombatScreen() {}
+
+void ResolveCombatEnd()
+{
+    if (PlayerShip[Ship::InPlay] <= 0 || EnemyShip[Ship::InPlay] <= 0) return;
+    if (EnemyShip[Ship::Shields] <= 0)
+        EnemyShip[Ship::InPlay] = 0;
+    else if (PlayerShip[Ship::Shields] <= 0)
+        PlayerShip[Ship::InPlay] = 0;
+    else
+        return;
+    CombatCloseAllowed = 1;
+    if (TForm15* screen = CombatScreenInUse()) screen->Close();
+}

@@ -1,6 +1,6 @@
-// The start of a ship combat: the combat state of both sides reset and the enemy ship built.
-// For now this is the least a fight needs from the rest of the game; the combat itself (skills,
-// special events, turns) replaces it.
+// The start of a ship combat (the combat state of both sides reset and the enemy ship built) and
+// its end by destruction. For now this is the least a fight needs from the rest of the game; the
+// combat itself (skills, special events, turns, rewards) replaces it.
 #pragma once
 
 #include <cstdint>
@@ -22,3 +22,7 @@ void ShowCombatEventIntro();
 void EmptyCombatHook();
 // Draws the whole combat screen before it is shown.
 void RefreshCombatScreen();
+// Ends the combat once a side's shields are gone (0 or below), the enemy's tested first: that
+// side's ship leaves play and the combat screen in use closes. Does nothing unless both ships are
+// in play. The announcements, medals, fame and loot come with the combat itself.
+void ResolveCombatEnd();

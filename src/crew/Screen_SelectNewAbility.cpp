@@ -56,6 +56,8 @@ TForm17::TForm17() : Form("Form17", ScreenWidth, ScreenHeight)
     Popup_Interface4->SetEnabled(false);
 }
 
+void BuildSkillTree() {}
+
 void ShowSkillPopupView(int32_t slot)
 {
     const int32_t item = slot == 1 ? Form17->Image_Skill1->Tag : 0;

@@ -40,6 +40,10 @@ public:
 
 extern TForm17* Form17;
 
+// Prepares the tree for the current captain before the screen is shown; the tree's slots come
+// with the crew screens.
+void BuildSkillTree();
+
 // Fills the popup in view mode for the item in the tag of the slot (1 = Image_Skill1; other slots
 // hold nothing yet) and disables "Choose skill". A slot holding 0 fills nothing.
 void ShowSkillPopupView(int32_t slot);

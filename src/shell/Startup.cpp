@@ -14,6 +14,7 @@
 #include "shell/MessageBoxes.h"
 #include "shell/SaveGameScreens.h"
 #include "shell/Screen_Background.h"
+#include "shell/Screen_Cheats.h"
 #include "shell/Screen_Credits.h"
 #include "shell/Screen_SelectStory.h"
 #include "shell/Screen_Settings.h"
@@ -72,6 +73,7 @@ void CreateScreens()
     Form10 = app.CreateForm<TForm10>();
     Form17 = app.CreateForm<TForm17>();
     Form47 = app.CreateForm<TForm47>();
+    Form30 = app.CreateForm<TForm30>();
 }
 
 void StartUp()
