@@ -3,12 +3,15 @@
 #include "simulation/NewsList.h"
 #include "simulation/NewsTexts.h"
 #include "state/Random.h"
+#include "state/SaveGame.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/NewsRecord.h"
 #include "state/records/SystemRecord.h"
+#include "support/TempHome.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -46,9 +49,10 @@ protected:
     }
 };
 
-TEST_F(NewsTexts, AnItemReadsTheSameEveryTimeAndAfterItsRowWasStoredAndRestored)
+TEST_F(NewsTexts, AnItemReadsTheSameEveryTimeAndAfterASaveAndLoad)
 {
     const int32_t n = Item(NewsType::SystemAttacked);
+    NewsHeadlines[n] = "Carse system under attack!";
     const std::string first = DescribeNewsItem(n);
     EXPECT_EQ(DescribeNewsItem(n), first);
     for (int field : {News::BodyVariant1, News::BodyVariant2, News::BodyVariant3}) {
@@ -56,12 +60,15 @@ TEST_F(NewsTexts, AnItemReadsTheSameEveryTimeAndAfterItsRowWasStoredAndRestored)
         EXPECT_LE(NewsItems[n][field], 10);
     }
 
-    // What a saved game keeps is the row: a fresh state with the same row reads the same,
-    // without drawing again.
+    // The kept variants travel in the saved game: the loaded item reads the same without a draw.
+    TempHome home;
+    const std::filesystem::path path = home.Path() / "news.vg2";
+    ASSERT_TRUE(SaveGameToFile(path).ok);
     const TDataRow kept = NewsItems[n];
     ClearGameState();
-    SetUp();
-    NewsItems[n] = kept;
+    ASSERT_TRUE(LoadGameFromFile(path).ok);
+    EXPECT_EQ(NewsItems[n], kept);
+    EXPECT_EQ(NewsHeadlines[n], "Carse system under attack!");
     SeedRandom(99);
     const int32_t nextDraw = Random(1000000);
     SeedRandom(99);
