@@ -60,6 +60,20 @@ std::string Date(int32_t day)
     return std::to_string(day / 360 + 2495) + "." + std::to_string(day % 360);
 }
 
+// The name cut or padded to a column of `width` characters; names are UTF-8 ("Land´s End").
+std::string Column(const std::string& name, size_t width)
+{
+    std::string cell;
+    size_t characters = 0;
+    for (const char c : name) {
+        const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        if (!continuation && characters == width) break;
+        if (!continuation) ++characters;
+        cell += c;
+    }
+    return cell + std::string(width - characters, ' ');
+}
+
 void PrintPrices()
 {
     std::printf("%-16s", "prices");
@@ -67,7 +81,7 @@ void PrintPrices()
     std::printf("\n");
     for (int s = 1; s <= LastSystem; ++s) {
         if (StarSystems[s][Sys::Exists] <= 0) continue;
-        std::printf("%-16.16s", SystemNames[s][Sys::TextName].c_str());
+        std::printf("%s", Column(SystemNames[s][Sys::TextName], 16).c_str());
         for (int g = FirstTradeGood; g <= LastLegalGood; ++g) std::printf(" %6d", KnownPrices[s][g]);
         std::printf("\n");
     }
