@@ -6,6 +6,7 @@
 #include "platform/Timer.h"
 #include "shell/MessageBoxes.h"
 #include "state/GameData_Ships.h"
+#include "state/IntMath.h"
 #include "state/Variables.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
@@ -51,7 +52,7 @@ void EndRunningFlight()
 void OfferNewChance()
 {
     if (PlayerShip[Ship::InPlay] != 0) return;
-    Player[PlayerF::Lives] -= 1;
+    Player[PlayerF::Lives] = SatSub(Player[PlayerF::Lives], 1);  // a damaged save may hold any count
     if (Player[PlayerF::Lives] <= 0) return;
 
     TellOfNewChance();

@@ -5,6 +5,7 @@
 #include "platform/Timer.h"
 #include "simulation/ShipLoss.h"
 #include "state/GameData_Ships.h"
+#include "state/IntMath.h"
 #include "state/Variables.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
@@ -60,11 +61,16 @@ TEST_F(ShipLoss, ALostShipWithLivesLeftGetsANewChanceWithFullShields)
 TEST_F(ShipLoss, TheLastLifeEndsTheGameWithoutABoxAndAShipInPlaySpendsNothing)
 {
     BoxRecorder boxes(script);
-    Player[PlayerF::Lives] = 1;
-    PlayerShip[Ship::InPlay] = 0;
-    OfferNewChance();
-    EXPECT_EQ(PlayerShip[Ship::InPlay], 0) << "the caller ends the game";
-    EXPECT_EQ(Player[PlayerF::Lives], 0);
+    struct Case {
+        int32_t lives, left;
+    };
+    for (const Case c : {Case{1, 0}, Case{0, -1}, Case{MinInt32, MinInt32}}) {
+        Player[PlayerF::Lives] = c.lives;
+        PlayerShip[Ship::InPlay] = 0;
+        OfferNewChance();
+        EXPECT_EQ(PlayerShip[Ship::InPlay], 0) << "the caller ends the game";
+        EXPECT_EQ(Player[PlayerF::Lives], c.left);
+    }
 
     Player[PlayerF::Lives] = 2;
     PlayerShip[Ship::InPlay] = 1;
