@@ -256,7 +256,7 @@ constexpr std::array<TargetingComputerRow, LastTargetingComputerType + 1> Comput
       "Advanced sensors detect more ships around you, like the \"Tracking\" ability."},
      0, 10000},
     {{"Spy sensors", "Misc", "Spy sensors",
-      "Spy sensors decode the secret data transmissions that can be found in space."},
+      "Spy sensors decode the secret data transmissions that can be found in space. Infiltration and reconnaissance missions cannot be done without them."},
      0, 2500},
     {{"Command HQ", "Misc", "Increases war efforts",
       "A command centre for fleet operations. Every mission you complete counts three times as much in a siege."},

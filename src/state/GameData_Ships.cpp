@@ -174,7 +174,7 @@ constexpr const char* ClassDescriptions[ClassRows] = {
     // 24
     "The Black widow is a small pirate fighter with a rapid-fire minigun. It hunts in packs near the trade routes.",
     // 25
-    "The Ussnar is the largest freighter of the Dedivez Empire, slow but with room for a thousand units of cargo.",
+    "The Ussnar is the largest freighter of the Dedivez Empire, with room for a thousand units of cargo.",
     // 26
     "The Orca is a pirate bomber without guns. It relies on its heavy missiles to cripple its prey.",
     // 27
