@@ -5,9 +5,12 @@
 #include "shell/BoxRecorder.h"
 #include "simulation/DayStep.h"
 #include "simulation/Markets.h"
+#include "simulation/MissionKinds.h"
+#include "simulation/RadarRefill.h"
 #include "state/Abilities.h"
 #include "state/IntMath.h"
 #include "state/records/LocationRecord.h"
+#include "state/records/MissionRecord.h"
 #include "state/records/RadarContactRecord.h"
 #include "state/records/NewsRecord.h"
 #include "state/records/SpawnRecord.h"
@@ -129,6 +132,51 @@ TEST_F(DayStep, RadarContactsStayWithinTheTrackingLimit)
             most = std::max(most, present);
         }
         EXPECT_EQ(most, c.limit) << "ability " << c.ability;
+    }
+}
+
+// A Bounty or Abduction mission's target turns up among the contacts of its target system with the
+// mission's ship and faction, as a named person whose sentences come from the long lists.
+TEST_F(DayStep, MissionTargetsTurnUpAmongTheContactsOfTheirSystem)
+{
+    constexpr int32_t TargetClass = 12;
+    constexpr int32_t TargetFaction = 4;
+    struct Case {
+        int32_t kind, contactKind;
+    };
+    for (const Case c : {Case{MissionKind::Bounty, Radar::KindPirate}, Case{MissionKind::Abduction, Radar::KindMilitary}}) {
+        SetUp();
+        PlayerAbilities[Ability::AdvancedTracking] = 1;
+        PlayerAbilities[Ability::Intelligence] = 1;
+        ActiveMission[Mission::Present] = 1;
+        ActiveMission[Mission::Kind] = c.kind;
+        ActiveMission[Mission::TargetSystem] = PlayerShip[Ship::System];
+        ActiveMission[Mission::EnemyClass] = TargetClass;
+        ActiveMission[Mission::EnemyFaction] = TargetFaction;
+        ActiveMission[Mission::Clues] = 25;
+        int targets = 0, beyondTheShortLists = 0;
+        for (int day = 0; day < 100; ++day) {
+            for (int slot = 1; slot <= LastRadarContact; ++slot) RadarContacts[slot].fill(0);
+            RefillRadarContacts();
+            for (int slot = 1; slot <= LastRadarContact; ++slot) {
+                const TDataRow& contact = RadarContacts[slot];
+                if (contact[Radar::MissionTarget] != 1) continue;
+                ++targets;
+                EXPECT_EQ(contact[Radar::Kind], c.contactKind);
+                EXPECT_EQ(contact[Radar::ShipClass], TargetClass);
+                EXPECT_EQ(contact[Radar::Faction], TargetFaction);
+                EXPECT_EQ(contact[Radar::Speciality], 2);
+                for (int field : {Radar::TextVariant1, Radar::TextVariant2}) {
+                    EXPECT_GE(contact[field], 1);
+                    EXPECT_LE(contact[field], 20);
+                    beyondTheShortLists += contact[field] > 10;
+                }
+            }
+        }
+        EXPECT_EQ(ActiveMission[Mission::Clues], 10) << "clues count up to ten";
+        EXPECT_GT(targets, 0) << c.kind;
+        EXPECT_GT(beyondTheShortLists, 0) << c.kind;
+        EXPECT_GE(ActiveMission[Mission::NicknameVariant], 1);
     }
 }
 
