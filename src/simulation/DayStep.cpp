@@ -26,6 +26,7 @@
 #include "state/records/SystemRecord.h"
 #include "story/Screen_Story.h"
 #include "story/StoryLines.h"
+#include "trade/Companies.h"
 #include "travel/TravelRedraw.h"
 
 #include <algorithm>
@@ -181,6 +182,12 @@ void AgeWarBonds()
 
 // --- 7 and 8. Property ----------------------------------------------------------------------
 
+void UpdateProperty()
+{
+    UpdateCompanies();
+    UpdateOwnFactionSystems();
+}
+
 void PayForOwnedHideouts()
 {
     for (int s = 1; s <= LastSystem; ++s)
@@ -302,6 +309,7 @@ void RunStories()
                                         {PlayerF::PendingChapter4, PlayerF::PendingStep4}};
     bool ran = false;
     for (const Pending& pending : PendingSteps) {
+        if (GameEnded != 0) return;
         // A step may move the pending positions: read each pair when its turn comes.
         const int32_t chapter = Player[pending.chapter];
         const int32_t step = Player[pending.step];
@@ -309,7 +317,7 @@ void RunStories()
         if (BackgroundStoryData[chapter][step][StoryStep::Trigger] != StoryStep::TriggerDaily) continue;
         ran = RunStoryStep(chapter, step);
     }
-    if (ran) return;
+    if (ran || GameEnded != 0) return;
     CheckWarNews();
     AdvanceAlienStoryLine();
 }
@@ -318,7 +326,7 @@ using DayStep = void (*)();
 
 constexpr DayStep DaySteps[] = {
     CountDownLocationTimers, AdvanceDate,         WarAndEvents,       AgeLoan,           MoveTreasureFleet,
-    AgeWarBonds,             UpdateOwnFactionSystems, PayForOwnedHideouts, RechargeShields, MarketsAndOffers,
+    AgeWarBonds,             UpdateProperty,      PayForOwnedHideouts, RechargeShields, MarketsAndOffers,
     UpdateCargoSpace,        LearnTodaysPrices,   CollectInvestmentIncome, AgeRadarContacts, RefillRadarContacts,
     AgeCriminalFlags,        CheckCareerProgress, UpdateSpawnsOnFlight, CheckWarVictory,  RunStories,
 };

@@ -7,7 +7,6 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "ships/Screen_Campaign.h"
-#include "travel/Screen_Travel.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/MissionOffers.h"
 #include "simulation/NewsList.h"
@@ -30,6 +29,7 @@
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
 #include "travel/Screen_Travel.h"
+#include "travel/TravelRedraw.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -250,6 +250,15 @@ void SetUpOwnFactionSystem(int32_t s)
     Locations[s][1][Loc::GovernorPopularity] = 100;
 }
 
+// A won or repelled siege may change what the player can do at the selected location.
+void RedrawOptionCaptions()
+{
+    if (LargeLayout == 1)
+        UpdateOptionButtonCaptionsBig();
+    else
+        UpdateOptionButtonCaptions();
+}
+
 void HandOverLocations(int32_t s, int32_t owner)
 {
     for (int l = 1; l <= LastLocation; ++l)
@@ -308,6 +317,7 @@ void Conquer(int32_t s, int32_t a, int32_t d)
     const bool contributed = StarSystems[s][Sys::PlayerSiegeContributions] > 0;
     StarSystems[s][Sys::Owner] = a;
     if (contributed && p == a) SatAddTo(Player[PlayerF::AttacksWon], 1);
+    RedrawOptionCaptions();
     HandOverLocations(s, a);
     for (int slot = 1; slot <= LastSpawn; ++slot)
         if (Spawns[s][slot][Spawn::Type] == Spawn::OwnFleet) Spawns[s][slot][Spawn::Present] = 0;
@@ -345,6 +355,7 @@ void RepelAttack(int32_t s, int32_t a, int32_t d)
 {
     if (StarSystems[s][Sys::PlayerSiegeContributions] > 0 && Player[PlayerF::Faction] == d)
         SatAddTo(Player[PlayerF::AttacksRepelled], 1);
+    RedrawOptionCaptions();
     const std::string headline = SystemName(s) + " - Ostrand failed!";
     const int32_t n = PushWarNews(NewsType::AttackRepelled, a, d, s, headline);
     FillNewsBox(NewsPicture(), "War news!", headline,

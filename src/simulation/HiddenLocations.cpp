@@ -1,6 +1,7 @@
 #include "simulation/HiddenLocations.h"
 
 #include "ships/OwnFaction.h"
+#include "ships/Screen_FleetCommand.h"
 #include "simulation/WorldMessages.h"
 #include "state/Abilities.h"
 #include "state/GameData_Character.h"
@@ -82,6 +83,7 @@ void AddCredits(int32_t amount)
 void FreeSlot(int32_t system, int32_t slot)
 {
     Spawns[system][slot][Spawn::Present] = 0;
+    DrawSpawns();
 }
 
 void OpenLifepod(int32_t system)
@@ -200,6 +202,7 @@ int32_t AddSpawn(int32_t system)
                             Factions[p][Fac::AtWar(owner)] > 0;
     if (PlayerHasAbility(Ability::Spy) && (enemyOwner || p == 0) && t <= 20) spawn[Spawn::Type] = Spawn::SpyData;
     if (PlayerHasAbility(Ability::Traitor) && (owner == p || p == 0) && t <= 30) spawn[Spawn::Type] = Spawn::TraitorData;
+    DrawSpawns();
     return chosen;
 }
 
@@ -210,7 +213,9 @@ void UpdateSpawns()
             TDataRow& spawn = Spawns[s][slot];
             if (spawn[Spawn::Present] <= 0) continue;
             spawn[Spawn::DaysLeft] -= 1;
-            if (spawn[Spawn::DaysLeft] <= 0) spawn[Spawn::Present] = 0;
+            if (spawn[Spawn::DaysLeft] > 0) continue;
+            spawn[Spawn::Present] = 0;
+            if (s == PlayerShip[Ship::System]) DrawSpawns();
         }
     if (Player[PlayerF::Faction] == Fac::OwnFaction)
         for (int32_t s = 1; s <= LastSystem; ++s) {
@@ -223,11 +228,9 @@ void UpdateSpawns()
             Spawns[s][slot][Spawn::Type] = Spawn::OwnFleet;
             Spawns[s][slot][Spawn::DaysLeft] = OwnFleetSpawnDays;
         }
-    // Only existing systems: the table has room for systems the galaxy does not have.
     for (int32_t s = 1; s <= LastSystem; ++s)
         for (int32_t slot = 1; slot <= LastSpawn; ++slot)
-            if (StarSystems[s][Sys::Exists] > 0 && SlotFree(s, slot) && Random(RecreationDraw) <= RecreationHit)
-                AddSpawn(s);
+            if (SlotFree(s, slot) && Random(RecreationDraw) <= RecreationHit) AddSpawn(s);
 }
 
 void ExploreSpawn(int32_t slot, int32_t)
@@ -243,6 +246,7 @@ void ExploreSpawn(int32_t slot, int32_t)
         case Spawn::AlienArtifact: OpenArtifact(); break;
         case Spawn::OwnFleet:
             ManagedSystem = system;
+            ShowFleetCommand();
             usedUp = false;
             break;
         case Spawn::SpyData:
@@ -253,4 +257,8 @@ void ExploreSpawn(int32_t slot, int32_t)
         if (usedUp) FreeSlot(system, slot);
     }
     SelectedLocation = 1;
+    if (LargeLayout == 1)
+        PlaceSelectionCursorBig();
+    else
+        PlaceSelectionCursor();
 }

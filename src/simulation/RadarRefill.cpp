@@ -129,12 +129,10 @@ void MaybeMakeMissionTarget(int32_t c, int32_t s)
     contact[Radar::ShipClass] = ActiveMission[Mission::EnemyClass];
     contact[Radar::MissionTarget] = 1;
     contact[Radar::Speciality] = Speciality::Vip;
+    // Both targets draw their sentences from the long lists; the sensors fold them for a military ship.
     const std::string name = bounty ? GetBountyTargetName(BriefingMode::ActiveMission, s, 0)
                                     : GetAbductionTargetName(BriefingMode::ActiveMission, s, 0);
-    if (bounty)
-        DescribePirateContact(c, 0, name);
-    else
-        DescribeMilitaryContact(c, 0, 0);
+    DescribePirateContact(c, 0, name);
 }
 
 void MaybeHintTreasureFleet(int32_t c, int32_t s)

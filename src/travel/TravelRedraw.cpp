@@ -7,3 +7,8 @@ void RefreshStatusBars() {}
 void RefreshTradeWindow() {}
 void PlaceMissionCursor() {}
 void PlaceMissionCursorBig() {}
+void UpdateOptionButtonCaptions() {}
+void UpdateOptionButtonCaptionsBig() {}
+void PlaceSelectionCursor() {}
+void PlaceSelectionCursorBig() {}
+void DrawSpawns() {}

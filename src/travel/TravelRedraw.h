@@ -14,3 +14,13 @@ void RefreshTradeWindow();
 // call the one of the layout in use.
 void PlaceMissionCursor();
 void PlaceMissionCursorBig();
+// The captions of the travel screen's option buttons for the selected location, of the normal
+// and of the large layout (no hand-over either).
+void UpdateOptionButtonCaptions();
+void UpdateOptionButtonCaptionsBig();
+// The selection cursor on the location or hidden location that SelectedLocation names, of the
+// normal and of the large layout (no hand-over either).
+void PlaceSelectionCursor();
+void PlaceSelectionCursorBig();
+// The hidden locations of the star system of the player's ship, in the layout in use.
+void DrawSpawns();

@@ -5,9 +5,12 @@
 #include "shell/BoxRecorder.h"
 #include "simulation/DayStep.h"
 #include "simulation/Markets.h"
+#include "simulation/MissionKinds.h"
+#include "simulation/RadarRefill.h"
 #include "state/Abilities.h"
 #include "state/IntMath.h"
 #include "state/records/LocationRecord.h"
+#include "state/records/MissionRecord.h"
 #include "state/records/RadarContactRecord.h"
 #include "state/records/NewsRecord.h"
 #include "state/records/SpawnRecord.h"
@@ -31,22 +34,29 @@ protected:
 
 TEST_F(DayStep, BoxesOfOneDayComeInTheOrderOfItsSteps)
 {
-    // Age 70 is reached today (profession 1 starts at 35): story page, warning, then loan, then
-    // investment income, then the escaped criminal flag.
+    // Age 70 is reached today (profession 1 starts at 35): story page, warning, then the end of the
+    // siege the mission belongs to, then loan, then investment income, then the escaped criminal flag.
     GameDate = 35 * 360 - 1;
+    const int32_t besieged = 5;
+    StarSystems[besieged][Sys::Sieged] = 1;
+    StarSystems[besieged][Sys::SiegeAttacker] = 4;
+    StarSystems[besieged][Sys::SiegeLength] = 300;
+    StarSystems[besieged][Sys::SiegeDays] = 299;
+    ActiveMission[Mission::Present] = 1;
+    ActiveMission[Mission::SiegeSystem] = besieged;
     Player[PlayerF::Loan] = 1000;
     Player[PlayerF::LoanDaysLeft] = 31;
     PlayerAbilities[Ability::Tycoon] = 1;
     Player[PlayerF::InvestmentDays] = 200;
     Factions[2][Fac::CriminalFlag] = 1;
     AdvanceDay();
-    const std::vector<std::string> expected = {"Old age...", "Warning", "Loan", "", "Escaped!"};
+    const std::vector<std::string> expected = {"Old age...", "Warning", "Mission canceled", "Loan", "", "Escaped!"};
     EXPECT_EQ(boxes.Topics(), expected);
     EXPECT_EQ(boxes[0].box, "Form38");
-    EXPECT_EQ(boxes[3].box, "FMessage7");
-    EXPECT_EQ(boxes[3].text, "Your different investments (\"Tycoon ability\") increase your wealth by 5%. You "
+    EXPECT_EQ(boxes[4].box, "FMessage7");
+    EXPECT_EQ(boxes[4].text, "Your different investments (\"Tycoon ability\") increase your wealth by 5%. You "
                              "receive $ 500.");
-    EXPECT_EQ(boxes[4].text, "You have escaped the investigations of the Outer Rim Alliance and your criminal "
+    EXPECT_EQ(boxes[5].text, "You have escaped the investigations of the Outer Rim Alliance and your criminal "
                              "flag has weared off.");
 
     // The age stays 70 for a year: no more age boxes.
@@ -132,6 +142,51 @@ TEST_F(DayStep, RadarContactsStayWithinTheTrackingLimit)
     }
 }
 
+// A Bounty or Abduction mission's target turns up among the contacts of its target system with the
+// mission's ship and faction, as a named person whose sentences come from the long lists.
+TEST_F(DayStep, MissionTargetsTurnUpAmongTheContactsOfTheirSystem)
+{
+    constexpr int32_t TargetClass = 12;
+    constexpr int32_t TargetFaction = 4;
+    struct Case {
+        int32_t kind, contactKind;
+    };
+    for (const Case c : {Case{MissionKind::Bounty, Radar::KindPirate}, Case{MissionKind::Abduction, Radar::KindMilitary}}) {
+        SetUp();
+        PlayerAbilities[Ability::AdvancedTracking] = 1;
+        PlayerAbilities[Ability::Intelligence] = 1;
+        ActiveMission[Mission::Present] = 1;
+        ActiveMission[Mission::Kind] = c.kind;
+        ActiveMission[Mission::TargetSystem] = PlayerShip[Ship::System];
+        ActiveMission[Mission::EnemyClass] = TargetClass;
+        ActiveMission[Mission::EnemyFaction] = TargetFaction;
+        ActiveMission[Mission::Clues] = 25;
+        int targets = 0, beyondTheShortLists = 0;
+        for (int day = 0; day < 100; ++day) {
+            for (int slot = 1; slot <= LastRadarContact; ++slot) RadarContacts[slot].fill(0);
+            RefillRadarContacts();
+            for (int slot = 1; slot <= LastRadarContact; ++slot) {
+                const TDataRow& contact = RadarContacts[slot];
+                if (contact[Radar::MissionTarget] != 1) continue;
+                ++targets;
+                EXPECT_EQ(contact[Radar::Kind], c.contactKind);
+                EXPECT_EQ(contact[Radar::ShipClass], TargetClass);
+                EXPECT_EQ(contact[Radar::Faction], TargetFaction);
+                EXPECT_EQ(contact[Radar::Speciality], 2);
+                for (int field : {Radar::TextVariant1, Radar::TextVariant2}) {
+                    EXPECT_GE(contact[field], 1);
+                    EXPECT_LE(contact[field], 20);
+                    beyondTheShortLists += contact[field] > 10;
+                }
+            }
+        }
+        EXPECT_EQ(ActiveMission[Mission::Clues], 10) << "clues count up to ten";
+        EXPECT_GT(targets, 0) << c.kind;
+        EXPECT_GT(beyondTheShortLists, 0) << c.kind;
+        EXPECT_GE(ActiveMission[Mission::NicknameVariant], 1);
+    }
+}
+
 // --- The long run --------------------------------------------------------------------------
 
 void CheckInvariants(int day)
@@ -167,6 +222,24 @@ void CheckInvariants(int day)
             }
         }
     }
+    for (int s = 1; s <= LastSystem; ++s)
+        for (int slot = 1; slot <= LastMissionSlot; ++slot) {
+            const TDataRow& offer = MissionBoards[s][slot];
+            if (offer[Mission::Present] == 0) continue;
+            const int32_t kind = offer[Mission::Kind];
+            ASSERT_GE(kind, MissionKind::SearchAndDestroy);
+            ASSERT_LT(kind, MissionKind::Flagship);
+            ASSERT_GT(offer[Mission::Reward], 0) << "kind " << kind;
+            ASSERT_GE(offer[Mission::TargetSystem], 0);
+            ASSERT_LE(offer[Mission::TargetSystem], LastSystem);
+            ASSERT_GE(offer[Mission::TargetLocation], 0);
+            ASSERT_LE(offer[Mission::TargetLocation], LastLocation);
+            if (kind == MissionKind::SearchAndDestroy || kind == MissionKind::Ambush || kind == MissionKind::Bounty ||
+                kind == MissionKind::Strike || kind == MissionKind::Assault || kind == MissionKind::Abduction) {
+                ASSERT_GE(offer[Mission::EnemyClass], 1) << "kind " << kind;
+                ASSERT_LE(offer[Mission::EnemyClass], LastShipClass);
+            }
+        }
     for (int c = 1; c <= LastRadarContact; ++c) {
         if (RadarContacts[c][Radar::Present] == 0) continue;
         ASSERT_GE(RadarContacts[c][Radar::ShipClass], 1);
@@ -180,6 +253,14 @@ TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
     Form flight("Form4");
     flight.Show();
     SelectedLocation = 2;
+    // A battleship captain is offered every kind of mission the war brings.
+    for (int32_t k = 1; k <= LastShipClass; ++k)
+        if (GetShipSizeClass(k) == 5) {
+            PlayerShip[Ship::ShipClass] = k;
+            break;
+        }
+    ASSERT_EQ(GetShipSizeClass(PlayerShip[Ship::ShipClass]), 5);
+    std::set<int32_t> siegeKindsOffered;
 
     int declared = 0, opened = 0, conquered = 0, repelled = 0, appeared = 0, expired = 0;
     int32_t lastNewsDay = -1;
@@ -209,6 +290,10 @@ TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
             repelled += item[News::Type] == 9;
         }
         lastNewsDay = GameDate;
+        for (int s = 1; s <= LastSystem; ++s)
+            for (int slot = 1; slot <= LastMissionSlot; ++slot)
+                if (MissionBoards[s][slot][Mission::Present] > 0 && MissionBoards[s][slot][Mission::SiegeSystem] > 0)
+                    siegeKindsOffered.insert(MissionBoards[s][slot][Mission::Kind]);
         CheckInvariants(day);
         if (HasFatalFailure()) return;
     }
@@ -218,6 +303,7 @@ TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
     EXPECT_GT(conquered, 0);
     EXPECT_GT(appeared, 0);
     EXPECT_GT(expired, 0);
+    EXPECT_GE(siegeKindsOffered.size(), 5u);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "simulation/GalaxyFixture.h"
 
+#include "platform/Label.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
+#include "ships/Screen_Campaign.h"
 #include "simulation/FactionWar.h"
 #include "simulation/MissionKinds.h"
+#include "simulation/NewsList.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/NewsRecord.h"
@@ -83,6 +86,85 @@ TEST_F(FactionWar, SiegeEndCancelsItsMissionAndRemovesOwnFleetLocation)
     EXPECT_EQ(boxes[0].topic, "Mission canceled");
     EXPECT_EQ(boxes[0].text, "You get the notification that your mission in the " + SystemNames[Besieged][1] +
                                  " system has been canceled. The battle there is over.");
+}
+
+// The strengths of one siege day as the campaign screen shows them. Faction 4 attacks the system,
+// which faction 1 holds alone; faction 4 holds one other system (each side +40 for its one or two
+// systems) and faction 3 all the rest. Each range is the day's draw of 0..9 on top of the rules.
+TEST_F(FactionWar, SiegeStrengthsByTheirRulesAndClamps)
+{
+    constexpr int32_t AttackerHome = 20;
+    CreateCampaignScreen();
+    struct Case {
+        const char* rule;
+        void (*arrange)();
+        int32_t attackerLow, attackerHigh, defenderLow, defenderHigh;
+    };
+    const Case cases[] = {
+        {"no side is the player's", [] {}, 80, 89, 90, 99},
+        {"a capital is clamped", [] { StarSystems[Besieged][Sys::Type] = Sys::Capital; }, 80, 89, 120, 120},
+        {"the player attacks", [] { Player[PlayerF::Faction] = 4; }, 60, 69, 110, 119},
+        {"the player defends", [] { Player[PlayerF::Faction] = 1; }, 100, 109, 80, 89},
+        {"a supporting fleet",
+         [] {
+             StarSystems[AttackerHome][Sys::FleetTarget] = Besieged;
+             StarSystems[AttackerHome][Sys::FleetLevel] = 3;
+         },
+         110, 119, 90, 99},
+        {"a defence of level 3", [] { StarSystems[Besieged][Sys::DefenceChosen] = 3; }, 80, 89, 110, 119},
+        {"pirates help the attacker",
+         [] {
+             TDataRow& item = NewsItems[1];
+             item[News::Present] = 1;
+             item[News::DaysLeft] = 5;
+             item[News::Type] = NewsType::PirateSuppression;
+             item[News::JoinedFaction] = 4;
+         },
+         90, 99, 90, 99},
+        {"a big attacker is clamped",
+         [] {
+             for (int32_t s = 1, more = 16; s <= LastSystem && more > 0; ++s)
+                 if (StarSystems[s][Sys::Exists] > 0 && StarSystems[s][Sys::Owner] == 3) {
+                     StarSystems[s][Sys::Owner] = 4;
+                     --more;
+                 }
+         },
+         20, 20, 90, 99},
+        {"the own faction defends with its fleet away",
+         [] {
+             Player[PlayerF::Faction] = Fac::OwnFaction;
+             Factions[Fac::OwnFaction][Fac::Exists] = 1;
+             StarSystems[Besieged][Sys::Owner] = Fac::OwnFaction;
+         },
+         100, 109, 50, 59},
+        {"war bonds add after the clamp",
+         [] {
+             Player[PlayerF::Faction] = 4;
+             Player[PlayerF::WarBonds] = 60'000;  // between one and two times the base of 50,000
+         },
+         120, 129, 110, 119},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        for (int32_t s = 1; s <= LastSystem; ++s)
+            if (StarSystems[s][Sys::Exists] > 0) StarSystems[s][Sys::Owner] = 3;
+        StarSystems[Besieged][Sys::Owner] = 1;
+        StarSystems[AttackerHome][Sys::Owner] = 4;
+        StarSystems[Besieged][Sys::Type] = Sys::Agricultural;
+        LastSiegeDay(Besieged, 0, 0);
+        StarSystems[Besieged][Sys::SiegeDays] = 0;
+        Player[PlayerF::Faction] = 2;
+        PlayerShip[Ship::System] = Besieged;
+        c.arrange();
+        ResolveSieges();
+        const int32_t attacker = std::stoi(Form25->Label8->Caption());
+        const int32_t defender = std::stoi(Form25->Label9->Caption());
+        EXPECT_GE(attacker, c.attackerLow) << c.rule;
+        EXPECT_LE(attacker, c.attackerHigh) << c.rule;
+        EXPECT_GE(defender, c.defenderLow) << c.rule;
+        EXPECT_LE(defender, c.defenderHigh) << c.rule;
+    }
+    EXPECT_EQ(Player[PlayerF::WarBondRisk], 2);  // set by the bonds of the last case
 }
 
 TEST_F(FactionWar, StrengthAndBondTablesByNumberOfSystems)

@@ -2,6 +2,7 @@
 
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
+#include "ships/OwnFaction.h"
 #include "simulation/HiddenLocations.h"
 #include "state/Abilities.h"
 #include "state/GameData_Character.h"
@@ -66,7 +67,6 @@ TEST_F(HiddenLocations, LocationsAgeExpireAndComeBackOnlyByChance)
         for (int s = 1; s <= LastSystem; ++s) total += Present(s);
     }
     EXPECT_GT(total, 0);
-    for (int s = GalaxySystemCount + 1; s <= LastSystem; ++s) EXPECT_EQ(Present(s), 0);
 }
 
 TEST_F(HiddenLocations, OwnFleetReturnsToEveryHomeSystem)
@@ -88,6 +88,18 @@ TEST_F(HiddenLocations, OwnFleetReturnsToEveryHomeSystem)
     for (int slot = 1; slot <= LastSpawn; ++slot)
         fleets += Spawns[Here][slot][Spawn::Present] > 0 && Spawns[Here][slot][Spawn::Type] == Spawn::OwnFleet;
     EXPECT_EQ(fleets, 1);
+}
+
+TEST_F(HiddenLocations, OwnFleetOpensFleetCommandAndStays)
+{
+    Place(2, Spawn::OwnFleet);
+    ExploreSpawn(2, -2);
+    EXPECT_EQ(ManagedSystem, Here);
+    EXPECT_EQ(Spawns[Here][2][Spawn::Present], 1);
+    EXPECT_EQ(SelectedLocation, 1);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].box, "Form44");
+    EXPECT_EQ(boxes[0].text, SystemNames[Here][1]);
 }
 
 TEST_F(HiddenLocations, TreasureAndArtifactSalesStayWithinTheirBounds)

@@ -215,6 +215,64 @@ TEST_F(MissionOffers, BoardLimitsAndNoOfferAgainstNoShip)
     }
 }
 
+// Every offer's reward lies in the range its kind's factor and rounding allow.
+TEST_F(MissionOffers, RewardsFollowTheirKindsFactorsAndRounding)
+{
+    struct Range {
+        int64_t low, high;
+    };
+    for (int32_t z : {3, 5}) {
+        SetUp();
+        StartWar(1, 4);
+        Fly(z, 1);
+        // A siege in each direction: the boards offer the siege kinds of both sides.
+        for (auto [system, attacker] : {std::pair{PlayerSystem, 4}, std::pair{30, 1}}) {
+            StarSystems[system][Sys::Sieged] = 1;
+            StarSystems[system][Sys::SiegeAttacker] = attacker;
+        }
+        RunDays(Days);
+        auto roll = [z](int64_t factor) {
+            const int64_t m = factor * z * 10000 * (z == 5 ? 5 : 1);
+            return Range{m, 2 * m - 2};
+        };
+        auto divided = [](Range r, int64_t d) { return Range{r.low / d, r.high / d}; };
+        std::set<int32_t> seen;
+        for (int32_t s = 1; s <= LastSystem; ++s)
+            for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
+                const TDataRow& offer = MissionBoards[s][slot];
+                if (offer[Mission::Present] != 1) continue;
+                const int32_t kind = offer[Mission::Kind];
+                const int32_t enemy = offer[Mission::EnemyClass];
+                const int64_t price = GetShipClassValue(enemy, ShipAttr::Price);
+                Range r{};
+                switch (kind) {
+                case SearchAndDestroy: r = divided(roll(GetShipSizeClass(enemy)), 3); break;
+                case Ambush:
+                    r = divided(roll(GetShipSizeClass(enemy)), 3);
+                    r.high += r.high / 2;
+                    break;
+                case Patrol: r = divided(roll(1), 2); break;
+                case Transport: case MarineLanding: case Evacuation: r = roll(2); break;
+                case Bounty: r = {roll(2).low + price / 4, roll(2).high + price / 4}; break;
+                case Supply: case Infiltrate: r = roll(3); break;
+                case SpecialForces: r = {roll(2).low - roll(2).low / 4, roll(2).high - roll(2).high / 4}; break;
+                case ReportForDuty: case Escort: r = roll(1); break;
+                case Strike: case Assault: r = {price / 4, price / 4}; break;
+                case CombatPatrol: r = divided(roll(1), 3); break;
+                case CombatTransport: case Recon: r = divided(roll(3), 3); break;
+                case Abduction: r = {price / 12, price / 10}; break;
+                case Blitzkrieg: r = {3 * roll(4).low, 3 * roll(4).high}; break;
+                case Flanking: r = roll(5); break;
+                default: r = roll(4); break;  // Analysis, Suppression, Bombing run, Battle, Siege, Raiding
+                }
+                EXPECT_GE(offer[Mission::Reward], r.low) << "kind " << kind << ", size " << z;
+                EXPECT_LE(offer[Mission::Reward], r.high) << "kind " << kind << ", size " << z;
+                seen.insert(kind);
+            }
+        EXPECT_GE(seen.size(), z == 5 ? 12u : 8u) << z;
+    }
+}
+
 TEST_F(MissionOffers, FullBoardReplacesAnOfferOnlySometimes)
 {
     Fly(3, 1);

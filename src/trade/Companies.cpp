@@ -1,0 +1,3 @@
+#include "trade/Companies.h"
+
+void UpdateCompanies() {}
