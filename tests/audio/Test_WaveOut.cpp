@@ -137,6 +137,14 @@ TEST_F(WaveOutTest, WithoutAnAudioDeviceOpenFailsWithTheReason)
     WaveOutGetErrorText(WaveOutNoDevice, text);
     EXPECT_NE(text.find("No audio device: "), std::string::npos);
     EXPECT_GT(text.size(), std::string("No audio device: ").size());
+
+    // Once failed, the device is not asked for again (every click would): not even when a driver
+    // would work now.
+    environment.Set("SDL_AUDIODRIVER", "dummy");
+    EXPECT_EQ(WaveOutOpen(&handle, Pcm(2, 44100, 16), Collect, &finished), WaveOutNoDevice);
+    CloseAudioDevice();
+    EXPECT_EQ(WaveOutOpen(&handle, Pcm(2, 44100, 16), Collect, &finished), WaveOutOk);
+    WaveOutClose(handle);
 }
 
 // The disk driver records what the mixer sends to the device.
