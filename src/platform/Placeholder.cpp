@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 namespace {
@@ -11,15 +12,31 @@ constexpr const char* HighlightMarker = "highlight";
 const Color NormalFrame{160, 160, 160};
 const Color HighlightFrame = Colors::Yellow;
 
+// Where the highlight marker stands in a lower-case stem, and its length: "highlight" or
+// "highlighted", or the "b" after the number of a twin such as "marriageinfo_03b".
+struct MarkerPlace {
+    size_t at = std::string::npos;
+    size_t length = 0;
+};
+
+MarkerPlace FindHighlightMarker(const std::string& stem)
+{
+    if (auto at = stem.find(HighlightMarker); at != std::string::npos) {
+        size_t end = at + std::string(HighlightMarker).size();
+        if (end < stem.size() && stem[end] == 'e') end += 2;  // "highlighted"
+        return {at, end - at};
+    }
+    if (stem.size() >= 2 && stem.back() == 'b' && std::isdigit(static_cast<unsigned char>(stem[stem.size() - 2])))
+        return {stem.size() - 1, 1};
+    return {};
+}
+
 // The name that both pictures of a button share: lower case, without the highlight marker.
 std::string BaseName(const std::string& pictureName)
 {
     std::string stem = LowerCaseName(PictureStem(pictureName));
-    if (auto at = stem.find(HighlightMarker); at != std::string::npos) {
-        size_t end = at + std::string(HighlightMarker).size();
-        if (end < stem.size() && stem[end] == 'e') end += 2;  // "highlighted"
-        stem.erase(at, end - at);
-    }
+    if (MarkerPlace marker = FindHighlightMarker(stem); marker.at != std::string::npos)
+        stem.erase(marker.at, marker.length);
     stem.erase(std::remove(stem.begin(), stem.end(), '_'), stem.end());
     return stem;
 }
@@ -43,7 +60,7 @@ std::string PictureStem(const std::string& pictureName)
 
 bool IsHighlightPictureName(const std::string& pictureName)
 {
-    return LowerCaseName(PictureStem(pictureName)).find(HighlightMarker) != std::string::npos;
+    return FindHighlightMarker(LowerCaseName(PictureStem(pictureName))).at != std::string::npos;
 }
 
 Color PlaceholderTint(const std::string& pictureName)

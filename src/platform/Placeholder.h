@@ -11,7 +11,8 @@ class Canvas;
 
 // The name without folder and extension.
 std::string PictureStem(const std::string& pictureName);
-// Whether the name is that of a highlighted button picture ("..._Highlighted.jpg", "...HIGHLIGHT_06.jpg").
+// Whether the name is that of a highlighted button picture ("..._Highlighted.jpg", "...HIGHLIGHT_06.jpg",
+// "..._03b.jpg" beside "..._03.jpg").
 bool IsHighlightPictureName(const std::string& pictureName);
 // The panel colour: the hue comes from the name without its highlight marker, so both pictures
 // of a button share it.

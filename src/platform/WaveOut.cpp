@@ -38,6 +38,7 @@ struct Device {
     std::vector<int16_t> Scratch;
     std::vector<WaveHeader*> Finished;  // per voice, reported after its mix
     std::string OpenError;
+    bool OpenFailed = false;
 };
 
 Device TheDevice;
@@ -139,16 +140,27 @@ constexpr ErrorText ErrorTexts[] = {
     {WaveOutUnprepared, "The wave header was not prepared."},
 };
 
+bool RememberOpenFailure(std::string& error)
+{
+    TheDevice.OpenFailed = true;
+    TheDevice.OpenError = SDL_GetError();
+    error = TheDevice.OpenError;
+    return false;
+}
+
 }  // namespace
 
 bool OpenAudioDevice(std::string& error)
 {
     if (TheDevice.Id) return true;
+    // A machine without sound is not asked again at every click and every music tick: each try
+    // costs time on the main thread and repeats the driver's complaints.
+    if (TheDevice.OpenFailed) {
+        error = TheDevice.OpenError;
+        return false;
+    }
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            error = SDL_GetError();
-            return false;
-        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return RememberOpenFailure(error);
         TheDevice.OwnsSubsystem = true;
     }
     SDL_AudioSpec wanted{};
@@ -159,10 +171,7 @@ bool OpenAudioDevice(std::string& error)
     wanted.callback = MixCallback;
     SDL_AudioSpec obtained{};
     SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (id == 0) {
-        error = SDL_GetError();
-        return false;
-    }
+    if (id == 0) return RememberOpenFailure(error);
     size_t sampleCount = static_cast<size_t>(obtained.size) / sizeof(int16_t);
     TheDevice.Sum.assign(sampleCount, 0);
     TheDevice.Scratch.assign(sampleCount, 0);
@@ -185,6 +194,7 @@ void CloseAudioDevice()
         voice = Voice{};
     }
     TheDevice.Effect = nullptr;
+    TheDevice.OpenFailed = false;
     if (TheDevice.OwnsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     TheDevice.OwnsSubsystem = false;
 }

@@ -66,10 +66,11 @@ WaveOutResult WaveOutGetErrorText(int code, std::string& text);
 inline constexpr int MixRate = 44100;
 inline constexpr int MixChannels = 2;
 
-// Opens the shared device when it is not open yet; false (with the reason) when it cannot.
+// Opens the shared device when it is not open yet; false (with the reason) when it cannot. A
+// device that failed to open is not tried again until CloseAudioDevice.
 bool OpenAudioDevice(std::string& error);
 // Replaces the sound effect being mixed (interleaved device-format samples) by another, or
 // silences it with nullptr. The samples must stay alive while they may be mixed.
 void SetEffectVoice(const int16_t* samples, size_t count);
-// Closes the device and forgets every voice (program end and tests).
+// Closes the device and forgets every voice and a failed opening (program end and tests).
 void CloseAudioDevice();

@@ -26,6 +26,23 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(path_, ignored);
 }
 
+ScopedEnvironment::~ScopedEnvironment()
+{
+    for (auto saved = saved_.rbegin(); saved != saved_.rend(); ++saved) {
+        if (saved->set)
+            setenv(saved->name.c_str(), saved->value.c_str(), 1);
+        else
+            unsetenv(saved->name.c_str());
+    }
+}
+
+void ScopedEnvironment::Set(const std::string& name, const std::string& value)
+{
+    const char* previous = std::getenv(name.c_str());
+    saved_.push_back({name, previous != nullptr, previous ? previous : ""});
+    setenv(name.c_str(), value.c_str(), 1);
+}
+
 namespace {
 
 void PutLittleEndian(std::ofstream& out, uint32_t value, int bytes)

@@ -21,6 +21,25 @@ private:
     std::string path_;
 };
 
+// Environment variables set for one test (SDL's audio driver, the data folder). Their previous
+// values come back with the object, so that tests run in one process do not inherit them.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment() = default;
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    void Set(const std::string& name, const std::string& value);
+
+private:
+    struct Saved {
+        std::string name;
+        bool set;
+        std::string value;
+    };
+    std::vector<Saved> saved_;
+};
+
 // A 16-bit PCM wave file holding `frames` frames of the given constant sample value.
 void WriteWavFile(const std::string& path, int rate, int channels, int frames, int16_t value);
 

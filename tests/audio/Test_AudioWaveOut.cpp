@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -24,6 +23,7 @@ struct CountingSource {
 };
 
 struct AudioWaveOutTest : ::testing::Test {
+    ScopedEnvironment environment;
     void TearDown() override { CloseAudioDevice(); }
 };
 
@@ -69,7 +69,7 @@ TEST_F(AudioWaveOutTest, DeviceErrorsCarryTheirTexts)
 
 TEST_F(AudioWaveOutTest, OpeningWithoutADeviceRaises)
 {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    environment.Set("SDL_AUDIODRIVER", "no-such-driver");
     TWaveOut player;
     try {
         player.Open();

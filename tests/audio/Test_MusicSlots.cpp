@@ -14,7 +14,11 @@ struct MusicSlotsTest : ::testing::Test {
         for (int slot = FirstMusicSlot; slot <= LastMusicSlot; ++slot) FreeMusicSlot(slot);
         CloseAudioDevice();
     }
-    bool Empty(int slot) const { return !MusicSlotStreams[slot] && !MusicSlotPlayers[slot]; }
+    // A freed slot has given back its decoder as well as its file and player.
+    bool Empty(int slot) const
+    {
+        return !MusicSlotStreams[slot] && !MusicSlotPlayers[slot] && !MusicSlotDecoders[slot].IsOpen();
+    }
 };
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -17,9 +16,10 @@ namespace {
 
 struct SoundTest : ::testing::Test {
     TempFolder data;
+    ScopedEnvironment environment;
     void SetUp() override
     {
-        setenv("VIZIZIDE_DATA", data.Path().c_str(), 1);
+        environment.Set("VIZIZIDE_DATA", data.Path());
         PlaySoundEffects = 1;
         PlayMusic = 1;
         MusicStarted = 0;
@@ -213,8 +213,8 @@ TEST_F(MusicTimerTest, SwitchingMusicOnPlaysTheNextTrackAfterATenthOfASecond)
 // The disk driver records the mix: a long effect cut off by a short one must not sound on.
 TEST_F(SoundTest, ASecondEffectCutsTheFirst)
 {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", data.Path("out.raw").c_str(), 1);
+    environment.Set("SDL_AUDIODRIVER", "disk");
+    environment.Set("SDL_DISKAUDIOFILE", data.Path("out.raw"));
     WriteWavFile(data.Path("Alert.wav"), 44100, 2, 44100, 1000);     // one second
     WriteWavFile(data.Path("button.wav"), 22050, 1, 2205, 3000);     // a tenth of a second
     PlayAlertSound();

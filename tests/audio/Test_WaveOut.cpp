@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <vector>
@@ -50,6 +49,7 @@ struct Buffer {
 };
 
 struct WaveOutTest : ::testing::Test {
+    ScopedEnvironment environment;
     void TearDown() override { CloseAudioDevice(); }
 };
 
@@ -128,7 +128,7 @@ TEST_F(WaveOutTest, ErrorTextsComeFromTheLayer)
 
 TEST_F(WaveOutTest, WithoutAnAudioDeviceOpenFailsWithTheReason)
 {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    environment.Set("SDL_AUDIODRIVER", "no-such-driver");
     Finished finished;
     WaveOutHandle handle = 0;
     EXPECT_EQ(WaveOutOpen(&handle, Pcm(2, 44100, 16), Collect, &finished), WaveOutNoDevice);
@@ -137,15 +137,23 @@ TEST_F(WaveOutTest, WithoutAnAudioDeviceOpenFailsWithTheReason)
     WaveOutGetErrorText(WaveOutNoDevice, text);
     EXPECT_NE(text.find("No audio device: "), std::string::npos);
     EXPECT_GT(text.size(), std::string("No audio device: ").size());
+
+    // Once failed, the device is not asked for again (every click would): not even when a driver
+    // would work now.
+    environment.Set("SDL_AUDIODRIVER", "dummy");
+    EXPECT_EQ(WaveOutOpen(&handle, Pcm(2, 44100, 16), Collect, &finished), WaveOutNoDevice);
+    CloseAudioDevice();
+    EXPECT_EQ(WaveOutOpen(&handle, Pcm(2, 44100, 16), Collect, &finished), WaveOutOk);
+    WaveOutClose(handle);
 }
 
 // The disk driver records what the mixer sends to the device.
 TEST_F(WaveOutTest, TwoVoicesMixIntoTheRecordedOutput)
 {
     TempFolder folder;
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", folder.Path("out.raw").c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    environment.Set("SDL_AUDIODRIVER", "disk");
+    environment.Set("SDL_DISKAUDIOFILE", folder.Path("out.raw"));
+    environment.Set("SDL_DISKAUDIODELAY", "0");
     Finished finished;
     WaveOutHandle first = 0, second = 0;
     ASSERT_EQ(WaveOutOpen(&first, Pcm(2, 44100, 16), Collect, &finished), WaveOutOk);

@@ -81,6 +81,8 @@ TEST(Pictures, AButtonsHighlightedPlaceholderLooksDifferent)
     EXPECT_EQ(shot->At(lit->Left(), 0), Colors::Yellow) << "a highlighted placeholder is framed in yellow";
     EXPECT_TRUE(IsHighlightPictureName("EncounterScreenHIGHLIGHT_06.jpg"));
     EXPECT_FALSE(IsHighlightPictureName("EncounterScreen_06.jpg"));
+    EXPECT_TRUE(IsHighlightPictureName("MarriageInfo_03b.jpg"));
+    EXPECT_FALSE(IsHighlightPictureName("Bomb.jpg"));
 }
 
 TEST(Pictures, StretchProportionalCenterAndTransparentPlaceThePicture)
