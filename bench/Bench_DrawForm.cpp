@@ -45,11 +45,33 @@ const std::filesystem::path& PictureFolder()
         };
         write("Backdrop.jpg", TestPicture(ScreenWidth, ScreenHeight, 1));
         for (int i = 1; i < 60; ++i) write("Tile" + std::to_string(i) + ".jpg", TestPicture(96, 72, uint32_t(i)));
-        setenv("VIZIZIDE_DATA", path.c_str(), 1);
         return path;
     }();
     return folder;
 }
+
+// Points the picture lookup at a folder for as long as it lives; the benchmarks after it read the
+// game's own data folder again.
+class DataFolderOverride {
+public:
+    explicit DataFolderOverride(const std::filesystem::path& folder)
+    {
+        if (const char* previous = std::getenv("VIZIZIDE_DATA")) previous_ = previous;
+        setenv("VIZIZIDE_DATA", folder.c_str(), 1);
+    }
+    ~DataFolderOverride()
+    {
+        if (previous_.empty())
+            unsetenv("VIZIZIDE_DATA");
+        else
+            setenv("VIZIZIDE_DATA", previous_.c_str(), 1);
+    }
+    DataFolderOverride(const DataFolderOverride&) = delete;
+    DataFolderOverride& operator=(const DataFolderOverride&) = delete;
+
+private:
+    std::string previous_;
+};
 } // namespace
 
 static void BM_DecodeJpeg1024x768(benchmark::State& state)
@@ -63,7 +85,7 @@ BENCHMARK(BM_DecodeJpeg1024x768)->Unit(benchmark::kMillisecond);
 // A full 1024 x 768 form: a backdrop and 59 more cached pictures, 40 caption panels over them.
 static void BM_DrawFullForm(benchmark::State& state)
 {
-    PictureFolder();
+    DataFolderOverride pictures(PictureFolder());
     Application& app = Application::Instance();
     app.SetDesktopSize(ScreenWidth, ScreenHeight);
     Form form("Screen", ScreenWidth, ScreenHeight);

@@ -35,9 +35,11 @@ constexpr int BackButton = 1;
 // The logo of faction 0..5 (independent, the four powers, the player's own empire).
 constexpr const char* FactionLogos[] = {"CivilianLogo.jpg", "FederationLogo.jpg", "OuterRimLogo.jpg",
                                         "CoalitionLogo.jpg", "DedivezLogo.jpg", "PirateEmpireLogo.jpg"};
-// Rank insignia exist for the first three factions only.
+// Rank insignia exist for the first three factions only: 0..7 for ranks 1..8, and 8 for a rank
+// outside them.
 constexpr const char* RankStems[] = {"", "Fed_Rank", "OR_Rank", "Coal_Rank"};
 constexpr int HighestRank = 8;
+constexpr int OtherRankInsignia = 8;
 
 std::string FactionLogo(int32_t faction)
 {
@@ -47,8 +49,8 @@ std::string FactionLogo(int32_t faction)
 std::string RankPicture(int32_t faction, int32_t rank)
 {
     if (faction < 1 || faction > 3) return "Blank.jpg";
-    if (rank < 1 || rank > HighestRank) rank = HighestRank;
-    return std::string(RankStems[faction]) + std::to_string(rank - 1) + ".jpg";
+    const int insignia = rank >= 1 && rank <= HighestRank ? rank - 1 : OtherRankInsignia;
+    return std::string(RankStems[faction]) + std::to_string(insignia) + ".jpg";
 }
 } // namespace
 

@@ -21,11 +21,11 @@ TFbackground::TFbackground() : Form("Fbackground")
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
     SetPosition(0, 0);
+    Image* picture = nullptr;
     int n = 1;
-    for (Point place : DecorationPlaces) {
-        Image* picture = AddImage("Image" + std::to_string(n++), {place.x, place.y, DecorationWidth, DecorationHeight});
-        picture->SetStretch(true);
-    }
+    for (Point place : DecorationPlaces)
+        picture = AddImage("Image" + std::to_string(n++), {place.x, place.y, DecorationWidth, DecorationHeight});
+    picture->SetStretch(true);  // only the top-left one
     Timer1 = AddTimer("Timer1", MusicTimerFirstTickMs, false);
     AttachMusicTimer(Timer1);
     OnActivate = [this] { FormActivate(); };

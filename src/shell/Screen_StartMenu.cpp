@@ -92,7 +92,7 @@ TForm1::TForm1() : Form("Form1", MenuWidth, MenuHeight)
     AddDecoration(AddImage("Interface4", {315, 223, 60, 171}, "StartScreen_04.jpg", ScreenLook::UnnamedPlaceholder));
     AddDecoration(AddImage("Interface8", {ExitLeft + ExitWidth, 394, MenuWidth - ExitLeft - ExitWidth, 127},
                            "StartScreen_08.jpg", ScreenLook::UnnamedPlaceholder));
-    Interface12 = AddImage("Interface12", {0, 394, ExitLeft, 127}, Interface12Dark, ScreenLook::UnnamedPlaceholder);
+    Interface12 = AddImage("Interface12", {0, 394, ExitLeft, 126}, Interface12Dark, ScreenLook::UnnamedPlaceholder);
     AddDecoration(Interface12);
     AddDecoration(AddImage("Interface14", {ExitLeft, 394 + ButtonHeight, ExitWidth, MenuHeight - 394 - ButtonHeight},
                            "StartScreen_14.jpg", ScreenLook::UnnamedPlaceholder));

@@ -140,7 +140,7 @@ TEST_F(ShellTest, HighscoresShowsTheTableInWhite)
             EXPECT_EQ(Form23->FactionPicSlot[1]->PictureName(), "OuterRimLogo.jpg");
             EXPECT_EQ(Form23->RankPicSlot[1]->PictureName(), "OR_Rank3.jpg");
             EXPECT_EQ(Form23->RankPicSlot[2]->PictureName(), "Blank.jpg") << "no insignia for the Dedivez";
-            EXPECT_EQ(Form23->RankPicSlot[3]->PictureName(), "Fed_Rank7.jpg") << "a rank past 8 shows as 8";
+            EXPECT_EQ(Form23->RankPicSlot[3]->PictureName(), "Fed_Rank8.jpg") << "a rank past 8 has its own insignia";
             EXPECT_EQ(HighScoreData[1][HighScore::ShipFaction], 2) << "the row's faction, written back";
         })
         .Click("Form23", "Label8");
