@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,32 @@ const std::filesystem::path& PictureFolder()
         };
         write("Backdrop.jpg", TestPicture(ScreenWidth, ScreenHeight, 1));
         for (int i = 1; i < 60; ++i) write("Tile" + std::to_string(i) + ".jpg", TestPicture(96, 72, uint32_t(i)));
-        setenv("VIZIZIDE_DATA", path.c_str(), 1);
         return path;
     }();
     return folder;
 }
+
+// Makes the picture folder the program's folder while it lives, and the previous one again
+// afterwards, so that the benchmarks run later still find the game's data files.
+class PicturesAsProgramFolder {
+public:
+    PicturesAsProgramFolder()
+    {
+        if (const char* current = std::getenv(Variable)) previous_ = current;
+        setenv(Variable, PictureFolder().c_str(), 1);
+    }
+    ~PicturesAsProgramFolder()
+    {
+        if (previous_) setenv(Variable, previous_->c_str(), 1);
+        else unsetenv(Variable);
+    }
+    PicturesAsProgramFolder(const PicturesAsProgramFolder&) = delete;
+    PicturesAsProgramFolder& operator=(const PicturesAsProgramFolder&) = delete;
+
+private:
+    static constexpr const char* Variable = "VIZIZIDE_DATA";
+    std::optional<std::string> previous_;
+};
 } // namespace
 
 static void BM_DecodeJpeg1024x768(benchmark::State& state)
@@ -63,7 +85,7 @@ BENCHMARK(BM_DecodeJpeg1024x768)->Unit(benchmark::kMillisecond);
 // A full 1024 x 768 form: a backdrop and 59 more cached pictures, 40 caption panels over them.
 static void BM_DrawFullForm(benchmark::State& state)
 {
-    PictureFolder();
+    PicturesAsProgramFolder pictures;
     Application& app = Application::Instance();
     app.SetDesktopSize(ScreenWidth, ScreenHeight);
     Form form("Screen", ScreenWidth, ScreenHeight);
