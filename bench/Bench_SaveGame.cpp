@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -82,7 +83,7 @@ void BM_RawRead(benchmark::State& state)
     fs::path campaign = ProgramFilePath("TheOstrand.vgx");
     for (auto _ : state) {
         ReadRaw(state, path, SavedGameBytes);
-        if (state.range(0)) ReadRaw(state, campaign, fs::file_size(campaign));
+        if (state.range(0)) ReadRaw(state, campaign, SIZE_MAX);
     }
     fs::remove(path);
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* SavedGameExtension = "vg2";
-
 bool ChooseSavedGame(FileDialogKind kind, const std::filesystem::path& folder, std::filesystem::path& chosen)
 {
     FileDialog dialog(kind == FileDialogKind::Open ? FileDialogMode::Open : FileDialogMode::Save);

@@ -7,11 +7,6 @@
 #include <charconv>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 // The campaign file is mostly zeros and empty texts. Whole rows of them are recognised with one
@@ -109,34 +104,16 @@ void StoreText(std::string& slot, std::string_view line)
 bool DataFileLines::Open(const std::filesystem::path& file, std::string& error)
 {
     file_ = file;
-    int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        error = "Cannot open the data file \"" + file.string() + "\".";
-        return false;
-    }
-    struct stat status {};
-    bool read = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    if (read && status.st_size > 0) {
-        // Mapped rather than copied: the campaign file is large and read at every new game and load.
-        size_ = static_cast<size_t>(status.st_size);
-        void* mapped = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
-        read = mapped != MAP_FAILED;
-        if (read) bytes_ = static_cast<const char*>(mapped);
-        else size_ = 0;
-    }
-    ::close(descriptor);
-    if (!read) {
+    // Copied whole rather than mapped: every byte is walked, and a heap block that the next read
+    // reuses is cheaper to walk than freshly mapped pages.
+    if (!ReadFileStart(file, SIZE_MAX, contents_).empty()) {
         error = "Cannot read the data file \"" + file.string() + "\".";
         return false;
     }
-    end_ = bytes_ + size_;
+    bytes_ = contents_.data.get();
+    end_ = bytes_ + contents_.size;
     next_ = bytes_;
     return true;
-}
-
-DataFileLines::~DataFileLines()
-{
-    if (size_ > 0) ::munmap(const_cast<char*>(bytes_), size_);
 }
 
 void DataFileLines::StartStoring()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "state/Variables.h"
+#include "state/WholeFile.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -15,7 +16,6 @@ public:
     DataFileLines() = default;
     DataFileLines(const DataFileLines&) = delete;
     DataFileLines& operator=(const DataFileLines&) = delete;
-    ~DataFileLines();
 
     // Reads the whole file; false with error set when it cannot be opened or read.
     bool Open(const std::filesystem::path& file, std::string& error);
@@ -36,8 +36,8 @@ public:
 
 private:
     std::filesystem::path file_;
+    FileBytes contents_;
     const char* bytes_ = "";
-    size_t size_ = 0;         // of the mapping; 0 for an empty file, which maps nothing
     const char* end_ = nullptr;
     const char* next_ = nullptr;
     int64_t line_ = 0;        // index of the next line

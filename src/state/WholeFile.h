@@ -1,5 +1,5 @@
-// Whole-file reads and crash-safe whole-file writes for the files the player keeps: saved games,
-// settings and high scores. Errors come back as the system's text, never as exceptions.
+// Whole-file reads (data files, saved games, settings) and crash-safe whole-file writes for the
+// files the player keeps. Errors come back as the system's text, never as exceptions.
 #pragma once
 
 #include <cstddef>

@@ -158,10 +158,12 @@ TEST_F(SaveGameFlow, ADataFileThatCannotBeReReadIsReportedAfterTheLoad)
     EXPECT_NE(screen.messages[1].second.find("TheOstrand.vgx"), std::string::npos);
 }
 
-TEST_F(SaveGameFlow, ACancelledLoadSaysNothingButStillSetsTheSkills)
+TEST_F(SaveGameFlow, ACancelledLoadSaysNothingReadsNothingButStillSetsTheSkills)
 {
+    StoryFileName = "untouched";  // any data file read would change it
     EXPECT_FALSE(LoadGame());
     EXPECT_TRUE(screen.messages.empty());
+    EXPECT_EQ(StoryFileName, "untouched");
     EXPECT_TRUE(CommonSkillsSet());
     EXPECT_EQ(screen.resumes, 1);
 }
