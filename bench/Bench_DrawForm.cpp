@@ -2,7 +2,7 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
-#include "platform/Panel.h"
+#include "platform/Label.h"
 #include "platform/Picture.h"
 #include "platform/Screenshot.h"
 
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,6 @@ const std::filesystem::path& PictureFolder()
         };
         write("Backdrop.jpg", TestPicture(ScreenWidth, ScreenHeight, 1));
         for (int i = 1; i < 60; ++i) write("Tile" + std::to_string(i) + ".jpg", TestPicture(96, 72, uint32_t(i)));
-        setenv("VIZIZIDE_DATA", path.c_str(), 1);
         return path;
     }();
     return folder;
@@ -60,10 +60,31 @@ static void BM_DecodeJpeg1024x768(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeJpeg1024x768)->Unit(benchmark::kMillisecond);
 
-// A full 1024 x 768 form: a backdrop and 59 more cached pictures, 40 caption panels over them.
+// Points the program's folder at the measured pictures while it lives, so that the benchmarks
+// after it still find the game's data files.
+class PicturesAsProgramFolder {
+public:
+    PicturesAsProgramFolder()
+    {
+        if (const char* data = std::getenv("VIZIZIDE_DATA")) previous_ = data;
+        setenv("VIZIZIDE_DATA", PictureFolder().c_str(), 1);
+    }
+    ~PicturesAsProgramFolder()
+    {
+        if (previous_)
+            setenv("VIZIZIDE_DATA", previous_->c_str(), 1);
+        else
+            unsetenv("VIZIZIDE_DATA");
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+// A full 1024 x 768 form: a backdrop and 59 more cached pictures, 40 caption labels over them.
 static void BM_DrawFullForm(benchmark::State& state)
 {
-    PictureFolder();
+    PicturesAsProgramFolder pictures;
     Application& app = Application::Instance();
     app.SetDesktopSize(ScreenWidth, ScreenHeight);
     Form form("Screen", ScreenWidth, ScreenHeight);
@@ -71,9 +92,14 @@ static void BM_DrawFullForm(benchmark::State& state)
     for (int i = 1; i < 60; ++i)
         form.AddImage("Interface" + std::to_string(i), {(i % 10) * 100 + 6, (i / 10) * 120 + 10, 96, 72},
                       "Tile" + std::to_string(i) + ".jpg");
-    for (int i = 0; i < 40; ++i)
-        form.AddPanel("Label" + std::to_string(i), {(i % 10) * 100 + 6, (i / 10) * 120 + 88, 96, 18},
-                      Color{20, 30, uint8_t(60 + i)});
+    for (int i = 0; i < 40; ++i) {
+        Label* label = form.AddLabel("Label" + std::to_string(i), {(i % 10) * 100 + 6, (i / 10) * 120 + 88, 96, 18},
+                                     "Caption " + std::to_string(i));
+        label->SetFontSize(10);
+        label->SetFontColor(Colors::White);
+        label->SetTransparent(true);
+        label->SetAlignment(TextAlign::Centre);
+    }
     form.Show();
     OffscreenScreen screen;
     screen.Draw();  // the first drawing makes the textures
