@@ -2,7 +2,7 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
-#include "platform/Panel.h"
+#include "platform/Label.h"
 #include "platform/Picture.h"
 #include "platform/Screenshot.h"
 
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ static void BM_DecodeJpeg1024x768(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeJpeg1024x768)->Unit(benchmark::kMillisecond);
 
-// A full 1024 x 768 form: a backdrop and 59 more cached pictures, 40 caption panels over them.
+// A full 1024 x 768 form: a backdrop and 59 more cached pictures, 40 caption labels over them.
 static void BM_DrawFullForm(benchmark::State& state)
 {
     DataFolderOverride pictures(PictureFolder());
@@ -93,9 +94,14 @@ static void BM_DrawFullForm(benchmark::State& state)
     for (int i = 1; i < 60; ++i)
         form.AddImage("Interface" + std::to_string(i), {(i % 10) * 100 + 6, (i / 10) * 120 + 10, 96, 72},
                       "Tile" + std::to_string(i) + ".jpg");
-    for (int i = 0; i < 40; ++i)
-        form.AddPanel("Label" + std::to_string(i), {(i % 10) * 100 + 6, (i / 10) * 120 + 88, 96, 18},
-                      Color{20, 30, uint8_t(60 + i)});
+    for (int i = 0; i < 40; ++i) {
+        Label* label = form.AddLabel("Label" + std::to_string(i), {(i % 10) * 100 + 6, (i / 10) * 120 + 88, 96, 18},
+                                     "Caption " + std::to_string(i));
+        label->SetFontSize(10);
+        label->SetFontColor(Colors::White);
+        label->SetTransparent(true);
+        label->SetAlignment(TextAlign::Centre);
+    }
     form.Show();
     OffscreenScreen screen;
     screen.Draw();  // the first drawing makes the textures

@@ -92,8 +92,9 @@ void Application::MouseDown(Form* form, Control* target, const Event& event)
     target->MousePressed(event.button, x, y);
     if (!dispatching_) return;
     if (event.button == MouseButton::Left) {
-        // The second press of a double click gives OnDblClick and no click of its own.
-        bool doubleClick = event.clicks >= 2 && target == lastPressed_;
+        // The second press of a double click gives OnDblClick and no click of its own; in a quick
+        // run of presses the third is a single click again, the fourth a double click, and so on.
+        bool doubleClick = event.clicks >= 2 && event.clicks % 2 == 0 && target == lastPressed_;
         lastPressed_ = target;
         if (doubleClick) {
             pressed_ = nullptr;

@@ -53,7 +53,8 @@ Canvas::Impl::Texture* Canvas::Impl::Find(const std::string& key)
     return &it->second;
 }
 
-Canvas::Impl::Texture* Canvas::Impl::Store(const std::string& key, SDL_Texture* texture, int width, int height)
+Canvas::Impl::Texture* Canvas::Impl::Store(const std::string& key, SDL_Texture* texture, int width, int height,
+                                            int desktopWidth)
 {
     size_t bytes = size_t(width) * size_t(height) * 4;
     while (!order.empty() && textureBytes + bytes > TextureBudget) {
@@ -65,7 +66,7 @@ Canvas::Impl::Texture* Canvas::Impl::Store(const std::string& key, SDL_Texture* 
     }
     order.push_back(key);
     textureBytes += bytes;
-    return &(textures[key] = {texture, bytes, width, height, std::prev(order.end())});
+    return &(textures[key] = {texture, bytes, width, height, desktopWidth, std::prev(order.end())});
 }
 
 std::unique_ptr<Canvas> MakeCanvas(SDL_Renderer* renderer)
@@ -167,8 +168,8 @@ void Canvas::DrawText(const std::string& text, const Rect& r, Color color, int s
 {
     if (text.empty() || r.Empty()) return;
     int size = std::max(4, int(std::lround(sizePx * impl_->scale)));
-    std::string key = "t" + std::to_string(size) + ":" + std::to_string(style) + ":" + std::to_string(color.Rgb()) +
-                      ":" + text;
+    std::string key = "t" + std::to_string(sizePx) + "@" + std::to_string(size) + ":" + std::to_string(style) + ":" +
+                      std::to_string(color.Rgb()) + ":" + text;
     Impl::Texture* texture = impl_->Find(key);
     if (!texture) {
         SDL_Surface* surface = RenderTextSurface(text, size, color, style);
@@ -178,12 +179,16 @@ void Canvas::DrawText(const std::string& text, const Rect& r, Color color, int s
         int h = surface->h;
         SDL_FreeSurface(surface);
         if (!created) return;
-        texture = impl_->Store(key, created, w, h);
+        int desktopWidth = size == sizePx ? w : MeasureText(text, sizePx, style).width;
+        texture = impl_->Store(key, created, w, h, desktopWidth);
     }
+    // Glyphs rendered at a scaled size are seldom exactly the scaled glyphs; a run that comes out
+    // wider than the text is on the desktop is narrowed to that, so wrapped lines keep to their labels.
+    int width = std::min(texture->width, std::max(1, int(std::lround(texture->desktopWidth * impl_->scale))));
     SDL_Rect box = impl_->Map(r);
-    SDL_Rect out{box.x, box.y + (box.h - texture->height) / 2, texture->width, texture->height};
-    if (align == TextAlign::Centre) out.x = box.x + (box.w - texture->width) / 2;
-    if (align == TextAlign::Right) out.x = box.x + box.w - texture->width;
+    SDL_Rect out{box.x, box.y + (box.h - texture->height) / 2, width, texture->height};
+    if (align == TextAlign::Centre) out.x = box.x + (box.w - width) / 2;
+    if (align == TextAlign::Right) out.x = box.x + box.w - width;
     // Keep to the rectangle as well as to the current clip.
     SDL_Rect clip;
     SDL_RenderGetClipRect(impl_->renderer, &clip);

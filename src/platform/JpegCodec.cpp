@@ -10,6 +10,10 @@
 #include <jpeglib.h>
 
 namespace {
+// Far beyond any picture of the game; a damaged header that claims more would make the decoder
+// ask for gigabytes before it finds the data missing.
+constexpr size_t MaxPicturePixels = size_t(8192) * 8192;
+
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
@@ -52,6 +56,10 @@ PicturePtr DecodeJpeg(const uint8_t* data, size_t size)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    if (size_t(info.image_width) * size_t(info.image_height) > MaxPicturePixels) {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
     info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
     const int width = int(info.output_width);

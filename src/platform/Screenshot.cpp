@@ -22,11 +22,14 @@ struct OffscreenScreen::Impl {
     }
 };
 
-OffscreenScreen::OffscreenScreen() : impl_(std::make_unique<Impl>())
+OffscreenScreen::OffscreenScreen()
+    : OffscreenScreen(Application::Instance().DesktopWidth(), Application::Instance().DesktopHeight())
 {
-    Application& app = Application::Instance();
-    impl_->surface =
-        SDL_CreateRGBSurfaceWithFormat(0, app.DesktopWidth(), app.DesktopHeight(), 32, SDL_PIXELFORMAT_XRGB8888);
+}
+
+OffscreenScreen::OffscreenScreen(int windowWidth, int windowHeight) : impl_(std::make_unique<Impl>())
+{
+    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, windowWidth, windowHeight, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!impl_->surface) throw std::runtime_error(std::string("Cannot make a screenshot surface: ") + SDL_GetError());
     impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
     if (!impl_->renderer) throw std::runtime_error(std::string("Cannot draw a screenshot: ") + SDL_GetError());

@@ -9,15 +9,17 @@
 
 class Form;
 
-// A software surface of the desktop's size that the screen is drawn into, again and again.
+// A software surface that the screen is drawn into, again and again: of the desktop's size, or of a
+// window's size with the desktop scaled into it as the real window shows it.
 class OffscreenScreen {
 public:
     OffscreenScreen();
+    OffscreenScreen(int windowWidth, int windowHeight);
     ~OffscreenScreen();
     OffscreenScreen(const OffscreenScreen&) = delete;
     OffscreenScreen& operator=(const OffscreenScreen&) = delete;
 
-    // Draws every visible form as the window would, unscaled.
+    // Draws every visible form as the window would.
     void Draw();
     // The pixels of an area of the last drawing.
     PicturePtr Copy(const Rect& area) const;

@@ -138,3 +138,30 @@ TEST(Label, BackgroundComesFromThePanelBeneathUntilSetAndAutoSizeFitsTheText)
     EXPECT_EQ(wrapped->Height(), int(wrapped->Lines().size()) * wrapped->LineHeight());
     EXPECT_GT(wrapped->Lines().size(), 2u);
 }
+
+TEST(Label, InAWindowSmallerThanTheDesktopTheTextKeepsItsScaledWidth)
+{
+    Application::Instance().SetDesktopSize(1000, 500);
+    Form form("Form", 1000, 500);
+    form.SetPosition(0, 0);
+    form.SetColor(FormBack);
+    // A line as word wrap leaves it: a run of small glyphs comes out wider than the scaled text.
+    const std::string line = "is easy to learn. Still – to help you";
+    Label* label = form.AddLabel("Text", {0, 0, 1000, 40}, line);
+    label->SetFontSize(9);
+    label->SetFontColor(Yellow);
+    form.Show();
+
+    for (int windowWidth : {640, 800, 950}) {
+        const double scale = windowWidth / 1000.0;
+        OffscreenScreen window(windowWidth, windowWidth / 2);
+        window.Draw();
+        PicturePtr shot = window.Copy({0, 0, windowWidth, windowWidth / 2});
+        int rightmostInk = -1;
+        for (int y = 0; y < int(40 * scale); ++y)
+            for (int x = 0; x < windowWidth; ++x)
+                if (shot->At(x, y) != FormBack) rightmostInk = std::max(rightmostInk, x);
+        EXPECT_GT(rightmostInk, 0) << windowWidth;
+        EXPECT_LE(rightmostInk, int(MeasureText(line, label->PixelSize()).width * scale) + 1) << windowWidth;
+    }
+}

@@ -47,6 +47,22 @@ TEST(Mouse, ClicksDoubleClicksAndRightClicks)
 
     EXPECT_EQ(log, (Log{"A down left", "A click", "A dblclick", "A down left", "A leave", "B down right", "B leave",
                         "A down left"}));
+
+    // A quick run of four presses, as a player hammering a button makes: click, double, click, double.
+    log.clear();
+    form.Show();
+    Point p = ra.Centre();
+    for (int clicks = 1; clicks <= 4; ++clicks)
+        for (EventType type : {EventType::MouseDown, EventType::MouseUp}) {
+            Event e;
+            e.type = type;
+            e.x = p.x;
+            e.y = p.y;
+            e.clicks = clicks;
+            Application::Instance().Dispatch(e);
+        }
+    EXPECT_EQ(log, (Log{"A down left", "A click", "A dblclick", "A down left", "A down left", "A click", "A dblclick",
+                        "A down left"}));
 }
 
 TEST(Mouse, HitTestingPassesOverDisabledAndHiddenControlsToThePictureBeneath)

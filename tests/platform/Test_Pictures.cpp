@@ -11,6 +11,20 @@
 namespace {
 const Color Red{200, 30, 30};
 const Color Blue{30, 30, 200};
+
+// The JPEG with the size in its frame header changed, as a damaged file may claim.
+std::vector<uint8_t> WithClaimedSize(std::vector<uint8_t> jpeg, uint16_t width, uint16_t height)
+{
+    for (size_t i = 0; i + 8 < jpeg.size(); ++i) {
+        if (jpeg[i] != 0xFF || jpeg[i + 1] != 0xC0) continue;
+        jpeg[i + 5] = uint8_t(height >> 8);
+        jpeg[i + 6] = uint8_t(height);
+        jpeg[i + 7] = uint8_t(width >> 8);
+        jpeg[i + 8] = uint8_t(width);
+        break;
+    }
+    return jpeg;
+}
 } // namespace
 
 TEST(Pictures, JpegFilesAreFoundByNameWithoutRegardToCase)
@@ -43,8 +57,10 @@ TEST(Pictures, MissingDamagedAndOutsideNamesGiveNoPicture)
     data.Write("Truncated.jpg", std::vector<uint8_t>(whole.begin(), whole.begin() + long(whole.size() / 2)));
     data.Write("Garbage.jpg", {0xFF, 0xD8, 0x00, 0x11, 0x22});
     data.Write("Text.jpg", {'h', 'e', 'l', 'l', 'o'});
+    data.Write("Huge.jpg", WithClaimedSize(whole, 60000, 60000));  // no memory for it is ever asked
 
-    for (const char* name : {"Nowhere.jpg", "Truncated.jpg", "Garbage.jpg", "Text.jpg", "../Truncated.jpg", ""})
+    for (const char* name :
+         {"Nowhere.jpg", "Truncated.jpg", "Garbage.jpg", "Text.jpg", "Huge.jpg", "../Truncated.jpg", ""})
         EXPECT_FALSE(LoadPicture(name)) << name;
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -58,6 +61,9 @@ TEST(OpenAddress, TheOpenerGetsTheAddressAsOneArgumentWithoutAShell)
     const fs::path trap = home.Path() / "pwned";
     const std::string address = "https://example.org/a b?x=1&y=$(touch " + trap.string() + ");z";
     bool started = OpenAddress(address);
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD) << "the opener is no child of ours: nothing is left to reap";
     EXPECT_FALSE(OpenAddress("--help"));
     EXPECT_FALSE(OpenAddress("https://example.org/\nsecond"));
     ::setenv("PATH", oldPath.c_str(), 1);
