@@ -14,6 +14,8 @@
 namespace {
 // On the last step the tutorial says goodbye; cancelling then needs no question.
 constexpr int32_t LastStep = 38;
+// Steps 1 to 3 guide the new captain's screens; the game itself begins with step 4.
+constexpr int32_t FirstStepInGame = 4;
 constexpr int32_t MissionCombatStep = 13;
 constexpr int32_t AfterMissionCombatStep = 20;
 constexpr int32_t TargetLockSkill = 6;
@@ -93,7 +95,11 @@ void AskEndTutorial()
 void EndTutorial()
 {
     int32_t profession = Player[PlayerF::Profession];
-    if (IsIndependentProfession(profession) && Player[PlayerF::Faction] != Fac::Dedivez) Player[PlayerF::Faction] = 0;
+    // Before the game is set up the captain keeps the faction of the first screen: the profession
+    // may still change, and the set-up itself makes the independent professions leave it.
+    const bool gameSetUp = TutorialStep >= FirstStepInGame;
+    if (gameSetUp && IsIndependentProfession(profession) && Player[PlayerF::Faction] != Fac::Dedivez)
+        Player[PlayerF::Faction] = 0;
     if (!KeepsTargetLock(profession)) PlayerCombatSkills[TargetLockSkill] = 0;
     TutorialActive = 0;
     Form1->TutorialMessage_Panel->Hide();
