@@ -31,12 +31,6 @@ bool KeepsTargetLock(int32_t profession)
 {
     return profession == 3 || profession == 4;
 }
-
-void HideProfessionPanels()
-{
-    Form10->TutorialMessage_Panel->Hide();
-    Form10->TutorialMessage_Panel_Minimized->Hide();
-}
 } // namespace
 
 void BeginTutorialStep1()
@@ -63,15 +57,14 @@ void EndTutorialStep2()
 
 void BeginTutorialStep3()
 {
-    Form10->TutorialMessage_Panel->Show();
-    Form10->TutorialMessage_Panel_Minimized->Hide();
-    Form10->Label10->SetCaption("Select a profession by clicking on it and afterwards click on \"Continue.\"");
+    Form10->Tutorial.ShowPanel();
+    Form10->Tutorial.Label10->SetCaption("Select a profession by clicking on it and afterwards click on \"Continue.\"");
     TutorialStep = 3;
 }
 
 void EndTutorialStep3()
 {
-    HideProfessionPanels();
+    Form10->Tutorial.HideAll();
 }
 
 void BeginTutorialStep13() { TutorialStep = MissionCombatStep; }
@@ -105,5 +98,5 @@ void EndTutorial()
     Form1->TutorialMessage_Panel->Hide();
     Form11->Tutorial.HideAll();
     Form5->Tutorial.HideAll();
-    HideProfessionPanels();
+    Form10->Tutorial.HideAll();
 }

@@ -21,12 +21,12 @@ void StartTutorialOnTheProfessionScreen(int32_t faction)
 
 bool PanelShown()
 {
-    return Form10->TutorialMessage_Panel->Visible();
+    return Form10->Tutorial.TutorialMessage_Panel->Visible();
 }
 
 bool MinimizedShown()
 {
-    return Form10->TutorialMessage_Panel_Minimized->Visible();
+    return Form10->Tutorial.TutorialMessage_Panel_Minimized->Visible();
 }
 
 void Save(const PicturePtr& shot, const std::string& name)
@@ -40,7 +40,7 @@ TEST_F(ShellTest, TheTutorialPanelMinimizesAndContinueEndsItsStep)
 {
     StartTutorialOnTheProfessionScreen(1);
     EXPECT_EQ(TutorialStep, 3);
-    EXPECT_EQ(Form10->Label10->Caption(), "Select a profession by clicking on it and afterwards click on \"Continue.\"");
+    EXPECT_EQ(Form10->Tutorial.Label10->Caption(), "Select a profession by clicking on it and afterwards click on \"Continue.\"");
     script.Call([] { EXPECT_TRUE(PanelShown() && !MinimizedShown()); })
         .Click("Form10", "SpeedButton1")
         .Call([] { EXPECT_TRUE(!PanelShown() && MinimizedShown()); })
@@ -91,7 +91,7 @@ TEST_F(ShellTest, ScreenshotsOfTheProfessionScreen)
     Form10->HoverItem(3);
     Save(CaptureForm(*Form10), "profession_screen");
 
-    Form10->TutorialMessage_Panel->Hide();
+    Form10->Tutorial.TutorialMessage_Panel->Hide();
     Form10->NameLabelMouseDown(*Form10->SCA2);
     Save(CaptureForm(*Form10), "profession_skill_popup");
     Form10->PopupInterface_Panel->Hide();
