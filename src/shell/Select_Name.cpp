@@ -48,6 +48,29 @@ constexpr Portrait HumanPortraits[] = {
     {"hero5_20y.jpg", Female}, {"hero6_20y.jpg", Male},   {"hero7_20y.jpg", Female},
 };
 
+// The placeholder is a hint, not part of a name: the first key typed over it starts the name
+// afresh, as Backspace or Delete clears it.
+class NameField : public Edit {
+public:
+    using Edit::Edit;
+
+    void TextInput(const std::string& text) override
+    {
+        if (Text() == NamePlaceholder) SetText("");
+        Edit::TextInput(text);
+    }
+
+    void KeyDown(int& key, unsigned shift) override
+    {
+        if ((key == Keys::Back || key == Keys::Delete) && Text() == NamePlaceholder) {
+            SetText("");
+            key = 0;
+            return;
+        }
+        Edit::KeyDown(key, shift);
+    }
+};
+
 std::span<const Portrait> CaptainPortraits()
 {
     if (Player[PlayerF::Faction] == Fac::Dedivez) return DedivezPortraits;
@@ -81,7 +104,8 @@ TForm5::TForm5() : Form("Form5", ScreenWidth, ScreenHeight)
     Label3 = AddScreenText(*this, "Label3", {TextLeft, 70, TextWidth, 20}, "Please enter your name:", HeadingPoints,
                            FontBold, TitleColor);
     Label3->OnClick = previous;
-    Edit1 = AddEdit("Edit1", {TextLeft, 92, TextWidth, 24}, NamePlaceholder);
+    Edit1 = Add<NameField>("Edit1", {TextLeft, 92, TextWidth, 24});
+    Edit1->SetText(NamePlaceholder);
     Edit1->SetFontSize(TextPoints + 1);
     Edit1->SetMaxLength(NameMaxLength);
     Edit1->OnClick = [](Control&) { PlayButtonSound(); };

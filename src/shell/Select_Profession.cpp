@@ -2,7 +2,6 @@
 
 #include "audio/Sound.h"
 #include "crew/Screen_SelectNewAbility.h"
-#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -142,7 +141,8 @@ TForm10::TForm10() : Form("Form10", ScreenWidth, ScreenHeight)
     AddPage();
     AddBottomBar();
     AddSkillPopup();
-    AddTutorialPanels();
+    Tutorial.Build(*this, {560, 8, 232, 226}, {8, 8}, {TutorialText, ""},
+                   {.minimize = "SpeedButton1", .cancel = "SpeedButton8", .show = "SpeedButton9"});
     OnCloseQuery = [this] { return FormCloseQuery(); };
 }
 
@@ -280,39 +280,6 @@ void TForm10::AddSkillPopup()
     Popup_Interface4_Text->SetEnabled(false);
 }
 
-void TForm10::AddTutorialPanels()
-{
-    using namespace ScreenLook;
-    TutorialMessage_Panel = AddPanel("TutorialMessage_Panel", {560, 8, 232, 226}, PanelColor);
-    TutorialMessage_Panel->SetBevel(true);
-    TutorialMessage_Panel->Hide();
-    Control* panel = TutorialMessage_Panel;
-    AddScreenText(*this, "Label7", {10, 8, 212, 20}, "Tutorial", HeadingPoints, FontBold, TitleColor, TextAlign::Left,
-                  panel);
-    PlayerMessage1_Text = AddScreenText(*this, "PlayerMessage1_Text", {10, 30, 212, 92}, TutorialText, TextPoints,
-                                        FontNormal, TextColor, TextAlign::Left, panel);
-    AddScreenText(*this, "Label20", {10, 124, 212, 16}, "How to continue:", TextPoints, FontBold, TextColor,
-                  TextAlign::Left, panel);
-    Label10 = AddScreenText(*this, "Label10", {10, 140, 212, 44}, "", TextPoints, FontNormal, TextColor,
-                            TextAlign::Left, panel);
-    SpeedButton1 = Add<Button>("SpeedButton1", {10, 192, 90, 24}, panel);
-    SpeedButton1->SetCaption("Minimize");
-    SpeedButton1->OnClick = [this](Control&) { SpeedButton1Click(); };
-    SpeedButton8 = Add<Button>("SpeedButton8", {108, 192, 114, 24}, panel);
-    SpeedButton8->SetCaption("Cancel tutorial");
-    SpeedButton8->OnClick = [this](Control&) { SpeedButton8Click(); };
-
-    TutorialMessage_Panel_Minimized = AddPanel("TutorialMessage_Panel_Minimized", {8, 8, 130, 62}, PanelColor);
-    TutorialMessage_Panel_Minimized->SetBevel(true);
-    TutorialMessage_Panel_Minimized->Hide();
-    Control* minimized = TutorialMessage_Panel_Minimized;
-    AddScreenText(*this, "Label26", {10, 6, 110, 20}, "Tutorial", HeadingPoints, FontBold, TitleColor, TextAlign::Left,
-                  minimized);
-    SpeedButton9 = Add<Button>("SpeedButton9", {10, 30, 110, 24}, minimized);
-    SpeedButton9->SetCaption("Show tutorial");
-    SpeedButton9->OnClick = [this](Control&) { SpeedButton9Click(); };
-}
-
 void TForm10::SelectProfession(int k)
 {
     PlayButtonSound();
@@ -391,26 +358,6 @@ void TForm10::SpeedButton5Click()
 bool TForm10::FormCloseQuery()
 {
     return ProfessionScreenCloseAllowed != 0;
-}
-
-void TForm10::SpeedButton1Click()
-{
-    PlayButtonSound();
-    TutorialMessage_Panel->Hide();
-    TutorialMessage_Panel_Minimized->Show();
-}
-
-void TForm10::SpeedButton9Click()
-{
-    PlayButtonSound();
-    TutorialMessage_Panel_Minimized->Hide();
-    TutorialMessage_Panel->Show();
-}
-
-void TForm10::SpeedButton8Click()
-{
-    PlayButtonSound();
-    AskEndTutorial();
 }
 
 void PrepareProfessionScreen()

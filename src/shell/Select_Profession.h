@@ -5,11 +5,11 @@
 
 #include "platform/Form.h"
 #include "shell/HoverPictures.h"
+#include "shell/TutorialPanel.h"
 
 #include <array>
 #include <cstdint>
 
-class Button;
 class Image;
 class Label;
 class Panel;
@@ -59,14 +59,8 @@ public:
     Image* Popup_Interface4;  // "Choose skill", never enabled here
     Label* Popup_Interface4_Text;
 
-    // The tutorial's panel and its minimized form.
-    Panel* TutorialMessage_Panel;
-    Label* PlayerMessage1_Text;
-    Label* Label10;  // the instruction that tutorial step 3 writes
-    Button* SpeedButton1;  // "Minimize"
-    Button* SpeedButton8;  // "Cancel tutorial"
-    Panel* TutorialMessage_Panel_Minimized;
-    Button* SpeedButton9;  // "Show tutorial"
+    // The tutorial's panel, whose instruction tutorial step 3 writes, and its minimized form.
+    TutorialPanel Tutorial;
 
     // Selecting profession k (1..6): the six click handlers Interface15Click..Interface20Click.
     void SelectProfession(int k);
@@ -78,9 +72,6 @@ public:
     void Popup_Interface2_TextClick();
     void SpeedButton5Click();  // "Continue"
     bool FormCloseQuery();
-    void SpeedButton1Click();
-    void SpeedButton9Click();
-    void SpeedButton8Click();
 
 private:
     HoverPictures hover_{ProfessionHoverState};
@@ -90,7 +81,6 @@ private:
     void AddPage();
     void AddBottomBar();
     void AddSkillPopup();
-    void AddTutorialPanels();
     void BindBackground(Control& control);
 };
 

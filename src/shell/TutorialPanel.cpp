@@ -19,7 +19,8 @@ constexpr int MinimizedWidth = 140;
 constexpr int MinimizedHeight = 58;
 } // namespace
 
-void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, const Texts& texts)
+void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, const Texts& texts,
+                          const TutorialButtonNames& names)
 {
     using namespace ScreenLook;
     const int inner = bounds.w - 2 * Margin;
@@ -42,9 +43,9 @@ void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, con
                   TextPoints, FontBold, TextColor, TextAlign::Left, panel);
     Label10 = AddScreenText(form, "Label10", {Margin, instructionTop, inner, instructionHeight}, texts.instruction,
                             TextPoints, FontNormal, TextColor, TextAlign::Left, panel);
-    Button* minimize = form.AddButton("SpeedButton6", {Margin, buttonTop, buttonWidth, ButtonHeight}, "Minimize", panel);
+    Button* minimize = form.AddButton(names.minimize, {Margin, buttonTop, buttonWidth, ButtonHeight}, "Minimize", panel);
     minimize->OnClick = [this](Control&) { MinimizeClick(); };
-    Button* cancel = form.AddButton("SpeedButton7", {bounds.w - Margin - buttonWidth, buttonTop, buttonWidth, ButtonHeight},
+    Button* cancel = form.AddButton(names.cancel, {bounds.w - Margin - buttonWidth, buttonTop, buttonWidth, ButtonHeight},
                                     "Cancel tutorial", panel);
     cancel->OnClick = [this](Control&) { CancelTutorialClick(); };
 
@@ -54,7 +55,7 @@ void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, con
     twin->Hide();
     AddScreenText(form, "TutorialMessage_MinimizedTitle", {Margin, 2, MinimizedWidth - 2 * Margin, TitleHeight},
                   "Tutorial", HeadingPoints, FontBold, TitleColor, TextAlign::Left, twin);
-    Button* show = form.AddButton("SpeedButton1",
+    Button* show = form.AddButton(names.show,
                                   {Margin, MinimizedHeight - Margin - ButtonHeight, MinimizedWidth - 2 * Margin, ButtonHeight},
                                   "Show tutorial", twin);
     show->OnClick = [this](Control&) { ShowTutorialClick(); };

@@ -11,6 +11,13 @@ class Form;
 class Label;
 class Panel;
 
+// The screens name the panel's buttons differently.
+struct TutorialButtonNames {
+    const char* minimize = "SpeedButton6";
+    const char* cancel = "SpeedButton7";
+    const char* show = "SpeedButton1";
+};
+
 class TutorialPanel {
 public:
     struct Texts {
@@ -20,7 +27,7 @@ public:
 
     // Lays out both panels on the form: the full one at `bounds`, the twin with its top left at
     // `minimizedAt`. Added last, they lie above the screen's other controls.
-    void Build(Form& form, const Rect& bounds, Point minimizedAt, const Texts& texts);
+    void Build(Form& form, const Rect& bounds, Point minimizedAt, const Texts& texts, const TutorialButtonNames& names = {});
 
     Panel* TutorialMessage_Panel = nullptr;
     Panel* TutorialMessage_Panel_Minimized = nullptr;

@@ -14,6 +14,8 @@
 namespace {
 // On the last step the tutorial says goodbye; cancelling then needs no question.
 constexpr int32_t LastStep = 38;
+// Steps 1 to 3 guide the new captain's screens; the game itself begins with step 4.
+constexpr int32_t FirstStepInGame = 4;
 constexpr int32_t MissionCombatStep = 13;
 constexpr int32_t AfterMissionCombatStep = 20;
 constexpr int32_t TargetLockSkill = 6;
@@ -28,12 +30,6 @@ bool IsIndependentProfession(int32_t profession)
 bool KeepsTargetLock(int32_t profession)
 {
     return profession == 3 || profession == 4;
-}
-
-void HideProfessionPanels()
-{
-    Form10->TutorialMessage_Panel->Hide();
-    Form10->TutorialMessage_Panel_Minimized->Hide();
 }
 } // namespace
 
@@ -61,15 +57,14 @@ void EndTutorialStep2()
 
 void BeginTutorialStep3()
 {
-    Form10->TutorialMessage_Panel->Show();
-    Form10->TutorialMessage_Panel_Minimized->Hide();
-    Form10->Label10->SetCaption("Select a profession by clicking on it and afterwards click on \"Continue.\"");
+    Form10->Tutorial.ShowPanel();
+    Form10->Tutorial.Label10->SetCaption("Select a profession by clicking on it and afterwards click on \"Continue.\"");
     TutorialStep = 3;
 }
 
 void EndTutorialStep3()
 {
-    HideProfessionPanels();
+    Form10->Tutorial.HideAll();
 }
 
 void BeginTutorialStep13() { TutorialStep = MissionCombatStep; }
@@ -93,11 +88,15 @@ void AskEndTutorial()
 void EndTutorial()
 {
     int32_t profession = Player[PlayerF::Profession];
-    if (IsIndependentProfession(profession) && Player[PlayerF::Faction] != Fac::Dedivez) Player[PlayerF::Faction] = 0;
+    // Before the game is set up the captain keeps the faction of the first screen: the profession
+    // may still change, and the set-up itself makes the independent professions leave it.
+    const bool gameSetUp = TutorialStep >= FirstStepInGame;
+    if (gameSetUp && IsIndependentProfession(profession) && Player[PlayerF::Faction] != Fac::Dedivez)
+        Player[PlayerF::Faction] = 0;
     if (!KeepsTargetLock(profession)) PlayerCombatSkills[TargetLockSkill] = 0;
     TutorialActive = 0;
     Form1->TutorialMessage_Panel->Hide();
     Form11->Tutorial.HideAll();
     Form5->Tutorial.HideAll();
-    HideProfessionPanels();
+    Form10->Tutorial.HideAll();
 }

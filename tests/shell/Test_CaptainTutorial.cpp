@@ -70,10 +70,20 @@ TEST_F(ShellTest, CancellingTheTutorialAsksAndTakesBackWhatItLent)
     EXPECT_EQ(TutorialActive, 0);
     EXPECT_FALSE(Shown(Form5->Tutorial));
     EXPECT_FALSE(Form1->TutorialMessage_Panel->Visible());
-    EXPECT_EQ(Player[PlayerF::Faction], 0) << "a free trader belongs to no faction outside the tutorial";
+    EXPECT_EQ(Player[PlayerF::Faction], 1) << "the captain is not set up yet: the faction of the first screen stays";
     EXPECT_EQ(PlayerCombatSkills[TargetLock], 0);
     ASSERT_EQ(boxes.Count(), 2u);
     EXPECT_EQ(boxes[0].topic, "Turn tutorial off?");
+
+    // In the game a free trader, a member only for the tutorial, belongs to no faction again.
+    boxes.Clear();
+    TutorialActive = 1;
+    TutorialStep = 9;
+    Player[PlayerF::Faction] = 1;
+    boxes.Answer("FMessage4", 1);
+    AskEndTutorial();
+    EXPECT_EQ(TutorialActive, 0);
+    EXPECT_EQ(Player[PlayerF::Faction], 0);
 
     // A fleet officer keeps both; on the last step no question is asked.
     boxes.Clear();

@@ -8,6 +8,7 @@
 #include "state/records/PlayerRecord.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 void ShowNameScreen(int32_t faction, int32_t portrait)
@@ -84,6 +85,40 @@ TEST_F(ShellTest, TheNameIsTheFieldsTextAndOnlyTheUntouchedPlaceholderBecomesInc
     EXPECT_FALSE(Form5->Visible());
     EXPECT_EQ(PlayerName, "");
     EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(ShellTest, WhatIsTypedIntoTheFieldBecomesTheNameWhateverItIs)
+{
+    const std::string longName(300, 'x');
+    const std::string accents = "\xC3\x89owyn \xC3\x9E\xC3\xB3rsd\xC3\xB3ttir \xE6\x98\x9F";  // Éowyn Þórsdóttir 星
+    std::string longAccents;
+    for (int i = 0; i < 300; ++i) longAccents += "\xC3\xA9";  // é
+    const struct {
+        const char* what;
+        std::string before;  // the field as the screen opens
+        std::vector<std::string> typed;
+        bool backspaceFirst;
+        std::string name;
+    } cases[] = {
+        {"typing replaces the placeholder", NamePlaceholder, {"Ada", " Kestrel"}, false, "Ada Kestrel"},
+        {"backspace clears the placeholder", NamePlaceholder, {"Bo"}, true, "Bo"},
+        {"a cleared placeholder is an empty name", NamePlaceholder, {}, true, ""},
+        {"the last game's name is edited, not replaced", "Ada", {" II"}, false, "Ada II"},
+        {"letters beyond ASCII", NamePlaceholder, {accents}, false, accents},
+        {"control characters are left out", NamePlaceholder, {"Ta\tb\x7F"}, false, "Tab"},
+        {"a very long name is cut to what a saved game keeps", NamePlaceholder, {longName}, false,
+         std::string(255, 'x')},
+        {"and cut between characters", NamePlaceholder, {longAccents}, false, longAccents.substr(0, 2 * 255)},
+    };
+    for (const auto& c : cases) {
+        script.Call([&c] { Form5->Edit1->SetText(c.before); });
+        if (c.backspaceFirst) script.Key(Keys::Back);
+        for (const std::string& text : c.typed) script.Type(text);
+        script.Click("Form5", "Label2");
+        ShowNameScreen(1, 3);
+        EXPECT_TRUE(script.Finished()) << c.what;
+        EXPECT_EQ(PlayerName, c.name) << c.what;
+    }
 }
 
 TEST_F(ShellTest, NameButtonsLightOneAtATimeAndTheHeadingsGoBack)

@@ -21,12 +21,12 @@ void StartTutorialOnTheProfessionScreen(int32_t faction)
 
 bool PanelShown()
 {
-    return Form10->TutorialMessage_Panel->Visible();
+    return Form10->Tutorial.TutorialMessage_Panel->Visible();
 }
 
 bool MinimizedShown()
 {
-    return Form10->TutorialMessage_Panel_Minimized->Visible();
+    return Form10->Tutorial.TutorialMessage_Panel_Minimized->Visible();
 }
 
 void Save(const PicturePtr& shot, const std::string& name)
@@ -40,7 +40,7 @@ TEST_F(ShellTest, TheTutorialPanelMinimizesAndContinueEndsItsStep)
 {
     StartTutorialOnTheProfessionScreen(1);
     EXPECT_EQ(TutorialStep, 3);
-    EXPECT_EQ(Form10->Label10->Caption(), "Select a profession by clicking on it and afterwards click on \"Continue.\"");
+    EXPECT_EQ(Form10->Tutorial.Label10->Caption(), "Select a profession by clicking on it and afterwards click on \"Continue.\"");
     script.Call([] { EXPECT_TRUE(PanelShown() && !MinimizedShown()); })
         .Click("Form10", "SpeedButton1")
         .Call([] { EXPECT_TRUE(!PanelShown() && MinimizedShown()); })
@@ -63,17 +63,24 @@ TEST_F(ShellTest, CancellingTheTutorialAsksFirst)
     EXPECT_EQ(TutorialActive, 1) << "declined";
     EXPECT_TRUE(PanelShown());
 
-    script.Click("Form10", "SpeedButton8");
+    // Turned off while a free trader is chosen, the captain still has the faction's ships to
+    // choose from.
+    script.Click("Form10", "Interface16").Click("Form10", "SpeedButton8");
+    PlayWithProfessionScreenShown(script);
+    script.Click("Form10", "Interface17");
     PlayWithProfessionScreenShown(script);
     EXPECT_EQ(TutorialActive, 0);
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(MinimizedShown());
+    EXPECT_EQ(Player[PlayerF::Profession], 3);
+    EXPECT_EQ(Player[PlayerF::Faction], 2);
+    EXPECT_EQ(Form10->Label19->Caption(), "Thug");
+    EXPECT_EQ(Form10->Label19->Tag, 20);
 
     ASSERT_EQ(boxes.Count(), 2u);
     EXPECT_EQ(boxes[0].topic, "Turn tutorial off?");
     EXPECT_EQ(boxes[0].text, "Do you really wish to turn off the tutorial? This tutorial leads you on your first steps "
                              "in the game and just takes about 10 minutes.");
-    EXPECT_EQ(Player[PlayerF::Profession], 1) << "the choice is untouched";
 }
 
 TEST_F(ShellTest, ScreenshotsOfTheProfessionScreen)
@@ -84,7 +91,7 @@ TEST_F(ShellTest, ScreenshotsOfTheProfessionScreen)
     Form10->HoverItem(3);
     Save(CaptureForm(*Form10), "profession_screen");
 
-    Form10->TutorialMessage_Panel->Hide();
+    Form10->Tutorial.TutorialMessage_Panel->Hide();
     Form10->NameLabelMouseDown(*Form10->SCA2);
     Save(CaptureForm(*Form10), "profession_skill_popup");
     Form10->PopupInterface_Panel->Hide();
