@@ -2,10 +2,11 @@
 
 #include "audio/Sound.h"
 #include "combat/FleetBattle.h"
+#include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipCombat2.h"
 #include "combat/Screen_ShipWavesAttacking.h"
+#include "platform/Form.h"
 #include "simulation/MissionKinds.h"
-#include "simulation/TravelEncounter.h"
 #include "simulation/WorldMessages.h"
 #include "state/GameData_Ships.h"
 #include "state/Random.h"
@@ -16,6 +17,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/Tutorial.h"
+#include "travel/Screen_Travel.h"
 
 #include <algorithm>
 #include <iterator>
@@ -73,6 +75,16 @@ void ApplyMargin(FleetStrengths& strengths, int32_t high, int32_t low)
     constexpr Step steps[] = {{2, 3}, {1, 3}, {1, 4}, {0, 4}};
     for (size_t i = 0; i < std::size(steps); ++i)
         if (low < margins[i]) strengths = {steps[i].friendly, steps[i].enemy};
+}
+
+// Only the travel screen makes way for the fight: a mission is checked after the flight window
+// has gone, or on leaving a planet, where no flight runs at all.
+void ShowCombatOverTravelScreen()
+{
+    Form* travel = LargeLayout == 1 ? Form2_Big : Form2;
+    if (travel != nullptr) travel->Hide();
+    if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
+    if (travel != nullptr) travel->Show();
 }
 
 } // namespace

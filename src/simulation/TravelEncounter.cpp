@@ -114,19 +114,14 @@ void RunCombat()
     ShowCombatEventIntro();
     EmptyCombatHook();
     RefreshCombatScreen();
-    ShowCombatOverTravelScreen();
+    Call(screenHooks.hideTravelAndFlight);
+    if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
+    Call(screenHooks.showTravelAndFlight);
 }
 
 } // namespace
 
 void SetTravelScreenHooks(const TravelScreenHooks& hooks) { screenHooks = hooks; }
-
-void ShowCombatOverTravelScreen()
-{
-    Call(screenHooks.hideTravelAndFlight);
-    if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
-    Call(screenHooks.showTravelAndFlight);
-}
 
 void EndGameIfShipLost()
 {

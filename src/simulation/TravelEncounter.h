@@ -14,9 +14,6 @@ struct TravelScreenHooks {
 };
 void SetTravelScreenHooks(const TravelScreenHooks& hooks);
 
-// Hides the travel screen and the flight window, shows the combat screen of the layout in use
-// modally and shows them again once the fight is over. Shared by every fight met in space.
-void ShowCombatOverTravelScreen();
 // After a fight: a lost ship costs a life point; with none left the game is over (GameEnded := 1)
 // and the travel screen closes.
 void EndGameIfShipLost();

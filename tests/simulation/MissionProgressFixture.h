@@ -12,6 +12,7 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/MissionRecord.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "travel/Screen_Travel.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ protected:
     uint8_t fleetBattleOutcome = 1;
     int fightsShown = 0;
     int32_t tutorialStepInFight = -1;
+    bool travelScreenInFight = false;
 
     void SetUp() override
     {
@@ -65,6 +67,7 @@ protected:
         Form40 = nullptr;
         Form15 = nullptr;
         Form28 = nullptr;
+        Form2 = nullptr;
         TutorialActive = 0;
         TutorialStep = 0;
         GameEnded = 0;
@@ -90,6 +93,7 @@ private:
     {
         ++fightsShown;
         tutorialStepInFight = TutorialStep;
+        travelScreenInFight = TravelScreenVisible();
         if (shipLostInFight) PlayerShip[Ship::InPlay] = 0;
     }
 };

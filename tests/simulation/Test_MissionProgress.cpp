@@ -144,7 +144,9 @@ TEST_F(MissionProgress, EachKindEndsAtItsLastStageWithItsTextAndExperience)
         const char* text;
     };
     const Case cases[] = {
+        {CombatPatrol, 3, 800, "You have completed your patrol and receive a reward of $12,345"},
         {Escort, 3, 800, "You have completed your escort and receive a reward of $12,345"},
+        {Recon, 3, 1300, "You have completed your recon patrol and receive a reward of $12,345"},
         {MarineLanding, 2, 2000,
          "You drop the Marines and leave fast as they begin their landing operations. You have completed your mission "
          "and receive a reward of $12,345"},
@@ -156,7 +158,10 @@ TEST_F(MissionProgress, EachKindEndsAtItsLastStageWithItsTextAndExperience)
         {ReportForDuty, 0, 1000,
          "You have reported to the battlegroup commander and can receive new missions to influence the outcome of the "
          "battle."},
+        {Infiltrate, 0, 1500,
+         "You have been able to infiltrate the system and gather the secret data. You receive a reward of $12,345"},
     };
+    PlayerShip[Ship::TargetingComputer] = TargetingComputers::SpySensors;
     for (const Case& c : cases) {
         boxes.Clear();
         Accept(c.kind, 1, c.stage);

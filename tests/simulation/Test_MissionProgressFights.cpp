@@ -1,11 +1,13 @@
 #include "simulation/MissionProgressFixture.h"
 
+#include "platform/Form.h"
 #include "simulation/MissionBattles.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/TravelEncounter.h"
 #include "state/records/FleetShipRecord.h"
 #include "state/records/SystemRecord.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,6 +97,88 @@ TEST_F(MissionFights, EveryOutcomeOfTheMissionCombat)
         EXPECT_EQ(travelClosed, c.gameOver) << c.name;
         EXPECT_EQ(PlayerShip[Ship::InPlay], c.gameOver ? 0 : 1) << c.name;
     }
+}
+
+// The mission is checked after the flight window has gone, or on leaving a planet where no flight
+// runs: only the travel screen makes way for the fight.
+TEST_F(MissionFights, OnlyTheTravelScreenMakesWayForTheMissionCombat)
+{
+    static Form* flight = nullptr;
+    Form flightWindow{"Form4", 300, 200};
+    flight = &flightWindow;
+    SetTravelScreenHooks({[] { flight->Hide(); }, [] { flight->Show(); }, [] { travelClosed = true; }});
+    Form travel{"Form2", 800, 600};
+    Form2 = &travel;
+    travel.Show();
+
+    AcceptFight(SearchAndDestroy);
+    CheckMissionProgress();
+    EXPECT_EQ(fightsShown, 1);
+    EXPECT_FALSE(travelScreenInFight);
+    EXPECT_TRUE(travel.Visible());
+    EXPECT_FALSE(flightWindow.Visible());
+}
+
+TEST_F(MissionFights, EachWonFightPaysTheExperienceOfItsKind)
+{
+    const std::pair<int32_t, int32_t> cases[] = {
+        {SearchAndDestroy, 800}, {Ambush, 3200},      {Strike, 1500},      {Assault, 4000},
+        {Blitzkrieg, 10000},     {Flanking, 10000},   {Suppression, 10000}, {BombingRun, 20000},
+        {Battle, 20000},         {Siege, 20000},      {Raiding, 10000},
+    };
+    for (const auto& [kind, experience] : cases) {
+        boxes.Clear();
+        AcceptFight(kind);
+        const int32_t before = Player[PlayerF::ExperiencePoints];
+        CheckMissionProgress();
+        EXPECT_EQ(Player[PlayerF::ExperiencePoints], before + experience) << "kind " << kind;
+        ASSERT_EQ(boxes.Count(), 3u) << "kind " << kind;
+        EXPECT_EQ(boxes[1].text, "You have completed your mission and receive a reward of $12,345") << "kind " << kind;
+    }
+}
+
+// A damaged mission row: an enemy of no class or of a faction outside the tables, a siege system,
+// a nav point or the ship's own system outside the galaxy. Each is played out on what the tables
+// hold, without reading past them.
+TEST_F(MissionFights, MissionsPointingOutsideTheTablesArePlayedOutSafely)
+{
+    constexpr int32_t Outside = 99;
+    AcceptFight(Assault);
+    ActiveMission[Mission::EnemyClass] = 0;
+    ActiveMission[Mission::EnemyFaction] = 77;
+    ActiveMission[Mission::SiegeSystem] = Outside;
+    CheckMissionProgress();
+    EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Mission encounter!", "Mission completed!", ""}));
+
+    Player[PlayerF::Faction] = -2;
+    AcceptFight(Suppression);
+    ActiveMission[Mission::EnemyFaction] = -5;
+    CheckMissionProgress();
+    EXPECT_EQ(ActiveMission[Mission::Present], 0);
+    EXPECT_EQ(fightsShown, 2);
+
+    boxes.Clear();
+    Accept(Patrol, 1);
+    ActiveMission[Mission::Nav2Location] = 40;
+    ActiveMission[Mission::Nav2System] = Outside;
+    CheckMissionProgress();
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].text, "You have reached the first Nav point on your patrol. Now head to the next nav point at .");
+    EXPECT_EQ(ActiveMission[Mission::TargetSystem], Outside);
+
+    PlayerShip[Ship::System] = Outside;
+    PlayerShip[Ship::Location] = 40;
+    PlayerShip[Ship::TargetingComputer] = TargetingComputers::SpySensors;
+    for (int32_t kind : {Battle, Bounty, Recon, Analysis}) {
+        AcceptFight(kind);
+        ActiveMission[Mission::TargetSystem] = Outside;
+        ActiveMission[Mission::TargetLocation] = 40;
+        if (kind == Recon) ActiveMission[Mission::Stage] = 1;
+        ActiveMission[Mission::Nav2System] = -1;
+        CheckMissionProgress();
+    }
+    EXPECT_EQ(ActiveMission[Mission::PlanetsLeft], EnemyClass) << "no planet out there to analyse";
+    EXPECT_EQ(fightsShown, 3);
 }
 
 TEST_F(MissionFights, TheTutorialLessonsHangOnSearchAndDestroyOnly)
