@@ -57,7 +57,7 @@ int32_t DrawEventGood()
 
 bool SystemNameUsable(int32_t s)
 {
-    const std::string& name = SystemNames[s][1];
+    const std::string& name = SystemNames[s][Sys::TextName];
     return !name.empty() && name != " ";
 }
 
@@ -135,7 +135,7 @@ std::string NewsPicture()
 
 std::string NewsEventHeadline(int32_t type, int32_t system, int32_t good)
 {
-    const std::string& name = system >= 0 && system < SystemSlots ? SystemNames[system][1] : "";
+    const std::string& name = system >= 0 && system < SystemSlots ? SystemNames[system][Sys::TextName] : "";
     const std::string goodName = good >= 0 && good < GoodSlots ? GoodNames[good] : "";
     switch (type) {
     case NewsType::Need: return name + " : Need for " + goodName;

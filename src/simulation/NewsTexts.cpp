@@ -22,8 +22,6 @@ namespace {
 using Variants = std::span<const char* const>;
 using Names = std::initializer_list<std::pair<const char*, std::string>>;
 
-constexpr int FactionLongName = 1;
-constexpr int FactionShortName = 2;
 constexpr int32_t ForcedVariant = 4;
 
 // The row whose variants are kept; an index outside the list gets a scratch row, so row 0 (the
@@ -121,7 +119,7 @@ std::string GoodName(int32_t good)
 std::string OwnerOfSubject(int32_t item)
 {
     const int32_t s = Item(item)[News::Subject];
-    return s >= 0 && s < SystemSlots ? FactionName(StarSystems[s][Sys::Owner], FactionLongName) : std::string();
+    return s >= 0 && s < SystemSlots ? FactionName(StarSystems[s][Sys::Owner], Fac::TextLongName) : std::string();
 }
 
 } // namespace
@@ -201,7 +199,7 @@ std::string DescribeNewsCrimeNetwork(const std::string& system, int32_t item)
 
 std::string DescribeNewsPirateSuppression(const std::string& system, int32_t item)
 {
-    const std::string ally = FactionName(Item(item)[News::JoinedFaction], FactionLongName);
+    const std::string ally = FactionName(Item(item)[News::JoinedFaction], Fac::TextLongName);
     return ThreeParts(item, WarGreetingOpen, SuppressionReport, SuppressionOutlook,
                       {{"system", system}, {"ally", ally}, {"player", PlayerName}});
 }
@@ -213,9 +211,9 @@ std::string Defection(const std::string& system, int32_t item, Variants report)
     const TDataRow& row = Item(item);
     return ThreeParts(item, WarGreeting, report, DefectionOutlook,
                       {{"system", system},
-                       {"left", FactionName(row[News::LeftFaction], FactionLongName)},
-                       {"joined", FactionName(row[News::JoinedFaction], FactionShortName)},
-                       {"joinedLong", FactionName(row[News::JoinedFaction], FactionLongName)},
+                       {"left", FactionName(row[News::LeftFaction], Fac::TextLongName)},
+                       {"joined", FactionName(row[News::JoinedFaction], Fac::TextShortName)},
+                       {"joinedLong", FactionName(row[News::JoinedFaction], Fac::TextLongName)},
                        {"player", PlayerName}});
 }
 
@@ -259,7 +257,7 @@ std::string DescribeNewsDefectionFromOwnFaction(const std::string& system, int32
 {
     return Quoted({Part(item, News::BodyVariant1, OwnFactionDefection,
                         {{"system", system},
-                         {"own", FactionName(Fac::OwnFaction, FactionLongName)},
+                         {"own", FactionName(Fac::OwnFaction, Fac::TextLongName)},
                          {"owner", OwnerOfSubject(item)},
                          {"player", PlayerName}})});
 }
@@ -267,7 +265,7 @@ std::string DescribeNewsDefectionFromOwnFaction(const std::string& system, int32
 std::string DescribeNewsOwnFactionLost(int32_t item)
 {
     const Names names = {{"system", SystemName(Item(item)[News::Subject])},
-                         {"own", FactionName(Fac::OwnFaction, FactionLongName)},
+                         {"own", FactionName(Fac::OwnFaction, Fac::TextLongName)},
                          {"owner", OwnerOfSubject(item)},
                          {"player", PlayerName}};
     return Quoted({Part(item, News::BodyVariant1, OwnFactionLost, names) + Fill(OwnFactionLostWanted, names)});
@@ -327,8 +325,8 @@ std::string DescribeNewsItem(int32_t item)
     const TDataRow& row = NewsItems[item];
     const std::string system = SystemName(row[News::System]);
     const std::string good = GoodName(row[News::Subject]);
-    const std::string a = FactionName(row[News::Subject], FactionShortName);
-    const std::string b = FactionName(row[News::Second], FactionShortName);
+    const std::string a = FactionName(row[News::Subject], Fac::TextShortName);
+    const std::string b = FactionName(row[News::Second], Fac::TextShortName);
     switch (row[News::Type]) {
     case NewsType::Need: return DescribeNewsNeed(system, good, item);
     case NewsType::Surplus: return DescribeNewsSurplus(system, good, item);

@@ -103,7 +103,7 @@ void AnnounceEncounter(int32_t shipClass, int32_t faction)
     FMessage5->Image1->SetPicture(GetFactionShipPicture(EnemyShip[Ship::ShipClass], EnemyShip[Ship::Faction]) +
                                   "_Scene.jpg");
     FMessage5->Topic->SetCaption("Hostile encounter!");
-    FMessage5->Label1->SetCaption(FactionNames[faction][2] + " " + GetShipClassName(shipClass));
+    FMessage5->Label1->SetCaption(FactionNames[faction][Fac::TextShortName] + " " + GetShipClassName(shipClass));
     FMessage5->LabelText->SetCaption(
         "\"Alert! All hands to battle-stations. Hostile spaceship ahead and closing in. Ready to engage...\"");
     FMessage5->ShowModal();

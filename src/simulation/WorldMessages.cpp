@@ -5,14 +5,12 @@
 #include "platform/Label.h"
 #include "shell/MessageBoxes.h"
 #include "state/Variables.h"
+#include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/SystemRecord.h"
 
 namespace {
-constexpr int FactionTextLong = 1;
-constexpr int FactionTextShort = 2;
-constexpr int FactionTextLogo = 5;
 
 std::string FactionText(int32_t faction, int entry)
 {
@@ -44,7 +42,7 @@ void ShowLootMessage(const std::string& picture, const std::string& text)
 
 void ShowExperienceMessage()
 {
-    FMessage6->Image1->SetPicture(FactionText(Player[PlayerF::Faction], FactionTextLogo) + ".jpg");
+    FMessage6->Image1->SetPicture(FactionText(Player[PlayerF::Faction], Fac::TextLogo) + ".jpg");
     FMessage6->LabelText->SetCaption(
         "You receive some experience points. The more you have the more likely you will be promoted.");
     FMessage6->ShowModal();
@@ -87,8 +85,8 @@ bool ScreenVisible(const char* formName)
     return form && form->Visible();
 }
 
-std::string FactionLongName(int32_t faction) { return FactionText(faction, FactionTextLong); }
-std::string FactionShortName(int32_t faction) { return FactionText(faction, FactionTextShort); }
+std::string FactionLongName(int32_t faction) { return FactionText(faction, Fac::TextLongName); }
+std::string FactionShortName(int32_t faction) { return FactionText(faction, Fac::TextShortName); }
 
 std::string SystemName(int32_t system)
 {

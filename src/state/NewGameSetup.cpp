@@ -123,10 +123,6 @@ void FitOutStartShip()
 
 // --- Factions, stories and the galaxy ----------------------------------------------------------
 
-constexpr int FactionTextLong = 1;
-constexpr int FactionTextShort = 2;
-constexpr int FactionTextLogo = 5;
-
 struct FactionRow {
     const char* longName;
     const char* shortName;
@@ -240,9 +236,9 @@ void WriteFactionNames()
     for (int32_t f = Fac::Pirates; f <= Fac::OwnFaction; ++f) {
         const FactionRow& row = FactionRows[f];
         if (f != Fac::Pirates) Factions[f][Fac::Exists] = f == Fac::OwnFaction ? 0 : 1;
-        FactionNames[f][FactionTextLong] = row.longName;
-        FactionNames[f][FactionTextShort] = row.shortName;
-        FactionNames[f][FactionTextLogo] = row.logo;
+        FactionNames[f][Fac::TextLongName] = row.longName;
+        FactionNames[f][Fac::TextShortName] = row.shortName;
+        FactionNames[f][Fac::TextLogo] = row.logo;
     }
 }
 

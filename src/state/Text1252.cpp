@@ -64,6 +64,9 @@ char32_t DecodeUtf8(std::string_view s, size_t& pos)
         cp = (cp << 6) | (next & 0x3F);
         ++pos;
     }
+    // Overlong forms, surrogates and values beyond Unicode are malformed too.
+    constexpr char32_t Shortest[4] = {0, 0x80, 0x800, 0x10000};
+    if (cp < Shortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0xFFFD;
     return cp;
 }
 

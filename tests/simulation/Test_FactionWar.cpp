@@ -60,7 +60,8 @@ TEST_F(FactionWar, SiegeEndsWithConquestOnlyWhenTheAttackerLeadsByItsQuarter)
         EXPECT_EQ(row[Sys::Owner] == 4, expected);
         EXPECT_EQ(row[Sys::Owner], c.conquered ? 4 : defender);
         EXPECT_EQ(NewsItems[1][News::Type], expected ? 8 : 9);
-        EXPECT_EQ(NewsHeadlines[1], SystemNames[Besieged][1] + (expected ? " conquered!" : " - Ostrand failed!"));
+        EXPECT_EQ(NewsHeadlines[1],
+                  SystemNames[Besieged][Sys::TextName] + (expected ? " conquered!" : " - Ostrand failed!"));
         for (int l = 1; l <= LastLocation; ++l) {
             if (!expected || Locations[Besieged][l][Loc::Exists] <= 0) continue;
             EXPECT_EQ(Locations[Besieged][l][Loc::Owner], 4);
@@ -84,7 +85,8 @@ TEST_F(FactionWar, SiegeEndCancelsItsMissionAndRemovesOwnFleetLocation)
     EXPECT_EQ(Spawns[Besieged][3][Spawn::Present], 0);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].topic, "Mission canceled");
-    EXPECT_EQ(boxes[0].text, "You get the notification that your mission in the " + SystemNames[Besieged][1] +
+    EXPECT_EQ(boxes[0].text, "You get the notification that your mission in the " +
+                                 SystemNames[Besieged][Sys::TextName] +
                                  " system has been canceled. The battle there is over.");
 }
 

@@ -3,8 +3,10 @@
 #include "state/GameData_Character.h"
 #include "state/Random.h"
 #include "state/Variables.h"
+#include "state/records/LocationRecord.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
+#include "state/records/SystemRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -91,9 +93,9 @@ TEST_F(MissionBriefings, QuotedBriefingsKeepTheirNumbers)
 
 TEST_F(MissionBriefings, SuppressionAndBombingRunNameTheMissionsTarget)
 {
-    SystemNames[9][1] = "Kerrigan";
-    LocationTexts[9][3][1] = "Land´s End";
-    SystemNames[Board][1] = "Elsewhere";
+    SystemNames[9][Sys::TextName] = "Kerrigan";
+    LocationTexts[9][3][Loc::TextName] = "Land´s End";
+    SystemNames[Board][Sys::TextName] = "Elsewhere";
     TDataRow& offer = Offer(MissionKind::BombingRun);
     offer[Mission::TargetLocation] = 3;
     offer[Mission::TargetSystem] = 9;

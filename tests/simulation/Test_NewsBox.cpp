@@ -6,6 +6,7 @@
 #include "simulation/NewsList.h"
 #include "simulation/NewsTexts.h"
 #include "state/Variables.h"
+#include "state/records/FactionRecord.h"
 #include "state/records/NewsRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/SystemRecord.h"
@@ -24,8 +25,8 @@ protected:
         Form2 = &travel;
         travel.Show();
         SystemNames[3][Sys::TextName] = "Hope";
-        FactionNames[1][2] = "Federation";
-        FactionNames[4][2] = "Dedivez";
+        FactionNames[1][Fac::TextShortName] = "Federation";
+        FactionNames[4][Fac::TextShortName] = "Dedivez";
     }
     void TearDown() override { Form2 = nullptr; }
 

@@ -5,6 +5,7 @@
 #include "state/Random.h"
 #include "state/SaveGame.h"
 #include "state/Variables.h"
+#include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/NewsRecord.h"
 #include "state/records/SystemRecord.h"
@@ -34,8 +35,8 @@ protected:
                                   {"Dedivez Empire", "Dedivez"},
                                   {"Pirate Empire", "Pirate Empire"}};
         for (int f = 1; f <= 5; ++f) {
-            FactionNames[f][1] = names[f][0];
-            FactionNames[f][2] = names[f][1];
+            FactionNames[f][Fac::TextLongName] = names[f][0];
+            FactionNames[f][Fac::TextShortName] = names[f][1];
         }
         PlayerName = "Jane Vale";
     }

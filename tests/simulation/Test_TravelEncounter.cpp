@@ -29,7 +29,7 @@ protected:
         ClearGameState();
         WriteGalaxyData();
         for (int f = 1; f <= 4; ++f) Factions[f][Fac::Exists] = 1;
-        FactionNames[0][2] = "Pirate";
+        FactionNames[0][Fac::TextShortName] = "Pirate";
         PlayerShip[Ship::InPlay] = 1;
         PlayerShip[Ship::ShipClass] = 1;
         PlayerShip[Ship::System] = FlightSystem;

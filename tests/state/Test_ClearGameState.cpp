@@ -1,83 +1,205 @@
 #include "state/Variables.h"
-#include "state/records/PlayerRecord.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
 int hookCalls = 0;
 void CountHook() { ++hookCalls; }
 
-// Fills the edges of every range ClearGameState walks, and the slots just beyond them.
-void FillEdges()
+// One value of the state, marked before the clear and read after it.
+template <typename T>
+struct Cell {
+    T* value;
+    const char* name;
+};
+
+struct Cells {
+    std::vector<Cell<int32_t>> numbers;
+    std::vector<Cell<uint8_t>> flags;
+    std::vector<Cell<std::string>> texts;
+};
+
+// The last slot of every range the clear walks (and a few first ones).
+Cells ClearedEdges()
 {
-    Locations[34][10][100] = 7;
-    Locations[35][11][5] = 8;             // beyond: systems 35 and locations 11 are left
-    Locations[3][4][101] = 9;             // field 101 carries nothing and is left
-    LocationTexts[34][10][10] = "x";
-    LocationTexts[2][2][11] = "kept";
-    GoodNames[100] = "last";
-    LocationPrices[34][10][100] = 5;
-    KnownPrices[34][100] = 5;
-    Spawns[34][4][1] = 1;
-    Spawns[34][5][1] = 1;                 // slot 5 is beyond the cleared range
-    NewsItems[20][1] = 1;
-    NewsHeadlines[20] = "headline";
-    Player[PlayerF::Credits] = 1000;
-    PlayerName = "Captain";
-    SkillBar[19] = 3;
-    SkillBar[20] = 4;
-    PlayerCooldowns[20] = 2;
-    PlayerEffects[8][1] = 1;
-    MissionBoards[34][6][2] = 12;
-    CampaignData[34][10][10][11][100] = 3;
-    CampaignTexts[34][10][10][11][10] = "tier text";
-    LocationStoryState[34][10][3] = 1;
-    GameDate = 500;
-    SelectedLocation = -2;
-    GameEnded = 1;
-    // State that ClearGameState leaves alone
-    HighScoreData[1][2] = 4242;
-    HighScoreNames[1] = "Best";
-    StartCounter = 3;
-    PlaySoundEffects = 1;
-    PricesKnownSystems[5] = 1;
-    EnemyCombatSkills[4] = 1;
-    BackgroundStoryData[1][1][1] = 4;
-    BackgroundStoryTexts[1][1][1] = "chapter text";
-    StoryFileName = "Story1";
-    // The running story's state and the no-ageing cheat are cleared too
-    BackgroundStoryTexts[0][0][1] = "Old story";
-    BackgroundStoryTexts[0][0][5] = "entry 5 is not story state";
-    NoAging = 1;
+    return {
+        {{&Locations[0][0][0], "Locations first"},
+         {&Locations[34][10][100], "Locations last"},
+         {&StarSystems[34][100], "StarSystems"},
+         {&LocationStock[34][10][100], "LocationStock"},
+         {&LocationPrices[34][10][100], "LocationPrices"},
+         {&LocationPriceTrends[34][10][100], "LocationPriceTrends"},
+         {&PlayerCargo[100], "PlayerCargo"},
+         {&KnownPrices[34][100], "KnownPrices"},
+         {&SystemPriceTrends[34][100], "SystemPriceTrends"},
+         {&Spawns[34][4][100], "Spawns"},
+         {&GoodBasePrices[100], "GoodBasePrices"},
+         {&NewsItems[20][100], "NewsItems"},
+         {&RadarContacts[10][100], "RadarContacts"},
+         {&Player[0], "Player field 0"},
+         {&Player[100], "Player"},
+         {&PlayerCombatSkills[100], "PlayerCombatSkills"},
+         {&PlayerAbilities[100], "PlayerAbilities"},
+         {&SkillBar[19], "SkillBar"},
+         {&PlayerCooldowns[19], "PlayerCooldowns"},
+         {&EnemySkillBar[19], "EnemySkillBar"},
+         {&EnemyCooldowns[19], "EnemyCooldowns"},
+         {&PlayerMissile[100], "PlayerMissile"},
+         {&EnemyMissile[100], "EnemyMissile"},
+         {&PlayerEffects[8][100], "PlayerEffects"},
+         {&EnemyEffects[8][100], "EnemyEffects"},
+         {&PlayerShip[100], "PlayerShip"},
+         {&EnemyShip[100], "EnemyShip"},
+         {&Factions[5][100], "Factions"},
+         {&ActiveMission[100], "ActiveMission"},
+         {&MissionBoards[34][6][100], "MissionBoards"},
+         {&CampaignData[34][10][10][11][100], "CampaignData"},
+         {&LocationStoryState[34][10][100], "LocationStoryState"},
+         {&SelectedSystem, "SelectedSystem"},
+         {&SelectedLocation, "SelectedLocation"},
+         {&SelectedGood, "SelectedGood"},
+         {&TradeQuantity, "TradeQuantity"}},
+        {{&GameEnded, "GameEnded"},
+         // A new game or a load must not inherit the no-ageing cheat.
+         {&NoAging, "NoAging"}},
+        {{&LocationTexts[34][10][10], "LocationTexts"},
+         {&SystemNames[34][10], "SystemNames"},
+         {&GoodNames[100], "GoodNames"},
+         {&NewsHeadlines[20], "NewsHeadlines"},
+         {&PlayerName, "PlayerName"},
+         {&FactionNames[5][10], "FactionNames"},
+         {&CampaignTexts[34][10][10][11][10], "CampaignTexts"},
+         // Nor the running story's state entries 0..4.
+         {&BackgroundStoryTexts[0][0][0], "story state entry 0"},
+         {&BackgroundStoryTexts[0][0][4], "story state entry 4"}},
+    };
+}
+
+// The slots just beyond each range, and the state the clear leaves alone.
+Cells KeptCells()
+{
+    return {
+        {{&Locations[35][0][1], "Locations system 35"},
+         {&Locations[0][11][1], "Locations location 11"},
+         {&Locations[3][4][101], "Locations field 101"},
+         {&StarSystems[35][1], "StarSystems system 35"},
+         {&LocationStock[0][11][1], "LocationStock location 11"},
+         {&LocationPrices[35][0][1], "LocationPrices system 35"},
+         {&LocationPriceTrends[0][0][101], "LocationPriceTrends good 101"},
+         {&PlayerCargo[101], "PlayerCargo good 101"},
+         {&KnownPrices[35][1], "KnownPrices system 35"},
+         {&GoodBasePrices[101], "GoodBasePrices good 101"},
+         {&Spawns[34][5][1], "Spawns slot 5"},
+         {&NewsItems[21][1], "NewsItems item 21"},
+         {&RadarContacts[11][1], "RadarContacts contact 11"},
+         {&Player[101], "Player field 101"},
+         {&PlayerCombatSkills[101], "PlayerCombatSkills 101"},
+         {&SkillBar[20], "SkillBar slot 20"},
+         {&PlayerCooldowns[20], "PlayerCooldowns slot 20"},
+         {&EnemySkillBar[20], "EnemySkillBar slot 20"},
+         {&EnemyCooldowns[20], "EnemyCooldowns slot 20"},
+         {&PlayerEffects[9][1], "PlayerEffects slot 9"},
+         {&Factions[6][1], "Factions row 6"},
+         {&MissionBoards[34][7][1], "MissionBoards slot 7"},
+         {&CampaignData[34][10][10][12][1], "CampaignData step 12"},
+         {&CampaignData[34][10][11][0][1], "CampaignData tier 11"},
+         {&LocationStoryState[35][1][1], "LocationStoryState system 35"},
+         {&EnemyCombatSkills[4], "EnemyCombatSkills"},
+         {&PricesKnownSystems[5], "PricesKnownSystems"},
+         {&PricesKnownLocations[3], "PricesKnownLocations"},
+         {&BarShipSpecial, "BarShipSpecial"},
+         {&DragBarSlot, "DragBarSlot"},
+         {&DropBarSlot, "DropBarSlot"},
+         {&SkillBarPage, "SkillBarPage"},
+         {&PlayerFleet[1][1], "PlayerFleet"},
+         {&EnemyFleet[1][1], "EnemyFleet"},
+         {&CrewCombatAreas[1], "CrewCombatAreas"},
+         {&CombatEvent[1], "CombatEvent"},
+         {&CombatTurn, "CombatTurn"},
+         {&HighScoreData[1][2], "HighScoreData"},
+         {&BackgroundStoryData[1][1][1], "BackgroundStoryData"},
+         {&UiScalePercent, "UiScalePercent"},
+         {&StartCounter, "StartCounter"},
+         {&TutorialStep, "TutorialStep"},
+         {&SaveSlotUsed[1], "SaveSlotUsed"},
+         {&BaseYear, "BaseYear"}},
+        {{&TutorialActive, "TutorialActive"},
+         {&PlaySoundEffects, "PlaySoundEffects"},
+         {&VeteranMode, "VeteranMode"},
+         {&BlindMode, "BlindMode"},
+         {&StoryEndedVisit, "StoryEndedVisit"},
+         {&Message3CloseAllowed, "Message3CloseAllowed"},
+         {&EnemyEscapePending, "EnemyEscapePending"},
+         {&NoEnemyEscape, "NoEnemyEscape"},
+         {&PopupShipSpecial, "PopupShipSpecial"},
+         {&ReopenTradeWindow, "ReopenTradeWindow"},
+         {&OstrandCampaign, "OstrandCampaign"},
+         {&RandomSkillsMode, "RandomSkillsMode"},
+         {&LargeLayout, "LargeLayout"},
+         {&AlienStoryLineAvailable, "AlienStoryLineAvailable"},
+         {&BackgroundStoriesAvailable, "BackgroundStoriesAvailable"}},
+        {{&LocationTexts[2][2][11], "LocationTexts entry 11"},
+         {&SystemNames[35][1], "SystemNames system 35"},
+         {&GoodNames[101], "GoodNames good 101"},
+         {&FactionNames[6][1], "FactionNames row 6"},
+         {&HighScoreNames[1], "HighScoreNames"},
+         {&StoryFileName, "StoryFileName"},
+         {&BackgroundStoryTexts[0][0][5], "story entry 5"},
+         {&BackgroundStoryTexts[1][1][1], "BackgroundStoryTexts"},
+         {&BackgroundStoryTexts2[0][0][1], "BackgroundStoryTexts2"},
+         {&BackgroundStoryTexts4[100][30][10], "BackgroundStoryTexts4"},
+         {&AlienStoryTexts[1][1], "AlienStoryTexts"},
+         {&SaveSlotNames[1], "SaveSlotNames"},
+         {&WebsiteUrl, "WebsiteUrl"}},
+    };
+}
+
+// Sets every cell to a mark and returns what they held, so a test leaves the state as it found it.
+struct Marked {
+    std::vector<int32_t> numbers;
+    std::vector<uint8_t> flags;
+    std::vector<std::string> texts;
+};
+
+Marked Mark(const Cells& cells)
+{
+    Marked old;
+    for (const auto& c : cells.numbers) {
+        old.numbers.push_back(*c.value);
+        *c.value = 7;
+    }
+    for (const auto& c : cells.flags) {
+        old.flags.push_back(*c.value);
+        *c.value = 1;
+    }
+    for (const auto& c : cells.texts) {
+        old.texts.push_back(*c.value);
+        *c.value = "mark";
+    }
+    return old;
+}
+
+void Restore(const Cells& cells, const Marked& old)
+{
+    for (size_t i = 0; i < cells.numbers.size(); ++i) *cells.numbers[i].value = old.numbers[i];
+    for (size_t i = 0; i < cells.flags.size(); ++i) *cells.flags[i].value = old.flags[i];
+    for (size_t i = 0; i < cells.texts.size(); ++i) *cells.texts[i].value = old.texts[i];
 }
 
 } // namespace
 
 TEST(ClearGameState, ClearsEveryRangeToItsEdge)
 {
-    FillEdges();
+    const Cells cells = ClearedEdges();
+    Mark(cells);
     ClearGameState();
-    EXPECT_EQ(Locations[34][10][100], 0);
-    EXPECT_EQ(LocationTexts[34][10][10], "");
-    EXPECT_EQ(GoodNames[100], "");
-    EXPECT_EQ(LocationPrices[34][10][100], 0);
-    EXPECT_EQ(KnownPrices[34][100], 0);
-    EXPECT_EQ(Spawns[34][4][1], 0);
-    EXPECT_EQ(NewsItems[20][1], 0);
-    EXPECT_EQ(NewsHeadlines[20], "");
-    EXPECT_EQ(Player[PlayerF::Credits], 0);
-    EXPECT_EQ(PlayerName, "");
-    EXPECT_EQ(SkillBar[19], 0);
-    EXPECT_EQ(PlayerEffects[8][1], 0);
-    EXPECT_EQ(MissionBoards[34][6][2], 0);
-    EXPECT_EQ(CampaignData[34][10][10][11][100], 0);
-    EXPECT_EQ(CampaignTexts[34][10][10][11][10], "");
-    EXPECT_EQ(LocationStoryState[34][10][3], 0);
-    EXPECT_EQ(SelectedLocation, 0);
-    EXPECT_EQ(GameEnded, 0);
-    EXPECT_EQ(BackgroundStoryTexts[0][0][1], "");
-    EXPECT_EQ(NoAging, 0);
+    for (const auto& c : cells.numbers) EXPECT_EQ(*c.value, 0) << c.name;
+    for (const auto& c : cells.flags) EXPECT_EQ(*c.value, 0) << c.name;
+    for (const auto& c : cells.texts) EXPECT_EQ(*c.value, "") << c.name;
 }
 
 TEST(ClearGameState, StartsTheCalendarOnDayOne)
@@ -89,24 +211,13 @@ TEST(ClearGameState, StartsTheCalendarOnDayOne)
 
 TEST(ClearGameState, LeavesWhatLiesBeyondItsRangesAndOutsideTheGame)
 {
-    FillEdges();
+    const Cells cells = KeptCells();
+    const Marked old = Mark(cells);
     ClearGameState();
-    EXPECT_EQ(Locations[35][11][5], 8);
-    EXPECT_EQ(Locations[3][4][101], 9);
-    EXPECT_EQ(LocationTexts[2][2][11], "kept");
-    EXPECT_EQ(Spawns[34][5][1], 1);
-    EXPECT_EQ(SkillBar[20], 4);
-    EXPECT_EQ(PlayerCooldowns[20], 2);
-    EXPECT_EQ(HighScoreData[1][2], 4242);
-    EXPECT_EQ(HighScoreNames[1], "Best");
-    EXPECT_EQ(StartCounter, 3);
-    EXPECT_EQ(PlaySoundEffects, 1);
-    EXPECT_EQ(PricesKnownSystems[5], 1);
-    EXPECT_EQ(EnemyCombatSkills[4], 1);
-    EXPECT_EQ(BackgroundStoryData[1][1][1], 4);
-    EXPECT_EQ(BackgroundStoryTexts[1][1][1], "chapter text");
-    EXPECT_EQ(BackgroundStoryTexts[0][0][5], "entry 5 is not story state");
-    EXPECT_EQ(StoryFileName, "Story1");
+    for (const auto& c : cells.numbers) EXPECT_EQ(*c.value, 7) << c.name;
+    for (const auto& c : cells.flags) EXPECT_EQ(*c.value, 1) << c.name;
+    for (const auto& c : cells.texts) EXPECT_EQ(*c.value, "mark") << c.name;
+    Restore(cells, old);
 }
 
 TEST(ClearGameState, HidesTheScreensThroughTheRegisteredHook)

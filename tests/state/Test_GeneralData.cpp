@@ -1,6 +1,7 @@
 #include "state/GeneralData.h"
 #include "state/SaveGameFormat.h"
 #include "state/Variables.h"
+#include "state/records/HighScoreRecord.h"
 
 #include "support/TempHome.h"
 
@@ -139,10 +140,10 @@ TEST_F(GeneralData, SettingsAndHighScoresRoundTripThroughBothFiles)
 TEST_F(GeneralData, NoFilesAnywhereGiveTheDefaults)
 {
     SetUnusualSettings();
-    HighScoreData[2][2] = 777;
+    HighScoreData[2][HighScore::Score] = 777;
     LoadGeneralData(programFolder);
     ExpectDefaultSettings();
-    EXPECT_EQ(HighScoreData[2][2], 777);  // the defaults leave the high scores
+    EXPECT_EQ(HighScoreData[2][HighScore::Score], 777);  // the defaults leave the high scores
     EXPECT_EQ(SaveSlotUsed[1], 1);
 }
 
@@ -178,7 +179,7 @@ TEST_F(GeneralData, AReadingThatStopsKeepsWhatCameBeforeThenAppliesTheDefaults)
     WriteTexts(programFolder / "GeneralData_Exp.str", {"not", "read", "from", "here", "x"});
     LoadGeneralData(programFolder);
     EXPECT_EQ(SaveSlotUsed[1], 1);
-    EXPECT_EQ(HighScoreData[1][2], 4242);
+    EXPECT_EQ(HighScoreData[1][HighScore::Score], 4242);
     ExpectDefaultSettings();
     EXPECT_EQ(HighScoreNames[1], "");
 
@@ -187,7 +188,7 @@ TEST_F(GeneralData, AReadingThatStopsKeepsWhatCameBeforeThenAppliesTheDefaults)
     values[5] = 999;
     WriteNumbers(numbers, std::vector<int32_t>(values.begin(), values.begin() + 300));
     LoadGeneralData(programFolder);
-    EXPECT_EQ(HighScoreData[1][2], 999);
+    EXPECT_EQ(HighScoreData[1][HighScore::Score], 999);
     EXPECT_EQ(HighScoreData[5][100], 55);
     ExpectDefaultSettings();
 

@@ -105,9 +105,9 @@ TEST_F(NewGameSteps, FactionsGovernorsWarAndTheStartSystem)
                               {"Dedivez Empire", "Dedivez", "DedivezLogo"},
                               {"Pirate Empire", "Pirate Empire", "PirateEmpireLogo"}};
     for (int f = 0; f <= 5; ++f) {
-        EXPECT_EQ(FactionNames[f][1], names[f][0]);
-        EXPECT_EQ(FactionNames[f][2], names[f][1]);
-        EXPECT_EQ(FactionNames[f][5], names[f][2]);
+        EXPECT_EQ(FactionNames[f][Fac::TextLongName], names[f][0]);
+        EXPECT_EQ(FactionNames[f][Fac::TextShortName], names[f][1]);
+        EXPECT_EQ(FactionNames[f][Fac::TextLogo], names[f][2]);
     }
     EXPECT_EQ(Factions[0][Fac::Exists], 0);
     for (int f = 1; f <= 4; ++f) EXPECT_EQ(Factions[f][Fac::Exists], 1) << f;

@@ -2,6 +2,8 @@
 #include "state/IntMath.h"
 #include "state/SaveGameFormat.h"
 #include "state/Variables.h"
+#include "state/records/PlayerRecord.h"
+#include "state/records/ShipRecord.h"
 
 #include "state/SavedStateSnapshot.h"
 #include "support/TempHome.h"
@@ -75,11 +77,11 @@ TEST_F(SaveGameFile, AVariedGameSavesAndLoadsBackEqual)
     EXPECT_EQ(fs::file_size(path), SavedGameBytes);
 
     ClearGameState();
-    EnemyShip[5] = 77;  // not in the file, so a load leaves it
+    EnemyShip[Ship::ActionPointsLeft] = 77;  // not in the file, so a load leaves it
     SaveGameResult result = LoadGameFromFile(path);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(TakeSavedStateSnapshot() == saved);
-    EXPECT_EQ(EnemyShip[5], 77);
+    EXPECT_EQ(EnemyShip[Ship::ActionPointsLeft], 77);
 }
 
 TEST_F(SaveGameFile, SavingReplacesAnExistingFileAndLeavesNothingBeside)
@@ -105,7 +107,7 @@ TEST_F(SaveGameFile, DamagedOrForeignFilesAreRefusedAndTheGameStaysAsItWas)
 {
     ClearGameState();
     GameDate = 99;
-    Player[2] = -12345;
+    Player[PlayerF::Credits] = -12345;
     ASSERT_TRUE(SaveGameToFile(path).ok);
     const std::string good = ReadBytes(path);
 

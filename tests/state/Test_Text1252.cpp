@@ -32,6 +32,8 @@ TEST(Text1252, UnrepresentableAndMalformedBecomeQuestionMarks)
     EXPECT_EQ(ToWindows1252("a\xF0\x9F\x9A\x80z"), "a?z");  // an emoji
     EXPECT_EQ(ToWindows1252("a\xFFz"), "a?z");              // not UTF-8 at all
     EXPECT_EQ(ToWindows1252("a\xE2\x80"), "a?");            // cut inside a sequence
+    EXPECT_EQ(ToWindows1252("a\xC0\x80z"), "a?z");          // an overlong zero byte
+    EXPECT_EQ(ToWindows1252("a\xED\xA0\x80z"), "a?z");      // a lone surrogate
 }
 
 TEST(Text1252, CutCountsSingleByteCharacters)

@@ -16,6 +16,11 @@ inline constexpr int Coalition = 3;
 inline constexpr int Dedivez = 4;             // also the alien race of a captain
 inline constexpr int OwnFaction = 5;
 
+// Entries of the text row `FactionNames`[faction]
+inline constexpr int TextLongName = 1;
+inline constexpr int TextShortName = 2;
+inline constexpr int TextLogo = 5;            // stem of the logo picture names
+
 constexpr int AtWar(int f) { return WarBase + f; }
 constexpr int Relation(int f) { return RelationBase + f; }
 } // namespace Fac
