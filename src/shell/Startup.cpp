@@ -27,6 +27,7 @@
 #include "state/IntMath.h"
 #include "state/Random.h"
 #include "state/Variables.h"
+#include "travel/Screen_Travel.h"
 
 #include <cstdio>
 #include <exception>
@@ -51,9 +52,14 @@ uint8_t ChooseLargeLayout(int screenWidth, int screenHeight)
     return screenWidth >= LargeLayoutMinWidth && screenHeight >= LargeLayoutMinHeight ? 1 : 0;
 }
 
+int32_t ScaleToLargeLayout(int32_t value)
+{
+    return Clamp32(int64_t{value} * LargeLayoutPercent / 100);
+}
+
 int32_t ScaleForLargeLayout(int32_t value)
 {
-    return LargeLayout == 1 ? Clamp32(int64_t{value} * LargeLayoutPercent / 100) : value;
+    return LargeLayout == 1 ? ScaleToLargeLayout(value) : value;
 }
 
 void CreateScreens()
@@ -74,6 +80,9 @@ void CreateScreens()
     Form17 = app.CreateForm<TForm17>();
     Form47 = app.CreateForm<TForm47>();
     Form30 = app.CreateForm<TForm30>();
+    Form2 = app.CreateForm<TForm2>();
+    Form2_Big = app.CreateForm<TForm2_Big>();
+    InstallTravelScreenHooks();
 }
 
 void StartUp()
@@ -95,9 +104,13 @@ void StartUp()
     Form1->Interface1->SetPicture("Start_Interface1_Exp.jpg");
     Form1->Interface2->SetPicture("Start_Interface2_Exp.jpg");
     Form1->Interface3->SetPicture("Start_Interface3_Exp.jpg");
+    Form2->Interface1->SetPicture("TravelScreen_Interface1_Exp.jpg");
+    if (LargeLayout == 1) Form2_Big->Interface1->SetPicture("TravelScreen_Interface1Big_Exp.jpg");
 
     BackgroundStoriesAvailable = 1;
     if (DataFileStatus alien = LoadAlienStoryTexts(); !alien.Ok()) Report(alien.error);
+    Form2->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
+    Form2_Big->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
 
     LoadGeneralData();
     StartCounter = SatAdd(StartCounter, 1);

@@ -107,7 +107,7 @@ TEST_F(MissionFights, OnlyTheTravelScreenMakesWayForTheMissionCombat)
     Form flightWindow{"Form4", 300, 200};
     flight = &flightWindow;
     SetTravelScreenHooks({[] { flight->Hide(); }, [] { flight->Show(); }, [] { travelClosed = true; }});
-    Form travel{"Form2", 800, 600};
+    TForm2 travel;
     Form2 = &travel;
     travel.Show();
 

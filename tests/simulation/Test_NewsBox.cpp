@@ -16,7 +16,7 @@ namespace {
 
 class NewsBox : public MessageBoxTest {
 protected:
-    Form travel{"Form2", 800, 600};
+    TForm2 travel;
 
     void SetUp() override
     {

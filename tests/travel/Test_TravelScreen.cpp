@@ -1,0 +1,124 @@
+// The travel screen as far as the game flows use it: its layouts, the question on closing, the
+// hidden corner to the cheat screen, the panels a new game hides and the tutorial's marker.
+#include "shell/ShellTestSupport.h"
+
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/ScreenSize.h"
+#include "platform/Timer.h"
+#include "shell/BoxRecorder.h"
+#include "shell/MessageBoxes.h"
+#include "shell/Screen_Cheats.h"
+#include "shell/Startup.h"
+#include "state/Variables.h"
+#include "travel/Screen_Travel.h"
+
+
+namespace {
+class TravelScreen : public ShellTest {
+protected:
+    BoxRecorder boxes{script};
+
+    // Start-up on a screen of this size; the travel screen of the layout it chooses.
+    TForm2& StartOn(int width, int height)
+    {
+        OverrideScreenSize(width, height);
+        StartUp();
+        return *TravelScreenInUse();
+    }
+};
+} // namespace
+
+TEST_F(TravelScreen, StartUpDressesTheScreenOfTheLayoutInUse)
+{
+    TForm2& travel = StartOn(1024, 768);
+    EXPECT_EQ(&travel, Form2);
+    EXPECT_EQ(Form2->Interface1->PictureName(), "TravelScreen_Interface1_Exp.jpg");
+    EXPECT_EQ(Form2_Big->Interface1->PictureName(), "") << "the large screen is never shown here";
+    EXPECT_TRUE(Form2->SwitchStoryButton->Visible());
+    EXPECT_TRUE(Form2_Big->SwitchStoryButton->Visible());
+
+    TForm2& large = StartOn(1600, 1000);
+    EXPECT_EQ(&large, Form2_Big);
+    EXPECT_EQ(Form2_Big->Interface1->PictureName(), "TravelScreen_Interface1Big_Exp.jpg");
+    EXPECT_EQ(Form2_Big->SwitchStoryButton->PictureName(), "BG_TravelScr_Storybutton.jpg");
+    EXPECT_EQ(Form2_Big->ClientWidth(), Form2->ClientWidth() * 3 / 2);
+    EXPECT_EQ(Form2_Big->ClientHeight(), Form2->ClientHeight() * 3 / 2);
+    EXPECT_EQ(Form2_Big->Image6->ScreenRect().w, Form2->Image6->ScreenRect().w) << "the corner is 17 x 16 on both";
+}
+
+TEST_F(TravelScreen, ClosingAsksToQuitUnlessTheGameHasEnded)
+{
+    TForm2& travel = StartOn(1024, 768);
+    script.CloseWindow()
+        .Call([] {
+            EXPECT_TRUE(FMessage4->Modal());
+            EXPECT_EQ(FMessage4->Topic->Caption(), "Quit game?");
+            EXPECT_EQ(FMessage4->LabelText->Caption(), "Do you really wish to quit this game? (No retiring, no highscore)");
+        })
+        .Click("FMessage4", "Interface3")
+        .Call([&travel] { EXPECT_TRUE(travel.Modal()) << "no keeps the game running"; })
+        .CloseWindow()
+        .Click("FMessage4", "Interface2");
+    travel.ShowModal();
+    EXPECT_FALSE(travel.Visible());
+    EXPECT_EQ(GameEnded, 0);
+
+    boxes.Clear();
+    script.Call([&travel] {
+        GameEnded = 1;
+        travel.Close();
+    });
+    travel.ShowModal();
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(TravelScreen, ADoubleClickOnTheTopLeftCornerOpensTheCheatScreen)
+{
+    TForm2& travel = StartOn(1024, 768);
+    NoAging = 1;
+    boxes.Answer("FMessage4", 1);
+    script.DoubleClick("Form2", "Image6")
+        .Call([] {
+            EXPECT_TRUE(Form30->Modal());
+            EXPECT_EQ(Form30->ItemPicture[5]->PictureName(), "CheatsScreenON_10.jpg") << "refreshed first";
+        })
+        .Click("Form30", "Interface13")
+        .CloseWindow();
+    travel.ShowModal();
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(TravelScreen, ANewGameOrALoadHidesTheOptionsAndTheDescription)
+{
+    TForm2& travel = StartOn(1600, 1000);
+    travel.OptionsPanel->Show();
+    travel.TargetDescriptionPanel->Show();
+    ClearGameState();
+    EXPECT_FALSE(travel.OptionsPanel->Visible());
+    EXPECT_FALSE(travel.TargetDescriptionPanel->Visible());
+}
+
+TEST_F(TravelScreen, TheClickMarkerBlinksOnlyWhileTheTutorialRuns)
+{
+    TForm2& travel = StartOn(1600, 1000);
+    TutorialActive = 1;
+    travel.ShowClickMarker({100, 40});
+    EXPECT_EQ(travel.TutorialClick_Panel->Left(), 150) << "placed in the large layout's coordinates";
+    EXPECT_EQ(travel.TutorialClick_Panel->Top(), 60);
+    script.Wait(1001)
+        .Call([&travel] { EXPECT_FALSE(travel.TutorialClick_Panel->Visible()); })
+        .Wait(1000)
+        .Call([&travel] {
+            EXPECT_TRUE(travel.TutorialClick_Panel->Visible());
+            TutorialActive = 0;
+        })
+        .Wait(1000)
+        .Call([&travel] { EXPECT_TRUE(travel.TutorialClick_Panel->Visible()) << "left as it was"; })
+        .Call([&travel] { travel.Close(); });
+    GameEnded = 1;
+    travel.ShowModal();
+    EXPECT_TRUE(script.Finished());
+}
