@@ -10,6 +10,7 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
+#include "travel/Screen_Travel.h"
 
 namespace {
 // On the last step the tutorial says goodbye; cancelling then needs no question.
@@ -19,6 +20,8 @@ constexpr int32_t FirstStepInGame = 4;
 constexpr int32_t MissionCombatStep = 13;
 constexpr int32_t AfterMissionCombatStep = 20;
 constexpr int32_t TargetLockSkill = 6;
+// Where the TRADE icon of the travel screen's control panel sits, in the normal layout.
+constexpr Point TradeIconMarker{330, 512};
 
 // Professions that belong to no faction outside the tutorial, and those that learn "Target lock"
 // on their own.
@@ -32,6 +35,14 @@ bool KeepsTargetLock(int32_t profession)
     return profession == 3 || profession == 4;
 }
 } // namespace
+
+void StartTutorial()
+{
+    EndTutorial();
+    TutorialActive = 1;
+    Form1->TutorialMessage_Panel->Hide();
+    BeginTutorialStep1();
+}
 
 void BeginTutorialStep1()
 {
@@ -65,6 +76,27 @@ void BeginTutorialStep3()
 void EndTutorialStep3()
 {
     Form10->Tutorial.HideAll();
+    if (TForm2* travel = TravelScreenInUse()) travel->HideTutorial();
+}
+
+void BeginTutorialStep4()
+{
+    if (PlayerCombatSkills[TargetLockSkill] == 0) {
+        PlayerCombatSkills[TargetLockSkill] = 1;
+        FMessage3->Topic->SetCaption("Tutorial");
+        FMessage3->LabelText->SetCaption("For the purpose of this tutorial you receive the skill \"Target lock\", "
+                                         "although it is normally not available to your profession.");
+        FMessage3->ShowModal();
+    }
+    TForm2& travel = *TravelScreenInUse();
+    travel.Tutorial.ShowPanel();
+    travel.Tutorial.PlayerMessage1_Text->SetCaption(
+        "This is the main screen of the game. Here you will be able to travel to different planets or star "
+        "systems, land on planets, trade, accept missions or plunder other ships. First we start with something "
+        "easy: Trading.");
+    travel.Tutorial.Label10->SetCaption("Click on the \"TRADE\" icon displayed in the control panel at the bottom.");
+    travel.ShowClickMarker(TradeIconMarker);
+    TutorialStep = FirstStepInGame;
 }
 
 void BeginTutorialStep13() { TutorialStep = MissionCombatStep; }
@@ -99,4 +131,5 @@ void EndTutorial()
     Form11->Tutorial.HideAll();
     Form5->Tutorial.HideAll();
     Form10->Tutorial.HideAll();
+    if (TForm2* travel = TravelScreenInUse()) travel->HideTutorial();
 }

@@ -6,6 +6,10 @@
 // steps of the running game join them here with the screens they guide.
 #pragma once
 
+// The tutorial flow of the start menu: ends any running tutorial, TutorialActive := 1, hides the
+// start menu's hint and begins step 1.
+void StartTutorial();
+
 // The faction screen's panel; TutorialStep := 1.
 void BeginTutorialStep1();
 void EndTutorialStep1();
@@ -15,6 +19,10 @@ void EndTutorialStep2();
 // The profession screen's panel with its instruction; TutorialStep := 3.
 void BeginTutorialStep3();
 void EndTutorialStep3();
+// The travel screen of the layout in use, as the game begins: lends "Target lock" (with a word of
+// explanation) when the captain does not know it, then the panel with the screen's introduction
+// and the click marker on the TRADE icon; TutorialStep := 4.
+void BeginTutorialStep4();
 // Step 13: the first mission combat has begun (fire a missile).
 void BeginTutorialStep13();
 // Step 20: the mission combat is over (fly to the planet).

@@ -6,16 +6,23 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/ScreenSize.h"
+#include "platform/Screenshot.h"
 #include "platform/Timer.h"
 #include "shell/BoxRecorder.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Screen_Cheats.h"
 #include "shell/Startup.h"
 #include "state/Variables.h"
+#include "story/Tutorial.h"
 #include "travel/Screen_Travel.h"
 
+#include <filesystem>
+#include <string>
+#include <tuple>
 
 namespace {
+constexpr int TargetLock = 6;
+
 class TravelScreen : public ShellTest {
 protected:
     BoxRecorder boxes{script};
@@ -121,4 +128,20 @@ TEST_F(TravelScreen, TheClickMarkerBlinksOnlyWhileTheTutorialRuns)
     GameEnded = 1;
     travel.ShowModal();
     EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(TravelScreen, ScreenshotsOfTheTutorialsFirstStepInBothLayouts)
+{
+    for (const auto& [layout, width, height] : {std::tuple{"normal", 1024, 768}, std::tuple{"large", 1600, 1000}}) {
+        TForm2& travel = StartOn(width, height);
+        TutorialActive = 1;
+        PlayerCombatSkills[TargetLock] = 1;
+        BeginTutorialStep4();
+        travel.Show();
+        PicturePtr shot = CaptureForm(travel);
+        ASSERT_TRUE(shot);
+        EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) /
+                                       (std::string("travel_screen_") + layout + ".bmp")));
+        travel.Hide();
+    }
 }
