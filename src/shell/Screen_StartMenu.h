@@ -63,6 +63,9 @@ private:
     Image* AddMenuButton(int item);
     void AddDecoration(Control* control);
     void AddTutorialHint();
+    // The new game, with the tutorial or without: the captain's screens, the set-up, the
+    // introduction and the game itself on the travel screen.
+    void RunNewGame(bool tutorial);
 };
 
 extern TForm1* Form1;

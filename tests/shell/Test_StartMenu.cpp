@@ -6,7 +6,6 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
-#include "shell/MessageBoxes.h"
 #include "shell/Screen_Credits.h"
 #include "shell/Screen_Settings.h"
 #include "shell/Screen_StartMenu.h"
@@ -52,22 +51,6 @@ TEST_F(ShellTest, HoverMovesTheHighlightFromButtonToButtonAndDecorationsTakeItAw
             EXPECT_EQ(Form1->Interface11->PictureName(), "StartScreen_11.jpg");
         });
     RunStartMenu(script);
-}
-
-TEST_F(ShellTest, TheGameButtonsSayTheirPartIsNotBuiltYet)
-{
-    int shown = 0;
-    for (const char* button : {"Interface5", "Interface6", "Interface7"})
-        script.Click("Form1", button)
-            .Call([&shown] {
-                EXPECT_TRUE(FMessage3->Visible());
-                EXPECT_EQ(FMessage3->Topic->Caption(), "N/A");
-                EXPECT_EQ(FMessage3->LabelText->Caption(), "This part of the game is not built yet.");
-                ++shown;
-            })
-            .Click("FMessage3", "Interface2");
-    RunStartMenu(script);
-    EXPECT_EQ(shown, 3);
 }
 
 TEST_F(ShellTest, TheHintClosesAndExitEndsTheMenu)
