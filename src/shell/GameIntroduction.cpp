@@ -3,6 +3,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "shell/MessageBoxes.h"
+#include "simulation/WorldMessages.h"
 #include "state/GameData_Character.h"
 #include "state/GameData_Ships.h"
 #include "state/ProfessionStart.h"
@@ -111,24 +112,20 @@ void ShowEarlyBeginnings(const std::string& topic)
 
 void ShowWhoAreYou(bool dedivez)
 {
-    FMessage8->Topic->SetCaption("Who are you?");
-    FMessage8->Topic2->SetCaption("Who are you?");
-    FMessage8->Interface3->SetPicture(GetHeroPortraitFile());
-    FMessage8->LabelText->SetCaption(ProfessionIntroduction(Player[PlayerF::Profession], dedivez));
-    FMessage8->ShowModal();
+    FillNewsBox(GetHeroPortraitFile(), "Who are you?", "Who are you?",
+                ProfessionIntroduction(Player[PlayerF::Profession], dedivez));
+    ShowNewsBox();
 }
 
+// Chosen by the captain's faction, not by race as the daily news is.
 void ShowDeclarationOfWar(bool dedivez)
 {
-    FMessage8->Topic->SetCaption("Breaking News");
-    FMessage8->Topic2->SetCaption("Declaration of War");
-    FMessage8->Interface3->SetPicture(dedivez ? "Dedivez_news.jpg" : "news.jpg");
-    FMessage8->LabelText->SetCaption(
-        "After countless skirmishes along the border, the Federation and the Dedivez Empire have formally "
-        "declared a state of war. With all available resources now being put towards the war effort, the "
-        "government urges all pilots to do their part in overcoming the enemy. Though this looks likely to be a "
-        "long and protracted conflict, we will eventually prevail.");
-    FMessage8->ShowModal();
+    FillNewsBox(dedivez ? "Dedivez_news.jpg" : "news.jpg", "Breaking News", "Declaration of War",
+                "After countless skirmishes along the border, the Federation and the Dedivez Empire have formally "
+                "declared a state of war. With all available resources now being put towards the war effort, the "
+                "government urges all pilots to do their part in overcoming the enemy. Though this looks likely to "
+                "be a long and protracted conflict, we will eventually prevail.");
+    ShowNewsBox();
 }
 } // namespace
 

@@ -76,7 +76,6 @@ void BeginTutorialStep3()
 void EndTutorialStep3()
 {
     Form10->Tutorial.HideAll();
-    if (TForm2* travel = TravelScreenInUse()) travel->HideTutorial();
 }
 
 void BeginTutorialStep4()

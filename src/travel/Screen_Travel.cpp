@@ -11,6 +11,7 @@
 #include "simulation/NewsList.h"
 #include "simulation/NewsTexts.h"
 #include "simulation/TravelEncounter.h"
+#include "simulation/WorldMessages.h"
 #include "state/Variables.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/NewsRecord.h"
@@ -188,12 +189,10 @@ bool TravelScreenVisible()
 void ShowNewsItem(int32_t newsIndex)
 {
     if (newsIndex < 1 || newsIndex > LastNewsItem) return;
-    FMessage8->Interface3->SetPicture(NewsPicture());
-    FMessage8->Topic2->SetCaption(NewsHeadlines[newsIndex]);
     // An unknown type shows an empty box rather than the previous item's words.
-    FMessage8->LabelText->SetCaption(DescribeNewsItem(newsIndex));
-    FMessage8->Topic->SetCaption(NewsTopic(NewsItems[newsIndex][News::Type]));
-    if (TravelScreenVisible()) FMessage8->ShowModal();
+    FillNewsBox(NewsPicture(), NewsTopic(NewsItems[newsIndex][News::Type]), NewsHeadlines[newsIndex],
+                DescribeNewsItem(newsIndex));
+    if (TravelScreenVisible()) ShowNewsBox();
 }
 
 void RefreshMissionStatusWindow()
