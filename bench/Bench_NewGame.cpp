@@ -1,6 +1,6 @@
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "state/NewCaptain.h"
 #include "state/Random.h"
 

@@ -35,6 +35,15 @@ public:
         if (raw->OnCreate) raw->OnCreate();
         return raw;
     }
+    // Creates a screen into the global pointer that names it; the pointer is cleared again when the
+    // application lets go of its screens.
+    template <class T, class... Args>
+    T* CreateScreen(T*& slot, Args&&... args)
+    {
+        slot = CreateForm<T>(std::forward<Args>(args)...);
+        screenSlots_.push_back([&slot] { slot = nullptr; });
+        return slot;
+    }
 
     // The loop takes its input and its clock from this source (not owned). Changing the source
     // restarts every timer's countdown on the new clock.
@@ -99,6 +108,7 @@ private:
     };
 
     std::vector<std::unique_ptr<Form>> createdForms_;
+    std::vector<std::function<void()>> screenSlots_;
     std::vector<Form*> forms_;
     std::vector<Form*> modalStack_;
     std::vector<Timer*> timers_;

@@ -2,7 +2,7 @@
 
 #include "platform/Label.h"
 #include "platform/Shape.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/Select_Race.h"
 #include "state/Variables.h"
 

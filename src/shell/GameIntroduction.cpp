@@ -2,6 +2,7 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/MessageBoxes.h"
 #include "simulation/WorldMessages.h"
 #include "state/GameData_Character.h"

@@ -1,20 +1,80 @@
 #include "shell/MessageBoxes.h"
 
-int32_t Message2Answer = 0;
-int32_t Message4Answer = 0;
-int32_t Message10Answer = 0;
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "shell/MessageBoxScreens.h"
+#include "state/Variables.h"
+#include "state/records/FactionRecord.h"
+#include "state/records/PlayerRecord.h"
 
-void CreateMessageBoxes()
+void ShowInformation(const std::string& topic, const std::string& text)
 {
-    if (FMessage1) return;
-    FMessage1 = new TFMessage1;
-    FMessage2 = new TFMessage2;
-    FMessage3 = new TFMessage3;
-    FBlindMessage3 = new TFBlindMessage3;
-    FMessage4 = new TFMessage4;
-    FMessage5 = new TFMessage5;
-    FMessage6 = new TFMessage6;
-    FMessage7 = new TFMessage7;
-    FMessage8 = new TFMessage8;
-    FMessage10 = new TFMessage10;
+    FMessage3->Topic->SetCaption(topic);
+    FMessage3->LabelText->SetCaption(text);
+    FMessage3->ShowModal();
+}
+
+bool AskYesNo(const std::string& topic, const std::string& text)
+{
+    Message4Answer = 0;
+    FMessage4->Topic->SetCaption(topic);
+    FMessage4->LabelText->SetCaption(text);
+    FMessage4->ShowModal();
+    return Message4Answer == 1;
+}
+
+void ShowPictureMessage(const std::string& picture, const std::string& topic, const std::string& text)
+{
+    FMessage1->Topic->SetCaption(topic);
+    FMessage1->Image1->SetPicture(picture);
+    FMessage1->LabelText->SetCaption(text);
+    FMessage1->ShowModal();
+}
+
+void ShowLootMessage(const std::string& picture, const std::string& text)
+{
+    FMessage7->Image1->SetPicture(picture);
+    FMessage7->LabelText->SetCaption(text);
+    FMessage7->ShowModal();
+}
+
+void ShowExperienceMessage()
+{
+    const int32_t faction = Player[PlayerF::Faction];
+    const std::string logo = faction >= 0 && faction < FactionSlots ? FactionNames[faction][Fac::TextLogo] : "";
+    FMessage6->Image1->SetPicture(logo + ".jpg");
+    FMessage6->LabelText->SetCaption(
+        "You receive some experience points. The more you have the more likely you will be promoted.");
+    FMessage6->ShowModal();
+}
+
+int32_t AskWithPicture(const std::string& picture, const std::string& topic, const std::string& text,
+                       const std::string& first, const std::string& second)
+{
+    Message2Answer = 0;
+    FMessage2->Topic->SetCaption(topic);
+    FMessage2->LabelText->SetCaption(text);
+    FMessage2->Image1->SetPicture(picture);
+    FMessage2->Label1->SetCaption(first);
+    FMessage2->Label2->SetCaption(second);
+    FMessage2->Label1->SetEnabled(true);
+    FMessage2->Label2->SetEnabled(true);
+    FMessage2->ShowModal();
+    FMessage2->Label1->SetCaption("Yes");
+    FMessage2->Label2->SetCaption("No");
+    return Message2Answer;
+}
+
+void FillNewsBox(const std::string& picture, const std::string& topic, const std::string& topic2,
+                 const std::string& text)
+{
+    FMessage8->Interface3->SetPicture(picture);
+    FMessage8->Topic->SetCaption(topic);
+    FMessage8->Topic2->SetCaption(topic2);
+    FMessage8->LabelText->SetCaption(text);
+}
+
+void ShowNewsBox()
+{
+    FMessage8->ShowModal();
 }

@@ -1,30 +1,26 @@
-// The family of message boxes every subsystem uses, and the one way to use them:
-//   1. fill the box's controls (every control the message relies on: a box keeps what the last
-//      caller put into it);
-//   2. for a question, set its answer integer to 0, and on FMessage2 enable both option captions
-//      or disable the one that is not available (with the caption "N/A");
-//   3. ShowModal() (a caller that may find FBlindMessage3 still up hides it first);
-//   4. read the answer: 1 the first button (yes), 2 the second (no).
+// The message boxes as the rules and the screens use them: each routine fills every control the
+// message relies on, shows the box modally and returns the answer, so no caller fills a box by hand.
+// A plain service header: the box forms themselves live in shell/MessageBoxScreens.h.
 #pragma once
 
-#include "shell/Screen_BlindMessage3.h"
-#include "shell/Screen_Message1.h"
-#include "shell/Screen_Message10.h"
-#include "shell/Screen_Message2.h"
-#include "shell/Screen_Message3.h"
-#include "shell/Screen_Message4.h"
-#include "shell/Screen_Message5.h"
-#include "shell/Screen_Message6.h"
-#include "shell/Screen_Message7.h"
-#include "shell/Screen_Message8.h"
-
 #include <cstdint>
+#include <string>
 
-// The answers of the question boxes; 0 while there is none.
-extern int32_t Message2Answer;
-extern int32_t Message4Answer;
-extern int32_t Message10Answer;
-
-// Creates the one instance of every box at start-up; later calls leave them as they are. The
-// boxes live as long as the program.
-void CreateMessageBoxes();
+// The information box FMessage3 with its title and text, and "Continue".
+void ShowInformation(const std::string& topic, const std::string& text);
+// The yes/no question FMessage4; true on "Yes".
+bool AskYesNo(const std::string& topic, const std::string& text);
+// The message with a picture FMessage1.
+void ShowPictureMessage(const std::string& picture, const std::string& topic, const std::string& text);
+// The loot message FMessage7.
+void ShowLootMessage(const std::string& picture, const std::string& text);
+// The experience message FMessage6 with the player's faction logo and its fixed text.
+void ShowExperienceMessage();
+// The two-option question FMessage2 with its option captions, set back to "Yes" and "No"
+// afterwards. Returns Message2Answer: 1 the first option, 2 the second, 0 closed otherwise.
+int32_t AskWithPicture(const std::string& picture, const std::string& topic, const std::string& text,
+                       const std::string& first, const std::string& second);
+// Fills the news box FMessage8; the caller decides whether it is shown.
+void FillNewsBox(const std::string& picture, const std::string& topic, const std::string& topic2,
+                 const std::string& text);
+void ShowNewsBox();

@@ -8,7 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/ScreenLook.h"
 #include "ships/EquipmentOffers.h"
 #include "simulation/MissionOffers.h"

@@ -6,7 +6,7 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/Memo.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/Select_Profession.h"
 #include "shell/ScreenLook.h"
 #include "state/DataFiles.h"

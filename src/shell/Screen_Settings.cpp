@@ -4,7 +4,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "shell/BlindModeLabels.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/ScreenLook.h"
 #include "state/Variables.h"
 

@@ -8,7 +8,7 @@
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "shell/GameIntroduction.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/ScreenLook.h"
 #include "shell/Screen_Credits.h"
 #include "shell/Screen_SelectStory.h"

@@ -5,7 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/ScreenLook.h"
 #include "shell/Select_ProfessionPages.h"
 #include "state/GameData_Ships.h"

@@ -11,7 +11,7 @@
 #include "platform/ScreenSize.h"
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/SaveGameScreens.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Cheats.h"

@@ -1,6 +1,7 @@
 #include "simulation/DayStep.h"
 
 #include "crew/CareerProgress.h"
+#include "shell/MessageBoxes.h"
 #include "ships/OwnFaction.h"
 #include "simulation/FactionWar.h"
 #include "simulation/HiddenLocations.h"

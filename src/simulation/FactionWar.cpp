@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "shell/MessageBoxes.h"
 #include "ships/Screen_Campaign.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/MissionOffers.h"

@@ -1,4 +1,5 @@
 #include "simulation/HiddenLocations.h"
+#include "shell/MessageBoxes.h"
 
 #include "ships/OwnFaction.h"
 #include "ships/Screen_FleetCommand.h"

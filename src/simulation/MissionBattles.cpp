@@ -6,6 +6,7 @@
 #include "combat/Screen_ShipCombat2.h"
 #include "combat/Screen_ShipWavesAttacking.h"
 #include "platform/Form.h"
+#include "shell/MessageBoxes.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/WorldMessages.h"
 #include "state/GameData_Ships.h"

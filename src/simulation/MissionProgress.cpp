@@ -1,6 +1,7 @@
 #include "simulation/MissionProgress.h"
 
 #include "audio/Sound.h"
+#include "shell/MessageBoxes.h"
 #include "simulation/FactionWar.h"
 #include "simulation/MissionBattles.h"
 #include "simulation/MissionKinds.h"

@@ -1,4 +1,5 @@
 #include "simulation/RadarRefill.h"
+#include "shell/MessageBoxes.h"
 
 #include "simulation/Encounters.h"
 #include "simulation/MissionBriefings.h"

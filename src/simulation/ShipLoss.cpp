@@ -4,7 +4,7 @@
 #include "platform/Label.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "state/GameData_Ships.h"
 #include "state/IntMath.h"
 #include "state/Variables.h"

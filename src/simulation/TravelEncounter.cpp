@@ -5,7 +5,7 @@
 #include "combat/Screen_ShipCombat2.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "simulation/Encounters.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/ShipLoss.h"

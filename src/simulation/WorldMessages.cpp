@@ -3,7 +3,6 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/MessageBoxes.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
@@ -17,67 +16,6 @@ std::string FactionText(int32_t faction, int entry)
     return faction >= 0 && faction < FactionSlots ? FactionNames[faction][entry] : std::string();
 }
 } // namespace
-
-void ShowInformation(const std::string& topic, const std::string& text)
-{
-    FMessage3->Topic->SetCaption(topic);
-    FMessage3->LabelText->SetCaption(text);
-    FMessage3->ShowModal();
-}
-
-void ShowPictureMessage(const std::string& picture, const std::string& topic, const std::string& text)
-{
-    FMessage1->Topic->SetCaption(topic);
-    FMessage1->Image1->SetPicture(picture);
-    FMessage1->LabelText->SetCaption(text);
-    FMessage1->ShowModal();
-}
-
-void ShowLootMessage(const std::string& picture, const std::string& text)
-{
-    FMessage7->Image1->SetPicture(picture);
-    FMessage7->LabelText->SetCaption(text);
-    FMessage7->ShowModal();
-}
-
-void ShowExperienceMessage()
-{
-    FMessage6->Image1->SetPicture(FactionText(Player[PlayerF::Faction], Fac::TextLogo) + ".jpg");
-    FMessage6->LabelText->SetCaption(
-        "You receive some experience points. The more you have the more likely you will be promoted.");
-    FMessage6->ShowModal();
-}
-
-int32_t AskWithPicture(const std::string& picture, const std::string& topic, const std::string& text,
-                       const std::string& first, const std::string& second)
-{
-    Message2Answer = 0;
-    FMessage2->Topic->SetCaption(topic);
-    FMessage2->LabelText->SetCaption(text);
-    FMessage2->Image1->SetPicture(picture);
-    FMessage2->Label1->SetCaption(first);
-    FMessage2->Label2->SetCaption(second);
-    FMessage2->Label1->SetEnabled(true);
-    FMessage2->Label2->SetEnabled(true);
-    FMessage2->ShowModal();
-    FMessage2->Label1->SetCaption("Yes");
-    FMessage2->Label2->SetCaption("No");
-    return Message2Answer;
-}
-
-void FillNewsBox(const std::string& picture, const std::string& topic, const std::string& topic2,
-                 const std::string& text)
-{
-    FMessage8->Interface3->SetPicture(picture);
-    FMessage8->Topic->SetCaption(topic);
-    FMessage8->Topic2->SetCaption(topic2);
-    FMessage8->LabelText->SetCaption(text);
-}
-
-void ShowNewsBox()
-{
-    FMessage8->ShowModal();
-}
 
 bool ScreenVisible(const char* formName)
 {

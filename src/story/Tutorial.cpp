@@ -2,7 +2,7 @@
 
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/Screen_StartMenu.h"
 #include "shell/Select_Name.h"
 #include "shell/Select_Profession.h"

@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/MessageBoxes.h"
 #include "shell/ScreenLook.h"
 #include "shell/Screen_Cheats.h"

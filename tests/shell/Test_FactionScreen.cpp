@@ -4,7 +4,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "shell/BoxRecorder.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/Screen_Settings.h"
 #include "shell/Select_Race.h"
 #include "state/Variables.h"

@@ -8,7 +8,7 @@
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "shell/BoxRecorder.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/Screen_SelectStory.h"
 #include "shell/Screen_StartMenu.h"
 #include "shell/Select_Race.h"

@@ -4,7 +4,7 @@
 // benchmarks can use it too.
 #pragma once
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "state/GalaxyData.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"

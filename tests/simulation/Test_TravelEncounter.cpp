@@ -1,7 +1,7 @@
 #include "combat/Screen_ShipCombat.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "simulation/TravelEncounter.h"
 #include "state/GalaxyData.h"
 #include "state/GameData_Ships.h"

@@ -2,7 +2,7 @@
 // captain, the ship and its place, the skills on the bar, and the date after the warm-up.
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "state/GameData_Ships.h"
 #include "state/NewCaptain.h"
 #include "state/Random.h"

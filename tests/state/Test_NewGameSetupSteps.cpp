@@ -2,7 +2,7 @@
 // hidden pirate hideouts, the governors, the factions, and what is decided after the warm-up.
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "state/NewCaptain.h"
 #include "state/NewGameSetup.h"
 #include "state/Random.h"

@@ -2,7 +2,7 @@
 // story file read at all, and the campaign file read either way; a missing file stops the set-up.
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "state/DataFiles.h"
 #include "state/NewCaptain.h"
 #include "state/Random.h"

@@ -9,7 +9,7 @@
 #include "platform/Screenshot.h"
 #include "platform/Timer.h"
 #include "shell/BoxRecorder.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/Screen_Cheats.h"
 #include "shell/Startup.h"
 #include "state/Variables.h"
