@@ -1,8 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages the build needs, once; does nothing when they are all there.
+# `setup.sh fuzz` adds what the fuzz programs need (clang and its libFuzzer runtime).
 set -e
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
 fonts-dejavu-core libjpeg62-turbo-dev libvorbis-dev libgtest-dev libbenchmark-dev"
+[ "$1" = fuzz ] && PACKAGES="clang libclang-rt-14-dev"
 
 missing=""
 for p in $PACKAGES; do
