@@ -134,6 +134,12 @@ Point Display::ToDesktop(int x, int y) const
     return Application::Instance().WindowToDesktop(out, px, py);
 }
 
+std::string Display::Driver() const
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver ? driver : "";
+}
+
 SdlEventSource::SdlEventSource(Display& display) : display_(display), wakeEvent_(SDL_RegisterEvents(1)) {}
 
 uint64_t SdlEventSource::Now()
