@@ -1,5 +1,6 @@
 #include "combat/Screen_ShipCombat.h"
 
+#include "combat/CombatScreens.h"
 #include "state/Variables.h"
 
 TForm15* Form15 = nullptr;
@@ -20,3 +21,14 @@ void TForm15::FormClose() { CombatCloseAllowed = 0; }
 TForm15_Big::TForm15_Big() : TForm15("Form15_Big") {}
 
 TForm15* CombatScreenInUse() { return LargeLayout == 1 ? Form15_Big : Form15; }
+
+// The event intro and the combat screen's drawing come with the combat itself.
+void ShowCombatEventIntro() {}
+
+void RefreshCombatScreen() {}
+
+void CloseCombatScreen()
+{
+    CombatCloseAllowed = 1;
+    if (TForm15* screen = CombatScreenInUse()) screen->Close();
+}

@@ -1,5 +1,6 @@
 #include "combat/Screen_ShipWavesAttacking.h"
 
+#include "combat/CombatScreens.h"
 #include "state/Variables.h"
 
 TForm28* Form28 = nullptr;
@@ -17,3 +18,8 @@ void TForm28::FormClose() { FleetBattleCloseAllowed = 0; }
 
 // Nothing is drawn on the screen yet.
 void RefreshFleetBattle() {}
+
+void ShowFleetBattleScreen()
+{
+    if (Form28 != nullptr) Form28->ShowModal();
+}
