@@ -8,15 +8,10 @@ TForm15_Big* Form15_Big = nullptr;
 
 TForm15::TForm15() : TForm15("Form15") {}
 
-TForm15::TForm15(const std::string& name) : Form(name, 1024, 768)
+TForm15::TForm15(const std::string& name)
+    : Form(name, 1024, 768), closeLock_(*this, CombatCloseAllowed, CloseLock::AfterClose::Shut)
 {
-    OnCloseQuery = [this] { return FormCloseQuery(); };
-    OnClose = [this] { FormClose(); };
 }
-
-bool TForm15::FormCloseQuery() { return CombatCloseAllowed == 1; }
-
-void TForm15::FormClose() { CombatCloseAllowed = 0; }
 
 TForm15_Big::TForm15_Big() : TForm15("Form15_Big") {}
 

@@ -5,16 +5,11 @@
 
 TForm28* Form28 = nullptr;
 
-TForm28::TForm28() : Form("Form28", 800, 600)
+TForm28::TForm28()
+    : Form("Form28", 800, 600), closeLock_(*this, FleetBattleCloseAllowed, CloseLock::AfterClose::Shut)
 {
     SetCaption("Vizizide 5");
-    OnCloseQuery = [this] { return FormCloseQuery(); };
-    OnClose = [this] { FormClose(); };
 }
-
-bool TForm28::FormCloseQuery() { return FleetBattleCloseAllowed == 1; }
-
-void TForm28::FormClose() { FleetBattleCloseAllowed = 0; }
 
 // Nothing is drawn on the screen yet.
 void RefreshFleetBattle() {}

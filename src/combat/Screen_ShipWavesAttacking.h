@@ -5,14 +5,14 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/CloseLock.h"
 
 class TForm28 : public Form {
 public:
     TForm28();
 
 private:
-    bool FormCloseQuery();
-    void FormClose();
+    CloseLock closeLock_;
 };
 
 // Created once at start-up; null before.
