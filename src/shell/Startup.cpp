@@ -11,6 +11,7 @@
 #include "platform/ScreenSize.h"
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
+#include "shell/LeaveQuestion.h"
 #include "shell/MessageBoxScreens.h"
 #include "shell/MessageBoxes.h"
 #include "shell/SaveGameScreens.h"
@@ -83,6 +84,7 @@ void CreateScreens()
     app.SetMainForm(Fbackground);
     Form1 = app.CreateForm<TForm1>();
     CreateMessageBoxes();
+    InstallLeaveQuestion();
     InstallSaveGameScreens();
     Form23 = app.CreateForm<TForm23>();
     Form24 = app.CreateForm<TForm24>();

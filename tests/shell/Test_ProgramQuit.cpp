@@ -1,9 +1,11 @@
-// SIGINT and SIGTERM end the program in order from any screen: the screens unwind, nothing more of
-// a game runs, the settings and high scores are written, a game in progress is not saved.
+// SIGINT and SIGTERM end the program in order from any screen, and so does a yes to leaving when
+// the window's close box is refused: the screens unwind, nothing more of a game runs, the settings
+// and high scores are written, a game in progress is not saved.
 #include "shell/ShellTestSupport.h"
 
 #include "platform/Application.h"
 #include "platform/ListBox.h"
+#include "platform/Screenshot.h"
 #include "shell/BoxRecorder.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_SelectStory.h"
@@ -16,6 +18,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -112,4 +115,75 @@ TEST_F(QuittingProgram, SettingsThatCannotBeWrittenAreReportedWithoutKeepingTheP
     EXPECT_NE(told.find("the settings could not be written"), std::string::npos) << told;
     EXPECT_FALSE(Fbackground->Visible());
 }
+
+// The window's close box on a screen whose lock refuses it asks whether to leave the program.
+struct LeaveCase {
+    const char* name;
+    // Ends with the close request on the refusing screen and then calls Answer().
+    void (*reach)(QuittingProgram&, std::function<void()> answer);
+    const char* refusing;  // the screen that is up again after a "no"
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LeaveOnRefusedClose : public QuittingProgram, public testing::WithParamInterface<std::tuple<LeaveCase, bool>> {
+protected:
+    const LeaveCase& Case() const { return std::get<0>(GetParam()); }
+    bool Yes() const { return std::get<1>(GetParam()); }
+
+    void Answer()
+    {
+        // A second request while the question waits changes nothing.
+        script.CloseWindow().Call([] {
+            Form& question = *Application::Instance().TopModalForm();
+            EXPECT_EQ(question.Name, "FLeaveQuestion");
+            PicturePtr shot = CaptureForm(question);
+            ASSERT_TRUE(shot);
+            SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "message_FLeaveQuestion.bmp");
+        });
+        script.Click("FLeaveQuestion", Yes() ? "Interface2" : "Interface3");
+        if (Yes()) return;
+        script.Call([this] {
+            EXPECT_EQ(Application::Instance().TopModalForm()->Name, Case().refusing) << "still up after no";
+        });
+        QuitNow();
+    }
+};
+
+TEST_P(LeaveOnRefusedClose, AsksWhetherToLeaveAndEndsInOrderOnYes)
+{
+    StoreSettings(20);
+    Case().reach(*this, [this] { Answer(); });
+    Application::Instance().Run();
+
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(StoredNumber(StoredValue::StartCounter), 21);
+    EXPECT_FALSE(AnySavedGame());
+}
+
+const LeaveCase LeaveCases[] = {
+    {"FactionScreen",
+     [](QuittingProgram& t, std::function<void()> answer) {
+         t.script.Click("Form1", "Interface6").CloseWindow();
+         answer();
+     },
+     "Form11"},
+    // The refusing screen is the yes/no box itself.
+    {"QuestionBox",
+     [](QuittingProgram& t, std::function<void()> answer) {
+         t.StartGame([&t, answer] {
+             t.script.CloseWindow().CloseWindow();
+             answer();
+         });
+     },
+     "FMessage4"},
+};
+INSTANTIATE_TEST_SUITE_P(Screens, LeaveOnRefusedClose, testing::Combine(testing::ValuesIn(LeaveCases), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<LeaveCase, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "Yes" : "No");
+                         });
 } // namespace
