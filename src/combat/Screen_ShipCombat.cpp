@@ -1,5 +1,6 @@
 #include "combat/Screen_ShipCombat.h"
 
+#include "shell/ScreenLayout.h"
 #include "state/Variables.h"
 
 TForm15* Form15 = nullptr;
@@ -19,4 +20,4 @@ void TForm15::FormClose() { CombatCloseAllowed = 0; }
 
 TForm15_Big::TForm15_Big() : TForm15("Form15_Big") {}
 
-TForm15* CombatScreenInUse() { return LargeLayout == 1 ? Form15_Big : Form15; }
+TForm15* CombatScreenInUse() { return ScreenOfLayoutInUse(Form15, Form15_Big); }
