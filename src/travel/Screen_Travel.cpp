@@ -11,13 +11,11 @@
 #include "shell/Screen_Cheats.h"
 #include "simulation/NewsList.h"
 #include "simulation/NewsTexts.h"
-#include "simulation/TravelEncounter.h"
 #include "simulation/WorldMessages.h"
 #include "state/Variables.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/NewsRecord.h"
 #include "trade/Screen_MissionScreenMoveable.h"
-#include "travel/FlyTo.h"
 #include "travel/TravelRedraw.h"
 
 #include <string>
@@ -82,23 +80,6 @@ void HideTravelPanels()
         travel->TargetDescriptionPanel->Hide();
     }
     if (Form40 != nullptr) Form40->Hide();
-}
-
-void HideTravelAndFlight()
-{
-    if (TForm2* travel = TravelScreenInUse()) travel->Hide();
-    if (Form4 != nullptr) Form4->Hide();
-}
-
-void ShowTravelAndFlight()
-{
-    if (TForm2* travel = TravelScreenInUse()) travel->Show();
-    if (Form4 != nullptr) Form4->Show();
-}
-
-void CloseTravelScreen()
-{
-    if (TForm2* travel = TravelScreenInUse()) travel->Close();
 }
 
 } // namespace
@@ -189,7 +170,6 @@ TForm2* TravelScreenInUse()
 void InstallTravelScreenHooks()
 {
     SetClearGameStateScreenHook(HideTravelPanels);
-    SetTravelScreenHooks({HideTravelAndFlight, ShowTravelAndFlight, CloseTravelScreen});
 }
 
 bool TravelScreenVisible()

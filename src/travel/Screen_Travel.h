@@ -62,8 +62,7 @@ extern TForm2_Big* Form2_Big;
 // The travel screen of the layout in use, or null before start-up created it.
 TForm2* TravelScreenInUse();
 
-// Lets the game-state reset and the combat rules reach the travel screen: the reset hides its
-// panels, a fight hides the screen while it lasts and a lost game closes it.
+// Lets the game-state reset reach the travel screen: it hides the screen's panels.
 void InstallTravelScreenHooks();
 
 // Either layout of the travel screen is visible.
