@@ -11,7 +11,9 @@
 #include "platform/ScreenSize.h"
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
+#include "shell/LeaveQuestion.h"
 #include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
 #include "shell/SaveGameScreens.h"
 #include "shell/ScreenLayout.h"
 #include "shell/Screen_Background.h"
@@ -45,6 +47,18 @@ void Report(const std::string& text)
 {
     std::fprintf(stderr, "Vizizide 5: %s\n", text.c_str());
 }
+
+// Told once: on the terminal, and in a box unless the program is quitting, which must not wait
+// for the player; a quit request while the box waits ends the wait.
+void TellSettingsNotSaved(const std::string& error)
+{
+    Report("the settings could not be written: " + error);
+    if (Application::Instance().Quitting()) return;
+    try {
+        ShowInformation("Settings not saved", "The settings and high scores could not be written: " + error);
+    } catch (const ProgramQuit&) {
+    }
+}
 } // namespace
 
 uint8_t ChooseLargeLayout(int screenWidth, int screenHeight)
@@ -65,6 +79,7 @@ void CreateScreens()
     app.SetMainForm(Fbackground);
     Form1 = app.CreateForm<TForm1>();
     CreateMessageBoxes();
+    InstallLeaveQuestion();
     InstallSaveGameScreens();
     Form23 = app.CreateForm<TForm23>();
     Form24 = app.CreateForm<TForm24>();
@@ -121,12 +136,7 @@ void StartUp()
 
 void ShutDown()
 {
-    if (std::string error = SaveGeneralData(); !error.empty()) {
-        Report("the settings could not be written: " + error);
-        FMessage3->Topic->SetCaption("Settings not saved");
-        FMessage3->LabelText->SetCaption("The settings and high scores could not be written: " + error);
-        FMessage3->ShowModal();
-    }
+    if (std::string error = SaveGeneralData(); !error.empty()) TellSettingsNotSaved(error);
     Fbackground->Timer1->SetEnabled(false);
     Fbackground->Close();
 }
@@ -134,7 +144,12 @@ void ShutDown()
 void RunProgram()
 {
     StartUp();
-    Form1->ShowModal();
+    try {
+        Form1->ShowModal();
+    } catch (const ProgramQuit&) {
+        // Asked to quit from some screen: it and every screen under it have gone; a game in
+        // progress is left unsaved, the settings are written as at every exit.
+    }
     ShutDown();
 }
 
