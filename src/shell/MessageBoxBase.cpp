@@ -25,6 +25,22 @@ MessageBoxForm::MessageBoxForm(std::string name, int clientWidth, int clientHeig
     OnCloseQuery = [this] { return FormCloseQuery(); };
     OnClose = [this] { FormClose(); };
     OnShow = [this] { ++showCount_; };
+    OnKeyDown = [this](int& key, unsigned) {
+        int button = KeyAnswer(key);
+        if (button == 0) return;
+        key = 0;
+        ButtonClick(button);
+    };
+}
+
+// Enter takes the first button (continue or yes); Escape the second of two (no), or the only one
+// (close). Boxes with more choices leave Escape to the mouse.
+int MessageBoxForm::KeyAnswer(int key) const
+{
+    if (buttons_.empty()) return 0;
+    if (key == Keys::Return) return 1;
+    if (key == Keys::Escape && ButtonCount() <= 2) return ButtonCount();
+    return 0;
 }
 
 bool MessageBoxForm::ButtonAvailable(int button) const

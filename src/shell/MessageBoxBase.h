@@ -55,6 +55,8 @@ public:
     void ButtonMouseMove(int button);
     void UnhighlightMouseMove();
     void ButtonClick(int button);
+    // The button that a key answers with, 0 for none.
+    int KeyAnswer(int key) const;
     bool FormCloseQuery();
     void FormClose();
 

@@ -76,6 +76,27 @@ TEST_F(ShellTest, AMissingStoryFileOnlyRemovesItsRow)
     EXPECT_FALSE(Form47->Visible());
 }
 
+TEST_F(ShellTest, TheDetailsFollowASelectionMovedByTheKeys)
+{
+    FillStoryList();
+    Form47->Show();
+    Form47->SetFocus(Form47->ListBox1);
+    Form47->ShowStoryInfo(2);
+    const std::string story2 = Form47->Memo1->Text();
+    Form47->ShowStoryInfo(0);
+    script.Key(Keys::Down)
+        .Key(Keys::Down)
+        .Call([&] {
+            EXPECT_EQ(Form47->ListBox1->ItemIndex(), 2);
+            EXPECT_EQ(Form47->Label3->Caption(), "Federation");
+            EXPECT_EQ(Form47->Memo1->Text(), story2);
+            EXPECT_NE(story2, SandboxText);
+        })
+        .Key(Keys::Home);
+    Application::Instance().RunUntil([&] { return script.Finished(); });
+    EXPECT_EQ(Form47->Memo1->Text(), SandboxText);
+}
+
 TEST_F(ShellTest, StoriesOneAndTwoAskAnotherFactionToJoinTheFederation)
 {
     const struct {
