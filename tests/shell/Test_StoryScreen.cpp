@@ -7,6 +7,7 @@
 #include "platform/Memo.h"
 #include "platform/PlatformTestSupport.h"
 #include "shell/BoxRecorder.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/Screen_SelectStory.h"
 #include "state/NewGameSetup.h"
 #include "state/ProfessionStart.h"
@@ -152,4 +153,20 @@ TEST_F(ShellTest, TheStoryButtonLightsOverItsPictureAndGoesDarkOverTheBackground
     Application::Instance().RunUntil([&] { return script.Finished(); });
     FillStoryList();
     EXPECT_EQ(Form47->Button->PictureName(), "SelectStoryScreen_buttton_normal.jpg") << "a new list starts dark";
+}
+
+TEST_F(ShellTest, ABoxOpeningOverTheLitButtonPutsItsLightOut)
+{
+    Player[PlayerF::Faction] = 4;
+    FillStoryList();
+    Form47->ListBox1->SetItemIndex(1);
+    script.Click("Form47", "Button")
+        .Call([] {
+            ASSERT_TRUE(FMessage4->Visible()) << "story 1 asks to change the faction";
+            EXPECT_EQ(Form47->Button->PictureName(), "SelectStoryScreen_buttton_normal.jpg");
+        })
+        .Click("FMessage4", "Interface3")
+        .Call([] { Form47->Close(); });
+    Form47->ShowModal();
+    EXPECT_EQ(Player[PlayerF::BackgroundStory], -1);
 }
