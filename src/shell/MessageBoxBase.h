@@ -7,8 +7,10 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/CloseLock.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,8 +59,6 @@ public:
     void ButtonClick(int button);
     // The button that a key answers with, 0 for none.
     int KeyAnswer(int key) const;
-    bool FormCloseQuery();
-    void FormClose();
 
 protected:
     // A picture button; returns its picture control.
@@ -97,6 +97,7 @@ private:
     };
 
     Rules rules_;
+    std::optional<CloseLock> closeLock_;
     std::vector<HoverButton> buttons_;
     int32_t hoverState_ = 0;
     int showCount_ = 0;
