@@ -2,6 +2,7 @@
 
 #include "state/DataFiles.h"
 #include "state/SaveGameFormat.h"
+#include "state/SavedGameChecks.h"
 #include "platform/UserFolder.h"
 #include "state/Variables.h"
 #include "state/WholeFile.h"
@@ -44,18 +45,27 @@ private:
 };
 
 // Walks the file without touching the game state and notes whether every number record could
-// have been written as a number.
+// have been written as a number and every row indexes only inside the tables.
 class RecordChecker final : public SavedValueVisitor {
 public:
     explicit RecordChecker(const char* image) : next_(image) {}
-    void Number(int32_t&) override
-    {
-        plausible_ = plausible_ && IsPlausibleNumberRecord(next_);
-        next_ += RecordSize;
-    }
+    void Number(int32_t&) override { Check(); }
     void Text(std::string&) override { next_ += RecordSize; }
+    void Row(TDataRow& destination) override
+    {
+        TDataRow decoded{};
+        for (int f = 0; f <= LastDataField; ++f) decoded[f] = Check();
+        plausible_ = plausible_ && SavedFieldOutOfRange(destination, decoded) == NoFieldOutOfRange;
+    }
     bool Plausible() const { return plausible_; }
 private:
+    int32_t Check()
+    {
+        const char* record = next_;
+        next_ += RecordSize;
+        plausible_ = plausible_ && IsPlausibleNumberRecord(record);
+        return GetNumberRecord(record);
+    }
     const char* next_;
     bool plausible_ = true;
 };
@@ -113,13 +123,18 @@ SaveGameResult LoadGameFromFile(const fs::path& path)
     FileBytes file;
     std::string error = ReadFileStart(path, SavedGameBytes, file);
     if (!error.empty()) return {false, error};
-    if (file.size < SavedGameBytes) return {false, path.string() + ": too short for a saved game"};
+    return LoadGameFromBytes(file.data.get(), file.size, path.string());
+}
 
-    RecordChecker checker(file.data.get());
+SaveGameResult LoadGameFromBytes(const char* bytes, size_t size, const std::string& name)
+{
+    if (size < SavedGameBytes) return {false, name + ": too short for a saved game"};
+
+    RecordChecker checker(bytes);
     VisitSavedGame(checker);
-    if (!checker.Plausible()) return {false, path.string() + ": not a saved game"};
+    if (!checker.Plausible()) return {false, name + ": not a saved game"};
 
-    RecordReader reader(file.data.get());
+    RecordReader reader(bytes);
     VisitSavedGame(reader);
     return {true, ""};
 }

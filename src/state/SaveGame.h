@@ -3,6 +3,7 @@
 // name, and a load changes the running game only when the whole file was read and checked.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,6 +19,8 @@ SaveGameResult SaveGameToFile(const std::filesystem::path& path);
 // Reads and checks the whole file first; only a complete, well-formed saved game replaces the
 // game state. A file longer than a saved game is read up to its end; the rest is ignored.
 SaveGameResult LoadGameFromFile(const std::filesystem::path& path);
+// The same over a file's bytes already in memory; `name` names the file in the error.
+SaveGameResult LoadGameFromBytes(const char* bytes, size_t size, const std::string& name);
 
 // What the file dialogs show: the user's folder, this filter, and "vg2" added to a bare name.
 inline constexpr const char* SavedGameFilterCaption = "Vizizide 5: Ostrand Savegame";
