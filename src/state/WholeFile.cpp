@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,14 +101,17 @@ int ReplacementMode(const fs::path& file, mode_t& mode)
 
 std::string ReadFileStart(const std::filesystem::path& path, size_t maxBytes, FileBytes& bytes)
 {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0) return SystemError(path, errno);
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) return SystemError(path, errno);
-    if (!S_ISREG(status.st_mode)) return SystemError(path, EISDIR);
+    if (S_ISDIR(status.st_mode)) return SystemError(path, EISDIR);
+    if (!S_ISREG(status.st_mode)) return SystemError(path, EINVAL);
 
     size_t wanted = std::min(maxBytes, static_cast<size_t>(status.st_size));
-    bytes.data.reset(new char[wanted]);
+    bytes.data.reset(new (std::nothrow) char[wanted]);
+    if (!bytes.data) return SystemError(path, ENOMEM);
     bytes.size = 0;
     while (bytes.size < wanted) {
         ssize_t got = ::read(file.Get(), bytes.data.get() + bytes.size, wanted - bytes.size);
