@@ -12,7 +12,6 @@
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
 #include "shell/MessageBoxScreens.h"
-#include "shell/SaveGameScreens.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Cheats.h"
 #include "shell/Screen_Credits.h"
@@ -70,7 +69,6 @@ void CreateScreens()
     app.SetMainForm(Fbackground);
     Form1 = app.CreateForm<TForm1>();
     CreateMessageBoxes();
-    InstallSaveGameScreens();
     Form23 = app.CreateForm<TForm23>();
     Form24 = app.CreateForm<TForm24>();
     Form29 = app.CreateForm<TForm29>();

@@ -1,5 +1,7 @@
 #include "state/SaveGame.h"
 
+#include "shell/MessageBoxes.h"
+#include "shell/SaveGameScreens.h"
 #include "state/DataFiles.h"
 #include "state/SaveGameFormat.h"
 #include "state/SavedGameChecks.h"
@@ -12,8 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-SaveGameHooks hooks;
 
 // The common combat skills every new captain learns; a load always restores them.
 struct SkillRange { int first; int last; };
@@ -80,26 +80,6 @@ private:
     const char* next_;
 };
 
-void ShowMessage(const std::string& topic, const std::string& text)
-{
-    if (hooks.showMessage) hooks.showMessage(topic, text);
-}
-
-void PauseTimers()
-{
-    if (hooks.pauseTimers) hooks.pauseTimers();
-}
-
-void ResumeTimers()
-{
-    if (hooks.resumeTimers) hooks.resumeTimers();
-}
-
-bool ChooseFile(FileDialogKind kind, const fs::path& folder, fs::path& chosen)
-{
-    return hooks.chooseFile && hooks.chooseFile(kind, folder, chosen);
-}
-
 void RestoreCommonCombatSkills()
 {
     for (const SkillRange& range : CommonCombatSkills)
@@ -139,50 +119,45 @@ SaveGameResult LoadGameFromBytes(const char* bytes, size_t size, const std::stri
     return {true, ""};
 }
 
-void SetSaveGameHooks(const SaveGameHooks& newHooks)
-{
-    hooks = newHooks;
-}
-
 void SaveGame()
 {
-    PauseTimers();
+    PauseTimersForSavedGame();
     try {
         fs::path chosen;
-        if (ChooseFile(FileDialogKind::Save, CreateUserFolderOnDemand(), chosen)) {
+        if (ChooseSavedGameFile(FileDialogKind::Save, CreateUserFolderOnDemand(), chosen)) {
             SaveGameResult result = SaveGameToFile(chosen);
-            if (!result.ok) ShowMessage("Error", result.error);
+            if (!result.ok) ShowInformation("Error", result.error);
         }
     } catch (const std::exception& error) {  // no documents folder, or it cannot be created
-        ShowMessage("Error", error.what());
+        ShowInformation("Error", error.what());
     }
-    ResumeTimers();
+    ResumeTimersForSavedGame();
 }
 
 bool LoadGame()
 {
-    PauseTimers();
+    PauseTimersForSavedGame();
     fs::path folder;
     try {
         folder = UserFolder();
     } catch (const NoDocumentsFolder& error) {
-        ShowMessage("Error", error.what());
-        ResumeTimers();
+        ShowInformation("Error", error.what());
+        ResumeTimersForSavedGame();
         return false;
     }
 
     bool loaded = false;
     fs::path chosen;
-    if (ChooseFile(FileDialogKind::Open, folder, chosen)) {
+    if (ChooseSavedGameFile(FileDialogKind::Open, folder, chosen)) {
         loaded = LoadGameFromFile(chosen).ok;
         DataFileStatus dataFiles = ReloadDataFilesAfterLoad();
         if (loaded)
-            ShowMessage("Game loaded!", "The game has been successfully loaded.");
+            ShowInformation("Game loaded!", "The game has been successfully loaded.");
         else
-            ShowMessage("Error", "Cannot load the selected file.");
-        if (!dataFiles.Ok()) ShowMessage("Error", dataFiles.error);
+            ShowInformation("Error", "Cannot load the selected file.");
+        if (!dataFiles.Ok()) ShowInformation("Error", dataFiles.error);
     }
-    ResumeTimers();
+    ResumeTimersForSavedGame();
     RestoreCommonCombatSkills();
     return loaded;
 }

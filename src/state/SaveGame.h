@@ -27,29 +27,8 @@ inline constexpr const char* SavedGameFilterCaption = "Vizizide 5: Ostrand Saveg
 inline constexpr const char* SavedGamePattern = "*.vg2";
 inline constexpr const char* SavedGameExtension = "vg2";
 
-enum class FileDialogKind {
-    Save,  // no question before replacing an existing file
-    Open,  // the chosen file must exist; starts with an empty name
-};
-
-// The services that saving and loading use from the screens, connected at start-up. A hook left
-// empty does nothing; an empty dialog hook acts as a cancelled dialog.
-struct SaveGameHooks {
-    // Shows the save or open dialog in `folder` (which may not exist yet when opening); true and
-    // the chosen file's full path when the player confirms.
-    bool (*chooseFile)(FileDialogKind kind, const std::filesystem::path& folder,
-                       std::filesystem::path& chosen) = nullptr;
-    // Shows the general information box with this topic and text.
-    void (*showMessage)(const std::string& topic, const std::string& text) = nullptr;
-    // Stop and restart the music timer and the start menu's two decoration timers while a
-    // dialog runs its own message loop and while the file is read or written.
-    void (*pauseTimers)() = nullptr;
-    void (*resumeTimers)() = nullptr;
-};
-void SetSaveGameHooks(const SaveGameHooks& hooks);
-
-// Asks for a file in the user's folder (creating it) and saves there. Errors are shown through
-// the message hook with the system's text; success shows nothing.
+// Asks for a file in the user's folder (creating it) and saves there. Errors are shown in the
+// information box with the system's text; success shows nothing.
 void SaveGame();
 
 // Asks for a saved game in the user's folder and loads it, re-reads the data files a saved game
