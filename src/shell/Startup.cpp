@@ -12,6 +12,7 @@
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
 #include "shell/MessageBoxScreens.h"
+#include "shell/ScreenLayout.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Cheats.h"
 #include "shell/Screen_Credits.h"
@@ -35,7 +36,6 @@
 namespace {
 constexpr int LargeLayoutMinWidth = 1401;
 constexpr int LargeLayoutMinHeight = 881;
-constexpr int32_t LargeLayoutPercent = 150;
 constexpr int32_t FirstYear = 2495;
 constexpr int32_t LastStartWithHint = 3;
 constexpr Point HintPlace{8, 295};
@@ -51,14 +51,9 @@ uint8_t ChooseLargeLayout(int screenWidth, int screenHeight)
     return screenWidth >= LargeLayoutMinWidth && screenHeight >= LargeLayoutMinHeight ? 1 : 0;
 }
 
-int32_t ScaleToLargeLayout(int32_t value)
-{
-    return Clamp32(int64_t{value} * LargeLayoutPercent / 100);
-}
-
 int32_t ScaleForLargeLayout(int32_t value)
 {
-    return LargeLayout == 1 ? ScaleToLargeLayout(value) : value;
+    return LargeLayout == 1 ? Percent(value, LargeLayoutPercent) : value;
 }
 
 void CreateScreens()
@@ -102,8 +97,8 @@ void StartUp()
     Form1->Interface1->SetPicture("Start_Interface1_Exp.jpg");
     Form1->Interface2->SetPicture("Start_Interface2_Exp.jpg");
     Form1->Interface3->SetPicture("Start_Interface3_Exp.jpg");
-    Form2->Interface1->SetPicture("TravelScreen_Interface1_Exp.jpg");
-    if (LargeLayout == 1) Form2_Big->Interface1->SetPicture("TravelScreen_Interface1Big_Exp.jpg");
+    Form2->LoadBackground();
+    if (LargeLayout == 1) Form2_Big->LoadBackground();
 
     BackgroundStoriesAvailable = 1;
     if (DataFileStatus alien = LoadAlienStoryTexts(); !alien.Ok()) Report(alien.error);
