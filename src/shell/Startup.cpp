@@ -11,7 +11,9 @@
 #include "platform/ScreenSize.h"
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
+#include "shell/LeaveQuestion.h"
 #include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
 #include "shell/ScreenLayout.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Cheats.h"
@@ -44,6 +46,18 @@ void Report(const std::string& text)
 {
     std::fprintf(stderr, "Vizizide 5: %s\n", text.c_str());
 }
+
+// Told once: on the terminal, and in a box unless the program is quitting, which must not wait
+// for the player; a quit request while the box waits ends the wait.
+void TellSettingsNotSaved(const std::string& error)
+{
+    Report("the settings could not be written: " + error);
+    if (Application::Instance().Quitting()) return;
+    try {
+        ShowInformation("Settings not saved", "The settings and high scores could not be written: " + error);
+    } catch (const ProgramQuit&) {
+    }
+}
 } // namespace
 
 uint8_t ChooseLargeLayout(int screenWidth, int screenHeight)
@@ -64,6 +78,7 @@ void CreateScreens()
     app.SetMainForm(Fbackground);
     Form1 = app.CreateForm<TForm1>();
     CreateMessageBoxes();
+    InstallLeaveQuestion();
     Form23 = app.CreateForm<TForm23>();
     Form24 = app.CreateForm<TForm24>();
     Form29 = app.CreateForm<TForm29>();
@@ -119,12 +134,7 @@ void StartUp()
 
 void ShutDown()
 {
-    if (std::string error = SaveGeneralData(); !error.empty()) {
-        Report("the settings could not be written: " + error);
-        FMessage3->Topic->SetCaption("Settings not saved");
-        FMessage3->LabelText->SetCaption("The settings and high scores could not be written: " + error);
-        FMessage3->ShowModal();
-    }
+    if (std::string error = SaveGeneralData(); !error.empty()) TellSettingsNotSaved(error);
     Fbackground->Timer1->SetEnabled(false);
     Fbackground->Close();
 }
@@ -132,7 +142,12 @@ void ShutDown()
 void RunProgram()
 {
     StartUp();
-    Form1->ShowModal();
+    try {
+        Form1->ShowModal();
+    } catch (const ProgramQuit&) {
+        // Asked to quit from some screen: it and every screen under it have gone; a game in
+        // progress is left unsaved, the settings are written as at every exit.
+    }
     ShutDown();
 }
 
