@@ -1,10 +1,9 @@
 #include "shell/SaveGameScreens.h"
 
 #include "platform/FileDialogs.h"
-#include "platform/Label.h"
 #include "platform/Timer.h"
 #include "shell/Screen_Background.h"
-#include "shell/Screen_Message3.h"
+#include "shell/MessageBoxes.h"
 #include "shell/Screen_StartMenu.h"
 #include "state/SaveGame.h"
 
@@ -22,13 +21,6 @@ bool ChooseSavedGame(FileDialogKind kind, const std::filesystem::path& folder, s
     if (!dialog.Execute()) return false;
     chosen = dialog.FileName;
     return true;
-}
-
-void ShowSaveGameMessage(const std::string& topic, const std::string& text)
-{
-    FMessage3->Topic->SetCaption(topic);
-    FMessage3->LabelText->SetCaption(text);
-    FMessage3->ShowModal();
 }
 
 // The music timer and the start menu's two blinkers rest while a dialog runs its own loop and
@@ -49,7 +41,7 @@ void InstallSaveGameScreens()
 {
     SaveGameHooks hooks;
     hooks.chooseFile = ChooseSavedGame;
-    hooks.showMessage = ShowSaveGameMessage;
+    hooks.showMessage = ShowInformation;
     hooks.pauseTimers = PauseTimers;
     hooks.resumeTimers = ResumeTimers;
     SetSaveGameHooks(hooks);

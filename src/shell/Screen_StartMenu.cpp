@@ -8,7 +8,7 @@
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "shell/GameIntroduction.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
 #include "shell/ScreenLook.h"
 #include "shell/Screen_Credits.h"
 #include "shell/Screen_SelectStory.h"
@@ -90,13 +90,6 @@ constexpr int32_t FirstStoryStep = 1;
 // The portrait the name screen shows first: the Dedivez have their own set.
 constexpr int32_t FirstDedivezPortrait = 0;
 constexpr int32_t FirstHumanPortrait = 3;
-
-void ShowSetupError(const std::string& error)
-{
-    FMessage3->Topic->SetCaption("Error");
-    FMessage3->LabelText->SetCaption(error);
-    FMessage3->ShowModal();
-}
 
 // The game is played inside this call; it returns when the travel screen has closed.
 void PlayGame(TForm2& travel)
@@ -255,7 +248,7 @@ void TForm1::RunNewGame(bool tutorial)
         PlayGame(travel);
     } else {
         travel.Hide();
-        ShowSetupError(setup.error);
+        ShowInformation("Error", setup.error);
     }
     // A tutorial ends with its game, so that the next game starts without its panels and locks.
     if (TutorialActive == 1) EndTutorial();

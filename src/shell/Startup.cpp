@@ -12,6 +12,7 @@
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
 #include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
 #include "shell/SaveGameScreens.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Cheats.h"
@@ -128,9 +129,7 @@ void ShutDown()
 {
     if (std::string error = SaveGeneralData(); !error.empty()) {
         Report("the settings could not be written: " + error);
-        FMessage3->Topic->SetCaption("Settings not saved");
-        FMessage3->LabelText->SetCaption("The settings and high scores could not be written: " + error);
-        FMessage3->ShowModal();
+        ShowInformation("Settings not saved", "The settings and high scores could not be written: " + error);
     }
     Fbackground->Timer1->SetEnabled(false);
     Fbackground->Close();
