@@ -99,7 +99,8 @@ void PlayGame(TForm2& travel)
 }
 } // namespace
 
-TForm1::TForm1() : Form("Form1", MenuWidth, MenuHeight)
+TForm1::TForm1()
+    : Form("Form1", MenuWidth, MenuHeight), tutorialHintRegistration_([this] { TutorialMessage_Panel->Hide(); })
 {
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);

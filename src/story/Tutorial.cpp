@@ -7,6 +7,7 @@
 #include "shell/Select_Name.h"
 #include "shell/Select_Profession.h"
 #include "shell/Select_Race.h"
+#include "shell/TutorialPanelRegistry.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
@@ -121,9 +122,5 @@ void EndTutorial()
         Player[PlayerF::Faction] = 0;
     if (!KeepsTargetLock(profession)) PlayerCombatSkills[TargetLockSkill] = 0;
     TutorialActive = 0;
-    Form1->TutorialMessage_Panel->Hide();
-    Form11->Tutorial.HideAll();
-    Form5->Tutorial.HideAll();
-    Form10->Tutorial.HideAll();
-    if (TForm2* travel = TravelScreenInUse()) travel->HideTutorial();
+    HideTutorialPanels();
 }

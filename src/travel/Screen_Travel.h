@@ -7,6 +7,7 @@
 
 #include "platform/Form.h"
 #include "shell/TutorialPanel.h"
+#include "shell/TutorialPanelRegistry.h"
 
 #include <cstdint>
 
@@ -53,6 +54,8 @@ private:
     Layout layout_;
 
     Rect Scaled(const Rect& normal) const;
+
+    TutorialPanelRegistration tutorialRegistration_{[this] { HideTutorial(); }};
 };
 
 class TForm2_Big : public TForm2 {
