@@ -3,7 +3,6 @@
 #include "platform/FileDialogs.h"
 #include "platform/Timer.h"
 #include "shell/Screen_Background.h"
-#include "shell/MessageBoxes.h"
 #include "shell/Screen_StartMenu.h"
 #include "state/SaveGame.h"
 
@@ -11,7 +10,17 @@
 
 namespace {
 
-bool ChooseSavedGame(FileDialogKind kind, const std::filesystem::path& folder, std::filesystem::path& chosen)
+// The music timer and the start menu's two blinkers run again in this order.
+void SetSaveGameTimers(bool enabled)
+{
+    Fbackground->Timer1->SetEnabled(enabled);
+    Form1->Timer1->SetEnabled(enabled);
+    Form1->Timer2->SetEnabled(enabled);
+}
+
+} // namespace
+
+bool ChooseSavedGameFile(FileDialogKind kind, const std::filesystem::path& folder, std::filesystem::path& chosen)
 {
     FileDialog dialog(kind == FileDialogKind::Open ? FileDialogMode::Open : FileDialogMode::Save);
     dialog.InitialDir = folder;
@@ -23,26 +32,12 @@ bool ChooseSavedGame(FileDialogKind kind, const std::filesystem::path& folder, s
     return true;
 }
 
-// The music timer and the start menu's two blinkers rest while a dialog runs its own loop and
-// while the file is read or written, and run again afterwards, in that order.
-void SetSaveGameTimers(bool enabled)
+void PauseTimersForSavedGame()
 {
-    Fbackground->Timer1->SetEnabled(enabled);
-    Form1->Timer1->SetEnabled(enabled);
-    Form1->Timer2->SetEnabled(enabled);
+    SetSaveGameTimers(false);
 }
 
-void PauseTimers() { SetSaveGameTimers(false); }
-void ResumeTimers() { SetSaveGameTimers(true); }
-
-} // namespace
-
-void InstallSaveGameScreens()
+void ResumeTimersForSavedGame()
 {
-    SaveGameHooks hooks;
-    hooks.chooseFile = ChooseSavedGame;
-    hooks.showMessage = ShowInformation;
-    hooks.pauseTimers = PauseTimers;
-    hooks.resumeTimers = ResumeTimers;
-    SetSaveGameHooks(hooks);
+    SetSaveGameTimers(true);
 }
