@@ -5,7 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
 #include "shell/ScreenLook.h"
 #include "shell/Select_ProfessionPages.h"
 #include "state/GameData_Ships.h"
@@ -335,10 +335,8 @@ void TForm10::Label19MouseDown()
     // Pirate-built classes are shown as the pirates field them.
     const bool pirateBuilt = shipClass == BlackWidowClass || shipClass == OrcaClass;
     const int32_t faction = pirateBuilt ? Fac::Pirates : Player[PlayerF::Faction];
-    FMessage1->Image1->SetPicture(GetFactionShipPicture(shipClass, faction) + "_Scene.jpg");
-    FMessage1->Topic->SetCaption(GetShipClassName(shipClass));
-    FMessage1->LabelText->SetCaption(GetShipClassDescription(shipClass));
-    FMessage1->ShowModal();
+    ShowPictureMessage(GetFactionShipPicture(shipClass, faction) + "_Scene.jpg", GetShipClassName(shipClass),
+                       GetShipClassDescription(shipClass));
 }
 
 void TForm10::Popup_Interface2_TextClick()
