@@ -1,3 +1,4 @@
+#include "combat/CombatScreens.h"
 #include "combat/Screen_ShipCombat.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
@@ -87,7 +88,7 @@ TEST_F(TravelEncounter, IndependentPlayerMeetsOnlyPirates)
 TEST_F(TravelEncounter, LostShipEndsTheGame)
 {
     static bool closed = false;
-    Form15 = new TForm15();
+    CreateCombatScreens();
     Form15->OnShow = [] {
         PlayerShip[Ship::InPlay] = 0;
         CombatCloseAllowed = 1;
@@ -104,7 +105,7 @@ TEST_F(TravelEncounter, LostShipEndsTheGame)
 TEST_F(TravelEncounter, LostShipWithALifeLeftFliesOn)
 {
     Player[PlayerF::Lives] = 2;
-    Form15 = new TForm15();
+    CreateCombatScreens();
     Form15->OnShow = [] {
         PlayerShip[Ship::InPlay] = 0;
         CombatCloseAllowed = 1;
