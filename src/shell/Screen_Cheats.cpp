@@ -1,14 +1,15 @@
 #include "shell/Screen_Cheats.h"
 
 #include "audio/Sound.h"
+#include "combat/CombatOutcome.h"
 #include "combat/Screen_ShipCombat.h"
-#include "combat/Screen_ShipCombat2.h"
 #include "crew/CareerProgress.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "shell/MessageBoxScreens.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenLook.h"
 #include "ships/EquipmentOffers.h"
 #include "simulation/MissionOffers.h"
@@ -168,7 +169,7 @@ void RunFastStart(const FastStart& start)
 
 bool CombatScreenVisible()
 {
-    return (Form15 && Form15->Visible()) || (Form15_Big && Form15_Big->Visible());
+    return AnyLayoutVisible(Form15, Form15_Big);
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "shell/Startup.h"
 
-#include "combat/CombatScreens.h"
-#include "crew/CrewScreens.h"
+#include "combat/CreateCombatScreens.h"
+#include "crew/CreateCrewScreens.h"
 #include "platform/Application.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
@@ -11,20 +11,21 @@
 #include "platform/ScreenSize.h"
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
+#include "shell/CreateShellScreens.h"
 #include "shell/MessageBoxScreens.h"
+#include "shell/ScreenLayout.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_StartMenu.h"
-#include "shell/ShellScreens.h"
-#include "ships/ShipsScreens.h"
+#include "ships/CreateShipsScreens.h"
 #include "state/DataFiles.h"
 #include "state/GeneralData.h"
 #include "state/IntMath.h"
 #include "state/Random.h"
 #include "state/Variables.h"
-#include "story/StoryScreens.h"
-#include "trade/TradeScreens.h"
+#include "story/CreateStoryScreens.h"
+#include "trade/CreateTradeScreens.h"
+#include "travel/CreateTravelScreens.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelScreens.h"
 
 #include <cstdio>
 #include <exception>
@@ -33,7 +34,6 @@
 namespace {
 constexpr int LargeLayoutMinWidth = 1401;
 constexpr int LargeLayoutMinHeight = 881;
-constexpr int32_t LargeLayoutPercent = 150;
 constexpr int32_t FirstYear = 2495;
 constexpr int32_t LastStartWithHint = 3;
 constexpr Point HintPlace{8, 295};
@@ -49,14 +49,9 @@ uint8_t ChooseLargeLayout(int screenWidth, int screenHeight)
     return screenWidth >= LargeLayoutMinWidth && screenHeight >= LargeLayoutMinHeight ? 1 : 0;
 }
 
-int32_t ScaleToLargeLayout(int32_t value)
-{
-    return Clamp32(int64_t{value} * LargeLayoutPercent / 100);
-}
-
 int32_t ScaleForLargeLayout(int32_t value)
 {
-    return LargeLayout == 1 ? ScaleToLargeLayout(value) : value;
+    return LargeLayout == 1 ? Percent(value, LargeLayoutPercent) : value;
 }
 
 void CreateScreens()
@@ -90,8 +85,8 @@ void StartUp()
     Form1->Interface1->SetPicture("Start_Interface1_Exp.jpg");
     Form1->Interface2->SetPicture("Start_Interface2_Exp.jpg");
     Form1->Interface3->SetPicture("Start_Interface3_Exp.jpg");
-    Form2->Interface1->SetPicture("TravelScreen_Interface1_Exp.jpg");
-    if (LargeLayout == 1) Form2_Big->Interface1->SetPicture("TravelScreen_Interface1Big_Exp.jpg");
+    Form2->LoadBackground();
+    if (LargeLayout == 1) Form2_Big->LoadBackground();
 
     BackgroundStoriesAvailable = 1;
     if (DataFileStatus alien = LoadAlienStoryTexts(); !alien.Ok()) Report(alien.error);

@@ -4,9 +4,9 @@
 // benchmarks can use it too.
 #pragma once
 
-#include "crew/CrewScreens.h"
+#include "crew/CreateCrewScreens.h"
 #include "shell/MessageBoxScreens.h"
-#include "ships/ShipsScreens.h"
+#include "ships/CreateShipsScreens.h"
 #include "state/GalaxyData.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
@@ -17,7 +17,7 @@
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/StoryScreens.h"
+#include "story/CreateStoryScreens.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "shell/ShellScreens.h"
+#include "shell/CreateShellScreens.h"
 
 #include "platform/Application.h"
 #include "shell/MessageBoxScreens.h"

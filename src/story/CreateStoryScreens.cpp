@@ -1,4 +1,4 @@
-#include "story/StoryScreens.h"
+#include "story/CreateStoryScreens.h"
 
 #include "platform/Application.h"
 #include "story/Screen_Story.h"

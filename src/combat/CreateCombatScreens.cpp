@@ -1,4 +1,4 @@
-#include "combat/CombatScreens.h"
+#include "combat/CreateCombatScreens.h"
 
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipWavesAttacking.h"

@@ -1,4 +1,4 @@
-#include "trade/TradeScreens.h"
+#include "trade/CreateTradeScreens.h"
 
 #include "platform/Application.h"
 #include "trade/Screen_MissionScreenMoveable.h"

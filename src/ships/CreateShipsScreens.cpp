@@ -1,4 +1,4 @@
-#include "ships/ShipsScreens.h"
+#include "ships/CreateShipsScreens.h"
 
 #include "platform/Application.h"
 #include "ships/Screen_Campaign.h"

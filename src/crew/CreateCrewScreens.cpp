@@ -1,4 +1,4 @@
-#include "crew/CrewScreens.h"
+#include "crew/CreateCrewScreens.h"
 
 #include "crew/Screen_HighScores.h"
 #include "crew/Screen_Promotion.h"

@@ -1,4 +1,4 @@
-#include "travel/TravelScreens.h"
+#include "travel/CreateTravelScreens.h"
 
 #include "platform/Application.h"
 #include "travel/FlyTo.h"
