@@ -1,6 +1,7 @@
 #include "shell/CreateShellScreens.h"
 
 #include "platform/Application.h"
+#include "shell/LeaveQuestion.h"
 #include "shell/MessageBoxScreens.h"
 #include "shell/SaveGameScreens.h"
 #include "shell/Screen_Background.h"
@@ -20,6 +21,7 @@ void CreateShellScreens()
     app.SetMainForm(app.CreateScreen(Fbackground));
     app.CreateScreen(Form1);
     CreateMessageBoxes();
+    InstallLeaveQuestion();
     InstallSaveGameScreens();
     app.CreateScreen(Form24);
     app.CreateScreen(Form29);

@@ -12,7 +12,7 @@
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
 #include "shell/CreateShellScreens.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
 #include "shell/ScreenLayout.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_StartMenu.h"
@@ -41,6 +41,18 @@ constexpr Point HintPlace{8, 295};
 void Report(const std::string& text)
 {
     std::fprintf(stderr, "Vizizide 5: %s\n", text.c_str());
+}
+
+// Told once: on the terminal, and in a box unless the program is quitting, which must not wait
+// for the player; a quit request while the box waits ends the wait.
+void TellSettingsNotSaved(const std::string& error)
+{
+    Report("the settings could not be written: " + error);
+    if (Application::Instance().Quitting()) return;
+    try {
+        ShowInformation("Settings not saved", "The settings and high scores could not be written: " + error);
+    } catch (const ProgramQuit&) {
+    }
 }
 } // namespace
 
@@ -107,12 +119,7 @@ void StartUp()
 
 void ShutDown()
 {
-    if (std::string error = SaveGeneralData(); !error.empty()) {
-        Report("the settings could not be written: " + error);
-        FMessage3->Topic->SetCaption("Settings not saved");
-        FMessage3->LabelText->SetCaption("The settings and high scores could not be written: " + error);
-        FMessage3->ShowModal();
-    }
+    if (std::string error = SaveGeneralData(); !error.empty()) TellSettingsNotSaved(error);
     Fbackground->Timer1->SetEnabled(false);
     Fbackground->Close();
 }
@@ -120,7 +127,12 @@ void ShutDown()
 void RunProgram()
 {
     StartUp();
-    Form1->ShowModal();
+    try {
+        Form1->ShowModal();
+    } catch (const ProgramQuit&) {
+        // Asked to quit from some screen: it and every screen under it have gone; a game in
+        // progress is left unsaved, the settings are written as at every exit.
+    }
     ShutDown();
 }
 
