@@ -3,7 +3,6 @@
 #include "platform/Application.h"
 #include "shell/LeaveQuestion.h"
 #include "shell/MessageBoxScreens.h"
-#include "shell/SaveGameScreens.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Cheats.h"
 #include "shell/Screen_Credits.h"
@@ -22,7 +21,6 @@ void CreateShellScreens()
     app.CreateScreen(Form1);
     CreateMessageBoxes();
     InstallLeaveQuestion();
-    InstallSaveGameScreens();
     app.CreateScreen(Form24);
     app.CreateScreen(Form29);
     app.CreateScreen(Form11);
