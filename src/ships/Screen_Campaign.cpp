@@ -1,6 +1,9 @@
 #include "ships/Screen_Campaign.h"
 
 #include "platform/Label.h"
+#include "ships/Campaign.h"
+
+#include <string>
 
 TForm25* Form25 = nullptr;
 
@@ -13,4 +16,11 @@ TForm25::TForm25() : Form("Form25", 800, 600)
 void CreateCampaignScreen()
 {
     if (!Form25) Form25 = new TForm25;
+}
+
+void ShowSiegeStrengths(int32_t attacker, int32_t defender)
+{
+    if (Form25 == nullptr) return;  // not created until the campaign screen is first needed
+    Form25->Label8->SetCaption(std::to_string(attacker));
+    Form25->Label9->SetCaption(std::to_string(defender));
 }

@@ -1,6 +1,8 @@
 #include "travel/FlyTo.h"
 
+#include "platform/Timer.h"
 #include "state/Variables.h"
+#include "travel/TravelWindows.h"
 
 TForm4* Form4 = nullptr;
 
@@ -15,4 +17,19 @@ TForm4::TForm4() : Form("Form4", 300, 200)
     // Only the program ends a flight: the close box is refused until it opens the lock.
     OnCloseQuery = [] { return FlyToCloseAllowed == 1; };
     OnClose = [] { FlyToCloseAllowed = 0; };
+}
+
+bool FlightWindowVisible()
+{
+    return Form4 != nullptr && Form4->Visible();
+}
+
+void EndRunningFlight()
+{
+    if (Form4 == nullptr) return;
+    if (!Form4->Timer1->Enabled() && !Form4->Visible() && Form4->Timer1->Tag <= 0) return;
+    Form4->Timer1->SetEnabled(false);
+    Form4->Timer1->Tag = 0;
+    FlyToCloseAllowed = 1;
+    Form4->Close();
 }

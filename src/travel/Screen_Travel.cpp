@@ -16,9 +16,11 @@
 #include "state/Variables.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/NewsRecord.h"
+#include "trade/MissionStatusWindow.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/FlyTo.h"
 #include "travel/TravelRedraw.h"
+#include "travel/TravelWindows.h"
 
 #include <string>
 
@@ -60,16 +62,6 @@ std::string NewsTopic(int32_t type)
         return "War news!";
     if (type >= NewsType::Bankruptcy && type <= NewsType::EmperorOverthrown) return "News!";
     return "";
-}
-
-// What a new game or a load must not inherit from the game before.
-void HideTravelPanels()
-{
-    if (TForm2* travel = TravelScreenInUse()) {
-        travel->OptionsPanel->Hide();
-        travel->TargetDescriptionPanel->Hide();
-    }
-    if (Form40 != nullptr) Form40->Hide();
 }
 
 void HideTravelAndFlight()
@@ -178,8 +170,16 @@ TForm2* TravelScreenInUse()
 
 void InstallTravelScreenHooks()
 {
-    SetClearGameStateScreenHook(HideTravelPanels);
     SetTravelScreenHooks({HideTravelAndFlight, ShowTravelAndFlight, CloseTravelScreen});
+}
+
+void HideTravelPanels()
+{
+    if (TForm2* travel = TravelScreenInUse()) {
+        travel->OptionsPanel->Hide();
+        travel->TargetDescriptionPanel->Hide();
+    }
+    HideMissionStatusWindow();
 }
 
 bool TravelScreenVisible()

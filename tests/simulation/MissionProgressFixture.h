@@ -13,6 +13,7 @@
 #include "state/records/MissionRecord.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/Screen_Travel.h"
+#include "travel/TravelWindows.h"
 
 #include <gtest/gtest.h>
 

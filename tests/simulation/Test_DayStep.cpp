@@ -1,6 +1,5 @@
 #include "simulation/GalaxyFixture.h"
 
-#include "platform/Form.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
 #include "simulation/DayStep.h"
@@ -15,6 +14,7 @@
 #include "state/records/NewsRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
+#include "travel/FlyTo.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@ protected:
     BoxRecorder boxes{script};
 
     void SetUp() override { SetUpTestGalaxy(4242); }
+    void TearDown() override { Form4 = nullptr; }
 };
 
 TEST_F(DayStep, BoxesOfOneDayComeInTheOrderOfItsSteps)
@@ -250,7 +251,8 @@ void CheckInvariants(int day)
 TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
 {
     // A flight to a location is under way every day, so the hidden locations live too.
-    Form flight("Form4");
+    TForm4 flight;
+    Form4 = &flight;
     flight.Show();
     SelectedLocation = 2;
     // A battleship captain is offered every kind of mission the war brings.
