@@ -1,6 +1,7 @@
 // The one way up from the rules to the screens: a rule file includes no platform header and no
 // screen header, only plain service headers (function declarations, no platform or screen types)
-// that the screen units implement. Read from the #include lines of src/, folder by folder.
+// that the screen units implement. Read from the #include lines of src/, folder by folder. There
+// are no exceptions, and none are to be added.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,37 +18,16 @@ namespace {
 
 // Whole folders of rules.
 const std::vector<std::string> RuleFolders = {"state/", "simulation/"};
-// The rule files of the other subsystems (header and unit), by path without extension.
+// The rule files of the other subsystems (header and unit), by path without extension; each new
+// rule file outside the two folders joins this list.
 const std::set<std::string> RuleFilesElsewhere = {
-    "crew/CareerProgress", "crew/Retirement",  "crew/SkillBar",     "ships/EquipmentOffers",
-    "ships/OwnFaction",    "story/StoryLines", "trade/Companies",
+    "combat/CombatOutcome", "combat/CombatSetup", "combat/FleetBattle", "crew/CareerProgress",
+    "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
+    "story/StoryLines",     "trade/Companies",
 };
 // Operating-system file services rather than windows: finding the program's and the user's
 // folders is what reading data files, settings and saves needs, and they bring no form along.
 const std::set<std::string> OsFileServices = {"platform/Folders.h", "platform/UserFolder.h"};
-
-struct Include {
-    std::string file;
-    std::string header;
-    bool operator<(const Include& other) const
-    {
-        return std::tie(file, header) < std::tie(other.file, other.header);
-    }
-};
-// Rule files that still reach a screen directly, on their way to a service header. This list
-// only ever shrinks: an entry that no longer holds fails the test until it is deleted.
-const std::set<Include> Exceptions = {
-    {"simulation/MissionBattles.cpp", "combat/Screen_ShipCombat.h"},
-    {"simulation/MissionBattles.cpp", "combat/Screen_ShipCombat2.h"},
-    {"simulation/MissionBattles.cpp", "combat/Screen_ShipWavesAttacking.h"},
-    {"simulation/MissionBattles.cpp", "platform/Form.h"},
-    {"simulation/MissionBattles.cpp", "travel/Screen_Travel.h"},
-    {"simulation/TravelEncounter.cpp", "combat/Screen_ShipCombat.h"},
-    {"simulation/TravelEncounter.cpp", "combat/Screen_ShipCombat2.h"},
-    {"simulation/TravelEncounter.cpp", "platform/Image.h"},
-    {"simulation/TravelEncounter.cpp", "platform/Label.h"},
-    {"simulation/TravelEncounter.cpp", "shell/MessageBoxScreens.h"},
-};
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers
 
@@ -115,16 +95,6 @@ class IncludeRules : public ::testing::Test {
 protected:
     IncludeMap includes = ReadIncludes(VIZIZIDE_SOURCE_DIR);
     ScreenHeaders screens{includes};
-
-    std::set<Include> RulesReachingScreens()
-    {
-        std::set<Include> found;
-        for (const auto& [file, headers] : includes)
-            if (IsRuleFile(file))
-                for (const std::string& header : headers)
-                    if (screens.Contains(header)) found.insert({file, header});
-        return found;
-    }
 };
 
 } // namespace
@@ -136,7 +106,7 @@ TEST_F(IncludeRules, TellsScreenHeadersFromServiceHeaders)
         {"platform/Form.h", true},           {"platform/Folders.h", false},
         {"travel/Screen_Travel.h", true},    {"travel/FlyTo.h", true},  // a form header by its include
         {"shell/MessageBoxScreens.h", true}, {"shell/MessageBoxes.h", false},
-        {"travel/TravelRedraw.h", false},    {"travel/TravelWindows.h", false},
+        {"travel/TravelRedraw.h", false},    {"travel/TravelScreenService.h", false},
     };
     for (const auto& [header, screen] : cases) {
         ASSERT_TRUE(includes.count(header)) << header << " not read";
@@ -150,16 +120,13 @@ TEST_F(IncludeRules, TellsScreenHeadersFromServiceHeaders)
 TEST_F(IncludeRules, RuleFilesIncludeNoPlatformOrScreenHeader)
 {
     int ruleFiles = 0;
-    for (const auto& entry : includes) ruleFiles += IsRuleFile(entry.first) ? 1 : 0;
+    for (const auto& [file, headers] : includes) {
+        if (!IsRuleFile(file)) continue;
+        ++ruleFiles;
+        for (const std::string& header : headers)
+            EXPECT_FALSE(screens.Contains(header))
+                << file << " includes " << header << ", which is or brings along a platform or screen header: "
+                << "reach the screen through a service header of its folder instead";
+    }
     EXPECT_GT(ruleFiles, 50) << "the rule folders were not read";
-
-    const std::set<Include> found = RulesReachingScreens();
-    for (const Include& include : found)
-        EXPECT_TRUE(Exceptions.count(include))
-            << include.file << " includes " << include.header << ", which is or brings along a platform or "
-            << "screen header: reach the screen through a service header of its folder instead";
-    for (const Include& exception : Exceptions)
-        EXPECT_TRUE(found.count(exception))
-            << exception.file << " no longer includes " << exception.header
-            << ": delete it from the exceptions in tests/Test_IncludeRules.cpp";
 }

@@ -22,8 +22,7 @@ MessageBoxForm::MessageBoxForm(std::string name, int clientWidth, int clientHeig
     : Form(std::move(name), clientWidth, clientHeight), rules_(rules)
 {
     SetColor(Colors::Black);
-    OnCloseQuery = [this] { return FormCloseQuery(); };
-    OnClose = [this] { FormClose(); };
+    if (rules_.closeLock) closeLock_.emplace(*this, *rules_.closeLock, CloseLock::AfterClose::Shut);
     OnShow = [this] { ++showCount_; };
 }
 
@@ -97,18 +96,8 @@ void MessageBoxForm::ButtonClick(int button)
     if (rules_.sound) PlayButtonSound();
     if (rules_.restoreOnClick) RemoveHighlight();
     Answered(button);
-    if (rules_.closeLock) *rules_.closeLock = 1;
+    if (closeLock_) closeLock_->Allow();
     Close();
-}
-
-bool MessageBoxForm::FormCloseQuery()
-{
-    return !rules_.closeLock || *rules_.closeLock == 1;
-}
-
-void MessageBoxForm::FormClose()
-{
-    if (rules_.closeLock) *rules_.closeLock = 0;
 }
 
 Shape* MessageBoxForm::AddFrame()

@@ -1,8 +1,8 @@
 #include "shell/Screen_Cheats.h"
 
 #include "audio/Sound.h"
+#include "combat/CombatOutcome.h"
 #include "combat/Screen_ShipCombat.h"
-#include "combat/Screen_ShipCombat2.h"
 #include "crew/CareerProgress.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Image.h"

@@ -143,7 +143,6 @@ TForm10::TForm10() : Form("Form10", ScreenWidth, ScreenHeight)
     AddSkillPopup();
     Tutorial.Build(*this, {560, 8, 232, 226}, {8, 8}, {TutorialText, ""},
                    {.minimize = "SpeedButton1", .cancel = "SpeedButton8", .show = "SpeedButton9"});
-    OnCloseQuery = [this] { return FormCloseQuery(); };
 }
 
 void TForm10::BindBackground(Control& control)
@@ -350,14 +349,9 @@ void TForm10::Popup_Interface2_TextClick()
 void TForm10::SpeedButton5Click()
 {
     PlayButtonSound();
-    ProfessionScreenCloseAllowed = 1;
+    closeLock_.Allow();
     if (TutorialActive == 1) EndTutorialStep3();
     Close();
-}
-
-bool TForm10::FormCloseQuery()
-{
-    return ProfessionScreenCloseAllowed != 0;
 }
 
 void PrepareProfessionScreen()

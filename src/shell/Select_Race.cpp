@@ -158,8 +158,6 @@ TForm11::TForm11() : Form("Form11", ScreenWidth, ScreenHeight)
                    {"On this screen you can choose your faction. There are different factions available in the game. "
                     "Each has it´s own unique advantages and starting conditions.",
                     "Choose an available faction by clicking on a flag and on \"Continue\"."});
-
-    OnCloseQuery = [] { return FactionScreenCloseAllowed == 1; };
 }
 
 Image* TForm11::AddFlag(int32_t faction, const char* name, const char* picture)
@@ -266,7 +264,7 @@ void TForm11::SpeedButton5Click(Control&)
         EndTutorialStep1();
         BeginTutorialStep2();
     }
-    FactionScreenCloseAllowed = 1;
+    closeLock_.Allow();
     Player[PlayerF::Portrait] = 0;
     Close();
 }

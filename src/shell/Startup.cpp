@@ -82,7 +82,6 @@ void CreateScreens()
     Form30 = app.CreateForm<TForm30>();
     Form2 = app.CreateForm<TForm2>();
     Form2_Big = app.CreateForm<TForm2_Big>();
-    InstallTravelScreenHooks();
 }
 
 void StartUp()

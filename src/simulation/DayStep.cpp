@@ -29,7 +29,7 @@
 #include "story/StoryPages.h"
 #include "trade/Companies.h"
 #include "travel/TravelRedraw.h"
-#include "travel/TravelWindows.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 #include <string>

@@ -28,7 +28,7 @@
 #include "state/records/SystemRecord.h"
 #include "trade/MissionStatusWindow.h"
 #include "travel/TravelRedraw.h"
-#include "travel/TravelWindows.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -17,7 +17,7 @@
 #include "state/records/RadarContactRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "travel/TravelWindows.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 

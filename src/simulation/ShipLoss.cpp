@@ -9,7 +9,7 @@
 #include "state/records/ShipRecord.h"
 #include "trade/MissionStatusWindow.h"
 #include "travel/TravelRedraw.h"
-#include "travel/TravelWindows.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The names of factions, systems and locations as the world's texts use them. The boxes the world
 // rules show are the routines of shell/MessageBoxes.h, the windows they look at are reached
-// through travel/TravelWindows.h.
+// through travel/TravelScreenService.h.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "state/Variables.h"
 
-#include "travel/TravelWindows.h"
+#include "travel/TravelScreenService.h"
 
 TDataRow Locations[SystemSlots][LocationSlots];
 TDataRow Spawns[SystemSlots][SpawnSlots];

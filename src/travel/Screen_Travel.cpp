@@ -11,16 +11,14 @@
 #include "shell/Startup.h"
 #include "simulation/NewsList.h"
 #include "simulation/NewsTexts.h"
-#include "simulation/TravelEncounter.h"
 #include "simulation/WorldMessages.h"
 #include "state/Variables.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/NewsRecord.h"
 #include "trade/MissionStatusWindow.h"
 #include "trade/Screen_MissionScreenMoveable.h"
-#include "travel/FlyTo.h"
 #include "travel/TravelRedraw.h"
-#include "travel/TravelWindows.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -62,23 +60,6 @@ std::string NewsTopic(int32_t type)
         return "War news!";
     if (type >= NewsType::Bankruptcy && type <= NewsType::EmperorOverthrown) return "News!";
     return "";
-}
-
-void HideTravelAndFlight()
-{
-    if (TForm2* travel = TravelScreenInUse()) travel->Hide();
-    if (Form4 != nullptr) Form4->Hide();
-}
-
-void ShowTravelAndFlight()
-{
-    if (TForm2* travel = TravelScreenInUse()) travel->Show();
-    if (Form4 != nullptr) Form4->Show();
-}
-
-void CloseTravelScreen()
-{
-    if (TForm2* travel = TravelScreenInUse()) travel->Close();
 }
 
 } // namespace
@@ -166,11 +147,6 @@ TForm2_Big::TForm2_Big() : TForm2(Layout{"Form2_Big", ScaleToLargeLayout, "BG_",
 TForm2* TravelScreenInUse()
 {
     return LargeLayout == 1 ? Form2_Big : Form2;
-}
-
-void InstallTravelScreenHooks()
-{
-    SetTravelScreenHooks({HideTravelAndFlight, ShowTravelAndFlight, CloseTravelScreen});
 }
 
 void HideTravelPanels()

@@ -67,6 +67,3 @@ extern TForm2_Big* Form2_Big;
 // The travel screen of the layout in use, or null before start-up created it.
 TForm2* TravelScreenInUse();
 
-// Lets the combat rules reach the travel screen: a fight hides the screen while it lasts and a
-// lost game closes it.
-void InstallTravelScreenHooks();

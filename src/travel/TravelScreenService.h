@@ -1,6 +1,8 @@
-// The travel screen and the flight window as the rules reach them: whether they are up, the news
-// and mission status they show, the end of a flight, and what a new game must not inherit. A plain
-// service header: the forms themselves live in travel/Screen_Travel.h and travel/FlyTo.h.
+// What the rules and the other subsystems ask of the travel screen and the flight window besides
+// their redraws (TravelRedraw.h): whether they are up, the news and mission status they show,
+// making way for a fight, the end of a flight, closing when the game is over, and what a new game
+// must not inherit. A plain service header: the forms themselves live in Screen_Travel.h and
+// FlyTo.h.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,14 @@ void RefreshMissionStatusWindow();
 // hides it when shown, so two calls in a row leave it as it was, refreshed. Without a mission it
 // is the way to the mission board, which comes with the mission screens.
 void OpenMissionScreen();
+
+// Hides the travel screen in use and the flight window while a fight is shown in their place.
+void HideTravelScreenForFight();
+// Shows the travel screen again, and the flight window only when it was on screen before the
+// fight: a mission fight comes after the flight window has gone.
+void ShowTravelScreenAfterFight();
+// Closes the travel screen in use, which ends the game's run of it.
+void CloseTravelScreen();
 
 // The flight window is visible: a flight is under way.
 bool FlightWindowVisible();
