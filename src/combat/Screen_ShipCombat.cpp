@@ -1,6 +1,7 @@
 #include "combat/Screen_ShipCombat.h"
 
 #include "combat/CombatScreens.h"
+#include "shell/ScreenLayout.h"
 #include "state/Variables.h"
 
 TForm15* Form15 = nullptr;
@@ -15,7 +16,7 @@ TForm15::TForm15(const std::string& name)
 
 TForm15_Big::TForm15_Big() : TForm15("Form15_Big") {}
 
-TForm15* CombatScreenInUse() { return LargeLayout == 1 ? Form15_Big : Form15; }
+TForm15* CombatScreenInUse() { return ScreenOfLayoutInUse(Form15, Form15_Big); }
 
 // The event intro and the combat screen's drawing come with the combat itself.
 void ShowCombatEventIntro() {}

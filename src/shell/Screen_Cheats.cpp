@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "shell/MessageBoxScreens.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenLook.h"
 #include "ships/EquipmentOffers.h"
 #include "simulation/MissionOffers.h"
@@ -168,7 +169,7 @@ void RunFastStart(const FastStart& start)
 
 bool CombatScreenVisible()
 {
-    return (Form15 && Form15->Visible()) || (Form15_Big && Form15_Big->Visible());
+    return AnyLayoutVisible(Form15, Form15_Big);
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 class Image;
 class Panel;
 class Timer;
+struct ScreenLayout;
 
 class TForm2 : public Form {
 public:
@@ -39,20 +40,14 @@ public:
     // Hides the tutorial's panels and marker and stops the blinking.
     void HideTutorial();
 
+    // Shows the background picture of this layout; start-up loads it only for the layout in use.
+    void LoadBackground();
+
 protected:
-    // What tells the two layouts apart.
-    struct Layout {
-        const char* name;
-        int32_t (*scale)(int32_t);   // a coordinate of the normal layout in this one
-        const char* picturePrefix;
-        Point optionsPanelAt;        // the options panel is not simply scaled
-    };
-    explicit TForm2(const Layout& layout);
+    explicit TForm2(const ScreenLayout& layout);
 
 private:
-    Layout layout_;
-
-    Rect Scaled(const Rect& normal) const;
+    const ScreenLayout& layout_;
 };
 
 class TForm2_Big : public TForm2 {

@@ -45,6 +45,7 @@ TEST_F(ShellTest, OnlyTheFederationAndTheDedivezLeaveTheFactionScreen)
         .Click("Form11", "Topic")  // disabled: the press lands on the area beneath, which refuses too
         .Click("Form11", "Interface14")
         .CloseWindow()
+        .Click("FLeaveQuestion", "Interface3")  // the refused close asks whether to leave: no
         .Call([] {
             EXPECT_TRUE(Form11->Visible() && Form11->Modal());
             EXPECT_EQ(Player[PlayerF::Portrait], 5);

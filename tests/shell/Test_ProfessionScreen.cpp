@@ -73,6 +73,7 @@ TEST_F(ShellTest, OnlyContinueClosesTheScreen)
 {
     PrepareProfessionScreenFor(1);
     script.CloseWindow()
+        .Click("FLeaveQuestion", "Interface3")  // the refused close asks whether to leave: no
         .Call([] {
             EXPECT_TRUE(Form10->Visible()) << "the window's close is refused";
             EXPECT_EQ(ProfessionScreenCloseAllowed, 0);
