@@ -207,6 +207,8 @@ void Application::RunModal(Form& form)
     form.closeMarked_ = false;
     modalStack_.push_back(&form);
     ReleaseMouse();
+    // The pointer is over a control the new form covers or disables: it has left it.
+    SetHover(nullptr);
 
     // Undone also when a handler throws out of the nested loop.
     struct Unwind {

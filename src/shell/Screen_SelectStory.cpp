@@ -85,6 +85,8 @@ TForm47::TForm47() : Form("Form47", ScreenWidth, ScreenHeight)
     ListBox1 = AddListBox("ListBox1", {ListLeft, HeaderHeight + 34, InnerWidth, 74});
     ListBox1->SetFontSize(TextPoints);
     ListBox1->OnMouseDown = [this](Control& c, MouseButton b, int x, int y) { ListBox1MouseDown(c, b, x, y); };
+    // The keys move the selection too; the details follow it whatever moved it.
+    ListBox1->OnClick = [this](Control&) { ShowStoryInfo(SelectedStory()); };
 
     Label* values[4];
     const char* captions[] = {"Required faction:", "Required profession:", "Required gender:", "Preset portrait:"};

@@ -14,7 +14,6 @@
 #include "shell/LeaveQuestion.h"
 #include "shell/MessageBoxScreens.h"
 #include "shell/MessageBoxes.h"
-#include "shell/SaveGameScreens.h"
 #include "shell/ScreenLayout.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Cheats.h"
@@ -80,7 +79,6 @@ void CreateScreens()
     Form1 = app.CreateForm<TForm1>();
     CreateMessageBoxes();
     InstallLeaveQuestion();
-    InstallSaveGameScreens();
     Form23 = app.CreateForm<TForm23>();
     Form24 = app.CreateForm<TForm24>();
     Form29 = app.CreateForm<TForm29>();

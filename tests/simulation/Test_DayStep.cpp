@@ -5,9 +5,11 @@
 #include "simulation/DayStep.h"
 #include "simulation/Markets.h"
 #include "simulation/MissionKinds.h"
+#include "simulation/MissionOfferBuilders.h"
 #include "simulation/RadarRefill.h"
 #include "state/Abilities.h"
 #include "state/IntMath.h"
+#include "state/SavedStateSnapshot.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/RadarContactRecord.h"
@@ -76,6 +78,36 @@ TEST_F(DayStep, UnpaidLoanDoublesWithoutOverflowing)
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].text, "You have not paid back your debt in time. The loan is automatically renewed with a "
                              "doubled interest rate!");
+}
+
+TEST_F(DayStep, CountersAtTheLowestNumberStopThereInsteadOfWrappingAround)
+{
+    // A saved game may hold any number in these fields; wrapping would turn them into ~68 years.
+    struct Case {
+        const char* what;
+        int32_t* counter;
+        int32_t after;
+    };
+    TDataRow& location = Locations[2][1];
+    const Case cases[] = {
+        {"governor wait", &location[Loc::GovernorWait], -100},
+        {"second governor wait", &location[Loc::GovernorWait2], -100},
+        {"bar wait", &location[Loc::BarWait], -100},
+        {"raid wait", &location[Loc::RaidWait], 0},
+        {"family visit wait", &location[Loc::FamilyVisitWait], 0},
+        {"war bond lock", &Player[PlayerF::WarBondLockDays], 0},
+    };
+    for (const Case& c : cases) *c.counter = MinInt32;
+    AdvanceDay();
+    for (const Case& c : cases) EXPECT_EQ(*c.counter, c.after) << c.what;
+
+    // Checked apart: the day refills the player's system with new contacts right after.
+    TDataRow& contact = RadarContacts[3];
+    contact[Radar::Present] = 1;
+    contact[Radar::DaysLeft] = MinInt32;
+    AgeRadarContacts();
+    EXPECT_EQ(contact[Radar::Present], 0);
+    EXPECT_EQ(contact[Radar::DaysLeft], MinInt32);
 }
 
 TEST_F(DayStep, EndedGameStopsTheRestOfTheDay)
@@ -248,6 +280,17 @@ void CheckInvariants(int day)
     }
 }
 
+// A battleship captain is offered every kind of mission the war brings.
+void BecomeBattleshipCaptain()
+{
+    for (int32_t k = 1; k <= LastShipClass; ++k)
+        if (GetShipSizeClass(k) == 5) {
+            PlayerShip[Ship::ShipClass] = k;
+            break;
+        }
+    ASSERT_EQ(GetShipSizeClass(PlayerShip[Ship::ShipClass]), 5);
+}
+
 TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
 {
     // A flight to a location is under way every day, so the hidden locations live too.
@@ -255,13 +298,7 @@ TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
     Form4 = &flight;
     flight.Show();
     SelectedLocation = 2;
-    // A battleship captain is offered every kind of mission the war brings.
-    for (int32_t k = 1; k <= LastShipClass; ++k)
-        if (GetShipSizeClass(k) == 5) {
-            PlayerShip[Ship::ShipClass] = k;
-            break;
-        }
-    ASSERT_EQ(GetShipSizeClass(PlayerShip[Ship::ShipClass]), 5);
+    ASSERT_NO_FATAL_FAILURE(BecomeBattleshipCaptain());
     std::set<int32_t> siegeKindsOffered;
 
     int declared = 0, opened = 0, conquered = 0, repelled = 0, appeared = 0, expired = 0;
@@ -306,6 +343,37 @@ TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
     EXPECT_GT(appeared, 0);
     EXPECT_GT(expired, 0);
     EXPECT_GE(siegeKindsOffered.size(), 5u);
+}
+
+// Mission offers skip the location draws that cannot succeed (on the systems beyond the thirty,
+// among others) instead of making them: no day may come out differently for it.
+TEST_F(DayStep, SkippedLocationDrawsChangeNoDayOfThreeThousand)
+{
+    struct Run {
+        SavedStateSnapshot state;
+        std::vector<std::string> boxTopics;
+        int32_t nextDraw;
+    };
+    auto play = [this](bool skip) {
+        SetUpTestGalaxy(4242);
+        boxes.Clear();
+        TForm4 flight;
+        Form4 = &flight;
+        flight.Show();
+        SelectedLocation = 2;
+        BecomeBattleshipCaptain();
+        SkipHopelessLocationDraws(skip);
+        for (int day = 1; day <= 3000 && GameEnded == 0; ++day) AdvanceDay();
+        SkipHopelessLocationDraws(true);
+        Form4 = nullptr;
+        return Run{TakeSavedStateSnapshot(), boxes.Topics(), Random(1 << 30)};
+    };
+    const Run drawn = play(false);
+    const Run skipped = play(true);
+    EXPECT_GT(GameDate, 2999);
+    EXPECT_TRUE(skipped.state == drawn.state);
+    EXPECT_EQ(skipped.boxTopics, drawn.boxTopics);
+    EXPECT_EQ(skipped.nextDraw, drawn.nextDraw);
 }
 
 } // namespace
