@@ -93,7 +93,7 @@ private:
 
 class IncludeRules : public ::testing::Test {
 protected:
-    IncludeMap includes = ReadIncludes(VIZIZIDE_SOURCE_DIR);
+    IncludeMap includes = ReadIncludes(fs::path(VIZIZIDE_SOURCE_DIR) / "src");
     ScreenHeaders screens{includes};
 };
 

@@ -1,8 +1,10 @@
 #include "shell/Startup.h"
 
+#include "audio/Sound.h"
 #include "crew/Screen_HighScores.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
+#include "platform/Folders.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -11,6 +13,7 @@
 #include "platform/ScreenSize.h"
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
+#include "shell/DataFolderCheck.h"
 #include "shell/LeaveQuestion.h"
 #include "shell/MessageBoxScreens.h"
 #include "shell/MessageBoxes.h"
@@ -34,6 +37,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int LargeLayoutMinWidth = 1401;
@@ -45,6 +49,17 @@ constexpr Point HintPlace{8, 295};
 void Report(const std::string& text)
 {
     std::fprintf(stderr, "Vizizide 5: %s\n", text.c_str());
+}
+
+// One line for all of them, however many: a folder without its sounds is common while building.
+std::string MissingSoundsLine(const std::vector<std::string>& missing)
+{
+    constexpr size_t NamesShown = 3;
+    std::string names;
+    for (size_t i = 0; i < missing.size() && i < NamesShown; ++i) names += (i ? ", " : "") + missing[i];
+    if (missing.size() > NamesShown) names += " and " + std::to_string(missing.size() - NamesShown) + " more";
+    return std::to_string(missing.size()) + " music and sound files are missing from " + ProgramFolder().string() +
+           "; the game plays without them (" + names + ")";
 }
 
 // Told once: on the terminal, and in a box unless the program is quitting, which must not wait
@@ -116,6 +131,7 @@ void StartUp()
 
     BackgroundStoriesAvailable = 1;
     if (DataFileStatus alien = LoadAlienStoryTexts(); !alien.Ok()) Report(alien.error);
+    if (std::vector<std::string> missing = MissingSoundFiles(); !missing.empty()) Report(MissingSoundsLine(missing));
     Form2->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
     Form2_Big->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
 
@@ -152,6 +168,10 @@ void RunProgram()
 
 int ProgramMain()
 {
+    if (std::string problem = DataFolderProblem(); !problem.empty()) {
+        Report(problem);
+        return 1;
+    }
     try {
         RequireUiFont();
         auto display = Display::Open("Vizizide 5");
