@@ -28,14 +28,8 @@ BoxContent TForm42::Content() const
             .picture = PictureOf(Image1)};
 }
 
-void CreatePromotionScreen()
-{
-    if (!Form42) Form42 = new TForm42;
-}
-
 void PresentAward(const Award& award)
 {
-    CreatePromotionScreen();
     Form42->Label2->SetCaption(award.heading);
     Form42->Label3->SetCaption(award.nameLine1);
     Form42->Label4->SetCaption(award.nameLine2);

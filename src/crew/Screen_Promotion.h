@@ -17,6 +17,3 @@ public:
 };
 
 extern TForm42* Form42;
-
-// Creates the screen once; later calls leave it as it is.
-void CreatePromotionScreen();

@@ -1,8 +1,8 @@
 #include "shell/Startup.h"
 
 #include "audio/Sound.h"
-#include "crew/Screen_HighScores.h"
-#include "crew/Screen_SelectNewAbility.h"
+#include "combat/CreateCombatScreens.h"
+#include "crew/CreateCrewScreens.h"
 #include "platform/Application.h"
 #include "platform/Folders.h"
 #include "platform/Font.h"
@@ -13,25 +13,21 @@
 #include "platform/ScreenSize.h"
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
+#include "shell/CreateShellScreens.h"
 #include "shell/DataFolderCheck.h"
-#include "shell/LeaveQuestion.h"
-#include "shell/MessageBoxScreens.h"
 #include "shell/MessageBoxes.h"
 #include "shell/ScreenLayout.h"
 #include "shell/Screen_Background.h"
-#include "shell/Screen_Cheats.h"
-#include "shell/Screen_Credits.h"
-#include "shell/Screen_SelectStory.h"
-#include "shell/Screen_Settings.h"
 #include "shell/Screen_StartMenu.h"
-#include "shell/Select_Name.h"
-#include "shell/Select_Profession.h"
-#include "shell/Select_Race.h"
+#include "ships/CreateShipsScreens.h"
 #include "state/DataFiles.h"
 #include "state/GeneralData.h"
 #include "state/IntMath.h"
 #include "state/Random.h"
 #include "state/Variables.h"
+#include "story/CreateStoryScreens.h"
+#include "trade/CreateTradeScreens.h"
+#include "travel/CreateTravelScreens.h"
 #include "travel/Screen_Travel.h"
 
 #include <cstdio>
@@ -88,23 +84,13 @@ int32_t ScaleForLargeLayout(int32_t value)
 void CreateScreens()
 {
     if (Fbackground) return;
-    Application& app = Application::Instance();
-    Fbackground = app.CreateForm<TFbackground>();
-    app.SetMainForm(Fbackground);
-    Form1 = app.CreateForm<TForm1>();
-    CreateMessageBoxes();
-    InstallLeaveQuestion();
-    Form23 = app.CreateForm<TForm23>();
-    Form24 = app.CreateForm<TForm24>();
-    Form29 = app.CreateForm<TForm29>();
-    Form11 = app.CreateForm<TForm11>();
-    Form5 = app.CreateForm<TForm5>();
-    Form10 = app.CreateForm<TForm10>();
-    Form17 = app.CreateForm<TForm17>();
-    Form47 = app.CreateForm<TForm47>();
-    Form30 = app.CreateForm<TForm30>();
-    Form2 = app.CreateForm<TForm2>();
-    Form2_Big = app.CreateForm<TForm2_Big>();
+    CreateShellScreens();
+    CreateCrewScreens();
+    CreateTravelScreens();
+    CreateTradeScreens();
+    CreateCombatScreens();
+    CreateShipsScreens();
+    CreateStoryScreens();
 }
 
 void StartUp()

@@ -13,14 +13,8 @@ TForm25::TForm25() : Form("Form25", 800, 600)
     Label9 = Add<Label>("Label9", {240, 40, 120, 24});
 }
 
-void CreateCampaignScreen()
-{
-    if (!Form25) Form25 = new TForm25;
-}
-
 void ShowSiegeStrengths(int32_t attacker, int32_t defender)
 {
-    if (Form25 == nullptr) return;  // not created until the campaign screen is first needed
     Form25->Label8->SetCaption(std::to_string(attacker));
     Form25->Label9->SetCaption(std::to_string(defender));
 }

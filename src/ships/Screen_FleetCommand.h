@@ -14,6 +14,3 @@ public:
 };
 
 extern TForm44* Form44;
-
-// Creates the screen once; later calls leave it as it is.
-void CreateFleetCommandScreen();

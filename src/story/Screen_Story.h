@@ -21,6 +21,3 @@ public:
 // The answer of the last showing: 1 the first, 2 the second.
 extern int32_t StoryDialogAnswer;
 extern TForm38* Form38;
-
-// Creates the screen once; later calls leave it as it is.
-void CreateStoryScreen();

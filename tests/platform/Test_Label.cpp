@@ -142,24 +142,42 @@ TEST(Label, BackgroundComesFromThePanelBeneathUntilSetAndAutoSizeFitsTheText)
     EXPECT_GT(wrapped->Lines().size(), 2u);
 }
 
+namespace {
+// A desktop of 1000 x 500 with one line of yellow text, drawn into windows of other sizes.
+struct ScaledLine {
+    Form form{"Form", 1000, 500};
+    Label* label;
+
+    ScaledLine(const std::string& line, const Rect& bounds)
+    {
+        Application::Instance().SetDesktopSize(1000, 500);
+        form.SetPosition(0, 0);
+        form.SetColor(FormBack);
+        label = form.AddLabel("Text", bounds, line);
+        label->SetFontSize(9);
+        label->SetFontColor(Yellow);
+        form.Show();
+    }
+
+    static PicturePtr DrawnInWindow(int windowWidth)
+    {
+        OffscreenScreen window(windowWidth, windowWidth / 2);
+        window.Draw();
+        return window.Copy({0, 0, windowWidth, windowWidth / 2});
+    }
+};
+} // namespace
+
 TEST(Label, InAWindowSmallerThanTheDesktopTheTextKeepsItsScaledWidth)
 {
-    Application::Instance().SetDesktopSize(1000, 500);
-    Form form("Form", 1000, 500);
-    form.SetPosition(0, 0);
-    form.SetColor(FormBack);
     // A line as word wrap leaves it: a run of small glyphs comes out wider than the scaled text.
     const std::string line = "is easy to learn. Still – to help you";
-    Label* label = form.AddLabel("Text", {0, 0, 1000, 40}, line);
-    label->SetFontSize(9);
-    label->SetFontColor(Yellow);
-    form.Show();
+    ScaledLine desktop(line, {0, 0, 1000, 40});
+    Label* label = desktop.label;
 
     for (int windowWidth : {640, 800, 950}) {
         const double scale = windowWidth / 1000.0;
-        OffscreenScreen window(windowWidth, windowWidth / 2);
-        window.Draw();
-        PicturePtr shot = window.Copy({0, 0, windowWidth, windowWidth / 2});
+        PicturePtr shot = ScaledLine::DrawnInWindow(windowWidth);
         int rightmostInk = -1;
         for (int y = 0; y < int(40 * scale); ++y)
             for (int x = 0; x < windowWidth; ++x)
@@ -205,22 +223,13 @@ bool InkIsARunCopiedPixelForPixel(const Picture& shot, const Rect& area, const s
 
 TEST(Label, InAScaledWindowTheGlyphsAreRenderedAtTheWindowsScaleNotResampled)
 {
-    Application::Instance().SetDesktopSize(1000, 500);
-    Form form("Form", 1000, 500);
-    form.SetPosition(0, 0);
-    form.SetColor(FormBack);
     const std::string line = "Quietly jumping gyros_";
-    Label* label = form.AddLabel("Text", {10, 10, 900, 40}, line);
-    label->SetFontSize(9);
-    label->SetFontColor(Yellow);
-    form.Show();
+    ScaledLine desktop(line, {10, 10, 900, 40});
     for (int windowWidth : {1750, 1333, 1000}) {
         const double scale = windowWidth / 1000.0;
-        OffscreenScreen window(windowWidth, windowWidth / 2);
-        window.Draw();
-        PicturePtr shot = window.Copy({0, 0, windowWidth, windowWidth / 2});
+        PicturePtr shot = ScaledLine::DrawnInWindow(windowWidth);
         Rect area{0, 0, int(920 * scale), int(50 * scale)};
-        const int scaled = int(std::lround(label->PixelSize() * scale));
+        const int scaled = int(std::lround(desktop.label->PixelSize() * scale));
         bool crisp = false;
         for (int size = scaled; size >= scaled - 3 && !crisp; --size)
             crisp = InkIsARunCopiedPixelForPixel(*shot, area, line, size);
