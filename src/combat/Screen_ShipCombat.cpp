@@ -1,5 +1,7 @@
 #include "combat/Screen_ShipCombat.h"
 
+#include "combat/CombatScreens.h"
+#include "shell/ScreenLayout.h"
 #include "state/Variables.h"
 
 TForm15* Form15 = nullptr;
@@ -7,16 +9,22 @@ TForm15_Big* Form15_Big = nullptr;
 
 TForm15::TForm15() : TForm15("Form15") {}
 
-TForm15::TForm15(const std::string& name) : Form(name, 1024, 768)
+TForm15::TForm15(const std::string& name)
+    : Form(name, 1024, 768), closeLock_(*this, CombatCloseAllowed, CloseLock::AfterClose::Shut)
 {
-    OnCloseQuery = [this] { return FormCloseQuery(); };
-    OnClose = [this] { FormClose(); };
 }
-
-bool TForm15::FormCloseQuery() { return CombatCloseAllowed == 1; }
-
-void TForm15::FormClose() { CombatCloseAllowed = 0; }
 
 TForm15_Big::TForm15_Big() : TForm15("Form15_Big") {}
 
-TForm15* CombatScreenInUse() { return LargeLayout == 1 ? Form15_Big : Form15; }
+TForm15* CombatScreenInUse() { return ScreenOfLayoutInUse(Form15, Form15_Big); }
+
+// The event intro and the combat screen's drawing come with the combat itself.
+void ShowCombatEventIntro() {}
+
+void RefreshCombatScreen() {}
+
+void CloseCombatScreen()
+{
+    CombatCloseAllowed = 1;
+    if (TForm15* screen = CombatScreenInUse()) screen->Close();
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/CloseLock.h"
 
 class TForm15 : public Form {
 public:
@@ -14,8 +15,7 @@ protected:
     explicit TForm15(const std::string& name);
 
 private:
-    bool FormCloseQuery();
-    void FormClose();
+    CloseLock closeLock_;
 };
 
 class TForm15_Big : public TForm15 {

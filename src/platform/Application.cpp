@@ -61,13 +61,24 @@ void Application::Run()
 {
     if (!source_) throw std::logic_error("the message loop has no event source");
     terminated_ = false;
-    if (mainForm_) mainForm_->Show();
-    RunUntil([this] { return terminated_; });
+    quitting_ = quitPending_ = false;
+    try {
+        if (mainForm_) mainForm_->Show();
+        RunUntil([this] { return terminated_; });
+    } catch (const ProgramQuit&) {
+        // Nothing caught it on the way: there was nothing to shut down.
+    }
 }
 
 void Application::Terminate()
 {
     terminated_ = true;
+}
+
+void Application::Quit()
+{
+    quitting_ = true;
+    quitPending_ = true;
 }
 
 Form* Application::FindForm(const std::string& name) const
@@ -207,6 +218,8 @@ void Application::RunModal(Form& form)
     form.closeMarked_ = false;
     modalStack_.push_back(&form);
     ReleaseMouse();
+    // The pointer is over a control the new form covers or disables: it has left it.
+    SetHover(nullptr);
 
     // Undone also when a handler throws out of the nested loop.
     struct Unwind {
@@ -257,6 +270,10 @@ void Application::RunUntil(const std::function<bool()>& done)
 {
     if (!source_) throw std::logic_error("the message loop has no event source");
     while (!done()) {
+        if (quitPending_) {
+            quitPending_ = false;
+            throw ProgramQuit{};
+        }
         if (DispatchPosted()) continue;
         if (FireDueTimer()) continue;
         if (dirty_) {

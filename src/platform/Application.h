@@ -20,6 +20,11 @@ class Canvas;
 class Control;
 class Timer;
 
+// Thrown out of every running loop once the program is quitting, so that the screens up at that
+// moment unwind to the code that shuts the program down. Not a std::exception, so that no handler
+// that catches errors takes it for one.
+struct ProgramQuit {};
+
 class Application {
 public:
     // Lives for the whole process, with the forms it created.
@@ -66,6 +71,14 @@ public:
     void Run();
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // Ends the program in order from whatever screen is up: the running loop throws ProgramQuit,
+    // which unwinds the screens up to the shut-down's catch (Run() catches it at the latest). The
+    // system's quit request comes here. Quitting() stays true for the rest of the run.
+    void Quit();
+    bool Quitting() const { return quitting_; }
+    // Sees the window manager's close request before the screen it is meant for (the top modal
+    // form, else the main form); returns true when it has dealt with the request itself.
+    std::function<bool(Form& screen)> OnCloseRequest;
 
     // Every form, bottom to top.
     const std::vector<Form*>& Forms() const { return forms_; }
@@ -119,6 +132,8 @@ private:
     int desktopHeight_ = 768;
     std::string backgroundPicture_;
     bool terminated_ = false;
+    bool quitting_ = false;
+    bool quitPending_ = false;  // until the loop has thrown
     bool dirty_ = true;
 
     // Mouse state: the control under the mouse, the one holding the mouse while a button is down,

@@ -20,6 +20,9 @@ void Application::Dispatch(const Event& event)
     case EventType::CloseRequest:
         CloseRequest();
         break;
+    case EventType::QuitRequest:
+        Quit();
+        break;
     }
 }
 
@@ -165,10 +168,11 @@ void Application::DispatchKey(const Event& event)
 
 void Application::CloseRequest()
 {
-    if (Form* top = TopModalForm())
-        top->Close();
-    else if (mainForm_)
-        mainForm_->Close();
-    else
+    Form* screen = TopModalForm() ? TopModalForm() : mainForm_;
+    if (!screen) {
         Terminate();
+        return;
+    }
+    if (OnCloseRequest && OnCloseRequest(*screen)) return;
+    screen->Close();
 }

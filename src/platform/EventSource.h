@@ -14,6 +14,7 @@ enum class EventType {
     KeyDown,
     TextInput,
     CloseRequest,  // the window manager's close box, Alt+F4
+    QuitRequest,   // the system asks the program to end: SIGINT, SIGTERM
 };
 
 // Mouse positions are on the logical desktop.

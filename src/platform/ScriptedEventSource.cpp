@@ -132,13 +132,23 @@ ScriptedEventSource& ScriptedEventSource::Key(int key, unsigned shift)
     });
 }
 
-ScriptedEventSource& ScriptedEventSource::CloseWindow()
+ScriptedEventSource& ScriptedEventSource::Request(EventType type)
 {
-    return Add([this] {
+    return Add([this, type] {
         Event e;
-        e.type = EventType::CloseRequest;
+        e.type = type;
         events_.push_back(e);
     });
+}
+
+ScriptedEventSource& ScriptedEventSource::CloseWindow()
+{
+    return Request(EventType::CloseRequest);
+}
+
+ScriptedEventSource& ScriptedEventSource::RequestQuit()
+{
+    return Request(EventType::QuitRequest);
 }
 
 ScriptedEventSource& ScriptedEventSource::Wait(uint64_t ms)

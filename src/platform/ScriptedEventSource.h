@@ -44,6 +44,8 @@ public:
     ScriptedEventSource& Key(int key, unsigned shift = ShiftNone);
     // The window manager's close request.
     ScriptedEventSource& CloseWindow();
+    // The system's request to end the program, as SIGINT and SIGTERM give it.
+    ScriptedEventSource& RequestQuit();
     // Lets virtual time pass; timers fire on the way.
     ScriptedEventSource& Wait(uint64_t ms);
     // Waits in real time (at most the timeout) for a message posted from another thread.
@@ -72,6 +74,8 @@ private:
     IdlePolicy policy_;
 
     ScriptedEventSource& Add(Step step);
+    // An event that carries nothing but its type.
+    ScriptedEventSource& Request(EventType type);
     ScriptedEventSource& OnControl(const std::string& form, const std::string& control,
                                    std::function<void(int x, int y)> play);
     void Mouse(EventType type, int x, int y, MouseButton button = MouseButton::Left, int clicks = 1);

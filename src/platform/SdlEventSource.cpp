@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string>
 
 struct Display::Impl {
     SDL_Window* window = nullptr;
@@ -60,6 +61,22 @@ unsigned Shift(Uint16 mod)
     return shift;
 }
 
+constexpr const char* ConsoleDriver = "KMSDRM";
+std::string NoDisplayText()
+{
+    auto shown = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return std::string(name) + (value ? " is " + std::string(value) : " is not set");
+    };
+    return "No display to show the game on (" + shown("DISPLAY") + ", " + shown("WAYLAND_DISPLAY") +
+           "). Start the game from a desktop session; SDL_VIDEODRIVER=offscreen runs it unseen.";
+}
+
+bool DrawsNowhere(const char* driver)
+{
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
 MouseButton MouseButtonOf(Uint8 button)
 {
     if (button == SDL_BUTTON_RIGHT) return MouseButton::Right;
@@ -74,9 +91,21 @@ Display::~Display() = default;
 
 std::unique_ptr<Display> Display::Open(const std::string& title)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // The window's close box arrives as a window event, which the screens may refuse; SDL's quit
+    // event is left for SIGINT and SIGTERM, which SDL turns into one and which always end the run.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Without a desktop SDL would fall back to a driver that draws nowhere, and the game would run
+    // unseen; those drivers only when asked for by name. A console may still show the game.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool driverAsked = asked && *asked;
+    const bool desktop = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    if (!driverAsked && !desktop) SDL_SetHint(SDL_HINT_VIDEODRIVER, ConsoleDriver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!driverAsked && !desktop) throw std::runtime_error(NoDisplayText());
         throw std::runtime_error(std::string("Cannot start the window system: ") + SDL_GetError());
+    }
     auto impl = std::make_unique<Impl>();
+    if (!driverAsked && DrawsNowhere(SDL_GetCurrentVideoDriver())) throw std::runtime_error(NoDisplayText());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -103,6 +132,12 @@ Point Display::ToDesktop(int x, int y) const
     int px = ww > 0 ? x * out.w / ww : x;
     int py = wh > 0 ? y * out.h / wh : y;
     return Application::Instance().WindowToDesktop(out, px, py);
+}
+
+std::string Display::Driver() const
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver ? driver : "";
 }
 
 SdlEventSource::SdlEventSource(Display& display) : display_(display), wakeEvent_(SDL_RegisterEvents(1)) {}
@@ -137,9 +172,13 @@ bool SdlEventSource::Next(Event& event, std::optional<uint64_t> deadline)
     }
     switch (e.type) {
     case SDL_QUIT:
-        event.type = EventType::CloseRequest;
+        event.type = EventType::QuitRequest;
         return true;
     case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            event.type = EventType::CloseRequest;
+            return true;
+        }
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED) Redraw();
         return false;
     case SDL_MOUSEMOTION: {

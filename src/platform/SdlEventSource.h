@@ -18,6 +18,8 @@ public:
     void Present();
     // Maps a point of the window (in window coordinates) to the logical desktop.
     Point ToDesktop(int x, int y) const;
+    // The window system's driver that shows the window ("x11", "wayland", ...).
+    std::string Driver() const;
 
     struct Impl;
 

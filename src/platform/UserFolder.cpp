@@ -25,7 +25,10 @@ fs::path DocumentsFromUserDirs(const fs::path& home)
     for (std::string line; std::getline(file, line);) {
         size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line.compare(start, name.size(), name) != 0) continue;
-        size_t open = line.find('"', start + name.size());
+        // The whole key: "XDG_DOCUMENTS_DIR_OLD=..." is another entry.
+        size_t equals = line.find_first_not_of(" \t", start + name.size());
+        if (equals == std::string::npos || line[equals] != '=') continue;
+        size_t open = line.find('"', equals);
         size_t close = open == std::string::npos ? open : line.find('"', open + 1);
         if (close == std::string::npos) return {};
         std::string value = line.substr(open + 1, close - open - 1);

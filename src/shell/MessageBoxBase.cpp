@@ -22,9 +22,24 @@ MessageBoxForm::MessageBoxForm(std::string name, int clientWidth, int clientHeig
     : Form(std::move(name), clientWidth, clientHeight), rules_(rules)
 {
     SetColor(Colors::Black);
-    OnCloseQuery = [this] { return FormCloseQuery(); };
-    OnClose = [this] { FormClose(); };
+    if (rules_.closeLock) closeLock_.emplace(*this, *rules_.closeLock, CloseLock::AfterClose::Shut);
     OnShow = [this] { ++showCount_; };
+    OnKeyDown = [this](int& key, unsigned) {
+        int button = KeyAnswer(key);
+        if (button == 0) return;
+        key = 0;
+        ButtonClick(button);
+    };
+}
+
+// Enter takes the first button (continue or yes); Escape the second of two (no), or the only one
+// (close). Boxes with more choices leave Escape to the mouse.
+int MessageBoxForm::KeyAnswer(int key) const
+{
+    if (buttons_.empty()) return 0;
+    if (key == Keys::Return) return 1;
+    if (key == Keys::Escape && ButtonCount() <= 2) return ButtonCount();
+    return 0;
 }
 
 bool MessageBoxForm::ButtonAvailable(int button) const
@@ -97,18 +112,8 @@ void MessageBoxForm::ButtonClick(int button)
     if (rules_.sound) PlayButtonSound();
     if (rules_.restoreOnClick) RemoveHighlight();
     Answered(button);
-    if (rules_.closeLock) *rules_.closeLock = 1;
+    if (closeLock_) closeLock_->Allow();
     Close();
-}
-
-bool MessageBoxForm::FormCloseQuery()
-{
-    return !rules_.closeLock || *rules_.closeLock == 1;
-}
-
-void MessageBoxForm::FormClose()
-{
-    if (rules_.closeLock) *rules_.closeLock = 0;
 }
 
 Shape* MessageBoxForm::AddFrame()

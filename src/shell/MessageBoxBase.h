@@ -7,8 +7,10 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/CloseLock.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +57,8 @@ public:
     void ButtonMouseMove(int button);
     void UnhighlightMouseMove();
     void ButtonClick(int button);
-    bool FormCloseQuery();
-    void FormClose();
+    // The button that a key answers with, 0 for none.
+    int KeyAnswer(int key) const;
 
 protected:
     // A picture button; returns its picture control.
@@ -95,6 +97,7 @@ private:
     };
 
     Rules rules_;
+    std::optional<CloseLock> closeLock_;
     std::vector<HoverButton> buttons_;
     int32_t hoverState_ = 0;
     int showCount_ = 0;

@@ -31,6 +31,16 @@ void ShowPictureMessage(const std::string& picture, const std::string& topic, co
     FMessage1->ShowModal();
 }
 
+void ShowEncounterMessage(const std::string& picture, const std::string& topic, const std::string& shipLine,
+                          const std::string& text)
+{
+    FMessage5->Image1->SetPicture(picture);
+    FMessage5->Topic->SetCaption(topic);
+    FMessage5->Label1->SetCaption(shipLine);
+    FMessage5->LabelText->SetCaption(text);
+    FMessage5->ShowModal();
+}
+
 void ShowLootMessage(const std::string& picture, const std::string& text)
 {
     FMessage7->Image1->SetPicture(picture);

@@ -12,6 +12,9 @@ void ShowInformation(const std::string& topic, const std::string& text);
 bool AskYesNo(const std::string& topic, const std::string& text);
 // The message with a picture FMessage1.
 void ShowPictureMessage(const std::string& picture, const std::string& topic, const std::string& text);
+// The encounter box FMessage5, whose second title line names the enemy ship.
+void ShowEncounterMessage(const std::string& picture, const std::string& topic, const std::string& shipLine,
+                          const std::string& text);
 // The loot message FMessage7.
 void ShowLootMessage(const std::string& picture, const std::string& text);
 // The experience message FMessage6 with the player's faction logo and its fixed text.

@@ -1,10 +1,8 @@
 #include "shell/SaveGameScreens.h"
 
 #include "platform/FileDialogs.h"
-#include "platform/Label.h"
 #include "platform/Timer.h"
 #include "shell/Screen_Background.h"
-#include "shell/Screen_Message3.h"
 #include "shell/Screen_StartMenu.h"
 #include "state/SaveGame.h"
 
@@ -12,7 +10,17 @@
 
 namespace {
 
-bool ChooseSavedGame(FileDialogKind kind, const std::filesystem::path& folder, std::filesystem::path& chosen)
+// The music timer and the start menu's two blinkers run again in this order.
+void SetSaveGameTimers(bool enabled)
+{
+    Fbackground->Timer1->SetEnabled(enabled);
+    Form1->Timer1->SetEnabled(enabled);
+    Form1->Timer2->SetEnabled(enabled);
+}
+
+} // namespace
+
+bool ChooseSavedGameFile(FileDialogKind kind, const std::filesystem::path& folder, std::filesystem::path& chosen)
 {
     FileDialog dialog(kind == FileDialogKind::Open ? FileDialogMode::Open : FileDialogMode::Save);
     dialog.InitialDir = folder;
@@ -24,33 +32,12 @@ bool ChooseSavedGame(FileDialogKind kind, const std::filesystem::path& folder, s
     return true;
 }
 
-void ShowSaveGameMessage(const std::string& topic, const std::string& text)
+void PauseTimersForSavedGame()
 {
-    FMessage3->Topic->SetCaption(topic);
-    FMessage3->LabelText->SetCaption(text);
-    FMessage3->ShowModal();
+    SetSaveGameTimers(false);
 }
 
-// The music timer and the start menu's two blinkers rest while a dialog runs its own loop and
-// while the file is read or written, and run again afterwards, in that order.
-void SetSaveGameTimers(bool enabled)
+void ResumeTimersForSavedGame()
 {
-    Fbackground->Timer1->SetEnabled(enabled);
-    Form1->Timer1->SetEnabled(enabled);
-    Form1->Timer2->SetEnabled(enabled);
-}
-
-void PauseTimers() { SetSaveGameTimers(false); }
-void ResumeTimers() { SetSaveGameTimers(true); }
-
-} // namespace
-
-void InstallSaveGameScreens()
-{
-    SaveGameHooks hooks;
-    hooks.chooseFile = ChooseSavedGame;
-    hooks.showMessage = ShowSaveGameMessage;
-    hooks.pauseTimers = PauseTimers;
-    hooks.resumeTimers = ResumeTimers;
-    SetSaveGameHooks(hooks);
+    SetSaveGameTimers(true);
 }

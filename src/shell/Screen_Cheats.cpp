@@ -1,14 +1,15 @@
 #include "shell/Screen_Cheats.h"
 
 #include "audio/Sound.h"
+#include "combat/CombatOutcome.h"
 #include "combat/Screen_ShipCombat.h"
-#include "combat/Screen_ShipCombat2.h"
 #include "crew/CareerProgress.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
+#include "shell/ScreenLayout.h"
 #include "shell/ScreenLook.h"
 #include "ships/EquipmentOffers.h"
 #include "simulation/MissionOffers.h"
@@ -161,14 +162,12 @@ void RunFastStart(const FastStart& start)
     const int32_t missing = SatSub(GetShipClassValue(shipClass, ShipAttr::MinCrew), crew);
     if (missing > 0) SatAddTo(PlayerShip[Ship::Crewmen], missing);
 
-    FMessage3->Topic->SetCaption("Done");
-    FMessage3->LabelText->SetCaption("You receive a new ship, a higher rank, some credits and new abilities.");
-    FMessage3->ShowModal();
+    ShowInformation("Done", "You receive a new ship, a higher rank, some credits and new abilities.");
 }
 
 bool CombatScreenVisible()
 {
-    return (Form15 && Form15->Visible()) || (Form15_Big && Form15_Big->Visible());
+    return AnyLayoutVisible(Form15, Form15_Big);
 }
 } // namespace
 

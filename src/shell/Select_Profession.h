@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/CloseLock.h"
 #include "shell/HoverPictures.h"
 #include "shell/TutorialPanel.h"
 
@@ -71,10 +72,10 @@ public:
     void Label19MouseDown();
     void Popup_Interface2_TextClick();
     void SpeedButton5Click();  // "Continue"
-    bool FormCloseQuery();
 
 private:
     HoverPictures hover_{ProfessionHoverState};
+    CloseLock closeLock_{*this, ProfessionScreenCloseAllowed, CloseLock::AfterClose::Keep};
 
     void AddHeader();
     void AddProfession(int k);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/CloseLock.h"
 #include "shell/HoverPictures.h"
 #include "shell/TutorialPanel.h"
 
@@ -62,6 +63,7 @@ private:
     int32_t continueHighlighted_ = 0;
     HoverPictures hover_{continueHighlighted_};
     std::array<Image*, Factions> flags_{};
+    CloseLock closeLock_{*this, FactionScreenCloseAllowed, CloseLock::AfterClose::Keep};
 
     Image* AddFlag(int32_t faction, const char* name, const char* picture);
     void AddBlindLabels();

@@ -1,8 +1,10 @@
 #include "shell/Startup.h"
 
+#include "audio/Sound.h"
 #include "crew/Screen_HighScores.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
+#include "platform/Folders.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -11,8 +13,11 @@
 #include "platform/ScreenSize.h"
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
+#include "shell/DataFolderCheck.h"
+#include "shell/LeaveQuestion.h"
 #include "shell/MessageBoxScreens.h"
-#include "shell/SaveGameScreens.h"
+#include "shell/MessageBoxes.h"
+#include "shell/ScreenLayout.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Cheats.h"
 #include "shell/Screen_Credits.h"
@@ -32,11 +37,11 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int LargeLayoutMinWidth = 1401;
 constexpr int LargeLayoutMinHeight = 881;
-constexpr int32_t LargeLayoutPercent = 150;
 constexpr int32_t FirstYear = 2495;
 constexpr int32_t LastStartWithHint = 3;
 constexpr Point HintPlace{8, 295};
@@ -45,6 +50,29 @@ void Report(const std::string& text)
 {
     std::fprintf(stderr, "Vizizide 5: %s\n", text.c_str());
 }
+
+// One line for all of them, however many: a folder without its sounds is common while building.
+std::string MissingSoundsLine(const std::vector<std::string>& missing)
+{
+    constexpr size_t NamesShown = 3;
+    std::string names;
+    for (size_t i = 0; i < missing.size() && i < NamesShown; ++i) names += (i ? ", " : "") + missing[i];
+    if (missing.size() > NamesShown) names += " and " + std::to_string(missing.size() - NamesShown) + " more";
+    return std::to_string(missing.size()) + " music and sound files are missing from " + ProgramFolder().string() +
+           "; the game plays without them (" + names + ")";
+}
+
+// Told once: on the terminal, and in a box unless the program is quitting, which must not wait
+// for the player; a quit request while the box waits ends the wait.
+void TellSettingsNotSaved(const std::string& error)
+{
+    Report("the settings could not be written: " + error);
+    if (Application::Instance().Quitting()) return;
+    try {
+        ShowInformation("Settings not saved", "The settings and high scores could not be written: " + error);
+    } catch (const ProgramQuit&) {
+    }
+}
 } // namespace
 
 uint8_t ChooseLargeLayout(int screenWidth, int screenHeight)
@@ -52,14 +80,9 @@ uint8_t ChooseLargeLayout(int screenWidth, int screenHeight)
     return screenWidth >= LargeLayoutMinWidth && screenHeight >= LargeLayoutMinHeight ? 1 : 0;
 }
 
-int32_t ScaleToLargeLayout(int32_t value)
-{
-    return Clamp32(int64_t{value} * LargeLayoutPercent / 100);
-}
-
 int32_t ScaleForLargeLayout(int32_t value)
 {
-    return LargeLayout == 1 ? ScaleToLargeLayout(value) : value;
+    return LargeLayout == 1 ? Percent(value, LargeLayoutPercent) : value;
 }
 
 void CreateScreens()
@@ -70,7 +93,7 @@ void CreateScreens()
     app.SetMainForm(Fbackground);
     Form1 = app.CreateForm<TForm1>();
     CreateMessageBoxes();
-    InstallSaveGameScreens();
+    InstallLeaveQuestion();
     Form23 = app.CreateForm<TForm23>();
     Form24 = app.CreateForm<TForm24>();
     Form29 = app.CreateForm<TForm29>();
@@ -104,11 +127,12 @@ void StartUp()
     Form1->Interface1->SetPicture("Start_Interface1_Exp.jpg");
     Form1->Interface2->SetPicture("Start_Interface2_Exp.jpg");
     Form1->Interface3->SetPicture("Start_Interface3_Exp.jpg");
-    Form2->Interface1->SetPicture("TravelScreen_Interface1_Exp.jpg");
-    if (LargeLayout == 1) Form2_Big->Interface1->SetPicture("TravelScreen_Interface1Big_Exp.jpg");
+    Form2->LoadBackground();
+    if (LargeLayout == 1) Form2_Big->LoadBackground();
 
     BackgroundStoriesAvailable = 1;
     if (DataFileStatus alien = LoadAlienStoryTexts(); !alien.Ok()) Report(alien.error);
+    if (std::vector<std::string> missing = MissingSoundFiles(); !missing.empty()) Report(MissingSoundsLine(missing));
     Form2->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
     Form2_Big->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
 
@@ -126,12 +150,7 @@ void StartUp()
 
 void ShutDown()
 {
-    if (std::string error = SaveGeneralData(); !error.empty()) {
-        Report("the settings could not be written: " + error);
-        FMessage3->Topic->SetCaption("Settings not saved");
-        FMessage3->LabelText->SetCaption("The settings and high scores could not be written: " + error);
-        FMessage3->ShowModal();
-    }
+    if (std::string error = SaveGeneralData(); !error.empty()) TellSettingsNotSaved(error);
     Fbackground->Timer1->SetEnabled(false);
     Fbackground->Close();
 }
@@ -139,12 +158,21 @@ void ShutDown()
 void RunProgram()
 {
     StartUp();
-    Form1->ShowModal();
+    try {
+        Form1->ShowModal();
+    } catch (const ProgramQuit&) {
+        // Asked to quit from some screen: it and every screen under it have gone; a game in
+        // progress is left unsaved, the settings are written as at every exit.
+    }
     ShutDown();
 }
 
 int ProgramMain()
 {
+    if (std::string problem = DataFolderProblem(); !problem.empty()) {
+        Report(problem);
+        return 1;
+    }
     try {
         RequireUiFont();
         auto display = Display::Open("Vizizide 5");

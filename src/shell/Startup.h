@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-// The program: opens the window, creates every screen, runs the message loop until the start
-// menu has closed. Returns the process's exit code.
+// The program: checks the data folder, opens the window, creates every screen, runs the message
+// loop until the start menu has closed. Returns the process's exit code.
 int ProgramMain();
 
 // Creates every window once, the background window first (it becomes the main window) and the
@@ -25,6 +25,3 @@ void ShutDown();
 uint8_t ChooseLargeLayout(int screenWidth, int screenHeight);
 // A coordinate of the normal layout in the layout in use (x 1.5 in the large one, truncated).
 int32_t ScaleForLargeLayout(int32_t value);
-// A coordinate of the normal layout in the large layout, whichever layout is in use: the large
-// screens are built before start-up chooses.
-int32_t ScaleToLargeLayout(int32_t value);

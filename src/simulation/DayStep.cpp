@@ -52,8 +52,8 @@ void CountDownLocationTimers()
             TDataRow& row = Locations[s][l];
             row[Loc::BoughtToday] = 0;
             for (int field : {Loc::GovernorWait, Loc::GovernorWait2, Loc::BarWait})
-                row[field] = std::max(row[field] - 1, WaitFloor);
-            for (int field : {Loc::RaidWait, Loc::FamilyVisitWait}) row[field] = std::max(row[field] - 1, 0);
+                row[field] = std::max(SatSub(row[field], 1), WaitFloor);
+            for (int field : {Loc::RaidWait, Loc::FamilyVisitWait}) row[field] = std::max(SatSub(row[field], 1), 0);
         }
 }
 
@@ -171,7 +171,7 @@ void MoveTreasureFleet()
 
 void AgeWarBonds()
 {
-    Player[PlayerF::WarBondLockDays] = std::max(Player[PlayerF::WarBondLockDays] - 1, 0);
+    Player[PlayerF::WarBondLockDays] = std::max(SatSub(Player[PlayerF::WarBondLockDays], 1), 0);
     int32_t& value = Player[PlayerF::WarBonds];
     if (value > 0) {
         const int32_t risk = Player[PlayerF::WarBondRisk];

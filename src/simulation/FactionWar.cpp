@@ -254,10 +254,7 @@ void SetUpOwnFactionSystem(int32_t s)
 // A won or repelled siege may change what the player can do at the selected location.
 void RedrawOptionCaptions()
 {
-    if (LargeLayout == 1)
-        UpdateOptionButtonCaptionsBig();
-    else
-        UpdateOptionButtonCaptions();
+    UpdateOptionButtonCaptions();
 }
 
 void HandOverLocations(int32_t s, int32_t owner)

@@ -258,8 +258,5 @@ void ExploreSpawn(int32_t slot, int32_t)
         if (usedUp) FreeSlot(system, slot);
     }
     SelectedLocation = 1;
-    if (LargeLayout == 1)
-        PlaceSelectionCursorBig();
-    else
-        PlaceSelectionCursor();
+    PlaceSelectionCursor();
 }

@@ -1,11 +1,9 @@
 #include "simulation/MissionBattles.h"
 
 #include "audio/Sound.h"
+#include "combat/CombatScreens.h"
+#include "combat/CombatSetup.h"
 #include "combat/FleetBattle.h"
-#include "combat/Screen_ShipCombat.h"
-#include "combat/Screen_ShipCombat2.h"
-#include "combat/Screen_ShipWavesAttacking.h"
-#include "platform/Form.h"
 #include "shell/MessageBoxes.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/WorldMessages.h"
@@ -18,7 +16,6 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/Tutorial.h"
-#include "travel/Screen_Travel.h"
 
 #include <algorithm>
 #include <iterator>
@@ -78,16 +75,6 @@ void ApplyMargin(FleetStrengths& strengths, int32_t high, int32_t low)
         if (low < margins[i]) strengths = {steps[i].friendly, steps[i].enemy};
 }
 
-// Only the travel screen makes way for the fight: a mission is checked after the flight window
-// has gone, or on leaving a planet, where no flight runs at all.
-void ShowCombatOverTravelScreen()
-{
-    Form* travel = LargeLayout == 1 ? Form2_Big : Form2;
-    if (travel != nullptr) travel->Hide();
-    if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
-    if (travel != nullptr) travel->Show();
-}
-
 } // namespace
 
 FleetStrengths MissionFleetStrengths(int32_t kind)
@@ -117,14 +104,13 @@ bool FightMissionEncounter(int32_t kind)
     const int32_t shipClass = ActiveMission[Mission::EnemyClass];
     const int32_t faction = ActiveMission[Mission::EnemyFaction];
     StartShipCombat(shipClass, faction, EnemyKind::Military, Random(EnemyLevels));
-    PlayEncounterSound();
-    ShowPictureMessage(GetFactionShipPicture(shipClass, faction) + "_Scene.jpg", "Mission encounter!",
-                       "You have encountered a hostile " + GetShipClassName(shipClass) +
-                           ". It is your mission to engage!");
-    RefreshCombatScreen();
+    // The lesson's panel belongs to the combat screen, so it may begin before the announcement.
     const bool lesson = kind == SearchAndDestroy;
     if (lesson && TutorialActive == 1 && TutorialStep <= LastStepBeforeCombatLesson) BeginTutorialStep13();
-    ShowCombatOverTravelScreen();
+    RunEncounterCombat({EncounterAnnouncement::Box::PictureMessage,
+                        GetFactionShipPicture(shipClass, faction) + "_Scene.jpg", "Mission encounter!", "",
+                        "You have encountered a hostile " + GetShipClassName(shipClass) +
+                            ". It is your mission to engage!"});
     if (lesson && TutorialActive == 1 && TutorialStep <= LastStepBeforeAfterCombatLesson) BeginTutorialStep20();
     return EnemyShip[Ship::InPlay] == 0;
 }
@@ -137,6 +123,6 @@ bool FightMissionFleetBattle(int32_t kind)
     StartFleetBattle(strengths.friendly, ActiveMission[Mission::EnemyFaction], strengths.enemy,
                      MissionFleetBattleKind);
     RefreshFleetBattle();
-    if (Form28 != nullptr) Form28->ShowModal();
+    ShowFleetBattleScreen();
     return FleetBattleWon == 1;
 }

@@ -267,8 +267,5 @@ void MoveMissionOn()
 void CheckMissionProgress()
 {
     if (ActiveMission[Mission::Present] >= 1 && PlayerShip[Ship::InPlay] >= 1) MoveMissionOn();
-    if (LargeLayout == 1)
-        PlaceMissionCursorBig();
-    else
-        PlaceMissionCursor();
+    PlaceMissionCursor();
 }

@@ -9,6 +9,7 @@
 #include "state/Abilities.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
+#include "state/IntMath.h"
 #include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/MissionRecord.h"
@@ -190,7 +191,7 @@ void AgeRadarContacts()
     for (int c = 1; c <= LastRadarContact; ++c) {
         TDataRow& contact = RadarContacts[c];
         if (contact[Radar::Present] <= 0) continue;
-        contact[Radar::DaysLeft] -= 1;
+        contact[Radar::DaysLeft] = SatSub(contact[Radar::DaysLeft], 1);
         if (contact[Radar::DaysLeft] > 0) continue;
         contact[Radar::Present] = 0;
         contact[Radar::Hailed] = 0;

@@ -1,11 +1,7 @@
 #include "simulation/TravelEncounter.h"
 
-#include "audio/Sound.h"
-#include "combat/Screen_ShipCombat.h"
-#include "combat/Screen_ShipCombat2.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "shell/MessageBoxScreens.h"
+#include "combat/CombatScreens.h"
+#include "combat/CombatSetup.h"
 #include "simulation/Encounters.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/ShipLoss.h"
@@ -18,6 +14,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "travel/TravelScreenService.h"
 
 namespace {
 
@@ -27,13 +24,6 @@ constexpr int32_t FactionDraws = 101;
 constexpr int32_t ClassDraws = 10000;  // the draw after these is taken unchecked
 constexpr int32_t ExtendedSensors = 11;
 constexpr int32_t TutorialCalmDays = 50;
-
-TravelScreenHooks screenHooks;
-
-void Call(void (*hook)())
-{
-    if (hook) hook();
-}
 
 bool IsDangerousMission()
 {
@@ -97,38 +87,22 @@ int32_t DrawEnemyClass(int32_t situation, int32_t system, int32_t sizeClass, int
     return k == Player[PlayerF::LastEncounterClass] ? 0 : k;
 }
 
-void AnnounceEncounter(int32_t shipClass, int32_t faction)
+EncounterAnnouncement Announcement(int32_t shipClass, int32_t faction)
 {
-    if (FMessage5 == nullptr) return;
-    FMessage5->Image1->SetPicture(GetFactionShipPicture(EnemyShip[Ship::ShipClass], EnemyShip[Ship::Faction]) +
-                                  "_Scene.jpg");
-    FMessage5->Topic->SetCaption("Hostile encounter!");
-    FMessage5->Label1->SetCaption(FactionNames[faction][Fac::TextShortName] + " " + GetShipClassName(shipClass));
-    FMessage5->LabelText->SetCaption(
-        "\"Alert! All hands to battle-stations. Hostile spaceship ahead and closing in. Ready to engage...\"");
-    FMessage5->ShowModal();
-}
-
-void RunCombat()
-{
-    ShowCombatEventIntro();
-    EmptyCombatHook();
-    RefreshCombatScreen();
-    Call(screenHooks.hideTravelAndFlight);
-    if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
-    Call(screenHooks.showTravelAndFlight);
+    return {EncounterAnnouncement::Box::Encounter,
+            GetFactionShipPicture(EnemyShip[Ship::ShipClass], EnemyShip[Ship::Faction]) + "_Scene.jpg",
+            "Hostile encounter!", FactionNames[faction][Fac::TextShortName] + " " + GetShipClassName(shipClass),
+            "\"Alert! All hands to battle-stations. Hostile spaceship ahead and closing in. Ready to engage...\""};
 }
 
 } // namespace
-
-void SetTravelScreenHooks(const TravelScreenHooks& hooks) { screenHooks = hooks; }
 
 void EndGameIfShipLost()
 {
     if (PlayerShip[Ship::InPlay] == 0) OfferNewChance();
     if (PlayerShip[Ship::InPlay] == 0) {
         GameEnded = 1;
-        Call(screenHooks.closeTravelScreen);
+        CloseTravelScreen();
     }
 }
 
@@ -155,9 +129,7 @@ void CheckTravelEncounter()
     if (Player[PlayerF::FlightEncounters] >= 1 || shipClass <= 0 || PlayerShip[Ship::InPlay] == 0) return;
 
     Player[PlayerF::FlightEncounters] += 1;
-    PlayEncounterSound();
-    AnnounceEncounter(shipClass, faction);
-    RunCombat();
+    RunEncounterCombat(Announcement(shipClass, faction));
     // A lost ship costs a life, whatever became of the enemy.
     EndGameIfShipLost();
 }

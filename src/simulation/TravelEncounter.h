@@ -5,15 +5,6 @@
 
 void CheckTravelEncounter();
 
-// The travel screen and the flight window register how they are hidden around a combat, shown
-// again after it and closed when the game ends, so the rules need no screen of their own.
-struct TravelScreenHooks {
-    void (*hideTravelAndFlight)() = nullptr;
-    void (*showTravelAndFlight)() = nullptr;
-    void (*closeTravelScreen)() = nullptr;
-};
-void SetTravelScreenHooks(const TravelScreenHooks& hooks);
-
 // After a fight: a lost ship costs a life point; with none left the game is over (GameEnded := 1)
 // and the travel screen closes.
 void EndGameIfShipLost();

@@ -13,6 +13,9 @@ namespace {
 // comparison against these patterns instead of line by line.
 constexpr int MaxRunLines = 128;
 
+// Far above the largest data file (the campaign file's 16 MB), far below what reading it whole costs.
+constexpr uintmax_t MaxDataFileBytes = uintmax_t{256} << 20;
+
 template <size_t Size>
 constexpr std::array<char, Size> Repeated(std::string_view unit)
 {
@@ -104,9 +107,14 @@ void StoreText(std::string& slot, std::string_view line)
 bool DataFileLines::Open(const std::filesystem::path& file, std::string& error)
 {
     file_ = file;
+    std::error_code sizeError;
+    if (std::filesystem::file_size(file, sizeError) > MaxDataFileBytes && !sizeError) {
+        error = "The data file \"" + file.string() + "\" is larger than any data file of the game.";
+        return false;
+    }
     // Copied whole rather than mapped: every byte is walked, and a heap block that the next read
     // reuses is cheaper to walk than freshly mapped pages.
-    if (!ReadFileStart(file, SIZE_MAX, contents_).empty()) {
+    if (!ReadFileStart(file, MaxDataFileBytes, contents_).empty()) {
         error = "Cannot read the data file \"" + file.string() + "\".";
         return false;
     }

@@ -1,7 +1,10 @@
 #include "state/SaveGame.h"
 
+#include "shell/MessageBoxes.h"
+#include "shell/SaveGameScreens.h"
 #include "state/DataFiles.h"
 #include "state/SaveGameFormat.h"
+#include "state/SavedGameChecks.h"
 #include "platform/UserFolder.h"
 #include "state/Variables.h"
 #include "state/WholeFile.h"
@@ -11,8 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-SaveGameHooks hooks;
 
 // The common combat skills every new captain learns; a load always restores them.
 struct SkillRange { int first; int last; };
@@ -44,18 +45,27 @@ private:
 };
 
 // Walks the file without touching the game state and notes whether every number record could
-// have been written as a number.
+// have been written as a number and every row indexes only inside the tables.
 class RecordChecker final : public SavedValueVisitor {
 public:
     explicit RecordChecker(const char* image) : next_(image) {}
-    void Number(int32_t&) override
-    {
-        plausible_ = plausible_ && IsPlausibleNumberRecord(next_);
-        next_ += RecordSize;
-    }
+    void Number(int32_t&) override { Check(); }
     void Text(std::string&) override { next_ += RecordSize; }
+    void Row(TDataRow& destination) override
+    {
+        TDataRow decoded{};
+        for (int f = 0; f <= LastDataField; ++f) decoded[f] = Check();
+        plausible_ = plausible_ && SavedFieldOutOfRange(destination, decoded) == NoFieldOutOfRange;
+    }
     bool Plausible() const { return plausible_; }
 private:
+    int32_t Check()
+    {
+        const char* record = next_;
+        next_ += RecordSize;
+        plausible_ = plausible_ && IsPlausibleNumberRecord(record);
+        return GetNumberRecord(record);
+    }
     const char* next_;
     bool plausible_ = true;
 };
@@ -69,26 +79,6 @@ private:
     const char* Advance() { const char* record = next_; next_ += RecordSize; return record; }
     const char* next_;
 };
-
-void ShowMessage(const std::string& topic, const std::string& text)
-{
-    if (hooks.showMessage) hooks.showMessage(topic, text);
-}
-
-void PauseTimers()
-{
-    if (hooks.pauseTimers) hooks.pauseTimers();
-}
-
-void ResumeTimers()
-{
-    if (hooks.resumeTimers) hooks.resumeTimers();
-}
-
-bool ChooseFile(FileDialogKind kind, const fs::path& folder, fs::path& chosen)
-{
-    return hooks.chooseFile && hooks.chooseFile(kind, folder, chosen);
-}
 
 void RestoreCommonCombatSkills()
 {
@@ -113,61 +103,61 @@ SaveGameResult LoadGameFromFile(const fs::path& path)
     FileBytes file;
     std::string error = ReadFileStart(path, SavedGameBytes, file);
     if (!error.empty()) return {false, error};
-    if (file.size < SavedGameBytes) return {false, path.string() + ": too short for a saved game"};
+    return LoadGameFromBytes(file.data.get(), file.size, path.string());
+}
 
-    RecordChecker checker(file.data.get());
+SaveGameResult LoadGameFromBytes(const char* bytes, size_t size, const std::string& name)
+{
+    if (size < SavedGameBytes) return {false, name + ": too short for a saved game"};
+
+    RecordChecker checker(bytes);
     VisitSavedGame(checker);
-    if (!checker.Plausible()) return {false, path.string() + ": not a saved game"};
+    if (!checker.Plausible()) return {false, name + ": not a saved game"};
 
-    RecordReader reader(file.data.get());
+    RecordReader reader(bytes);
     VisitSavedGame(reader);
     return {true, ""};
 }
 
-void SetSaveGameHooks(const SaveGameHooks& newHooks)
-{
-    hooks = newHooks;
-}
-
 void SaveGame()
 {
-    PauseTimers();
+    PauseTimersForSavedGame();
     try {
         fs::path chosen;
-        if (ChooseFile(FileDialogKind::Save, CreateUserFolderOnDemand(), chosen)) {
+        if (ChooseSavedGameFile(FileDialogKind::Save, CreateUserFolderOnDemand(), chosen)) {
             SaveGameResult result = SaveGameToFile(chosen);
-            if (!result.ok) ShowMessage("Error", result.error);
+            if (!result.ok) ShowInformation("Error", result.error);
         }
     } catch (const std::exception& error) {  // no documents folder, or it cannot be created
-        ShowMessage("Error", error.what());
+        ShowInformation("Error", error.what());
     }
-    ResumeTimers();
+    ResumeTimersForSavedGame();
 }
 
 bool LoadGame()
 {
-    PauseTimers();
+    PauseTimersForSavedGame();
     fs::path folder;
     try {
         folder = UserFolder();
     } catch (const NoDocumentsFolder& error) {
-        ShowMessage("Error", error.what());
-        ResumeTimers();
+        ShowInformation("Error", error.what());
+        ResumeTimersForSavedGame();
         return false;
     }
 
     bool loaded = false;
     fs::path chosen;
-    if (ChooseFile(FileDialogKind::Open, folder, chosen)) {
+    if (ChooseSavedGameFile(FileDialogKind::Open, folder, chosen)) {
         loaded = LoadGameFromFile(chosen).ok;
         DataFileStatus dataFiles = ReloadDataFilesAfterLoad();
         if (loaded)
-            ShowMessage("Game loaded!", "The game has been successfully loaded.");
+            ShowInformation("Game loaded!", "The game has been successfully loaded.");
         else
-            ShowMessage("Error", "Cannot load the selected file.");
-        if (!dataFiles.Ok()) ShowMessage("Error", dataFiles.error);
+            ShowInformation("Error", "Cannot load the selected file.");
+        if (!dataFiles.Ok()) ShowInformation("Error", dataFiles.error);
     }
-    ResumeTimers();
+    ResumeTimersForSavedGame();
     RestoreCommonCombatSkills();
     return loaded;
 }

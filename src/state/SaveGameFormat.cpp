@@ -22,7 +22,7 @@ std::string_view RecordText(const char* record)
 
 void Numbers(SavedValueVisitor& v, TDataRow& row)
 {
-    for (int f = 0; f <= LastDataField; ++f) v.Number(row[f]);
+    v.Row(row);
 }
 
 void Numbers(SavedValueVisitor& v, int32_t* values, int last)
@@ -150,7 +150,13 @@ int32_t GetNumberRecord(const char* record)
 
 bool IsPlausibleNumberRecord(const char* record)
 {
-    return static_cast<unsigned char>(record[0]) <= MaxNumberText;
+    const auto length = static_cast<unsigned char>(record[0]);
+    return length >= 1 && length <= MaxNumberText;
+}
+
+void SavedValueVisitor::Row(TDataRow& row)
+{
+    for (int f = 0; f <= LastDataField; ++f) Number(row[f]);
 }
 
 void VisitSavedGame(SavedValueVisitor& visitor)

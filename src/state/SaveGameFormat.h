@@ -3,6 +3,8 @@
 // The same record layout serves the high-score names of the settings files.
 #pragma once
 
+#include "state/Variables.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,7 +29,7 @@ std::string GetTextRecord(const char* record);
 int32_t GetNumberRecord(const char* record);
 int32_t ParseRecordNumber(std::string_view text);
 
-// A number record whose text is longer than any number can be was not written as a saved game.
+// A number record that is empty or longer than any number can be was not written as a saved game.
 bool IsPlausibleNumberRecord(const char* record);
 
 // Receives every saved value of the game state, in file order, by reference.
@@ -35,6 +37,8 @@ class SavedValueVisitor {
 public:
     virtual void Number(int32_t& value) = 0;
     virtual void Text(std::string& text) = 0;
+    // A whole data row, fields 0..100; by default field by field.
+    virtual void Row(TDataRow& row);
 protected:
     ~SavedValueVisitor() = default;
 };

@@ -4,10 +4,22 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace fs = std::filesystem;
+
 namespace {
+
+// A replacement is written to "<folder>/.<name>.saving-XXXXXX": hidden, and never matching a
+// pattern of the game's own files.
+constexpr const char* TemporaryMarker = ".saving-";
+constexpr const char* TemporaryUnique = "XXXXXX";
+constexpr mode_t NewFileMode = 0644;
+constexpr mode_t AnyWritePermission = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr int TemporaryAttempts = 4;
 
 std::string SystemError(const std::filesystem::path& path, int error)
 {
@@ -40,18 +52,66 @@ bool WriteAll(int fd, const char* data, size_t size)
     return true;
 }
 
+std::string TemporaryTemplate(const fs::path& file)
+{
+    return (file.parent_path() / ("." + file.filename().string() + TemporaryMarker + TemporaryUnique)).string();
+}
+
+bool IsTemporaryName(const std::string& name)
+{
+    const size_t marker = name.rfind(TemporaryMarker);
+    return name.size() > 1 && name[0] == '.' && marker != std::string::npos &&
+           name.size() - marker == std::strlen(TemporaryMarker) + std::strlen(TemporaryUnique);
+}
+
+// A writer holds a lock on its temporary file until it is renamed or removed, so a temporary file
+// that nobody holds was left by a save that died half-way.
+void RemoveAbandonedTemporaries(const fs::path& folder)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsTemporaryName(it->path().filename().string())) continue;
+        Descriptor file(::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (file.Get() >= 0 && ::flock(file.Get(), LOCK_EX | LOCK_NB) == 0) ::unlink(it->path().c_str());
+    }
+}
+
+// A save through a symbolic link replaces the file the link names, not the link.
+fs::path ResolvedTarget(const fs::path& target)
+{
+    std::error_code ec;
+    fs::path resolved = fs::weakly_canonical(target, ec);
+    return ec ? target : resolved;
+}
+
+// The permissions the replacement takes over from the existing file, or the error that opening it
+// for writing would give. The superuser may write any file, so a file that grants nobody write
+// access counts as read-only for it as well.
+int ReplacementMode(const fs::path& file, mode_t& mode)
+{
+    mode = NewFileMode;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
+    mode = status.st_mode & 07777;
+    if (::access(file.c_str(), W_OK) != 0) return errno;
+    return (mode & AnyWritePermission) == 0 ? EACCES : 0;
+}
+
 } // namespace
 
 std::string ReadFileStart(const std::filesystem::path& path, size_t maxBytes, FileBytes& bytes)
 {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0) return SystemError(path, errno);
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) return SystemError(path, errno);
-    if (!S_ISREG(status.st_mode)) return SystemError(path, EISDIR);
+    if (S_ISDIR(status.st_mode)) return SystemError(path, EISDIR);
+    if (!S_ISREG(status.st_mode)) return SystemError(path, EINVAL);
 
     size_t wanted = std::min(maxBytes, static_cast<size_t>(status.st_size));
-    bytes.data.reset(new char[wanted]);
+    bytes.data.reset(new (std::nothrow) char[wanted]);
+    if (!bytes.data) return SystemError(path, ENOMEM);
     bytes.size = 0;
     while (bytes.size < wanted) {
         ssize_t got = ::read(file.Get(), bytes.data.get() + bytes.size, wanted - bytes.size);
@@ -66,14 +126,33 @@ std::string ReadFileStart(const std::filesystem::path& path, size_t maxBytes, Fi
 }
 
 FileReplacement::FileReplacement(const std::filesystem::path& target)
-    : target_(target), temporary_(target.string() + ".XXXXXX")
+    : target_(target), file_(ResolvedTarget(target))
 {
-    fd_ = ::mkstemp(temporary_.data());
-    if (fd_ < 0) {
-        error_ = SystemError(target_, errno);
+    mode_t mode = NewFileMode;
+    if (int refused = ReplacementMode(file_, mode); refused != 0) {
+        error_ = SystemError(target_, refused);
         return;
     }
-    if (::fchmod(fd_, 0644) != 0) Fail(errno);
+    RemoveAbandonedTemporaries(file_.parent_path());
+    for (int attempt = 0; attempt < TemporaryAttempts && fd_ < 0; ++attempt) {
+        temporary_ = TemporaryTemplate(file_);
+        fd_ = ::mkstemp(temporary_.data());
+        if (fd_ < 0) {
+            error_ = SystemError(target_, errno);
+            return;
+        }
+        // Another game's clean-up may have taken the file between its creation and the lock.
+        struct stat status {};
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd_, &status) != 0 || status.st_nlink == 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    if (fd_ < 0) {
+        error_ = SystemError(target_, EAGAIN);
+        return;
+    }
+    if (::fchmod(fd_, mode) != 0) Fail(errno);
 }
 
 FileReplacement::~FileReplacement()
@@ -108,12 +187,12 @@ std::string FileReplacement::Commit()
     }
     int closed = ::close(fd_);
     fd_ = -1;
-    if (closed != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (closed != 0 || ::rename(temporary_.c_str(), file_.c_str()) != 0) {
         Fail(errno);
         return error_;
     }
     // Make the rename itself durable; a folder that cannot be synced does not undo the save.
-    std::filesystem::path folder = target_.parent_path().empty() ? "." : target_.parent_path();
+    fs::path folder = file_.parent_path().empty() ? "." : file_.parent_path();
     Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() >= 0) ::fsync(directory.Get());
     return "";

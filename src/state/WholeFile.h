@@ -17,8 +17,11 @@ struct FileBytes {
 std::string ReadFileStart(const std::filesystem::path& path, size_t maxBytes, FileBytes& bytes);
 
 // Writes a new version of a file beside it and, on Commit, flushes it to the disk and renames it
-// over the target, so the old file stays whole until the new one is complete. Errors are the
-// system's text naming the file; after an error, or without Commit, the target is left as it was.
+// over the target, so the old file stays whole until the new one is complete. The new version keeps
+// the old one's permissions; a target that is a symbolic link has the file it names replaced; a
+// target the user may not write is refused. Temporary files that a save killed half-way left in the
+// folder are removed. Errors are the system's text naming the file; after an error, or without
+// Commit, the target is left as it was.
 class FileReplacement {
 public:
     explicit FileReplacement(const std::filesystem::path& target);
@@ -31,7 +34,8 @@ public:
 private:
     void Abandon();  // removes the temporary file
     void Fail(int error);
-    std::filesystem::path target_;
+    std::filesystem::path target_;  // as the caller named it, for the messages
+    std::filesystem::path file_;    // the file that is replaced
     std::string temporary_;
     int fd_ = -1;
     std::string error_;

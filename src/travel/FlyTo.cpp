@@ -8,11 +8,8 @@ namespace {
 constexpr int DayIntervalMs = 50;
 }
 
-TForm4::TForm4() : Form("Form4", 300, 200)
+TForm4::TForm4() : Form("Form4", 300, 200), closeLock_(*this, FlyToCloseAllowed, CloseLock::AfterClose::Shut)
 {
     SetCaption("Vizizide 5");
     Timer1 = AddTimer("Timer1", DayIntervalMs, false);
-    // Only the program ends a flight: the close box is refused until it opens the lock.
-    OnCloseQuery = [] { return FlyToCloseAllowed == 1; };
-    OnClose = [] { FlyToCloseAllowed = 0; };
 }

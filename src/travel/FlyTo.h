@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/CloseLock.h"
 
 class TForm4 : public Form {
 public:
@@ -10,6 +11,10 @@ public:
 
     // The day timer (50 ms a day); its Tag holds the days still to fly.
     Timer* Timer1;
+
+private:
+    // Only the program ends a flight: the close box is refused until it opens the lock.
+    CloseLock closeLock_;
 };
 
 // Created once at start-up.

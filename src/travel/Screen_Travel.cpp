@@ -4,20 +4,17 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
-#include "shell/MessageBoxScreens.h"
 #include "shell/MessageBoxes.h"
 #include "shell/ScreenLook.h"
+#include "shell/ScreenLayout.h"
 #include "shell/Screen_Cheats.h"
-#include "shell/Startup.h"
 #include "simulation/NewsList.h"
 #include "simulation/NewsTexts.h"
-#include "simulation/TravelEncounter.h"
 #include "simulation/WorldMessages.h"
 #include "state/Variables.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/NewsRecord.h"
 #include "trade/Screen_MissionScreenMoveable.h"
-#include "travel/FlyTo.h"
 #include "travel/TravelRedraw.h"
 
 #include <string>
@@ -27,20 +24,32 @@ TForm2_Big* Form2_Big = nullptr;
 
 namespace {
 
-// The normal layout; the large one is the same times 1.5.
+// The normal layout; the large one scales it, but for the few controls it places itself.
 constexpr int ScreenWidth = 920;
 constexpr int ScreenHeight = 580;
-constexpr int HotCornerWidth = 17;   // the same on both layouts
-constexpr int HotCornerHeight = 16;
+constexpr Rect HotCornerBounds{0, 0, 17, 16};
 constexpr Rect StoryButtonBounds{800, 12, 104, 30};
-constexpr Rect OptionsPanelSize{0, 0, 220, 260};
+constexpr Rect OptionsPanelBounds{263, 174, 220, 260};
 constexpr Rect DescriptionPanelBounds{650, 60, 250, 300};
 constexpr Rect TutorialPanelBounds{16, 330, 260, 230};
 constexpr Point TutorialMinimizedAt{16, 506};
 constexpr Rect ClickMarkerSize{0, 0, 36, 36};
 constexpr int MarkerBlinkMs = 1000;
+constexpr const char* BackgroundStem = "TravelScreen_Interface1";
+constexpr const char* BackgroundEnding = "_Exp.jpg";
 
-int32_t NormalScale(int32_t value) { return value; }
+constexpr ScreenLayout NormalTravelLayout{.formName = "Form2"};
+
+// The hidden corner keeps its size, and the options panel sits where the options icon puts it.
+constexpr ControlPlace LargeTravelPlaces[] = {
+    {"Image6", HotCornerBounds},
+    {"OptionsPanel", {435, 300, 330, 390}},
+};
+constexpr ScreenLayout LargeTravelLayout{.formName = "Form2_Big",
+                                     .scalePercent = LargeLayoutPercent,
+                                     .picturePrefix = "BG_",
+                                     .pictureSuffix = "Big",
+                                     .places = LargeTravelPlaces};
 
 std::string NewsTopic(int32_t type)
 {
@@ -72,66 +81,41 @@ void HideTravelPanels()
     if (Form40 != nullptr) Form40->Hide();
 }
 
-void HideTravelAndFlight()
-{
-    if (TForm2* travel = TravelScreenInUse()) travel->Hide();
-    if (Form4 != nullptr) Form4->Hide();
-}
-
-void ShowTravelAndFlight()
-{
-    if (TForm2* travel = TravelScreenInUse()) travel->Show();
-    if (Form4 != nullptr) Form4->Show();
-}
-
-void CloseTravelScreen()
-{
-    if (TForm2* travel = TravelScreenInUse()) travel->Close();
-}
-
 } // namespace
 
-TForm2::TForm2() : TForm2(Layout{"Form2", NormalScale, "", {263, 174}}) {}
+TForm2::TForm2() : TForm2(NormalTravelLayout) {}
 
-TForm2::TForm2(const Layout& layout) : Form(layout.name), layout_(layout)
+TForm2::TForm2(const ScreenLayout& layout) : Form(layout.formName), layout_(layout)
 {
-    SetClientSize(layout.scale(ScreenWidth), layout.scale(ScreenHeight));
+    SetClientSize(layout.Scale(ScreenWidth), layout.Scale(ScreenHeight));
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
 
-    Interface1 = AddImage("Interface1", Scaled({0, 0, ScreenWidth, ScreenHeight}));
+    Interface1 = AddImage("Interface1", layout.Place("Interface1", {0, 0, ScreenWidth, ScreenHeight}));
     Interface1->SetStretch(true);
 
-    Image6 = AddImage("Image6", {0, 0, HotCornerWidth, HotCornerHeight});
+    Image6 = AddImage("Image6", layout.Place("Image6", HotCornerBounds));
     Image6->OnDblClick = [this](Control& c) { Image6DblClick(c); };
 
-    SwitchStoryButton = AddImage("SwitchStoryButton", Scaled(StoryButtonBounds),
-                                 std::string(layout.picturePrefix) + "TravelScr_Storybutton.jpg", "Story");
+    SwitchStoryButton = AddImage("SwitchStoryButton", layout.Place("SwitchStoryButton", StoryButtonBounds),
+                                 layout.Prefixed("TravelScr_Storybutton.jpg"), "Story");
     SwitchStoryButton->Hide();
 
-    OptionsPanel = AddPanel("OptionsPanel",
-                            {layout.optionsPanelAt.x, layout.optionsPanelAt.y, layout.scale(OptionsPanelSize.w),
-                             layout.scale(OptionsPanelSize.h)},
-                            ScreenLook::PanelColor);
+    OptionsPanel = AddPanel("OptionsPanel", layout.Place("OptionsPanel", OptionsPanelBounds), ScreenLook::PanelColor);
     OptionsPanel->Hide();
-    TargetDescriptionPanel = AddPanel("TargetDescriptionPanel", Scaled(DescriptionPanelBounds), Colors::Black);
+    TargetDescriptionPanel = AddPanel("TargetDescriptionPanel",
+                                      layout.Place("TargetDescriptionPanel", DescriptionPanelBounds), Colors::Black);
     TargetDescriptionPanel->Hide();
 
-    Tutorial.Build(*this, Scaled(TutorialPanelBounds),
-                   {layout.scale(TutorialMinimizedAt.x), layout.scale(TutorialMinimizedAt.y)}, {},
-                   {"SpeedButton4", "SpeedButton5", "SpeedButton12"});
-    TutorialClick_Panel = AddImage("TutorialClick_Panel", Scaled(ClickMarkerSize),
-                                   std::string(layout.picturePrefix) + "TutorialArrow.jpg", "Click");
+    Tutorial.Build(*this, layout.Place("TutorialMessage_Panel", TutorialPanelBounds),
+                   layout.Scale(TutorialMinimizedAt), {}, {"SpeedButton4", "SpeedButton5", "SpeedButton12"});
+    TutorialClick_Panel = AddImage("TutorialClick_Panel", layout.Place("TutorialClick_Panel", ClickMarkerSize),
+                                   layout.Prefixed("TutorialArrow.jpg"), "Click");
     TutorialClick_Panel->Hide();
     TutorialTimer1 = AddTimer("TutorialTimer1", MarkerBlinkMs, false);
     TutorialTimer1->OnTimer = [this](Timer& t) { TutorialTimer1Timer(t); };
 
     OnCloseQuery = [this] { return FormCloseQuery(); };
-}
-
-Rect TForm2::Scaled(const Rect& normal) const
-{
-    return {layout_.scale(normal.x), layout_.scale(normal.y), layout_.scale(normal.w), layout_.scale(normal.h)};
 }
 
 void TForm2::Image6DblClick(Control&)
@@ -142,11 +126,7 @@ void TForm2::Image6DblClick(Control&)
 bool TForm2::FormCloseQuery()
 {
     if (GameEnded != 0) return true;
-    Message4Answer = 0;
-    FMessage4->Topic->SetCaption("Quit game?");
-    FMessage4->LabelText->SetCaption("Do you really wish to quit this game? (No retiring, no highscore)");
-    FMessage4->ShowModal();
-    return Message4Answer == 1;
+    return AskYesNo("Quit game?", "Do you really wish to quit this game? (No retiring, no highscore)");
 }
 
 void TForm2::TutorialTimer1Timer(Timer&)
@@ -156,8 +136,9 @@ void TForm2::TutorialTimer1Timer(Timer&)
 
 void TForm2::ShowClickMarker(Point normalPlace)
 {
-    TutorialClick_Panel->SetLeft(layout_.scale(normalPlace.x));
-    TutorialClick_Panel->SetTop(layout_.scale(normalPlace.y));
+    const Point place = layout_.Scale(normalPlace);
+    TutorialClick_Panel->SetLeft(place.x);
+    TutorialClick_Panel->SetTop(place.y);
     TutorialClick_Panel->Show();
     TutorialTimer1->SetEnabled(true);
 }
@@ -169,22 +150,26 @@ void TForm2::HideTutorial()
     Tutorial.HideAll();
 }
 
-TForm2_Big::TForm2_Big() : TForm2(Layout{"Form2_Big", ScaleToLargeLayout, "BG_", {435, 300}}) {}
+void TForm2::LoadBackground()
+{
+    Interface1->SetPicture(layout_.Suffixed(BackgroundStem, BackgroundEnding));
+}
+
+TForm2_Big::TForm2_Big() : TForm2(LargeTravelLayout) {}
 
 TForm2* TravelScreenInUse()
 {
-    return LargeLayout == 1 ? Form2_Big : Form2;
+    return ScreenOfLayoutInUse(Form2, Form2_Big);
 }
 
 void InstallTravelScreenHooks()
 {
     SetClearGameStateScreenHook(HideTravelPanels);
-    SetTravelScreenHooks({HideTravelAndFlight, ShowTravelAndFlight, CloseTravelScreen});
 }
 
 bool TravelScreenVisible()
 {
-    return (Form2 != nullptr && Form2->Visible()) || (Form2_Big != nullptr && Form2_Big->Visible());
+    return AnyLayoutVisible(Form2, Form2_Big);
 }
 
 void ShowNewsItem(int32_t newsIndex)
@@ -198,10 +183,7 @@ void ShowNewsItem(int32_t newsIndex)
 
 void RefreshMissionStatusWindow()
 {
-    if (LargeLayout == 1)
-        PlaceMissionCursorBig();
-    else
-        PlaceMissionCursor();
+    PlaceMissionCursor();
 }
 
 void OpenMissionScreen()

@@ -7,12 +7,14 @@
 
 #include "platform/Form.h"
 #include "shell/TutorialPanel.h"
+#include "shell/TutorialPanelRegistry.h"
 
 #include <cstdint>
 
 class Image;
 class Panel;
 class Timer;
+struct ScreenLayout;
 
 class TForm2 : public Form {
 public:
@@ -39,20 +41,16 @@ public:
     // Hides the tutorial's panels and marker and stops the blinking.
     void HideTutorial();
 
+    // Shows the background picture of this layout; start-up loads it only for the layout in use.
+    void LoadBackground();
+
 protected:
-    // What tells the two layouts apart.
-    struct Layout {
-        const char* name;
-        int32_t (*scale)(int32_t);   // a coordinate of the normal layout in this one
-        const char* picturePrefix;
-        Point optionsPanelAt;        // the options panel is not simply scaled
-    };
-    explicit TForm2(const Layout& layout);
+    explicit TForm2(const ScreenLayout& layout);
 
 private:
-    Layout layout_;
+    const ScreenLayout& layout_;
 
-    Rect Scaled(const Rect& normal) const;
+    TutorialPanelRegistration tutorialRegistration_{[this] { HideTutorial(); }};
 };
 
 class TForm2_Big : public TForm2 {
@@ -67,8 +65,7 @@ extern TForm2_Big* Form2_Big;
 // The travel screen of the layout in use, or null before start-up created it.
 TForm2* TravelScreenInUse();
 
-// Lets the game-state reset and the combat rules reach the travel screen: the reset hides its
-// panels, a fight hides the screen while it lasts and a lost game closes it.
+// Lets the game-state reset reach the travel screen: it hides the screen's panels.
 void InstallTravelScreenHooks();
 
 // Either layout of the travel screen is visible.

@@ -1,4 +1,5 @@
 // Redraw routines of the travel screen, which every screen calls after changing the state it shows.
+// Each draws on the travel screen of the layout in use, so callers never ask which layout that is.
 #pragma once
 
 #include <cstdint>
@@ -9,18 +10,11 @@ void DrawSystemView(uint8_t redrawAll, int32_t system);
 void RefreshStatusBars();
 // The movable trade window and the galaxy price window.
 void RefreshTradeWindow();
-// The cursor on the active mission's target location of the normal and of the large layout,
-// hidden when no mission is active. They do not hand over: callers that do not know the layout
-// call the one of the layout in use.
+// The cursor on the active mission's target location, hidden when no mission is active.
 void PlaceMissionCursor();
-void PlaceMissionCursorBig();
-// The captions of the travel screen's option buttons for the selected location, of the normal
-// and of the large layout (no hand-over either).
+// The captions of the travel screen's option buttons for the selected location.
 void UpdateOptionButtonCaptions();
-void UpdateOptionButtonCaptionsBig();
-// The selection cursor on the location or hidden location that SelectedLocation names, of the
-// normal and of the large layout (no hand-over either).
+// The selection cursor on the location or hidden location that SelectedLocation names.
 void PlaceSelectionCursor();
-void PlaceSelectionCursorBig();
 // The hidden locations of the star system of the player's ship, in the layout in use.
 void DrawSpawns();

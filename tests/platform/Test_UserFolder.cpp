@@ -36,6 +36,18 @@ TEST(UserFolder, TheDocumentsFolderComesFromTheDesktopSettingsThenDocumentsThenH
     EXPECT_NO_THROW(CreateUserFolderOnDemand()) << "an existing folder is no error";
 }
 
+TEST(UserFolder, OnlyTheWholeDocumentsKeyOfTheDesktopSettingsCounts)
+{
+    TempHome home;
+    const fs::path h = home.Path();
+    home.Write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR_BACKUP=\"$HOME/Old\"\nXDG_DOCUMENTS_DIRS=\"/elsewhere\"\n"
+                                         "  XDG_DOCUMENTS_DIR = \"$HOME/Texts\"\n");
+    EXPECT_EQ(DocumentsFolder(), h / "Texts");
+
+    home.Write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR_BACKUP=\"$HOME/Old\"\n");
+    EXPECT_EQ(DocumentsFolder(), h) << "no entry: no Documents folder either, so the home folder";
+}
+
 TEST(UserFolder, WithoutHomeNoFolderIsFound)
 {
     TempHome home;

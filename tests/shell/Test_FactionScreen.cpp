@@ -45,6 +45,7 @@ TEST_F(ShellTest, OnlyTheFederationAndTheDedivezLeaveTheFactionScreen)
         .Click("Form11", "Topic")  // disabled: the press lands on the area beneath, which refuses too
         .Click("Form11", "Interface14")
         .CloseWindow()
+        .Click("FLeaveQuestion", "Interface3")  // the refused close asks whether to leave: no
         .Call([] {
             EXPECT_TRUE(Form11->Visible() && Form11->Modal());
             EXPECT_EQ(Player[PlayerF::Portrait], 5);
@@ -148,4 +149,19 @@ TEST_F(ShellTest, SwitchingTheModeOnInTheSettingsShowsTheFactionScreensLabels)
     EXPECT_TRUE(BlindLabelsShown());
     EXPECT_EQ(Form11->BlindCompatibility_Label[1]->Caption(),
               "Click here to select the mighty Federation for your starting faction.");
+}
+
+TEST_F(ShellTest, TheBannerAcrossTheTopLeavesTheTitleInView)
+{
+    const Control& title = *Form11->FindControl("Label2");
+    const Control& banner = *Form11->BlindCompatibility_Label[0];
+    const int centredTop = title.Bounds().y;
+    for (int32_t mode : {1, 0}) {
+        BlindMode = mode;
+        UpdateFactionBlindLabels();
+        Rect text = title.Bounds();
+        EXPECT_LE(text.y + text.h, Form11->Interface1->Bounds().h) << "the title stays in its header, mode " << mode;
+        if (mode == 1) EXPECT_GE(text.y, banner.Bounds().y + banner.Bounds().h) << "the banner covers the title";
+        else EXPECT_EQ(text.y, centredTop) << "without the banner the title is centred again";
+    }
 }

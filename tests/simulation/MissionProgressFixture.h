@@ -1,7 +1,9 @@
-// A set-up galaxy with an accepted mission, the mission status window, and stand-ins for the combat
-// and fleet-battle screens whose outcome a test chooses before the fight.
+// A set-up galaxy with an accepted mission, the mission status window, and stand-ins for the
+// encounter and the fleet-battle screen whose outcome a test chooses before the fight.
 #pragma once
 
+#include "combat/CombatScreens.h"
+#include "combat/EncounterStandIn.h"
 #include "combat/FleetBattle.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipWavesAttacking.h"
@@ -12,11 +14,13 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/MissionRecord.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "travel/FlyTo.h"
 #include "travel/Screen_Travel.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 class MissionProgressTest : public ::testing::Test {
 protected:
@@ -35,6 +39,7 @@ protected:
     bool shipLostInFight = false;
     uint8_t fleetBattleOutcome = 1;
     int fightsShown = 0;
+    std::vector<EncounterAnnouncement> announced;
     int32_t tutorialStepInFight = -1;
     bool travelScreenInFight = false;
 
@@ -48,12 +53,11 @@ protected:
         Form40 = &statusWindow;
         Form15 = &combat;
         Form28 = &fleetBattle;
-        combat.OnShow = [this] {
+        ReplaceEncounterCombat([this](const EncounterAnnouncement& announcement) {
+            announced.push_back(announcement);
             Fought();
             EnemyShip[Ship::InPlay] = enemyAfterCombat;
-            CombatCloseAllowed = 1;
-            combat.Close();
-        };
+        });
         fleetBattle.OnShow = [this] {
             Fought();
             FleetBattleWon = fleetBattleOutcome;
@@ -68,6 +72,8 @@ protected:
         Form15 = nullptr;
         Form28 = nullptr;
         Form2 = nullptr;
+        Form4 = nullptr;
+        ReplaceEncounterCombat({});
         TutorialActive = 0;
         TutorialStep = 0;
         GameEnded = 0;
@@ -88,7 +94,7 @@ protected:
 
     static void MoveShipTo(int32_t location) { PlayerShip[Ship::Location] = location; }
 
-private:
+    // What every fight records, whoever plays it.
     void Fought()
     {
         ++fightsShown;

@@ -79,6 +79,36 @@ TEST_F(DayStep, UnpaidLoanDoublesWithoutOverflowing)
                              "doubled interest rate!");
 }
 
+TEST_F(DayStep, CountersAtTheLowestNumberStopThereInsteadOfWrappingAround)
+{
+    // A saved game may hold any number in these fields; wrapping would turn them into ~68 years.
+    struct Case {
+        const char* what;
+        int32_t* counter;
+        int32_t after;
+    };
+    TDataRow& location = Locations[2][1];
+    const Case cases[] = {
+        {"governor wait", &location[Loc::GovernorWait], -100},
+        {"second governor wait", &location[Loc::GovernorWait2], -100},
+        {"bar wait", &location[Loc::BarWait], -100},
+        {"raid wait", &location[Loc::RaidWait], 0},
+        {"family visit wait", &location[Loc::FamilyVisitWait], 0},
+        {"war bond lock", &Player[PlayerF::WarBondLockDays], 0},
+    };
+    for (const Case& c : cases) *c.counter = MinInt32;
+    AdvanceDay();
+    for (const Case& c : cases) EXPECT_EQ(*c.counter, c.after) << c.what;
+
+    // Checked apart: the day refills the player's system with new contacts right after.
+    TDataRow& contact = RadarContacts[3];
+    contact[Radar::Present] = 1;
+    contact[Radar::DaysLeft] = MinInt32;
+    AgeRadarContacts();
+    EXPECT_EQ(contact[Radar::Present], 0);
+    EXPECT_EQ(contact[Radar::DaysLeft], MinInt32);
+}
+
 TEST_F(DayStep, EndedGameStopsTheRestOfTheDay)
 {
     // Earth has fallen: the war's end retires the player, and no story or later step runs.

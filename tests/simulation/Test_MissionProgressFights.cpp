@@ -1,9 +1,9 @@
 #include "simulation/MissionProgressFixture.h"
 
-#include "platform/Form.h"
+#include "platform/Image.h"
+#include "shell/MessageBoxScreens.h"
 #include "simulation/MissionBattles.h"
 #include "simulation/MissionKinds.h"
-#include "simulation/TravelEncounter.h"
 #include "state/records/FleetShipRecord.h"
 #include "state/records/SystemRecord.h"
 
@@ -20,19 +20,17 @@ constexpr int32_t Ally = 1;  // the player's faction
 
 class MissionFights : public MissionProgressTest {
 protected:
-    static inline bool travelClosed = false;
+    TForm2 travel;
 
     void SetUp() override
     {
         MissionProgressTest::SetUp();
-        travelClosed = false;
-        SetTravelScreenHooks({nullptr, nullptr, [] { travelClosed = true; }});
+        Form2 = &travel;
+        travel.Show();
     }
-    void TearDown() override
-    {
-        SetTravelScreenHooks({});
-        MissionProgressTest::TearDown();
-    }
+
+    // A lost game closes the travel screen.
+    bool TravelClosed() const { return !travel.Visible(); }
 
     static void AcceptFight(int32_t kind)
     {
@@ -50,14 +48,15 @@ TEST_F(MissionFights, TheMissionEncounterAnnouncesTheEnemyAndABeatenEnemyComplet
     EXPECT_EQ(fightsShown, 1);
     EXPECT_EQ(EnemyShip[Ship::ShipClass], EnemyClass);
     EXPECT_EQ(EnemyShip[Ship::Faction], EnemyFaction);
-    ASSERT_EQ(boxes.Count(), 3u);
-    EXPECT_EQ(boxes[0].box, "FMessage1");
-    EXPECT_EQ(boxes[0].topic, "Mission encounter!");
-    EXPECT_EQ(boxes[0].picture, GetFactionShipPicture(EnemyClass, EnemyFaction) + "_Scene.jpg");
-    EXPECT_EQ(boxes[0].text,
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].box, EncounterAnnouncement::Box::PictureMessage);
+    EXPECT_EQ(announced[0].topic, "Mission encounter!");
+    EXPECT_EQ(announced[0].picture, GetFactionShipPicture(EnemyClass, EnemyFaction) + "_Scene.jpg");
+    EXPECT_EQ(announced[0].text,
               "You have encountered a hostile " + GetShipClassName(EnemyClass) + ". It is your mission to engage!");
-    EXPECT_EQ(boxes[1].topic, "Mission completed!");
-    EXPECT_EQ(boxes[1].text, "You have completed your mission and receive a reward of $12,345");
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes[0].topic, "Mission completed!");
+    EXPECT_EQ(boxes[0].text, "You have completed your mission and receive a reward of $12,345");
     EXPECT_EQ(Player[PlayerF::ExperiencePoints], experience + 3200);
     EXPECT_EQ(ActiveMission[Mission::Present], 0);
 }
@@ -74,15 +73,16 @@ TEST_F(MissionFights, EveryOutcomeOfTheMissionCombat)
         bool gameOver;
     };
     const Case cases[] = {
-        {"enemy escaped", 1, false, 3, {"Mission encounter!", "Mission failed...!"}, 3, false},
-        {"ship lost, life left", 1, true, 3, {"Mission encounter!", "Mission failed...!", "New chance"}, 2, false},
-        {"ship lost, last life", 1, true, 1, {"Mission encounter!", "Mission failed...!"}, 0, true},
+        {"enemy escaped", 1, false, 3, {"Mission failed...!"}, 3, false},
+        {"ship lost, life left", 1, true, 3, {"Mission failed...!", "New chance"}, 2, false},
+        {"ship lost, last life", 1, true, 1, {"Mission failed...!"}, 0, true},
         // Both ships gone: the mission is done, and the lost ship still costs a life.
-        {"both lost", 0, true, 3, {"Mission encounter!", "Mission completed!", "", "New chance"}, 2, false},
+        {"both lost", 0, true, 3, {"Mission completed!", "", "New chance"}, 2, false},
     };
     for (const Case& c : cases) {
         boxes.Clear();
-        travelClosed = false;
+        announced.clear();
+        travel.Show();
         GameEnded = 0;
         PlayerShip[Ship::InPlay] = 1;
         Player[PlayerF::Lives] = c.lives;
@@ -90,33 +90,36 @@ TEST_F(MissionFights, EveryOutcomeOfTheMissionCombat)
         shipLostInFight = c.shipLost;
         AcceptFight(Strike);
         CheckMissionProgress();
+        ASSERT_EQ(announced.size(), 1u) << c.name;
+        EXPECT_EQ(announced[0].topic, "Mission encounter!") << c.name;
         EXPECT_EQ(boxes.Topics(), c.topics) << c.name;
         EXPECT_EQ(ActiveMission[Mission::Present], 0) << c.name;
         EXPECT_EQ(Player[PlayerF::Lives], c.livesAfter) << c.name;
         EXPECT_EQ(GameEnded, c.gameOver ? 1 : 0) << c.name;
-        EXPECT_EQ(travelClosed, c.gameOver) << c.name;
+        EXPECT_EQ(TravelClosed(), c.gameOver) << c.name;
         EXPECT_EQ(PlayerShip[Ship::InPlay], c.gameOver ? 0 : 1) << c.name;
     }
 }
 
 // The mission is checked after the flight window has gone, or on leaving a planet where no flight
-// runs: only the travel screen makes way for the fight.
+// runs: only the travel screen makes way for the fight, in the encounter itself.
 TEST_F(MissionFights, OnlyTheTravelScreenMakesWayForTheMissionCombat)
 {
-    static Form* flight = nullptr;
-    Form flightWindow{"Form4", 300, 200};
-    flight = &flightWindow;
-    SetTravelScreenHooks({[] { flight->Hide(); }, [] { flight->Show(); }, [] { travelClosed = true; }});
-    TForm2 travel;
-    Form2 = &travel;
-    travel.Show();
+    TForm4 flight;
+    Form4 = &flight;
+    ReplaceEncounterCombat({});
+    script.Click("FMessage1", FMessage1->ButtonPicture(1).Name).Call([this] {
+        Fought();
+        CloseCombatScreen();
+    });
 
     AcceptFight(SearchAndDestroy);
     CheckMissionProgress();
     EXPECT_EQ(fightsShown, 1);
     EXPECT_FALSE(travelScreenInFight);
     EXPECT_TRUE(travel.Visible());
-    EXPECT_FALSE(flightWindow.Visible());
+    EXPECT_FALSE(flight.Visible());
+    EXPECT_FALSE(combat.Visible());
 }
 
 TEST_F(MissionFights, EachWonFightPaysTheExperienceOfItsKind)
@@ -132,8 +135,12 @@ TEST_F(MissionFights, EachWonFightPaysTheExperienceOfItsKind)
         const int32_t before = Player[PlayerF::ExperiencePoints];
         CheckMissionProgress();
         EXPECT_EQ(Player[PlayerF::ExperiencePoints], before + experience) << "kind " << kind;
-        ASSERT_EQ(boxes.Count(), 3u) << "kind " << kind;
-        EXPECT_EQ(boxes[1].text, "You have completed your mission and receive a reward of $12,345") << "kind " << kind;
+        // The fleet battles announce their fleet in a box before the completion; the encounters
+        // announce their enemy in the encounter.
+        const size_t completion = kind >= Blitzkrieg ? 1 : 0;
+        ASSERT_EQ(boxes.Count(), completion + 2) << "kind " << kind;
+        EXPECT_EQ(boxes[completion].text, "You have completed your mission and receive a reward of $12,345")
+            << "kind " << kind;
     }
 }
 
@@ -148,7 +155,8 @@ TEST_F(MissionFights, MissionsPointingOutsideTheTablesArePlayedOutSafely)
     ActiveMission[Mission::EnemyFaction] = 77;
     ActiveMission[Mission::SiegeSystem] = Outside;
     CheckMissionProgress();
-    EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Mission encounter!", "Mission completed!", ""}));
+    EXPECT_EQ(announced.size(), 1u);
+    EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Mission completed!", ""}));
 
     Player[PlayerF::Faction] = -2;
     AcceptFight(Suppression);
@@ -233,7 +241,7 @@ TEST_F(MissionFights, AFleetBattleAnnouncesTheFleetAndItsOutcomeSettlesTheMissio
     CheckMissionProgress();
     EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Enemy fleet ahead!", "Mission failed...!"}));
     EXPECT_EQ(GameEnded, 1);
-    EXPECT_TRUE(travelClosed);
+    EXPECT_TRUE(TravelClosed());
 }
 
 TEST_F(MissionFights, TheFleetTextsByKind)

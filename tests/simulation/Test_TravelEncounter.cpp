@@ -1,4 +1,5 @@
-#include "combat/Screen_ShipCombat.h"
+#include "combat/CombatScreens.h"
+#include "combat/EncounterStandIn.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
 #include "shell/MessageBoxScreens.h"
@@ -10,6 +11,7 @@
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "travel/Screen_Travel.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,23 @@ protected:
         Player[PlayerF::Faction] = 1;
         Factions[1][Fac::CriminalFlag] = 10;  // faction 1 ships are met as enemies too
         SeedRandom(77);
+    }
+
+    void TearDown() override
+    {
+        ReplaceEncounterCombat({});
+        Form2 = nullptr;
+        GameEnded = 0;
+    }
+
+    // Every shown encounter is a fight that the player's ship does not survive.
+    int fights = 0;
+    void LoseEveryFight()
+    {
+        ReplaceEncounterCombat([this](const EncounterAnnouncement&) {
+            ++fights;
+            PlayerShip[Ship::InPlay] = 0;
+        });
     }
 };
 
@@ -86,32 +105,23 @@ TEST_F(TravelEncounter, IndependentPlayerMeetsOnlyPirates)
 
 TEST_F(TravelEncounter, LostShipEndsTheGame)
 {
-    static bool closed = false;
-    Form15 = new TForm15();
-    Form15->OnShow = [] {
-        PlayerShip[Ship::InPlay] = 0;
-        CombatCloseAllowed = 1;
-        Form15->Close();
-    };
-    SetTravelScreenHooks({nullptr, nullptr, [] { closed = true; }});
+    TForm2 travel;
+    Form2 = &travel;
+    travel.Show();
+    LoseEveryFight();
     for (int day = 0; day < Days && GameEnded == 0; ++day) CheckTravelEncounter();
+    EXPECT_EQ(fights, 1);
     EXPECT_EQ(GameEnded, 1);
-    EXPECT_TRUE(closed);
-    EXPECT_FALSE(Form15->Visible());
-    SetTravelScreenHooks({});
+    EXPECT_FALSE(travel.Visible()) << "the travel screen closes";
 }
 
 TEST_F(TravelEncounter, LostShipWithALifeLeftFliesOn)
 {
     Player[PlayerF::Lives] = 2;
-    Form15 = new TForm15();
-    Form15->OnShow = [] {
-        PlayerShip[Ship::InPlay] = 0;
-        CombatCloseAllowed = 1;
-        Form15->Close();
-    };
-    for (int day = 0; day < Days && boxes.Count() == 0; ++day) CheckTravelEncounter();
-    ASSERT_GE(boxes.Count(), 1u);
+    LoseEveryFight();
+    for (int day = 0; day < Days && fights == 0; ++day) CheckTravelEncounter();
+    ASSERT_EQ(fights, 1);
+    EXPECT_EQ(boxes.Topics(), std::vector<std::string>{"New chance"});
     EXPECT_EQ(GameEnded, 0);
     EXPECT_EQ(Player[PlayerF::Lives], 1);
     EXPECT_NE(PlayerShip[Ship::InPlay], 0);

@@ -5,7 +5,9 @@
 #include "state/Variables.h"
 
 #include <climits>
+#include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -168,6 +170,35 @@ TEST_F(DataFiles, MissingFilesAndUnknownStoriesReadNothing)
     EXPECT_FALSE(LoadBackgroundStoryFile(6, false).Ok());
     EXPECT_EQ(AlienStoryTexts[1][1], "kept");
     EXPECT_EQ(BackgroundStoryData[1][1][1], 4);
+}
+
+TEST_F(DataFiles, AHugeFileOrAPipeIsRefusedAtOnceWithAMessage)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string expected;  // in the message
+    };
+    const Case cases[] = {
+        {"file larger than any data file",
+         [](const std::filesystem::path& file) {
+             std::ofstream{file};
+             std::filesystem::resize_file(file, uintmax_t{1} << 32);  // sparse: costs no disk
+         },
+         "is larger than any data file of the game"},
+        {"named pipe without a writer", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "Cannot read the data file"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path file = Folder() / "TheOstrand.vgx";
+        std::filesystem::remove(file);
+        c.make(file);
+        CampaignData[0][0][0][0][0] = 5;
+        DataFileStatus status = LoadCampaignFile(file);
+        EXPECT_NE(status.error.find(c.expected), std::string::npos) << c.what << ": " << status.error;
+        EXPECT_NE(status.error.find(file.string()), std::string::npos) << c.what;
+        EXPECT_EQ(CampaignData[0][0][0][0][0], 5) << c.what;
+    }
 }
 
 TEST_F(DataFiles, AfterALoadTheStoryStateTextsStay)

@@ -250,3 +250,15 @@ TEST_F(GeneralData, AFailedWriteReportsTheSystemsText)
     ::unsetenv("HOME");
     EXPECT_EQ(SaveGeneralData(), "Could not find MyDocuments folder location.");
 }
+
+TEST_F(GeneralData, AReadOnlySettingsFileIsRefusedAndKept)
+{
+    fs::create_directories(home.UserFolder());
+    const fs::path numbers = home.UserFolder() / GeneralNumbersFileName;
+    std::ofstream(numbers) << "kept";
+    fs::permissions(numbers, fs::perms::owner_read);
+
+    EXPECT_NE(SaveGeneralData().find("Permission denied"), std::string::npos);
+    EXPECT_EQ(fs::file_size(numbers), 4u);
+    EXPECT_FALSE(fs::exists(home.UserFolder() / GeneralTextsFileName));
+}

@@ -1,6 +1,7 @@
 #include "state/SaveGame.h"
 #include "state/IntMath.h"
 #include "state/SaveGameFormat.h"
+#include "state/SavedGameChecks.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Gives every saved value a different content: negative and extreme numbers, empty, long,
-// non-ASCII and exactly 255-character texts.
+// non-ASCII and exactly 255-character texts. Fields that index a table get an index a load accepts.
 void FillSavedStateWithVariedValues()
 {
     struct Filler final : SavedValueVisitor {
@@ -31,6 +32,11 @@ void FillSavedStateWithVariedValues()
         {
             ++n;
             value = n % 97 == 0 ? MinInt32 : n % 89 == 0 ? MaxInt32 : (n % 2 ? -n : n * 3);
+        }
+        void Row(TDataRow& row) override
+        {
+            SavedValueVisitor::Row(row);
+            for (int f; (f = SavedFieldOutOfRange(row, row)) != NoFieldOutOfRange;) row[f] = 1;
         }
         void Text(std::string& text) override
         {
@@ -57,6 +63,9 @@ void WriteBytes(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
 }
+
+// Where the row `Player` starts in the file (records counted from 0).
+constexpr size_t PlayerFirstRecord = 187254;
 
 class SaveGameFile : public ::testing::Test {
 protected:
@@ -116,6 +125,14 @@ TEST_F(SaveGameFile, DamagedOrForeignFilesAreRefusedAndTheGameStaysAsItWas)
     for (char& byte : random) byte = static_cast<char>(generator());
     std::string wordInNumberBlock = good;
     wordInNumberBlock.replace(0, 16, "\x0FNot a number at");
+    // Only a value that indexes a table differs from the good file.
+    const auto withPlayerField = [&](int field, const std::string& text) {
+        std::string bytes = good;
+        std::string record(RecordSize, '\0');
+        PutTextRecord(record.data(), text);
+        bytes.replace((PlayerFirstRecord + field) * RecordSize, RecordSize, record);
+        return bytes;
+    };
 
     struct Case { const char* what; std::string bytes; };
     const Case cases[] = {
@@ -124,6 +141,9 @@ TEST_F(SaveGameFile, DamagedOrForeignFilesAreRefusedAndTheGameStaysAsItWas)
         {"last record partial", good.substr(0, SavedGameBytes - 1)},
         {"random bytes", random},
         {"text in a number record", wordInNumberBlock},
+        {"all zeros", std::string(SavedGameBytes, '\0')},
+        {"faction below its table", withPlayerField(PlayerF::Faction, "-83")},
+        {"faction above its table", withPlayerField(PlayerF::Faction, "100000000")},
     };
 
     FillSavedStateWithVariedValues();  // the running game, which a refused file must not touch

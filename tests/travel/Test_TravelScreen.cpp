@@ -52,7 +52,10 @@ TEST_F(TravelScreen, StartUpDressesTheScreenOfTheLayoutInUse)
     EXPECT_EQ(Form2_Big->SwitchStoryButton->PictureName(), "BG_TravelScr_Storybutton.jpg");
     EXPECT_EQ(Form2_Big->ClientWidth(), Form2->ClientWidth() * 3 / 2);
     EXPECT_EQ(Form2_Big->ClientHeight(), Form2->ClientHeight() * 3 / 2);
-    EXPECT_EQ(Form2_Big->Image6->ScreenRect().w, Form2->Image6->ScreenRect().w) << "the corner is 17 x 16 on both";
+    EXPECT_EQ(Form2_Big->Image6->Bounds(), Form2->Image6->Bounds()) << "the corner is 17 x 16 on both";
+    EXPECT_EQ(Form2->OptionsPanel->Bounds(), (Rect{263, 174, 220, 260}));
+    EXPECT_EQ(Form2_Big->OptionsPanel->Bounds(), (Rect{435, 300, 330, 390})) << "placed by hand, sized by scale";
+    EXPECT_EQ(Form2_Big->TargetDescriptionPanel->Bounds(), (Rect{975, 90, 375, 450}));
 }
 
 TEST_F(TravelScreen, ClosingAsksToQuitUnlessTheGameHasEnded)

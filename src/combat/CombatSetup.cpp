@@ -1,6 +1,5 @@
-#include "combat/Screen_ShipCombat2.h"
+#include "combat/CombatSetup.h"
 
-#include "combat/Screen_ShipCombat.h"
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
@@ -30,21 +29,4 @@ void StartShipCombat(int32_t enemyShipType, int32_t faction, int32_t enemyKind, 
     EnemyShip[Ship::ReinforcementCountdown] = -1;
 }
 
-void ShowCombatEventIntro() {}
-
 void EmptyCombatHook() {}
-
-void RefreshCombatScreen() {}
-
-void ResolveCombatEnd()
-{
-    if (PlayerShip[Ship::InPlay] <= 0 || EnemyShip[Ship::InPlay] <= 0) return;
-    if (EnemyShip[Ship::Shields] <= 0)
-        EnemyShip[Ship::InPlay] = 0;
-    else if (PlayerShip[Ship::Shields] <= 0)
-        PlayerShip[Ship::InPlay] = 0;
-    else
-        return;
-    CombatCloseAllowed = 1;
-    if (TForm15* screen = CombatScreenInUse()) screen->Close();
-}

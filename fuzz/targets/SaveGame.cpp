@@ -1,0 +1,93 @@
+// Saved games: a real new game's file with some of its records replaced, loaded, and when the
+// load accepts it, one day of the world run on it. A whole saved game is far too large for the
+// fuzzer to build, so the input is a list of record replacements:
+//
+//     4 bytes  record number, little-endian (taken modulo the number of records)
+//     1 byte   the record's length byte
+//     n bytes  the record's text, up to that length (fewer when the input ends)
+#include "FuzzTarget.h"
+
+#include "platform/ScriptedEventSource.h"
+#include "shell/BoxRecorder.h"
+#include "shell/MessageBoxScreens.h"
+#include "simulation/DayStep.h"
+#include "state/NewCaptain.h"
+#include "state/Random.h"
+#include "state/SaveGame.h"
+#include "state/SaveGameFormat.h"
+#include "state/WholeFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr size_t PatchHeaderBytes = 5;
+constexpr uint64_t FuzzSeed = 7;
+
+// The saved game of a new captain, made once per process.
+FileBytes& BaseGame()
+{
+    static FileBytes base = [] {
+        CreateMessageBoxes();
+        SeedRandom(FuzzSeed);
+        if (!StartNewGameHeadless({}).Ok()) {
+            std::fprintf(stderr, "the data files are missing; set VIZIZIDE_DATA\n");
+            std::abort();
+        }
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / ("vizizide5-fuzz-" + std::to_string(::getpid()) + ".vg2");
+        FileBytes bytes;
+        if (!SaveGameToFile(file).ok || !ReadFileStart(file, SavedGameBytes, bytes).empty()) std::abort();
+        std::filesystem::remove(file);
+        return bytes;
+    }();
+    return base;
+}
+
+struct Replaced {
+    size_t offset;
+    char before[RecordSize];
+};
+
+} // namespace
+
+VIZIZIDE_FUZZ_TARGET(SaveGame)
+{
+    // The day's boxes are answered as a headless run answers them; both live as long as the program.
+    static ScriptedEventSource* script = new ScriptedEventSource;
+    static BoxRecorder* boxes = new BoxRecorder(*script);
+    FileBytes& base = BaseGame();
+
+    std::vector<Replaced> replaced;
+    for (size_t at = 0; at + PatchHeaderBytes <= size;) {
+        uint32_t record = 0;
+        for (size_t i = 0; i < 4; ++i) record |= uint32_t{data[at + i]} << (8 * i);
+        const uint8_t length = data[at + 4];
+        at += PatchHeaderBytes;
+        const size_t textBytes = std::min<size_t>(length, size - at);
+
+        char* target = base.data.get() + size_t{record % SavedGameRecords} * RecordSize;
+        Replaced& saved = replaced.emplace_back();
+        saved.offset = static_cast<size_t>(target - base.data.get());
+        std::memcpy(saved.before, target, RecordSize);
+        std::memset(target, 0, RecordSize);
+        target[0] = static_cast<char>(length);
+        std::memcpy(target + 1, data + at, textBytes);
+        at += textBytes;
+    }
+
+    SeedRandom(FuzzSeed);
+    if (LoadGameFromBytes(base.data.get(), base.size, "fuzz input").ok) AdvanceDay();
+    boxes->Clear();
+
+    // Put the base game back, later replacements first since two may hit the same record.
+    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it)
+        std::memcpy(base.data.get() + it->offset, it->before, RecordSize);
+    return 0;
+}

@@ -1,0 +1,37 @@
+// What the combat rules and the rest of the game ask of the combat screens: their redraws, the
+// encounter that leads into a ship combat, and the fleet battle. A plain service header: the forms
+// themselves live in Screen_ShipCombat.h and Screen_ShipWavesAttacking.h.
+#pragma once
+
+#include <string>
+
+// Shows the special event a combat start rolled; none is rolled yet.
+void ShowCombatEventIntro();
+// Draws the whole combat screen before it is shown.
+void RefreshCombatScreen();
+// Ends the fight on screen: opens the combat screen's close lock and closes the one in use.
+void CloseCombatScreen();
+
+// How the player learns of the enemy before the fight.
+struct EncounterAnnouncement {
+    // The encounter box FMessage5, with the enemy on its second title line, or the picture
+    // message FMessage1.
+    enum class Box { Encounter, PictureMessage };
+    Box box = Box::Encounter;
+    std::string picture;
+    std::string topic;
+    std::string shipLine;  // the encounter box's second title line
+    std::string text;
+};
+
+// The encounter, for every fight that starts outside a combat screen, after StartShipCombat: the
+// encounter sound, the announcement, the special event's intro, the first drawing of the combat
+// screen, then the combat screen shown modally while the travel screen and the flight window make
+// way for it, and both shown again. The outcome is left in PlayerShip and EnemyShip field 1; what
+// it costs or earns is the caller's.
+void RunEncounterCombat(const EncounterAnnouncement& announcement);
+
+// Redraws the whole fleet-battle screen from the fleet tables and the selections before it is shown.
+void RefreshFleetBattle();
+// Shows the fleet-battle screen modally for one battle; FleetBattleWon holds the outcome afterwards.
+void ShowFleetBattleScreen();

@@ -1,0 +1,43 @@
+// The one encounter sequence that every fight outside a combat screen runs through.
+#include "combat/CombatScreens.h"
+#include "combat/EncounterStandIn.h"
+
+#include "audio/Sound.h"
+#include "combat/CombatSetup.h"
+#include "combat/Screen_ShipCombat.h"
+#include "shell/MessageBoxes.h"
+#include "travel/TravelScreenService.h"
+
+#include <utility>
+
+namespace {
+
+EncounterFight standIn;
+
+void Announce(const EncounterAnnouncement& a)
+{
+    if (a.box == EncounterAnnouncement::Box::Encounter)
+        ShowEncounterMessage(a.picture, a.topic, a.shipLine, a.text);
+    else
+        ShowPictureMessage(a.picture, a.topic, a.text);
+}
+
+} // namespace
+
+void ReplaceEncounterCombat(EncounterFight fight) { standIn = std::move(fight); }
+
+void RunEncounterCombat(const EncounterAnnouncement& announcement)
+{
+    if (standIn) {
+        standIn(announcement);
+        return;
+    }
+    PlayEncounterSound();
+    Announce(announcement);
+    ShowCombatEventIntro();
+    EmptyCombatHook();
+    RefreshCombatScreen();
+    HideTravelScreenForFight();
+    if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
+    ShowTravelScreenAfterFight();
+}

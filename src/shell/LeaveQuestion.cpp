@@ -1,0 +1,37 @@
+#include "shell/LeaveQuestion.h"
+
+#include "platform/Application.h"
+#include "platform/Label.h"
+#include "shell/CloseLock.h"
+#include "shell/MessageBoxScreens.h"
+
+namespace {
+// A box of its own: the screen that refused may be the yes/no box FMessage4 itself.
+TFMessage4* LeaveBox = nullptr;
+
+bool AskToLeave()
+{
+    Message4Answer = 0;
+    LeaveBox->Topic->SetCaption("Leave Vizizide 5?");
+    LeaveBox->LabelText->SetCaption("Do you really want to leave the program? A game in progress is not saved.");
+    LeaveBox->ShowModal();
+    return Message4Answer == 1;
+}
+
+bool TakeCloseRequest(Form& screen)
+{
+    if (!CloseLocked(screen)) return false;
+    // A second request while the question waits adds nothing to it.
+    if (&screen != LeaveBox && AskToLeave()) Application::Instance().Quit();
+    return true;
+}
+} // namespace
+
+void InstallLeaveQuestion()
+{
+    if (LeaveBox) return;
+    Application& app = Application::Instance();
+    LeaveBox = app.CreateForm<TFMessage4>();
+    LeaveBox->Name = "FLeaveQuestion";
+    app.OnCloseRequest = TakeCloseRequest;
+}

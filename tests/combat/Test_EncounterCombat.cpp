@@ -1,0 +1,92 @@
+#include "combat/CombatScreens.h"
+#include "combat/Screen_ShipCombat.h"
+#include "platform/Image.h"
+#include "platform/ScriptedEventSource.h"
+#include "shell/MessageBoxScreens.h"
+#include "state/Variables.h"
+#include "travel/FlyTo.h"
+#include "travel/Screen_Travel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Box = EncounterAnnouncement::Box;
+
+// The travel screen, the flight window and the combat screen of the normal layout; the script
+// continues the announcement and ends the fight from inside the combat screen.
+class EncounterCombat : public ::testing::Test {
+protected:
+    ScriptedEventSource script;
+    TForm2 travel;
+    TForm4 flight;
+    TForm15 combat;
+
+    struct OnScreen {
+        bool travel = true, flight = true, combat = false;
+    } inFight;
+
+    void SetUp() override
+    {
+        CreateMessageBoxes();
+        LargeLayout = 0;
+        PlaySoundEffects = 0;
+        Form2 = &travel;
+        Form4 = &flight;
+        Form15 = &combat;
+    }
+    void TearDown() override
+    {
+        Form2 = nullptr;
+        Form4 = nullptr;
+        Form15 = nullptr;
+    }
+
+    void ContinueAndFight(const MessageBoxForm& box)
+    {
+        script.Click(box.Name, box.ButtonPicture(1).Name).Call([this] {
+            inFight = {travel.Visible(), flight.Visible(), combat.Visible()};
+            CloseCombatScreen();
+        });
+    }
+};
+
+TEST_F(EncounterCombat, AnnouncesTheEnemyAndShowsTheFightInPlaceOfTheTravelScreens)
+{
+    struct Case {
+        const char* name;
+        Box box;
+        bool flightUnderway;
+        const MessageBoxForm* shown;
+        const char* secondTitle;
+    };
+    const Case cases[] = {
+        {"travel encounter", Box::Encounter, true, FMessage5, "Pirate Corvette"},
+        // A mission fight comes after the flight window has gone: it stays away.
+        {"mission encounter", Box::PictureMessage, false, FMessage1, ""},
+    };
+    for (const Case& c : cases) {
+        travel.Show();
+        if (c.flightUnderway)
+            flight.Show();
+        else
+            flight.Hide();
+        ContinueAndFight(*c.shown);
+        RunEncounterCombat({c.box, "Enemy_Scene.jpg", "Hostile encounter!", "Pirate Corvette", "Engage!"});
+
+        const BoxContent told = c.shown->Content();
+        EXPECT_EQ(told.picture, "Enemy_Scene.jpg") << c.name;
+        EXPECT_EQ(told.topic, "Hostile encounter!") << c.name;
+        EXPECT_EQ(told.topic2, c.secondTitle) << c.name;
+        EXPECT_EQ(told.text, "Engage!") << c.name;
+        EXPECT_TRUE(inFight.combat) << c.name;
+        EXPECT_FALSE(inFight.travel) << c.name;
+        EXPECT_FALSE(inFight.flight) << c.name;
+        EXPECT_TRUE(travel.Visible()) << c.name;
+        EXPECT_EQ(flight.Visible(), c.flightUnderway) << c.name;
+        EXPECT_FALSE(combat.Visible()) << c.name;
+        EXPECT_TRUE(script.Finished()) << c.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+// The system's request to end the program: SIGINT and SIGTERM reach the loop as a quit request,
+// which no screen can refuse and which unwinds every modal loop.
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/ScriptedEventSource.h"
+#include "platform/SdlEventSource.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+using Log = std::vector<std::string>;
+
+TEST(QuitRequest, UnwindsNestedModalFormsThatRefuseToCloseUpToTheCatch)
+{
+    ScriptedEventSource script;
+    Form lower("Lower", 300, 300), upper("Upper", 100, 100);
+    Image* open = lower.AddImage("Open", {0, 0, 50, 50});
+    Log log;
+    for (Form* f : {&lower, &upper}) f->OnCloseQuery = [] { return false; };
+    open->OnClick = [&](Control&) {
+        upper.ShowModal();
+        log.push_back("code after the upper form ran");
+    };
+
+    script.Click("Lower", "Open").RequestQuit();
+    try {
+        lower.ShowModal();
+        log.push_back("returned");
+    } catch (const ProgramQuit&) {
+        log.push_back("quit");
+    }
+
+    EXPECT_EQ(log, Log{"quit"});
+    EXPECT_TRUE(Application::Instance().Quitting());
+    EXPECT_FALSE(lower.Modal());
+    EXPECT_FALSE(upper.Modal());
+    EXPECT_TRUE(upper.Enabled() && lower.Enabled()) << "what the modal forms disabled is usable again";
+}
+
+TEST(QuitRequest, EndsRunWhenNothingOnTheWayCatchesIt)
+{
+    ScriptedEventSource script;
+    Form main("Main", 300, 300), box("Box", 100, 100);
+    box.OnCloseQuery = [] { return false; };
+    main.OnActivate = [&] { box.ShowModal(); };
+    Application& app = Application::Instance();
+    app.SetMainForm(&main);
+    script.RequestQuit();
+    app.Run();
+    EXPECT_TRUE(script.Finished());
+    app.SetMainForm(nullptr);
+}
+
+TEST(QuitRequest, TheCloseRequestGoesToItsHookFirst)
+{
+    ScriptedEventSource script;
+    Form box("Box", 100, 100);
+    Application& app = Application::Instance();
+    Log log;
+    app.OnCloseRequest = [&](Form& screen) {
+        log.push_back("hook sees " + screen.Name);
+        return log.size() == 1;  // takes the first request, passes the second on
+    };
+    script.CloseWindow().CloseWindow();
+    box.ShowModal();
+    app.OnCloseRequest = nullptr;
+    EXPECT_EQ(log, (Log{"hook sees Box", "hook sees Box"}));
+    EXPECT_FALSE(box.Visible()) << "the request the hook passed on closed the box";
+}
+
+// The real window system: SDL turns both signals into its quit event, and the window's close box
+// stays a close request that a screen may refuse.
+TEST(QuitRequest, SigintAndSigtermArriveAsQuitRequests)
+{
+    auto display = Display::Open("Quit request");
+    SdlEventSource events(*display);
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction installed {};
+        sigaction(signal, nullptr, &installed);
+        ASSERT_NE(installed.sa_handler, SIG_DFL) << "no handler for signal " << signal << ": it would kill the run";
+        std::raise(signal);
+        Event event;
+        bool got = false;
+        for (int tries = 0; tries < 100 && !got; ++tries) got = events.Next(event, events.Now() + 10);
+        ASSERT_TRUE(got) << "signal " << signal;
+        EXPECT_EQ(event.type, EventType::QuitRequest) << "signal " << signal;
+    }
+}

@@ -1,0 +1,213 @@
+// Saving and loading as the player does it: through the game's own file dialogs, information box
+// and timers.
+#include "shell/ShellTestSupport.h"
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+#include "shell/BoxRecorder.h"
+#include "shell/Screen_Background.h"
+#include "shell/Screen_StartMenu.h"
+#include "state/SaveGame.h"
+#include "state/SaveGameFormat.h"
+#include "state/Variables.h"
+#include "state/records/PlayerRecord.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SaveGameTimersRun()
+{
+    return Fbackground->Timer1->Enabled() && Form1->Timer1->Enabled() && Form1->Timer2->Enabled();
+}
+
+bool SaveGameTimersRest()
+{
+    return !Fbackground->Timer1->Enabled() && !Form1->Timer1->Enabled() && !Form1->Timer2->Enabled();
+}
+
+bool CommonSkillsSet()
+{
+    for (int skill : {55, 56, 57, 58, 59, 70, 71, 72, 73, 74, 75, 76})
+        if (PlayerCombatSkills[skill] != 1) return false;
+    return true;
+}
+
+// A file dialog as the player met it.
+struct ShownDialog {
+    std::string form;    // "SaveDialog" or "OpenDialog"
+    std::string folder;  // its "Look in:" line
+    bool timersRest;
+};
+
+using Message = std::pair<std::string, std::string>;
+
+class SaveGameFlow : public ShellTest {
+protected:
+    BoxRecorder boxes{script};
+    std::vector<ShownDialog> dialogs;
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ClearGameState();
+        BackgroundStoriesAvailable = 1;
+    }
+
+    // Answers the next file dialog with this file (a full path stands as typed), or cancels it
+    // when the path is empty.
+    void Answer(const fs::path& file)
+    {
+        script.Call([this] {
+            const Form* dialog = Application::Instance().TopModalForm();
+            const auto* folder = static_cast<const Label*>(dialog->FindControl("FolderLabel"));
+            dialogs.push_back({dialog->Name, folder->Caption(), SaveGameTimersRest()});
+        });
+        if (file.empty()) script.Key(Keys::Escape);
+        else script.Type(file.string()).Key(Keys::Return);
+    }
+
+    std::vector<Message> Messages() const
+    {
+        std::vector<Message> messages;
+        for (const ShownBox& box : boxes.Boxes()) messages.emplace_back(box.topic, box.text);
+        return messages;
+    }
+
+    std::string LookIn(const fs::path& folder) const { return "Look in: " + folder.string(); }
+};
+
+} // namespace
+
+TEST_F(SaveGameFlow, SavingOpensTheDialogInTheCreatedUserFolderAndSaysNothing)
+{
+    const fs::path file = user.UserFolder() / "first.vg2";
+    Player[PlayerF::Credits] = 5000;
+    Answer(file);
+    SaveGame();
+    Answer(file);
+    SaveGame();  // the folder exists now, and the file is replaced without a question
+
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].form, "SaveDialog");
+    EXPECT_EQ(dialogs[0].folder, LookIn(user.UserFolder()));
+    EXPECT_TRUE(dialogs[0].timersRest);
+    EXPECT_EQ(fs::file_size(file), SavedGameBytes);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_TRUE(SaveGameTimersRun());
+}
+
+TEST_F(SaveGameFlow, AFailedSaveIsReportedWithTheSystemsText)
+{
+    Answer(user.Path() / "missing folder" / "game.vg2");
+    SaveGame();
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].box, "FMessage3");
+    EXPECT_EQ(boxes[0].topic, "Error");
+    EXPECT_NE(boxes[0].text.find("No such file or directory"), std::string::npos);
+    EXPECT_TRUE(SaveGameTimersRun());
+}
+
+TEST_F(SaveGameFlow, LoadingReportsRereadsTheDataFilesAndRestoresTheCommonSkills)
+{
+    struct Case {
+        const char* what;
+        int32_t savedStory;
+        int32_t storyAfter;
+        const char* storyTitleAfter;  // the saved state text, kept over the story file's own
+    };
+    const Case cases[] = {
+        {"no story", 0, 0, "saved title"},
+        {"story 3", 3, 3, "saved title"},
+        {"unknown story", 7, 0, "saved title"},
+    };
+    const fs::path file = user.Path() / "game.vg2";
+    for (const Case& c : cases) {
+        boxes.Clear();
+        dialogs.clear();
+        ClearGameState();
+        Player[PlayerF::BackgroundStory] = c.savedStory;
+        BackgroundStoryTexts[0][0][1] = "saved title";
+        StoryFileName = "saved stem";
+        PlayerCombatSkills[57] = 0;
+        ASSERT_TRUE(SaveGameToFile(file).ok);
+        ClearGameState();
+
+        Answer(file);
+        EXPECT_TRUE(LoadGame()) << c.what;
+        EXPECT_EQ(Player[PlayerF::BackgroundStory], c.storyAfter) << c.what;
+        EXPECT_EQ(BackgroundStoryTexts[0][0][1], c.storyTitleAfter) << c.what;
+        EXPECT_EQ(StoryFileName, "TheOstrand") << c.what;
+        const std::vector<Message> loaded{{"Game loaded!", "The game has been successfully loaded."}};
+        EXPECT_EQ(Messages(), loaded);
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].form, "OpenDialog");
+        EXPECT_EQ(dialogs[0].folder, LookIn(user.UserFolder()));
+        EXPECT_TRUE(dialogs[0].timersRest);
+        EXPECT_TRUE(CommonSkillsSet()) << c.what;
+        EXPECT_TRUE(SaveGameTimersRun());
+    }
+}
+
+TEST_F(SaveGameFlow, ARefusedFileKeepsTheRunningGameButStillRereadsAndSetsTheSkills)
+{
+    const fs::path file = user.Path() / "short.vg2";
+    std::ofstream(file, std::ios::binary) << std::string(RecordSize * 10, '\0');
+    GameDate = 345;
+    StoryFileName = "";
+
+    Answer(file);
+    EXPECT_FALSE(LoadGame());
+    EXPECT_EQ(GameDate, 345);
+    const std::vector<Message> refused{{"Error", "Cannot load the selected file."}};
+    EXPECT_EQ(Messages(), refused);
+    EXPECT_EQ(StoryFileName, "TheOstrand");
+    EXPECT_TRUE(CommonSkillsSet());
+}
+
+TEST_F(SaveGameFlow, ADataFileThatCannotBeReReadIsReportedAfterTheLoad)
+{
+    TempHome emptyProgramFolder;
+    const fs::path file = user.Path() / "game.vg2";
+    ASSERT_TRUE(SaveGameToFile(file).ok);
+    ::setenv("VIZIZIDE_DATA", emptyProgramFolder.Path().c_str(), 1);
+
+    Answer(file);
+    EXPECT_TRUE(LoadGame());
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes[0].topic, "Game loaded!");
+    EXPECT_EQ(boxes[1].topic, "Error");
+    EXPECT_NE(boxes[1].text.find("TheOstrand.vgx"), std::string::npos);
+}
+
+TEST_F(SaveGameFlow, ACancelledLoadSaysNothingReadsNothingButStillSetsTheSkills)
+{
+    StoryFileName = "untouched";  // any data file read would change it
+    Answer({});
+    EXPECT_FALSE(LoadGame());
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(StoryFileName, "untouched");
+    EXPECT_TRUE(CommonSkillsSet());
+    EXPECT_TRUE(SaveGameTimersRun());
+}
+
+TEST_F(SaveGameFlow, WithoutADocumentsFolderNothingIsTouched)
+{
+    ::unsetenv("HOME");
+    GameDate = 17;
+    SaveGame();
+    EXPECT_FALSE(LoadGame());
+
+    EXPECT_TRUE(dialogs.empty());
+    const Message error{"Error", "Could not find MyDocuments folder location."};
+    EXPECT_EQ(Messages(), (std::vector<Message>{error, error}));
+    EXPECT_EQ(PlayerCombatSkills[55], 0);
+    EXPECT_EQ(GameDate, 17);
+    EXPECT_TRUE(SaveGameTimersRun());
+}
