@@ -346,15 +346,16 @@ TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
 }
 
 // Mission offers skip the location draws that cannot succeed (on the systems beyond the thirty,
-// among others) instead of making them: no day may come out differently for it.
-TEST_F(DayStep, SkippedLocationDrawsChangeNoDayOfThreeThousand)
+// among others) instead of making them, and list each pair's wormhole targets once a day: no day
+// may come out differently for it.
+TEST_F(DayStep, MissionOfferShortcutsChangeNoDayOfThreeThousand)
 {
     struct Run {
         SavedStateSnapshot state;
         std::vector<std::string> boxTopics;
         int32_t nextDraw;
     };
-    auto play = [this](bool skip) {
+    auto play = [this](bool shortcuts) {
         SetUpTestGalaxy(4242);
         boxes.Clear();
         TForm4 flight;
@@ -362,18 +363,18 @@ TEST_F(DayStep, SkippedLocationDrawsChangeNoDayOfThreeThousand)
         flight.Show();
         SelectedLocation = 2;
         BecomeBattleshipCaptain();
-        SkipHopelessLocationDraws(skip);
+        TakeMissionOfferShortcuts(shortcuts);
         for (int day = 1; day <= 3000 && GameEnded == 0; ++day) AdvanceDay();
-        SkipHopelessLocationDraws(true);
+        TakeMissionOfferShortcuts(true);
         Form4 = nullptr;
         return Run{TakeSavedStateSnapshot(), boxes.Topics(), Random(1 << 30)};
     };
     const Run drawn = play(false);
-    const Run skipped = play(true);
+    const Run shortened = play(true);
     EXPECT_GT(GameDate, 2999);
-    EXPECT_TRUE(skipped.state == drawn.state);
-    EXPECT_EQ(skipped.boxTopics, drawn.boxTopics);
-    EXPECT_EQ(skipped.nextDraw, drawn.nextDraw);
+    EXPECT_TRUE(shortened.state == drawn.state);
+    EXPECT_EQ(shortened.boxTopics, drawn.boxTopics);
+    EXPECT_EQ(shortened.nextDraw, drawn.nextDraw);
 }
 
 } // namespace
