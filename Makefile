@@ -1,5 +1,6 @@
 # The two commands a player or maintainer needs: `make run` and `make test`.
-# Both install what is missing, configure and build first.
+# Both install what is missing, configure and build first. On a Debian without make, the README's
+# commands run tools/setup.sh first, which installs make with the rest.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -46,6 +47,7 @@ fuzz: setup
 	        -artifact_prefix=fuzz/crashes/$$name/ $$scratch; \
 	done
 
+# The benchmark program works in a private temporary folder of its own and removes it.
 bench: build
 	$(HEADLESS) VIZIZIDE_DATA=$(CURDIR)/$(BUILD)/gamedata $(BUILD)/bench/vizizide5_bench
 

@@ -1,5 +1,7 @@
 // Every test process runs headless against the build's data folder, however it is started
-// (through ctest, or the test program run by hand).
+// (through ctest, or the test program run by hand), and each test starts from a fresh program.
+#include "support/FreshProgram.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,5 +12,6 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("VIZIZIDE_DATA", VIZIZIDE_GAMEDATA_DIR, 0);
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramAfterEachTest);
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,13 @@
 #!/bin/sh
-# Installs the Debian packages the build needs, once; does nothing when they are all there.
+# Installs the Debian packages the build needs, once; does nothing when they are all there. Needs
+# nothing beyond a minimal Debian (not even make, which it installs). It says what it does in one
+# line and keeps apt's whole output in the log (SETUP_LOG, build/setup.log by default).
 # `setup.sh fuzz` adds what the fuzz programs need (clang and its libFuzzer runtime).
 set -e
-PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
+PACKAGES="build-essential make cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
 fonts-dejavu-core libjpeg62-turbo-dev libvorbis-dev libgtest-dev libbenchmark-dev"
 [ "$1" = fuzz ] && PACKAGES="clang libclang-rt-14-dev"
+LOG="${SETUP_LOG:-build/setup.log}"
 
 missing=""
 for p in $PACKAGES; do
@@ -14,8 +17,23 @@ for p in $PACKAGES; do
 done
 [ -z "$missing" ] && exit 0
 
-echo "Installing:$missing"
 SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+        echo "Installing the packages$missing needs root: run tools/setup.sh as root, or install sudo." >&2
+        exit 1
+    fi
+    SUDO="sudo"
+    sudo -v  # asks for the password now, not in the middle of the line below
+fi
+
+mkdir -p "$(dirname "$LOG")"
+printf 'Installing %s Debian packages (%s) ...' "$(echo $missing | wc -w)" "${missing# }"
+if { $SUDO apt-get update && $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing; } >"$LOG" 2>&1
+then
+    echo " done; full output in $LOG"
+else
+    echo " failed; the end of $LOG:"
+    tail -n 15 "$LOG"
+    exit 1
+fi

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 VorbisStream MusicSlotStreams[MusicSlotCount];
 VorbisDecoder MusicSlotDecoders[MusicSlotCount];
@@ -11,6 +12,7 @@ namespace {
 
 // A hole in the data is stepped over; this many in one buffer end the track instead.
 constexpr int MaxHolesPerBuffer = 8;
+constexpr int MaxMusicChannels = 2;
 
 bool ValidSlot(int slot)
 {
@@ -28,6 +30,12 @@ void OpenMusicSlot(int slot, const std::string& path)
     MusicSlotStreams[slot] = file;
     if (VorbisStreamCallbacks.Read == nullptr) InitVorbisStreamCallbacks();
     if (MusicSlotDecoders[slot].Open(&MusicSlotStreams[slot], VorbisStreamCallbacks) != 0) return;
+    // The player has a mono and a stereo format only: more channels would be heard as garble.
+    if (int channels = MusicSlotDecoders[slot].Channels(); channels > MaxMusicChannels) {
+        FreeMusicSlot(slot);
+        throw EMusicFile("\"" + path + "\" has " + std::to_string(channels) +
+                         " channels; only mono and stereo music is played.");
+    }
     auto player = std::make_unique<TWaveOut>();
     player->SetFormat(MusicSlotDecoders[slot].Channels() == 2, MusicSlotDecoders[slot].Rate(), 16);
     player->OnDone = [slot](TWaveOut&) { MusicSlotDone(slot); };

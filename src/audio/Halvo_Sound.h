@@ -24,8 +24,9 @@ public:
 };
 
 // Frees the slot, opens the file and, when the decoder accepts it, prepares the slot's player
-// with an open device. A file that cannot be opened raises EMusicFile and leaves the slot empty;
-// one that is not Ogg Vorbis leaves the slot silent; device failures raise EWaveOut.
+// with an open device. A file that cannot be opened, or has more than two channels, raises
+// EMusicFile and leaves the slot empty; one that is not Ogg Vorbis leaves the slot silent; device
+// failures raise EWaveOut.
 void OpenMusicSlot(int slot, const std::string& path);
 // Starts the slot's player; nothing when the slot has none.
 void StartMusicSlot(int slot);

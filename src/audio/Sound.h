@@ -1,10 +1,13 @@
 // Every sound of the game, asked for by name: one routine per sound effect and per music event.
 // Each routine tests the player's sound settings itself, picks a file (at random where a sound has
 // variants) and plays it: wave files as sound effects, Ogg Vorbis tracks in the music slots.
-// A file that is missing or damaged plays nothing and is reported once.
+// A file that is missing or damaged plays nothing; a damaged one is reported once, the missing ones
+// once together at start-up.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class Timer;
 
@@ -53,3 +56,6 @@ void StopBackgroundMusic();
 // The next tick of the music timer comes 100 ms from now (music switched on).
 void RestartMusicTimer();
 void PlayRadarSound();
+
+// The music and sound files that the program's folder lacks, for one line at start-up.
+std::vector<std::string> MissingSoundFiles();

@@ -27,9 +27,4 @@ BoxContent TForm42::Content() const
             .picture = PictureOf(Image1)};
 }
 
-void CreatePromotionScreen()
-{
-    if (!Form42) Form42 = new TForm42;
-}
-
 void ComposePromotionUniform() {}

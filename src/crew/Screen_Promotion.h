@@ -18,8 +18,6 @@ public:
 
 extern TForm42* Form42;
 
-// Creates the screen once; later calls leave it as it is.
-void CreatePromotionScreen();
 // Composes the player's uniform picture on the promotion screen; the uniform pictures come with
 // the status screen.
 void ComposePromotionUniform();

@@ -75,6 +75,28 @@ void Application::Terminate()
     terminated_ = true;
 }
 
+void Application::Reset()
+{
+    if (!modalStack_.empty()) throw std::logic_error("Reset while a modal loop runs: " + modalStack_.back()->Name);
+    // Newest first: a screen may hold on to one created before it.
+    while (!createdForms_.empty()) createdForms_.pop_back();
+    for (const auto& clear : screenSlots_) clear();
+    screenSlots_.clear();
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.clear();
+    }
+    mainForm_ = activeForm_ = dragForm_ = nullptr;
+    hover_ = captured_ = pressed_ = lastPressed_ = dispatching_ = nullptr;
+    desktopWidth_ = DefaultDesktopWidth;
+    desktopHeight_ = DefaultDesktopHeight;
+    backgroundPicture_.clear();
+    terminated_ = false;
+    quitting_ = quitPending_ = false;
+    OnCloseRequest = nullptr;
+    dirty_ = true;
+}
+
 void Application::Quit()
 {
     quitting_ = true;
@@ -207,6 +229,8 @@ void Application::RunModal(Form& form)
     form.closeMarked_ = false;
     modalStack_.push_back(&form);
     ReleaseMouse();
+    // The pointer is over a control the new form covers or disables: it has left it.
+    SetHover(nullptr);
 
     // Undone also when a handler throws out of the nested loop.
     struct Unwind {

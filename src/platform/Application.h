@@ -49,6 +49,11 @@ public:
         screenSlots_.push_back([&slot] { slot = nullptr; });
         return slot;
     }
+    // Lets go of every screen it created, clears their global pointers and forgets the state of the
+    // loop (main and active form, mouse, posted messages, desktop, an ended run or quit, the close
+    // request's handler), as a freshly started program has it; the tests start each case so. Not
+    // while a modal loop runs.
+    void Reset();
 
     // The loop takes its input and its clock from this source (not owned). Changing the source
     // restarts every timer's countdown on the new clock.
@@ -128,8 +133,10 @@ private:
     Form* mainForm_ = nullptr;
     Form* activeForm_ = nullptr;
     EventSource* source_ = nullptr;
-    int desktopWidth_ = 1024;
-    int desktopHeight_ = 768;
+    static constexpr int DefaultDesktopWidth = 1024;
+    static constexpr int DefaultDesktopHeight = 768;
+    int desktopWidth_ = DefaultDesktopWidth;
+    int desktopHeight_ = DefaultDesktopHeight;
     std::string backgroundPicture_;
     bool terminated_ = false;
     bool quitting_ = false;

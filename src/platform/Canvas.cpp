@@ -29,6 +29,18 @@ bool EllipseSpan(const SDL_Rect& r, int y, int& left, int& right)
     right = int(std::lround(cx + half)) - 1;
     return right >= left;
 }
+
+// The pixel size that draws a run of text at the canvas's scale: the scaled size, or a size smaller
+// when glyphs at that size come out wider than the scaled run (they seldom scale exactly), so that
+// wrapped lines keep to their labels without squeezing the glyphs into blur.
+int ScaledTextSize(const std::string& text, int sizePx, double scale, unsigned style)
+{
+    int size = std::max(4, int(std::lround(sizePx * scale)));
+    if (size == sizePx) return size;
+    int room = std::max(1, int(std::lround(MeasureText(text, sizePx, style).width * scale)));
+    while (size > 4 && MeasureText(text, size, style).width > room) --size;
+    return size;
+}
 } // namespace
 
 Canvas::Impl::~Impl()
@@ -53,8 +65,7 @@ Canvas::Impl::Texture* Canvas::Impl::Find(const std::string& key)
     return &it->second;
 }
 
-Canvas::Impl::Texture* Canvas::Impl::Store(const std::string& key, SDL_Texture* texture, int width, int height,
-                                            int desktopWidth)
+Canvas::Impl::Texture* Canvas::Impl::Store(const std::string& key, SDL_Texture* texture, int width, int height)
 {
     size_t bytes = size_t(width) * size_t(height) * 4;
     while (!order.empty() && textureBytes + bytes > TextureBudget) {
@@ -66,7 +77,7 @@ Canvas::Impl::Texture* Canvas::Impl::Store(const std::string& key, SDL_Texture* 
     }
     order.push_back(key);
     textureBytes += bytes;
-    return &(textures[key] = {texture, bytes, width, height, desktopWidth, std::prev(order.end())});
+    return &(textures[key] = {texture, bytes, width, height, std::prev(order.end())});
 }
 
 std::unique_ptr<Canvas> MakeCanvas(SDL_Renderer* renderer)
@@ -167,34 +178,32 @@ void Canvas::DrawText(const std::string& text, const Rect& r, Color color, int s
                       unsigned style)
 {
     if (text.empty() || r.Empty()) return;
-    int size = std::max(4, int(std::lround(sizePx * impl_->scale)));
-    std::string key = "t" + std::to_string(sizePx) + "@" + std::to_string(size) + ":" + std::to_string(style) + ":" +
-                      std::to_string(color.Rgb()) + ":" + text;
+    std::string key = "t" + std::to_string(sizePx) + "@" + std::to_string(impl_->scale) + ":" + std::to_string(style) +
+                      ":" + std::to_string(color.Rgb()) + ":" + text;
     Impl::Texture* texture = impl_->Find(key);
     if (!texture) {
-        SDL_Surface* surface = RenderTextSurface(text, size, color, style);
+        SDL_Surface* surface = RenderTextSurface(text, ScaledTextSize(text, sizePx, impl_->scale, style), color, style);
         if (!surface) return;
         SDL_Texture* created = SDL_CreateTextureFromSurface(impl_->renderer, surface);
         int w = surface->w;
         int h = surface->h;
         SDL_FreeSurface(surface);
         if (!created) return;
-        int desktopWidth = size == sizePx ? w : MeasureText(text, sizePx, style).width;
-        texture = impl_->Store(key, created, w, h, desktopWidth);
+        texture = impl_->Store(key, created, w, h);
     }
-    // Glyphs rendered at a scaled size are seldom exactly the scaled glyphs; a run that comes out
-    // wider than the text is on the desktop is narrowed to that, so wrapped lines keep to their labels.
-    int width = std::min(texture->width, std::max(1, int(std::lround(texture->desktopWidth * impl_->scale))));
+    // Glyphs are copied pixel for pixel, never resampled, so text stays crisp at any window size.
     SDL_Rect box = impl_->Map(r);
-    SDL_Rect out{box.x, box.y + (box.h - texture->height) / 2, width, texture->height};
-    if (align == TextAlign::Centre) out.x = box.x + (box.w - width) / 2;
-    if (align == TextAlign::Right) out.x = box.x + box.w - width;
-    // Keep to the rectangle as well as to the current clip.
+    SDL_Rect out{box.x, box.y + (box.h - texture->height) / 2, texture->width, texture->height};
+    if (align == TextAlign::Centre) out.x = box.x + (box.w - out.w) / 2;
+    if (align == TextAlign::Right) out.x = box.x + box.w - out.w;
+    // Cut at the rectangle's sides, but never through a glyph's top or its descender: only the
+    // current clip limits the height.
+    SDL_Rect line{box.x, std::min(box.y, out.y), box.w, std::max(box.h, out.h)};
     SDL_Rect clip;
     SDL_RenderGetClipRect(impl_->renderer, &clip);
     bool clipped = SDL_RenderIsClipEnabled(impl_->renderer);
-    SDL_Rect limit = box;
-    if (clipped && !SDL_IntersectRect(&box, &clip, &limit)) return;
+    SDL_Rect limit = line;
+    if (clipped && !SDL_IntersectRect(&line, &clip, &limit)) return;
     SDL_RenderSetClipRect(impl_->renderer, &limit);
     SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
     SDL_RenderSetClipRect(impl_->renderer, clipped ? &clip : nullptr);

@@ -25,7 +25,6 @@ struct Canvas::Impl {
         size_t bytes;
         int width;
         int height;
-        int desktopWidth;  // of a text run: its width on the logical desktop
         std::list<std::string>::iterator place;
     };
     std::unordered_map<std::string, Texture> textures;
@@ -34,7 +33,7 @@ struct Canvas::Impl {
 
     SDL_Rect Map(const Rect& r) const;
     Texture* Find(const std::string& key);
-    Texture* Store(const std::string& key, SDL_Texture* texture, int width, int height, int desktopWidth = 0);
+    Texture* Store(const std::string& key, SDL_Texture* texture, int width, int height);
 };
 
 // A canvas drawing through this renderer (not owned).

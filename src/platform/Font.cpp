@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -66,6 +67,22 @@ TTF_Font* FontOf(int pixelSize, unsigned style)
     openFonts[key] = font;
     return font;
 }
+// A line is as high as the font's spacing or its deepest glyphs, whichever is more: at some sizes
+// underscores and descenders reach a pixel below the spacing, and a line that high would cut them.
+// Called with fontMutex held.
+int LineHeightOf(TTF_Font* font, int pixelSize, unsigned style)
+{
+    static std::map<std::pair<int, unsigned>, int> heights;
+    auto key = std::make_pair(pixelSize, style);
+    auto it = heights.find(key);
+    if (it != heights.end()) return it->second;
+    int height = std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+    if (SDL_Surface* deepest = TTF_RenderUTF8_Blended(font, "Agjpqy_|", SDL_Color{255, 255, 255, 255})) {
+        height = std::max(height, deepest->h);
+        SDL_FreeSurface(deepest);
+    }
+    return heights[key] = height;
+}
 } // namespace
 
 std::string FindFontFile(const std::string& family)
@@ -101,7 +118,7 @@ TextSize MeasureText(const std::string& text, int pixelSize, unsigned style)
     std::lock_guard lock(fontMutex);
     TTF_Font* font = FontOf(pixelSize, style);
     if (!font) return {int(text.size()) * pixelSize * 3 / 5, pixelSize * 6 / 5};
-    TextSize size{0, TTF_FontLineSkip(font)};
+    TextSize size{0, LineHeightOf(font, pixelSize, style)};
     int height = 0;
     if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &size.width, &height);
     return size;

@@ -10,10 +10,6 @@
 #include <jpeglib.h>
 
 namespace {
-// Far beyond any picture of the game; a damaged header that claims more would make the decoder
-// ask for gigabytes before it finds the data missing.
-constexpr size_t MaxPicturePixels = size_t(8192) * 8192;
-
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
@@ -38,43 +34,53 @@ void InstallErrors(ErrorManager& errors, j_common_ptr info)
     errors.base.emit_message = OnMessage;
     errors.base.output_message = Silence;
 }
-} // namespace
 
-PicturePtr DecodeJpeg(const uint8_t* data, size_t size)
+
+// Runs libjpeg over the bytes into `pixels`. The setjmp lives here, apart from the pixels: a
+// jump back from a damaged file leaves the caller's vector whole, to be freed as it goes out of
+// scope, so a failed decode keeps no memory.
+bool RunJpegDecoder(const uint8_t* data, size_t size, std::vector<uint32_t>& pixels, int& width, int& height)
 {
-    if (!data || size < 4) return nullptr;
     jpeg_decompress_struct info{};
     ErrorManager errors;
     InstallErrors(errors, reinterpret_cast<j_common_ptr>(&info));
-    // Everything that must be freed after a jump lives outside this frame's automatic variables.
-    static thread_local std::vector<uint32_t> pixels;
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
-        pixels.clear();
-        return nullptr;
+        return false;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     if (size_t(info.image_width) * size_t(info.image_height) > MaxPicturePixels) {
         jpeg_destroy_decompress(&info);
-        return nullptr;
+        return false;
     }
     info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
-    const int width = int(info.output_width);
-    const int height = int(info.output_height);
-    pixels.assign(size_t(width) * size_t(height), 0);
+    width = int(info.output_width);
+    height = int(info.output_height);
+    // Grown row by row into reserved (untouched) memory: a file whose data ends early costs only the
+    // rows it had.
+    pixels.reserve(size_t(width) * size_t(height));
     while (info.output_scanline < info.output_height) {
+        pixels.resize(pixels.size() + size_t(width));
         auto* row = reinterpret_cast<JSAMPROW>(pixels.data() + size_t(info.output_scanline) * size_t(width));
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    return true;
+}
+} // namespace
+
+PicturePtr DecodeJpeg(const uint8_t* data, size_t size)
+{
+    if (!data || size < 4) return nullptr;
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    if (!RunJpegDecoder(data, size, pixels, width, height)) return nullptr;
     for (uint32_t& p : pixels) p &= 0x00FFFFFFu;
-    auto picture = std::make_shared<Picture>(width, height, std::move(pixels));
-    pixels = {};
-    return picture;
+    return std::make_shared<Picture>(width, height, std::move(pixels));
 }
 
 std::vector<uint8_t> EncodeJpeg(const Picture& picture, int quality)

@@ -7,18 +7,49 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
 namespace {
 std::atomic<uint64_t> nextPictureId{1};
 
+// Where a BMP file states its size: after the 14-byte file header comes the info header, whose
+// first field is its own length. The old 12-byte form holds 16-bit sizes, every later form 32-bit
+// ones (a negative height marks a picture stored top row first).
+constexpr size_t BmpInfoHeaderLengthAt = 14;
+constexpr size_t BmpWidthAt = 18;
+constexpr size_t BmpCoreHeightAt = 20;
+constexpr size_t BmpHeightAt = 22;
+constexpr uint32_t BmpCoreHeaderLength = 12;
+
+uint32_t LittleEndianAt(const std::vector<uint8_t>& bytes, size_t at, int length)
+{
+    uint32_t value = 0;
+    for (int i = length - 1; i >= 0; --i) value = value << 8 | bytes[at + size_t(i)];
+    return value;
+}
+
+// The pixels the header claims; nullopt when the header is cut short.
+std::optional<uint64_t> BmpClaimedPixels(const std::vector<uint8_t>& bytes)
+{
+    if (bytes.size() < BmpHeightAt + 4) return std::nullopt;
+    if (LittleEndianAt(bytes, BmpInfoHeaderLengthAt, 4) == BmpCoreHeaderLength)
+        return uint64_t(LittleEndianAt(bytes, BmpWidthAt, 2)) * LittleEndianAt(bytes, BmpCoreHeightAt, 2);
+    auto magnitude = [](uint32_t field) { return uint64_t(std::abs(int64_t(int32_t(field)))); };
+    return magnitude(LittleEndianAt(bytes, BmpWidthAt, 4)) * magnitude(LittleEndianAt(bytes, BmpHeightAt, 4));
+}
+
 PicturePtr DecodeBmp(const std::vector<uint8_t>& bytes)
 {
+    std::optional<uint64_t> pixels = BmpClaimedPixels(bytes);
+    if (!pixels || *pixels > MaxPicturePixels || bytes.size() > size_t(INT_MAX)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
     if (!loaded) return nullptr;
@@ -135,6 +166,11 @@ PicturePtr DecodePictureFile(const std::filesystem::path& path)
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return DecodePicture(bytes);
+}
+
+PicturePtr DecodePicture(const std::vector<uint8_t>& bytes)
+{
     if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) return DecodeJpeg(bytes.data(), bytes.size());
     if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return DecodeBmp(bytes);
     return nullptr;

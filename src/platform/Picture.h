@@ -32,11 +32,16 @@ private:
 
 using PicturePtr = std::shared_ptr<const Picture>;
 
+// Far beyond any picture of the game. A damaged header that claims more is refused before any
+// decoder asks for the gigabytes it names.
+inline constexpr size_t MaxPicturePixels = size_t(8192) * 8192;
+
 // The picture of that bare name (JPEG or BMP, letter case ignored), or nullptr when it is missing or
 // cannot be decoded. Decoded pictures and failures are cached.
 PicturePtr LoadPicture(const std::string& name);
 // Decodes a file by its content; nullptr when it is not a whole JPEG or BMP picture.
 PicturePtr DecodePictureFile(const std::filesystem::path& path);
+PicturePtr DecodePicture(const std::vector<uint8_t>& bytes);
 PicturePtr DecodeJpeg(const uint8_t* data, size_t size);
 // Encodes a picture as a baseline JPEG (for test pictures and measurements).
 std::vector<uint8_t> EncodeJpeg(const Picture& picture, int quality);

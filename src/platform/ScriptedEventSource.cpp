@@ -38,53 +38,100 @@ void ScriptedEventSource::Fail(const std::string& why) const
 }
 
 ScriptedEventSource& ScriptedEventSource::OnControl(const std::string& formName, const std::string& controlName,
-                                                    std::function<void(int x, int y)> play)
+                                                    Gesture gesture)
 {
-    return Add([this, formName, controlName, play] {
+    return Add([this, formName, controlName, gesture] {
         Form* form = Application::Instance().FindForm(formName);
         if (!form || !form->Visible()) Fail("The script needs form " + formName + ", which is not shown");
         Control* control = form->FindControl(controlName);
         if (!control) Fail("The script needs control " + controlName + ", which form " + formName + " lacks");
-        if (!control->Showing()) Fail("The script needs control " + formName + "." + controlName + ", which is hidden");
-        Rect r = control->ScreenRect().Intersect(form->ClientScreenRect());
-        if (r.Empty()) Fail("The script needs control " + formName + "." + controlName + ", which lies outside its form");
-        Point p = r.Centre();
-        play(p.x, p.y);
+        Aim(*control, gesture);
     });
+}
+
+ScriptedEventSource& ScriptedEventSource::OnControl(Control& control, Gesture gesture)
+{
+    return Add([this, &control, gesture] {
+        if (!control.Owner().Visible()) Fail("The script needs form " + control.Owner().Name + ", which is not shown");
+        Aim(control, gesture);
+    });
+}
+
+void ScriptedEventSource::Aim(Control& control, Gesture gesture)
+{
+    const Form& form = control.Owner();
+    const std::string name = form.Name + "." + control.Name;
+    if (!control.Showing()) Fail("The script needs control " + name + ", which is hidden");
+    Rect r = control.ScreenRect().Intersect(form.ClientScreenRect());
+    if (r.Empty()) Fail("The script needs control " + name + ", which lies outside its form");
+    Point p = r.Centre();
+    (this->*gesture)(p.x, p.y);
+}
+
+void ScriptedEventSource::ClickGesture(int x, int y)
+{
+    Mouse(EventType::MouseMove, x, y);
+    Mouse(EventType::MouseDown, x, y);
+    Mouse(EventType::MouseUp, x, y);
+}
+
+void ScriptedEventSource::DoubleClickGesture(int x, int y)
+{
+    ClickGesture(x, y);
+    Mouse(EventType::MouseDown, x, y, MouseButton::Left, 2);
+    Mouse(EventType::MouseUp, x, y, MouseButton::Left, 2);
+}
+
+void ScriptedEventSource::RightClickGesture(int x, int y)
+{
+    Mouse(EventType::MouseMove, x, y);
+    Mouse(EventType::MouseDown, x, y, MouseButton::Right);
+    Mouse(EventType::MouseUp, x, y, MouseButton::Right);
+}
+
+void ScriptedEventSource::MoveGesture(int x, int y)
+{
+    Mouse(EventType::MouseMove, x, y);
 }
 
 ScriptedEventSource& ScriptedEventSource::Click(const std::string& form, const std::string& control)
 {
-    return OnControl(form, control, [this](int x, int y) {
-        Mouse(EventType::MouseMove, x, y);
-        Mouse(EventType::MouseDown, x, y);
-        Mouse(EventType::MouseUp, x, y);
-    });
+    return OnControl(form, control, &ScriptedEventSource::ClickGesture);
 }
 
 ScriptedEventSource& ScriptedEventSource::DoubleClick(const std::string& form, const std::string& control)
 {
-    return OnControl(form, control, [this](int x, int y) {
-        Mouse(EventType::MouseMove, x, y);
-        Mouse(EventType::MouseDown, x, y);
-        Mouse(EventType::MouseUp, x, y);
-        Mouse(EventType::MouseDown, x, y, MouseButton::Left, 2);
-        Mouse(EventType::MouseUp, x, y, MouseButton::Left, 2);
-    });
+    return OnControl(form, control, &ScriptedEventSource::DoubleClickGesture);
 }
 
 ScriptedEventSource& ScriptedEventSource::RightClick(const std::string& form, const std::string& control)
 {
-    return OnControl(form, control, [this](int x, int y) {
-        Mouse(EventType::MouseMove, x, y);
-        Mouse(EventType::MouseDown, x, y, MouseButton::Right);
-        Mouse(EventType::MouseUp, x, y, MouseButton::Right);
-    });
+    return OnControl(form, control, &ScriptedEventSource::RightClickGesture);
 }
 
 ScriptedEventSource& ScriptedEventSource::MoveTo(const std::string& form, const std::string& control)
 {
-    return OnControl(form, control, [this](int x, int y) { Mouse(EventType::MouseMove, x, y); });
+    return OnControl(form, control, &ScriptedEventSource::MoveGesture);
+}
+
+ScriptedEventSource& ScriptedEventSource::Click(Control& control)
+{
+    return OnControl(control, &ScriptedEventSource::ClickGesture);
+}
+
+ScriptedEventSource& ScriptedEventSource::DoubleClick(Control& control)
+{
+    return OnControl(control, &ScriptedEventSource::DoubleClickGesture);
+}
+
+ScriptedEventSource& ScriptedEventSource::RightClick(Control& control)
+{
+    return OnControl(control, &ScriptedEventSource::RightClickGesture);
+}
+
+ScriptedEventSource& ScriptedEventSource::MoveTo(Control& control)
+{
+    return OnControl(control, &ScriptedEventSource::MoveGesture);
 }
 
 ScriptedEventSource& ScriptedEventSource::ClickAt(int x, int y, MouseButton button)

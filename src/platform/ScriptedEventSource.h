@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <string>
 
+class Control;
+
 class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -35,6 +37,12 @@ public:
     ScriptedEventSource& DoubleClick(const std::string& form, const std::string& control);
     ScriptedEventSource& RightClick(const std::string& form, const std::string& control);
     ScriptedEventSource& MoveTo(const std::string& form, const std::string& control);
+    // The same on a control itself, for one without a unique name or on a form that shares its
+    // name with another; the control must live until its step is played.
+    ScriptedEventSource& Click(Control& control);
+    ScriptedEventSource& DoubleClick(Control& control);
+    ScriptedEventSource& RightClick(Control& control);
+    ScriptedEventSource& MoveTo(Control& control);
     // The same at a point of the desktop.
     ScriptedEventSource& ClickAt(int x, int y, MouseButton button = MouseButton::Left);
     ScriptedEventSource& MoveToPoint(int x, int y);
@@ -76,8 +84,15 @@ private:
     ScriptedEventSource& Add(Step step);
     // An event that carries nothing but its type.
     ScriptedEventSource& Request(EventType type);
-    ScriptedEventSource& OnControl(const std::string& form, const std::string& control,
-                                   std::function<void(int x, int y)> play);
+    // The events a step on a control queues, at the control's middle.
+    using Gesture = void (ScriptedEventSource::*)(int x, int y);
+    ScriptedEventSource& OnControl(const std::string& form, const std::string& control, Gesture gesture);
+    ScriptedEventSource& OnControl(Control& control, Gesture gesture);
+    void Aim(Control& control, Gesture gesture);
+    void ClickGesture(int x, int y);
+    void DoubleClickGesture(int x, int y);
+    void RightClickGesture(int x, int y);
+    void MoveGesture(int x, int y);
     void Mouse(EventType type, int x, int y, MouseButton button = MouseButton::Left, int clicks = 1);
     [[noreturn]] void Fail(const std::string& why) const;
 };

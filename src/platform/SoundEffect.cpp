@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -17,6 +18,8 @@ std::map<std::string, std::vector<int16_t>> EffectCache;
 
 std::vector<int16_t> LoadEffect(const std::string& path)
 {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return {};
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;

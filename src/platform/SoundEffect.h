@@ -5,6 +5,7 @@
 #include <string>
 
 // Starts the wave file at this path and returns at once. A file that is missing or cannot be
-// decoded, or a missing audio device, plays nothing (the effect playing still stops) and is
-// reported once on stderr; the result says whether sound was started.
+// decoded, or a missing audio device, plays nothing (the effect playing still stops); all but a
+// missing file, which the caller lists, are reported on stderr. The result says whether sound
+// was started.
 bool PlaySoundFile(const std::string& path);

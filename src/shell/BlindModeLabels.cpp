@@ -2,7 +2,7 @@
 
 #include "platform/Label.h"
 #include "platform/Shape.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
 #include "shell/Select_Race.h"
 #include "state/Variables.h"
 
@@ -16,11 +16,6 @@ void SwitchBlindModeOff()
     PlayerMessageInterval = DefaultMessageInterval;
     EnemyMessageInterval = DefaultMessageInterval;
     BlindMode = 0;
-    FMessage3->LabelText2Line->Hide();
-    FMessage3->LabelText2Header->Hide();
-    FMessage3->LabelText2->Hide();
-    FMessage3->Topic->SetCaption("Compatibility mode");
-    FMessage3->LabelText->SetCaption("The compatibility mode for the blind and visually impaired has been turned off.");
-    FMessage3->ShowModal();
+    ShowInformation("Compatibility mode", "The compatibility mode for the blind and visually impaired has been turned off.");
     ApplyBlindModeChange();
 }

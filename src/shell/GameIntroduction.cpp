@@ -2,7 +2,6 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/MessageBoxScreens.h"
 #include "shell/MessageBoxes.h"
 #include "simulation/WorldMessages.h"
 #include "state/GameData_Character.h"
@@ -99,16 +98,13 @@ std::string ProfessionIntroduction(int32_t profession, bool dedivez)
 
 void ShowEarlyBeginnings(const std::string& topic)
 {
-    FMessage1->Topic->SetCaption(topic);
-    FMessage1->Image1->SetPicture(
-        GetFactionShipPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::ShipyardFaction]) + "_scene.jpg");
-    FMessage1->LabelText->SetCaption(
+    ShowPictureMessage(
+        GetFactionShipPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::ShipyardFaction]) + "_scene.jpg", topic,
         GetShipSizeClass(PlayerShip[Ship::ShipClass]) == SmallShipSizeClass
             ? "You start off as an unknown pilot with a small spaceship. Acquire enough credits to buy a bigger "
               "ship with jump engines in order to explore the universe!"
             : "You are an experienced captain and already start off with a larger spaceship able to use "
               "wormholes and travel the galaxy.");
-    FMessage1->ShowModal();
 }
 
 void ShowWhoAreYou(bool dedivez)

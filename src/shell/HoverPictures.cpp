@@ -1,10 +1,13 @@
 #include "shell/HoverPictures.h"
 
+#include "platform/Application.h"
 #include "platform/Image.h"
+#include "shell/MessageBoxBase.h"
 
 void HoverPictures::Add(int number, Image* picture, PictureFor pictureFor)
 {
     buttons_[number] = {picture, std::move(pictureFor)};
+    ResetWhenCovered(*picture);
 }
 
 void HoverPictures::Add(int number, Image* picture, const std::string& normal, const std::string& lit)
@@ -16,6 +19,15 @@ void HoverPictures::Bind(int number, Control& control, std::function<void(Contro
 {
     control.OnClick = std::move(click);
     control.OnMouseMove = [this, number](Control&, int, int) { Hover(number); };
+    ResetWhenCovered(control);
+}
+
+// A box opened over the screen takes the pointer off its buttons: no button stays lit under it.
+void HoverPictures::ResetWhenCovered(Control& control)
+{
+    control.OnMouseLeave = [this](Control&) {
+        if (dynamic_cast<const MessageBoxForm*>(Application::Instance().TopModalForm())) Reset();
+    };
 }
 
 void HoverPictures::BindReset(Control& control)

@@ -1,7 +1,8 @@
 // Picture buttons that show another picture while the mouse is over them. The number of the lit
-// button (0 for none) lives in a state the screen owns, so it can outlive a closed screen. Nothing
-// happens when the mouse leaves a button: the screens lay areas around their buttons that call
-// Reset, or keep the highlight until another button is pointed at.
+// button (0 for none) lives in a state the screen owns, so it can outlive a closed screen. Leaving a
+// button changes nothing: the screens lay areas around their buttons that call Reset, or keep the
+// highlight until another button is pointed at. Only a message box opening over the screen puts it out;
+// another screen opened over it leaves it lit until the screen is back.
 #pragma once
 
 #include <cstdint>
@@ -46,4 +47,5 @@ private:
     std::map<int, Button> buttons_;
 
     void Show(int number, bool lit) const;
+    void ResetWhenCovered(Control& control);
 };

@@ -31,7 +31,7 @@ void InstallLeaveQuestion()
 {
     if (LeaveBox) return;
     Application& app = Application::Instance();
-    LeaveBox = app.CreateForm<TFMessage4>();
+    app.CreateScreen(LeaveBox);
     LeaveBox->Name = "FLeaveQuestion";
     app.OnCloseRequest = TakeCloseRequest;
 }

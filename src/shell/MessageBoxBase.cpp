@@ -24,6 +24,22 @@ MessageBoxForm::MessageBoxForm(std::string name, int clientWidth, int clientHeig
     SetColor(Colors::Black);
     if (rules_.closeLock) closeLock_.emplace(*this, *rules_.closeLock, CloseLock::AfterClose::Shut);
     OnShow = [this] { ++showCount_; };
+    OnKeyDown = [this](int& key, unsigned) {
+        int button = KeyAnswer(key);
+        if (button == 0) return;
+        key = 0;
+        ButtonClick(button);
+    };
+}
+
+// Enter takes the first button (continue or yes); Escape the second of two (no), or the only one
+// (close). Boxes with more choices leave Escape to the mouse.
+int MessageBoxForm::KeyAnswer(int key) const
+{
+    if (buttons_.empty()) return 0;
+    if (key == Keys::Return) return 1;
+    if (key == Keys::Escape && ButtonCount() <= 2) return ButtonCount();
+    return 0;
 }
 
 bool MessageBoxForm::ButtonAvailable(int button) const

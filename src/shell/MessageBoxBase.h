@@ -57,6 +57,8 @@ public:
     void ButtonMouseMove(int button);
     void UnhighlightMouseMove();
     void ButtonClick(int button);
+    // The button that a key answers with, 0 for none.
+    int KeyAnswer(int key) const;
 
 protected:
     // A picture button; returns its picture control.

@@ -1,5 +1,7 @@
 #include "shell/MessageBoxScreens.h"
 
+#include "platform/Application.h"
+
 int32_t Message2Answer = 0;
 int32_t Message4Answer = 0;
 int32_t Message10Answer = 0;
@@ -7,14 +9,15 @@ int32_t Message10Answer = 0;
 void CreateMessageBoxes()
 {
     if (FMessage1) return;
-    FMessage1 = new TFMessage1;
-    FMessage2 = new TFMessage2;
-    FMessage3 = new TFMessage3;
-    FBlindMessage3 = new TFBlindMessage3;
-    FMessage4 = new TFMessage4;
-    FMessage5 = new TFMessage5;
-    FMessage6 = new TFMessage6;
-    FMessage7 = new TFMessage7;
-    FMessage8 = new TFMessage8;
-    FMessage10 = new TFMessage10;
+    Application& app = Application::Instance();
+    app.CreateScreen(FMessage1);
+    app.CreateScreen(FMessage2);
+    app.CreateScreen(FMessage3);
+    app.CreateScreen(FBlindMessage3);
+    app.CreateScreen(FMessage4);
+    app.CreateScreen(FMessage5);
+    app.CreateScreen(FMessage6);
+    app.CreateScreen(FMessage7);
+    app.CreateScreen(FMessage8);
+    app.CreateScreen(FMessage10);
 }

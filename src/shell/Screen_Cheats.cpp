@@ -8,7 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
 #include "shell/ScreenLayout.h"
 #include "shell/ScreenLook.h"
 #include "ships/EquipmentOffers.h"
@@ -162,9 +162,7 @@ void RunFastStart(const FastStart& start)
     const int32_t missing = SatSub(GetShipClassValue(shipClass, ShipAttr::MinCrew), crew);
     if (missing > 0) SatAddTo(PlayerShip[Ship::Crewmen], missing);
 
-    FMessage3->Topic->SetCaption("Done");
-    FMessage3->LabelText->SetCaption("You receive a new ship, a higher rank, some credits and new abilities.");
-    FMessage3->ShowModal();
+    ShowInformation("Done", "You receive a new ship, a higher rank, some credits and new abilities.");
 }
 
 bool CombatScreenVisible()

@@ -6,7 +6,7 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/Memo.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
 #include "shell/Select_Profession.h"
 #include "shell/ScreenLook.h"
 #include "state/DataFiles.h"
@@ -85,6 +85,8 @@ TForm47::TForm47() : Form("Form47", ScreenWidth, ScreenHeight)
     ListBox1 = AddListBox("ListBox1", {ListLeft, HeaderHeight + 34, InnerWidth, 74});
     ListBox1->SetFontSize(TextPoints);
     ListBox1->OnMouseDown = [this](Control& c, MouseButton b, int x, int y) { ListBox1MouseDown(c, b, x, y); };
+    // The keys move the selection too; the details follow it whatever moved it.
+    ListBox1->OnClick = [this](Control&) { ShowStoryInfo(SelectedStory()); };
 
     Label* values[4];
     const char* captions[] = {"Required faction:", "Required profession:", "Required gender:", "Preset portrait:"};
@@ -161,12 +163,8 @@ void TForm47::ButtonMouseDown(Control&, MouseButton, int, int)
     int32_t& chosen = Player[PlayerF::BackgroundStory];
     chosen = SelectedStory();
     if (NeedsFederation(chosen) && Player[PlayerF::Faction] != Fac::Federation) {
-        Message4Answer = 0;
-        FMessage4->Topic->SetCaption("Change faction?");
-        FMessage4->LabelText->SetCaption("This story requires that you start in the Federation. Do you want to "
-                                         "overwrite your previous selections and continue?");
-        FMessage4->ShowModal();
-        if (Message4Answer == 1) {
+        if (AskYesNo("Change faction?", "This story requires that you start in the Federation. Do you want to "
+                                        "overwrite your previous selections and continue?")) {
             Player[PlayerF::Faction] = Fac::Federation;
             Player[PlayerF::Portrait] = 0;
             ShowProfessionInfo();  // the start data of the chosen profession, for the new faction

@@ -4,7 +4,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "shell/BlindModeLabels.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
 #include "shell/ScreenLook.h"
 #include "state/Variables.h"
 
@@ -220,13 +220,10 @@ void TForm29::Interface12Click(Control&)
     if (BlindMode == 1) {
         SwitchBlindModeOff();
     } else {
-        Message4Answer = 0;
-        FMessage4->Topic->SetCaption("Compatibility mode");
-        FMessage4->LabelText->SetCaption(
-            "This game offers a compatibility mode for the blind and visually impaired. It will add additional "
-            "text and help to the interface. Not recommended for the general user. Do you wish to turn this mode on?");
-        FMessage4->ShowModal();
-        if (Message4Answer == 1) {
+        if (AskYesNo("Compatibility mode",
+                     "This game offers a compatibility mode for the blind and visually impaired. It will add "
+                     "additional text and help to the interface. Not recommended for the general user. Do you wish "
+                     "to turn this mode on?")) {
             PlayerMessageInterval = BlindMessageInterval;
             EnemyMessageInterval = BlindMessageInterval;
             BlindMode = 1;

@@ -8,7 +8,7 @@
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "shell/GameIntroduction.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
 #include "shell/ScreenLook.h"
 #include "shell/Screen_Credits.h"
 #include "shell/Screen_SelectStory.h"
@@ -91,13 +91,6 @@ constexpr int32_t FirstStoryStep = 1;
 constexpr int32_t FirstDedivezPortrait = 0;
 constexpr int32_t FirstHumanPortrait = 3;
 
-void ShowSetupError(const std::string& error)
-{
-    FMessage3->Topic->SetCaption("Error");
-    FMessage3->LabelText->SetCaption(error);
-    FMessage3->ShowModal();
-}
-
 // The game is played inside this call; it returns when the travel screen has closed.
 void PlayGame(TForm2& travel)
 {
@@ -106,7 +99,8 @@ void PlayGame(TForm2& travel)
 }
 } // namespace
 
-TForm1::TForm1() : Form("Form1", MenuWidth, MenuHeight)
+TForm1::TForm1()
+    : Form("Form1", MenuWidth, MenuHeight), tutorialHintRegistration_([this] { TutorialMessage_Panel->Hide(); })
 {
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
@@ -255,7 +249,7 @@ void TForm1::RunNewGame(bool tutorial)
         PlayGame(travel);
     } else {
         travel.Hide();
-        ShowSetupError(setup.error);
+        ShowInformation("Error", setup.error);
     }
     // A tutorial ends with its game, so that the next game starts without its panels and locks.
     if (TutorialActive == 1) EndTutorial();

@@ -4,6 +4,7 @@
 
 #include "platform/Form.h"
 #include "shell/HoverPictures.h"
+#include "shell/TutorialPanelRegistry.h"
 
 #include <cstdint>
 
@@ -59,6 +60,8 @@ public:
 
 private:
     HoverPictures hover_{StartMenuHoverState};
+    // The hint about the tutorial goes with the tutorial's own panels.
+    TutorialPanelRegistration tutorialHintRegistration_;
 
     Image* AddMenuButton(int item);
     void AddDecoration(Control* control);

@@ -5,7 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
 #include "shell/ScreenLook.h"
 #include "shell/Select_ProfessionPages.h"
 #include "state/GameData_Ships.h"
@@ -41,12 +41,13 @@ constexpr Rect ContinueBounds{0, BarTop, 220, BarHeight};
 constexpr int PageCaptionLeft = 24;
 constexpr int ValueLeft = 153;
 constexpr int ValueWidth = ScreenWidth - ValueLeft - 24;
-constexpr int TitleTop = PageTop + 4;
-constexpr int DescriptionTop = TitleTop + 19;
-constexpr int DescriptionHeight = 74;
-constexpr int SkillsTop = DescriptionTop + DescriptionHeight + 2;
-constexpr int AbilitiesTop = SkillsTop + 18;
-constexpr int ShipTop = AbilitiesTop + 18;
+// Five lines of description and the three rows under it fill the page down to the Continue bar.
+constexpr int TitleTop = PageTop + 2;
+constexpr int DescriptionTop = TitleTop + 18;
+constexpr int DescriptionHeight = 75;
+constexpr int SkillsTop = DescriptionTop + DescriptionHeight + 1;
+constexpr int AbilitiesTop = SkillsTop + 17;
+constexpr int ShipTop = AbilitiesTop + 17;
 constexpr int LineHeight = 17;
 constexpr int SkillsLeft = ValueLeft;
 constexpr int AbilitiesLeft = 178;
@@ -334,10 +335,8 @@ void TForm10::Label19MouseDown()
     // Pirate-built classes are shown as the pirates field them.
     const bool pirateBuilt = shipClass == BlackWidowClass || shipClass == OrcaClass;
     const int32_t faction = pirateBuilt ? Fac::Pirates : Player[PlayerF::Faction];
-    FMessage1->Image1->SetPicture(GetFactionShipPicture(shipClass, faction) + "_Scene.jpg");
-    FMessage1->Topic->SetCaption(GetShipClassName(shipClass));
-    FMessage1->LabelText->SetCaption(GetShipClassDescription(shipClass));
-    FMessage1->ShowModal();
+    ShowPictureMessage(GetFactionShipPicture(shipClass, faction) + "_Scene.jpg", GetShipClassName(shipClass),
+                       GetShipClassDescription(shipClass));
 }
 
 void TForm10::Popup_Interface2_TextClick()

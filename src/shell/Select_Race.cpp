@@ -37,6 +37,7 @@ constexpr Rect ContinueBounds{InfoLeft, 530, 225, 51};
 constexpr int ContinueButton = 1;
 constexpr Color BlindYellow{255, 255, 0};
 constexpr int BlindFlagLabelHeight = 50;
+constexpr int BlindBannerHeight = 20;
 
 struct FactionInfo {
     const char* name;
@@ -203,7 +204,7 @@ void TForm11::AddBlindLabels()
         BlindCompatibility_Label[index] = label;
         return label;
     };
-    add(0, {0, 0, ScreenWidth, 20}, "Compatibility mode for the visually impaired (Click to turn off!)")->OnClick =
+    add(0, {0, 0, ScreenWidth, BlindBannerHeight}, "Compatibility mode for the visually impaired (Click to turn off!)")->OnClick =
         [this](Control& sender) { BlindCompatibility_Label1Click(sender); };
     for (int32_t faction = 1; faction <= Factions; ++faction) {
         Rect flag = flags_[size_t(faction - 1)]->Bounds();
@@ -245,7 +246,13 @@ void ShowFactionInfo(int32_t faction)
 
 void UpdateFactionBlindLabels()
 {
-    for (Label* label : Form11->BlindCompatibility_Label) label->SetVisible(BlindMode == 1);
+    bool shown = BlindMode == 1;
+    for (Label* label : Form11->BlindCompatibility_Label) label->SetVisible(shown);
+    // The title makes room under the banner across the top, so that neither covers the other.
+    Control& title = *Form11->FindControl("Label2");
+    int top = shown ? BlindBannerHeight : 0;
+    title.SetBounds({0, top + (HeaderHeight - top - ScreenLook::HeaderTitleHeight) / 2, ScreenWidth,
+                     ScreenLook::HeaderTitleHeight});
 }
 
 void TForm11::FlagClick(int32_t faction)

@@ -1,8 +1,10 @@
 #include "shell/Startup.h"
 
-#include "crew/Screen_HighScores.h"
-#include "crew/Screen_SelectNewAbility.h"
+#include "audio/Sound.h"
+#include "combat/CreateCombatScreens.h"
+#include "crew/CreateCrewScreens.h"
 #include "platform/Application.h"
+#include "platform/Folders.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -11,29 +13,27 @@
 #include "platform/ScreenSize.h"
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
-#include "shell/LeaveQuestion.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/CreateShellScreens.h"
+#include "shell/DataFolderCheck.h"
 #include "shell/MessageBoxes.h"
 #include "shell/ScreenLayout.h"
 #include "shell/Screen_Background.h"
-#include "shell/Screen_Cheats.h"
-#include "shell/Screen_Credits.h"
-#include "shell/Screen_SelectStory.h"
-#include "shell/Screen_Settings.h"
 #include "shell/Screen_StartMenu.h"
-#include "shell/Select_Name.h"
-#include "shell/Select_Profession.h"
-#include "shell/Select_Race.h"
+#include "ships/CreateShipsScreens.h"
 #include "state/DataFiles.h"
 #include "state/GeneralData.h"
 #include "state/IntMath.h"
 #include "state/Random.h"
 #include "state/Variables.h"
+#include "story/CreateStoryScreens.h"
+#include "trade/CreateTradeScreens.h"
+#include "travel/CreateTravelScreens.h"
 #include "travel/Screen_Travel.h"
 
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int LargeLayoutMinWidth = 1401;
@@ -45,6 +45,17 @@ constexpr Point HintPlace{8, 295};
 void Report(const std::string& text)
 {
     std::fprintf(stderr, "Vizizide 5: %s\n", text.c_str());
+}
+
+// One line for all of them, however many: a folder without its sounds is common while building.
+std::string MissingSoundsLine(const std::vector<std::string>& missing)
+{
+    constexpr size_t NamesShown = 3;
+    std::string names;
+    for (size_t i = 0; i < missing.size() && i < NamesShown; ++i) names += (i ? ", " : "") + missing[i];
+    if (missing.size() > NamesShown) names += " and " + std::to_string(missing.size() - NamesShown) + " more";
+    return std::to_string(missing.size()) + " music and sound files are missing from " + ProgramFolder().string() +
+           "; the game plays without them (" + names + ")";
 }
 
 // Told once: on the terminal, and in a box unless the program is quitting, which must not wait
@@ -73,24 +84,13 @@ int32_t ScaleForLargeLayout(int32_t value)
 void CreateScreens()
 {
     if (Fbackground) return;
-    Application& app = Application::Instance();
-    Fbackground = app.CreateForm<TFbackground>();
-    app.SetMainForm(Fbackground);
-    Form1 = app.CreateForm<TForm1>();
-    CreateMessageBoxes();
-    InstallLeaveQuestion();
-    Form23 = app.CreateForm<TForm23>();
-    Form24 = app.CreateForm<TForm24>();
-    Form29 = app.CreateForm<TForm29>();
-    Form11 = app.CreateForm<TForm11>();
-    Form5 = app.CreateForm<TForm5>();
-    Form10 = app.CreateForm<TForm10>();
-    Form17 = app.CreateForm<TForm17>();
-    Form47 = app.CreateForm<TForm47>();
-    Form30 = app.CreateForm<TForm30>();
-    Form2 = app.CreateForm<TForm2>();
-    Form2_Big = app.CreateForm<TForm2_Big>();
-    InstallTravelScreenHooks();
+    CreateShellScreens();
+    CreateCrewScreens();
+    CreateTravelScreens();
+    CreateTradeScreens();
+    CreateCombatScreens();
+    CreateShipsScreens();
+    CreateStoryScreens();
 }
 
 void StartUp()
@@ -117,6 +117,7 @@ void StartUp()
 
     BackgroundStoriesAvailable = 1;
     if (DataFileStatus alien = LoadAlienStoryTexts(); !alien.Ok()) Report(alien.error);
+    if (std::vector<std::string> missing = MissingSoundFiles(); !missing.empty()) Report(MissingSoundsLine(missing));
     Form2->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
     Form2_Big->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
 
@@ -153,6 +154,10 @@ void RunProgram()
 
 int ProgramMain()
 {
+    if (std::string problem = DataFolderProblem(); !problem.empty()) {
+        Report(problem);
+        return 1;
+    }
     try {
         RequireUiFont();
         auto display = Display::Open("Vizizide 5");

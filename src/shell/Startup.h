@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-// The program: opens the window, creates every screen, runs the message loop until the start
-// menu has closed. Returns the process's exit code.
+// The program: checks the data folder, opens the window, creates every screen, runs the message
+// loop until the start menu has closed. Returns the process's exit code.
 int ProgramMain();
 
 // Creates every window once, the background window first (it becomes the main window) and the

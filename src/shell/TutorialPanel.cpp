@@ -62,6 +62,7 @@ void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, con
 
     TutorialMessage_Panel = panel;
     TutorialMessage_Panel_Minimized = twin;
+    registration_.emplace([this] { HideAll(); });
 }
 
 void TutorialPanel::ShowPanel()

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "shell/TutorialPanelRegistry.h"
 
+#include <optional>
 #include <string>
 
 class Form;
@@ -26,7 +28,8 @@ public:
     };
 
     // Lays out both panels on the form: the full one at `bounds`, the twin with its top left at
-    // `minimizedAt`. Added last, they lie above the screen's other controls.
+    // `minimizedAt`. Added last, they lie above the screen's other controls. From then on ending
+    // the tutorial hides them.
     void Build(Form& form, const Rect& bounds, Point minimizedAt, const Texts& texts, const TutorialButtonNames& names = {});
 
     Panel* TutorialMessage_Panel = nullptr;
@@ -41,4 +44,7 @@ public:
     void MinimizeClick();
     void ShowTutorialClick();
     void CancelTutorialClick();
+
+private:
+    std::optional<TutorialPanelRegistration> registration_;
 };

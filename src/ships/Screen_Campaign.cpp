@@ -9,8 +9,3 @@ TForm25::TForm25() : Form("Form25", 800, 600)
     Label8 = Add<Label>("Label8", {40, 40, 120, 24});
     Label9 = Add<Label>("Label9", {240, 40, 120, 24});
 }
-
-void CreateCampaignScreen()
-{
-    if (!Form25) Form25 = new TForm25;
-}

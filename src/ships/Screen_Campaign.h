@@ -14,6 +14,3 @@ public:
 };
 
 extern TForm25* Form25;
-
-// Creates the screen once; later calls leave it as it is.
-void CreateCampaignScreen();

@@ -23,14 +23,8 @@ BoxContent TForm44::Content() const
     return {.topic = CaptionOf(Topic), .text = CaptionOf(SystemLabel)};
 }
 
-void CreateFleetCommandScreen()
-{
-    if (!Form44) Form44 = new TForm44;
-}
-
 void ShowFleetCommand()
 {
-    CreateFleetCommandScreen();
     const bool known = ManagedSystem >= 1 && ManagedSystem <= LastSystem;
     Form44->SystemLabel->SetCaption(known ? SystemNames[ManagedSystem][Sys::TextName] : std::string());
     Form44->ShowModal();

@@ -15,7 +15,5 @@ public:
 
 extern TForm44* Form44;
 
-// Creates the screen once; later calls leave it as it is.
-void CreateFleetCommandScreen();
 // Shows the fleet command of ManagedSystem modally.
 void ShowFleetCommand();

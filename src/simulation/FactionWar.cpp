@@ -528,7 +528,6 @@ void AwardWarMedal(int32_t p)
     Player[PlayerF::WarVictoryMedal] = 1;
     ComposePromotionUniform();
     if (p < 1 || p > LastCampaignFaction) return;
-    CreatePromotionScreen();
     Form42->Label2->SetCaption("For unprecedented heroism the " + FactionShortName(p) + " awards you:");
     if (p == 1) {
         Form42->Label3->SetCaption("\"Medal Of Honor\"");

@@ -65,13 +65,20 @@ bool IsWormhole(int32_t x, int32_t l)
     return LocationExists(x, l) && Locations[x][l][Loc::Kind] == Loc::KindWormhole;
 }
 
+bool skipHopelessLocationDraws = true;
+
 // R(10) until the location exists and passes the test (the draw never gives location 10); 0 when
 // none was found. Which locations can be hit is settled before the draws, since neither test nor
-// table changes while drawing; every draw is still made, so the run of random numbers stays the same.
+// table changes while drawing. When none can, the draws are skipped (a system beyond the thirty
+// costs a thousand of them per try), leaving the generator exactly where they would.
 int32_t DrawLocation(int32_t x, const LocationTest& test = nullptr, int32_t draws = LocationDraws)
 {
     std::bitset<LocationDrawRange> hits;
     for (int32_t l = 0; l < LocationDrawRange; ++l) hits[l] = LocationExists(x, l) && (!test || test(l));
+    if (hits.none() && skipHopelessLocationDraws) {
+        SkipRandomDraws(uint64_t(draws));
+        return 0;
+    }
     for (int32_t i = 0; i < draws; ++i) {
         int32_t l = Random(LocationDrawRange);
         if (hits[l]) return l;
@@ -535,6 +542,11 @@ void BuildRaiding(Build& b)
 }
 
 } // namespace
+
+void SkipHopelessLocationDraws(bool skip)
+{
+    skipHopelessLocationDraws = skip;
+}
 
 void BuildMissionOffer(int32_t kind, int32_t system, int32_t slot)
 {

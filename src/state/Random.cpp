@@ -39,3 +39,20 @@ int32_t Random(int32_t n)
     // Multiply-shift maps 32 random bits onto 0..n-1 without a division.
     return static_cast<int32_t>((static_cast<uint64_t>(Next32()) * static_cast<uint64_t>(n)) >> 32);
 }
+
+void SkipRandomDraws(uint64_t count)
+{
+    // Each draw is one step s -> M s + C; k steps are s -> M^k s + C (M^(k-1) + ... + 1), built by
+    // squaring the step once per bit of the count.
+    uint64_t multiplier = 1, increment = 0;
+    uint64_t stepMultiplier = Multiplier, stepIncrement = Increment;
+    for (; count > 0; count >>= 1) {
+        if (count & 1) {
+            multiplier *= stepMultiplier;
+            increment = increment * stepMultiplier + stepIncrement;
+        }
+        stepIncrement = (stepMultiplier + 1) * stepIncrement;
+        stepMultiplier *= stepMultiplier;
+    }
+    state = multiplier * state + increment;
+}

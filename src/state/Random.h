@@ -9,3 +9,6 @@ void SeedRandom(uint64_t seed);
 void Randomize();
 // A uniformly drawn integer 0..n-1; n <= 0 gives 0.
 int32_t Random(int32_t n);
+// Leaves the generator where `count` draws of Random(n), n > 0, would leave it, in a few steps
+// however large the count: for loops whose draws cannot succeed.
+void SkipRandomDraws(uint64_t count);

@@ -36,14 +36,8 @@ BoxContent TForm38::Content() const
     return content;
 }
 
-void CreateStoryScreen()
-{
-    if (!Form38) Form38 = new TForm38;
-}
-
 void ShowStoryPage(const std::string& title, const std::string& picture, const std::string& text)
 {
-    CreateStoryScreen();
     Form38->Label2->SetCaption(title);
     Form38->Image1->SetPicture(picture);
     Form38->Label1->SetCaption(text);

@@ -22,7 +22,5 @@ public:
 extern int32_t StoryDialogAnswer;
 extern TForm38* Form38;
 
-// Creates the screen once; later calls leave it as it is.
-void CreateStoryScreen();
 // Fills the screen with a one-answer story page and shows it modally.
 void ShowStoryPage(const std::string& title, const std::string& picture, const std::string& text);

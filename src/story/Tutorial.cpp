@@ -2,11 +2,12 @@
 
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/MessageBoxes.h"
 #include "shell/Screen_StartMenu.h"
 #include "shell/Select_Name.h"
 #include "shell/Select_Profession.h"
 #include "shell/Select_Race.h"
+#include "shell/TutorialPanelRegistry.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
@@ -82,10 +83,8 @@ void BeginTutorialStep4()
 {
     if (PlayerCombatSkills[TargetLockSkill] == 0) {
         PlayerCombatSkills[TargetLockSkill] = 1;
-        FMessage3->Topic->SetCaption("Tutorial");
-        FMessage3->LabelText->SetCaption("For the purpose of this tutorial you receive the skill \"Target lock\", "
-                                         "although it is normally not available to your profession.");
-        FMessage3->ShowModal();
+        ShowInformation("Tutorial", "For the purpose of this tutorial you receive the skill \"Target lock\", "
+                                    "although it is normally not available to your profession.");
     }
     TForm2& travel = *TravelScreenInUse();
     travel.Tutorial.ShowPanel();
@@ -108,12 +107,9 @@ void AskEndTutorial()
         EndTutorial();
         return;
     }
-    Message4Answer = 0;
-    FMessage4->Topic->SetCaption("Turn tutorial off?");
-    FMessage4->LabelText->SetCaption("Do you really wish to turn off the tutorial? This tutorial leads you on your "
-                                     "first steps in the game and just takes about 10 minutes.");
-    FMessage4->ShowModal();
-    if (Message4Answer == 1) EndTutorial();
+    if (AskYesNo("Turn tutorial off?", "Do you really wish to turn off the tutorial? This tutorial leads you on "
+                                       "your first steps in the game and just takes about 10 minutes."))
+        EndTutorial();
 }
 
 void EndTutorial()
@@ -126,9 +122,5 @@ void EndTutorial()
         Player[PlayerF::Faction] = 0;
     if (!KeepsTargetLock(profession)) PlayerCombatSkills[TargetLockSkill] = 0;
     TutorialActive = 0;
-    Form1->TutorialMessage_Panel->Hide();
-    Form11->Tutorial.HideAll();
-    Form5->Tutorial.HideAll();
-    Form10->Tutorial.HideAll();
-    if (TForm2* travel = TravelScreenInUse()) travel->HideTutorial();
+    HideTutorialPanels();
 }

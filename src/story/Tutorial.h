@@ -30,5 +30,6 @@ void BeginTutorialStep20();
 
 // "Cancel tutorial" on every panel: asks "Turn tutorial off?" and ends the tutorial on yes.
 void AskEndTutorial();
-// Takes back what the tutorial lent the captain, sets TutorialActive := 0 and hides its panels.
+// Takes back what the tutorial lent the captain, sets TutorialActive := 0 and hides every tutorial
+// panel on every screen.
 void EndTutorial();

@@ -4,7 +4,6 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
-#include "shell/MessageBoxScreens.h"
 #include "shell/MessageBoxes.h"
 #include "shell/ScreenLook.h"
 #include "shell/ScreenLayout.h"
@@ -127,11 +126,7 @@ void TForm2::Image6DblClick(Control&)
 bool TForm2::FormCloseQuery()
 {
     if (GameEnded != 0) return true;
-    Message4Answer = 0;
-    FMessage4->Topic->SetCaption("Quit game?");
-    FMessage4->LabelText->SetCaption("Do you really wish to quit this game? (No retiring, no highscore)");
-    FMessage4->ShowModal();
-    return Message4Answer == 1;
+    return AskYesNo("Quit game?", "Do you really wish to quit this game? (No retiring, no highscore)");
 }
 
 void TForm2::TutorialTimer1Timer(Timer&)

@@ -7,6 +7,7 @@
 
 #include "platform/Form.h"
 #include "shell/TutorialPanel.h"
+#include "shell/TutorialPanelRegistry.h"
 
 #include <cstdint>
 
@@ -48,6 +49,8 @@ protected:
 
 private:
     const ScreenLayout& layout_;
+
+    TutorialPanelRegistration tutorialRegistration_{[this] { HideTutorial(); }};
 };
 
 class TForm2_Big : public TForm2 {

@@ -42,6 +42,19 @@ TEST_F(MusicSlotsTest, AFileThatIsNotVorbisLeavesTheSlotSilentUntilFreed)
     EXPECT_TRUE(Empty(3));
 }
 
+TEST_F(MusicSlotsTest, SurroundMusicIsRefusedWithItsReasonAndLeavesTheSlotEmpty)
+{
+    WriteOggFile(folder.Path("surround.ogg"), 44100, 6, 4410);
+    try {
+        OpenMusicSlot(2, folder.Path("surround.ogg"));
+        ADD_FAILURE() << "six channels were taken for mono";
+    } catch (const EMusicFile& refusal) {
+        EXPECT_NE(std::string(refusal.what()).find("6 channels"), std::string::npos) << refusal.what();
+    }
+    EXPECT_TRUE(Empty(2));
+    StartMusicSlot(2);
+}
+
 TEST_F(MusicSlotsTest, TheDataHandlerDecodesTheWholeTrack)
 {
     WriteOggFile(folder.Path("track.ogg"), 44100, 2, 40000);

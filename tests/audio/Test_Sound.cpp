@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <thread>
 
 namespace {
@@ -69,6 +72,8 @@ TEST_F(SoundTest, VariantsAreDrawnEvenWithEffectsOffExceptEmpAndCrewCombat)
 
 TEST_F(SoundTest, MissingFilesPlayNothingAndRaiseNothing)
 {
+    // Start-up lists the missing files once; playing them says nothing more.
+    testing::internal::CaptureStderr();
     void (*const routines[])() = {
         PlayButtonSound, PlayOpenWindowSound, PlayCloseWindowSound, PlayGunsSound, PlayFlySound,
         PlayEncounterSound, PlayAlertSound, PlayRewardSound, PlayBabyArrivalSound,
@@ -78,11 +83,34 @@ TEST_F(SoundTest, MissingFilesPlayNothingAndRaiseNothing)
         PlayPromotionJingle, PlayVictoryJingle, PlayCrewCombatMusic, StopCrewCombatMusic,
         PlayBackgroundMusic, PlayBackgroundMusic, StopBackgroundMusic, PlayRadarSound};
     for (auto routine : routines) EXPECT_NO_THROW(routine());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     for (int slot = FirstMusicSlot; slot <= LastMusicSlot; ++slot) {
         EXPECT_EQ(MusicSlotStreams[slot], nullptr);
         EXPECT_EQ(MusicSlotPlayers[slot], nullptr);
     }
     EXPECT_EQ(MusicStarted, 1);
+}
+
+TEST_F(SoundTest, ADamagedEffectIsStillReportedByName)
+{
+    std::ofstream(data.Path("maxi.wav")) << "not a sound";
+    testing::internal::CaptureStderr();
+    PlayOpenWindowSound();
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("maxi.wav\" not played"), std::string::npos) << told;
+}
+
+TEST_F(SoundTest, TheMissingFilesAreListedWhateverTheLetterCaseOfThePresentOnes)
+{
+    const size_t everyFile = MissingSoundFiles().size();
+    EXPECT_EQ(everyFile, 32u);
+    AddTrack("INTRO_EXP.OGG");
+    std::ofstream(data.Path("Button.WAV")) << "present, if damaged";
+    const std::vector<std::string> missing = MissingSoundFiles();
+    EXPECT_EQ(missing.size(), everyFile - 2);
+    for (const char* present : {"Intro_Exp.ogg", "button.wav"})
+        EXPECT_EQ(std::count(missing.begin(), missing.end(), present), 0) << present;
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "Explosion_Ship3.wav"), 1);
 }
 
 TEST_F(SoundTest, JinglesFollowTheEffectsSettingExceptVictory)

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Font.h"
+#include "platform/FontSdl.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -139,29 +142,107 @@ TEST(Label, BackgroundComesFromThePanelBeneathUntilSetAndAutoSizeFitsTheText)
     EXPECT_GT(wrapped->Lines().size(), 2u);
 }
 
+namespace {
+// A desktop of 1000 x 500 with one line of yellow text, drawn into windows of other sizes.
+struct ScaledLine {
+    Form form{"Form", 1000, 500};
+    Label* label;
+
+    ScaledLine(const std::string& line, const Rect& bounds)
+    {
+        Application::Instance().SetDesktopSize(1000, 500);
+        form.SetPosition(0, 0);
+        form.SetColor(FormBack);
+        label = form.AddLabel("Text", bounds, line);
+        label->SetFontSize(9);
+        label->SetFontColor(Yellow);
+        form.Show();
+    }
+
+    static PicturePtr DrawnInWindow(int windowWidth)
+    {
+        OffscreenScreen window(windowWidth, windowWidth / 2);
+        window.Draw();
+        return window.Copy({0, 0, windowWidth, windowWidth / 2});
+    }
+};
+} // namespace
+
 TEST(Label, InAWindowSmallerThanTheDesktopTheTextKeepsItsScaledWidth)
 {
-    Application::Instance().SetDesktopSize(1000, 500);
-    Form form("Form", 1000, 500);
-    form.SetPosition(0, 0);
-    form.SetColor(FormBack);
     // A line as word wrap leaves it: a run of small glyphs comes out wider than the scaled text.
     const std::string line = "is easy to learn. Still – to help you";
-    Label* label = form.AddLabel("Text", {0, 0, 1000, 40}, line);
-    label->SetFontSize(9);
-    label->SetFontColor(Yellow);
-    form.Show();
+    ScaledLine desktop(line, {0, 0, 1000, 40});
+    Label* label = desktop.label;
 
     for (int windowWidth : {640, 800, 950}) {
         const double scale = windowWidth / 1000.0;
-        OffscreenScreen window(windowWidth, windowWidth / 2);
-        window.Draw();
-        PicturePtr shot = window.Copy({0, 0, windowWidth, windowWidth / 2});
+        PicturePtr shot = ScaledLine::DrawnInWindow(windowWidth);
         int rightmostInk = -1;
         for (int y = 0; y < int(40 * scale); ++y)
             for (int x = 0; x < windowWidth; ++x)
                 if (shot->At(x, y) != FormBack) rightmostInk = std::max(rightmostInk, x);
         EXPECT_GT(rightmostInk, 0) << windowWidth;
         EXPECT_LE(rightmostInk, int(MeasureText(line, label->PixelSize()).width * scale) + 1) << windowWidth;
+    }
+}
+
+namespace {
+// Whether the ink of `shot` inside `area` is the run rendered at one pixel size and copied pixel
+// for pixel (as blended over the background), rather than a run resampled to another width.
+bool InkIsARunCopiedPixelForPixel(const Picture& shot, const Rect& area, const std::string& text, int size)
+{
+    SDL_Surface* run = RenderTextSurface(text, size, Yellow);
+    if (!run) return false;
+    auto alphaAt = [run](int x, int y) {
+        return int(static_cast<const uint32_t*>(run->pixels)[y * (run->pitch / 4) + x] >> 24);
+    };
+    auto firstInk = [](int w, int h, auto inked) {
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y)
+                if (inked(x, y)) return Point{x, y};
+        return Point{-1, -1};
+    };
+    Point runInk = firstInk(run->w, run->h, [&](int x, int y) { return alphaAt(x, y) > 0; });
+    Point shotInk = firstInk(area.w, area.h, [&](int x, int y) { return shot.At(area.x + x, area.y + y) != FormBack; });
+    bool same = runInk.x >= 0 && shotInk.x >= 0;
+    for (int y = 0; same && y < run->h; ++y)
+        for (int x = 0; same && x < run->w; ++x) {
+            int a = alphaAt(x, y);
+            int sx = area.x + shotInk.x + x - runInk.x, sy = area.y + shotInk.y + y - runInk.y;
+            if (a == 0 || sx < 0 || sy < 0 || sx >= shot.Width() || sy >= shot.Height()) continue;
+            Color seen = shot.At(sx, sy);
+            auto blend = [a](int fg, int bg) { return (fg * a + bg * (255 - a)) / 255; };
+            same = std::abs(seen.r - blend(Yellow.r, FormBack.r)) <= 3 && std::abs(seen.g - blend(Yellow.g, FormBack.g)) <= 3 &&
+                   std::abs(seen.b - blend(Yellow.b, FormBack.b)) <= 3;
+        }
+    SDL_FreeSurface(run);
+    return same;
+}
+} // namespace
+
+TEST(Label, InAScaledWindowTheGlyphsAreRenderedAtTheWindowsScaleNotResampled)
+{
+    const std::string line = "Quietly jumping gyros_";
+    ScaledLine desktop(line, {10, 10, 900, 40});
+    for (int windowWidth : {1750, 1333, 1000}) {
+        const double scale = windowWidth / 1000.0;
+        PicturePtr shot = ScaledLine::DrawnInWindow(windowWidth);
+        Rect area{0, 0, int(920 * scale), int(50 * scale)};
+        const int scaled = int(std::lround(desktop.label->PixelSize() * scale));
+        bool crisp = false;
+        for (int size = scaled; size >= scaled - 3 && !crisp; --size)
+            crisp = InkIsARunCopiedPixelForPixel(*shot, area, line, size);
+        EXPECT_TRUE(crisp) << "the text is resampled in a window " << windowWidth << " wide";
+    }
+}
+
+TEST(Label, ALineIsTallEnoughForTheDeepestGlyphs)
+{
+    for (int size = 8; size <= 24; ++size) {
+        SDL_Surface* run = RenderTextSurface("gjpqy_", size, Yellow);
+        ASSERT_NE(run, nullptr);
+        EXPECT_GE(MeasureText("", size).height, run->h) << "a line of " << size << " px cuts its descenders";
+        SDL_FreeSurface(run);
     }
 }

@@ -197,3 +197,37 @@ TEST(ModalLoops, FormsCreatedByTheApplicationRunOnCreateOnce)
     EXPECT_EQ(created, 1);
     EXPECT_EQ(Application::Instance().FindForm("TestScreen"), screen);
 }
+
+// Each test starts from a fresh application: a screen left over from the test before would answer
+// to its name, and its global pointer would point at a destroyed form.
+TEST(ModalLoops, ResetLetsGoOfTheScreensTheirPointersAndAnEndedRun)
+{
+    ScriptedEventSource script;
+    Application& app = Application::Instance();
+    int created = 0;
+    TestScreen* screen = nullptr;
+    app.SetMainForm(app.CreateScreen(screen, created));
+    app.SetDesktopSize(1600, 1000);
+    screen->OnActivate = [&] { screen->Close(); };
+    app.Run();
+    ASSERT_TRUE(app.Terminated());
+
+    app.Reset();
+    EXPECT_EQ(screen, nullptr);
+    EXPECT_EQ(app.FindForm("TestScreen"), nullptr);
+    EXPECT_EQ(app.MainForm(), nullptr);
+    EXPECT_EQ(app.ActiveForm(), nullptr);
+    EXPECT_FALSE(app.Terminated());
+    EXPECT_EQ(app.DesktopWidth(), 1024);
+    EXPECT_EQ(app.DesktopHeight(), 768);
+
+    // A modal loop runs again instead of ending at once.
+    Form box("Box", 100, 100);
+    bool ran = false;
+    script.Call([&] {
+        ran = true;
+        box.Close();
+    });
+    box.ShowModal();
+    EXPECT_TRUE(ran);
+}

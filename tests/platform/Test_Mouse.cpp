@@ -148,3 +148,32 @@ TEST(Mouse, KeysGoToTheActiveForm)
     form.ShowModal();
     EXPECT_EQ(keys, (std::vector<int>{'A', Keys::Return, Keys::Escape}));
 }
+
+// A step may name the control itself: the normal and the large layout of a screen share their
+// control names, and a screen a test builds may share its form's name with the one start-up made.
+TEST(Mouse, ScriptStepsAimAtTheControlGivenNotTheFirstOfItsName)
+{
+    ScriptedEventSource script;
+    Form first("Screen", 200, 100), second("Screen", 200, 100);
+    first.SetPosition(0, 0);
+    second.SetPosition(300, 0);
+    Image* firstButton = first.AddImage("Button", {0, 0, 50, 50});
+    Image* secondButton = second.AddImage("Button", {0, 0, 50, 50});
+    Image* hidden = second.AddImage("Hidden", {60, 0, 50, 50});
+    hidden->Hide();
+    Log firstLog, secondLog;
+    Watch(firstButton, firstLog);
+    Watch(secondButton, secondLog);
+    first.Show();
+
+    script.Click(*secondButton).DoubleClick(*secondButton).RightClick(*secondButton).MoveTo(*firstButton).Click(*hidden);
+    try {
+        second.ShowModal();
+        FAIL() << "a step on a hidden control should fail the run";
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("Screen.Hidden, which is hidden"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(secondLog, (Log{"Button down left", "Button click", "Button down left", "Button click", "Button dblclick",
+                              "Button down left", "Button down right", "Button leave"}));
+    EXPECT_EQ(firstLog, Log{});
+}

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 namespace {
 const Color Red{200, 30, 30};
 const Color Blue{30, 30, 200};
@@ -24,6 +26,66 @@ std::vector<uint8_t> WithClaimedSize(std::vector<uint8_t> jpeg, uint16_t width, 
         break;
     }
     return jpeg;
+}
+
+void PutLittleEndian(std::vector<uint8_t>& bytes, uint32_t value, int length)
+{
+    for (int i = 0; i < length; ++i) bytes.push_back(uint8_t(value >> (8 * i)));
+}
+
+// A whole run-length coded BMP of that size in grey (palette entry 0): a handful of bytes, however
+// large the picture it decodes to. The run data is a single "end of picture" code.
+std::vector<uint8_t> RunLengthBmp(int32_t width, int32_t height)
+{
+    const std::vector<uint8_t> runs = {0x00, 0x01};
+    constexpr uint32_t HeadersLength = 14 + 40 + 4;  // file header, info header, one palette entry
+    std::vector<uint8_t> bmp = {'B', 'M'};
+    PutLittleEndian(bmp, HeadersLength + uint32_t(runs.size()), 4);
+    PutLittleEndian(bmp, 0, 4);
+    PutLittleEndian(bmp, HeadersLength, 4);
+    PutLittleEndian(bmp, 40, 4);
+    PutLittleEndian(bmp, uint32_t(width), 4);
+    PutLittleEndian(bmp, uint32_t(height), 4);
+    PutLittleEndian(bmp, 1, 2);                   // planes
+    PutLittleEndian(bmp, 8, 2);                   // bits per pixel
+    PutLittleEndian(bmp, 1, 4);                   // 8-bit run-length coding
+    PutLittleEndian(bmp, uint32_t(runs.size()), 4);
+    PutLittleEndian(bmp, 2835, 4);
+    PutLittleEndian(bmp, 2835, 4);
+    PutLittleEndian(bmp, 1, 4);                   // palette entries
+    PutLittleEndian(bmp, 0, 4);
+    PutLittleEndian(bmp, 0x00808080, 4);
+    bmp.insert(bmp.end(), runs.begin(), runs.end());
+    return bmp;
+}
+
+// An uncompressed 24-bit BMP with the old 12-byte info header, whose sizes are 16-bit.
+std::vector<uint8_t> CoreHeaderBmp(uint16_t width, uint16_t height, Color color)
+{
+    const uint32_t rowLength = (uint32_t(width) * 3 + 3) / 4 * 4;
+    constexpr uint32_t HeadersLength = 14 + 12;
+    std::vector<uint8_t> bmp = {'B', 'M'};
+    PutLittleEndian(bmp, HeadersLength + rowLength * height, 4);
+    PutLittleEndian(bmp, 0, 4);
+    PutLittleEndian(bmp, HeadersLength, 4);
+    PutLittleEndian(bmp, 12, 4);
+    PutLittleEndian(bmp, width, 2);
+    PutLittleEndian(bmp, height, 2);
+    PutLittleEndian(bmp, 1, 2);
+    PutLittleEndian(bmp, 24, 2);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) bmp.insert(bmp.end(), {color.b, color.g, color.r});
+        bmp.resize(bmp.size() + rowLength - uint32_t(width) * 3, 0);
+    }
+    return bmp;
+}
+
+// Bytes the process holds from the heap, mapped blocks included; 0 where the allocator keeps
+// no count (under the sanitizers).
+size_t HeapBytesInUse()
+{
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 } // namespace
 
@@ -62,6 +124,44 @@ TEST(Pictures, MissingDamagedAndOutsideNamesGiveNoPicture)
     for (const char* name :
          {"Nowhere.jpg", "Truncated.jpg", "Garbage.jpg", "Text.jpg", "Huge.jpg", "../Truncated.jpg", ""})
         EXPECT_FALSE(LoadPicture(name)) << name;
+}
+
+TEST(Pictures, ADamagedJpegKeepsNoMemoryAfterItsFailure)
+{
+    // The header claims 8,000 x 8,000 pixels (within the bound), so the decoder sets aside the whole
+    // picture before it finds the data missing.
+    std::vector<uint8_t> damaged = WithClaimedSize(EncodeJpeg(SolidPicture(64, 64, Red.Rgb()), 90), 8000, 8000);
+    const size_t before = HeapBytesInUse();
+    EXPECT_FALSE(DecodeJpeg(damaged.data(), damaged.size()));
+    const size_t after = HeapBytesInUse();
+    EXPECT_LT(after, before + (size_t(1) << 20)) << "bytes still held: " << after - before;
+}
+
+TEST(Pictures, BmpFilesAreBoundLikeJpegFiles)
+{
+    TempDataFolder data;
+    const Color grey{128, 128, 128};
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"Small.bmp", RunLengthBmp(16, 16), true},
+        {"Core.bmp", CoreHeaderBmp(4, 3, grey), true},
+        {"Huge.bmp", RunLengthBmp(9000, 9000), false},       // a whole file of 81 million pixels
+        {"Endless.bmp", RunLengthBmp(60000, -60000), false},  // top row first
+        {"Wide.bmp", RunLengthBmp(-900000, 100), false},
+        {"Cut.bmp", {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0}, false},
+    };
+    for (const Case& c : cases) {
+        data.Write(c.name, c.bytes);
+        PicturePtr picture = LoadPicture(c.name);
+        EXPECT_EQ(bool(picture), c.decodes) << c.name;
+        if (picture) {
+            EXPECT_EQ(picture->At(0, 0), grey) << c.name;
+        }
+    }
 }
 
 TEST(Pictures, MissingAndTruncatedPicturesDrawAsPlaceholdersAndTheGameGoesOn)

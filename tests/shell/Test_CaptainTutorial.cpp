@@ -1,13 +1,17 @@
 #include "shell/ShellTestSupport.h"
 
+#include "platform/Image.h"
 #include "platform/Panel.h"
+#include "platform/Timer.h"
 #include "shell/BoxRecorder.h"
 #include "shell/Screen_StartMenu.h"
 #include "shell/Select_Name.h"
+#include "shell/Select_Profession.h"
 #include "shell/Select_Race.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "story/Tutorial.h"
+#include "travel/Screen_Travel.h"
 
 namespace {
 constexpr int TargetLock = 6;
@@ -97,4 +101,28 @@ TEST_F(ShellTest, CancellingTheTutorialAsksAndTakesBackWhatItLent)
     EXPECT_EQ(Player[PlayerF::Faction], 1);
     EXPECT_EQ(PlayerCombatSkills[TargetLock], 1);
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(ShellTest, EndingTheTutorialHidesThePanelsAndMarkersOfEveryScreen)
+{
+    TutorialActive = 1;
+    TutorialStep = 9;
+    Form1->TutorialMessage_Panel->Show();
+    Form11->Tutorial.ShowPanel();
+    Form5->Tutorial.TutorialMessage_Panel_Minimized->Show();
+    Form10->Tutorial.ShowPanel();
+    for (TForm2* travel : {static_cast<TForm2*>(Form2), static_cast<TForm2*>(Form2_Big)}) {
+        travel->Tutorial.ShowPanel();
+        travel->ShowClickMarker({330, 512});
+    }
+
+    EndTutorial();
+    for (const TutorialPanel* panel :
+         {&Form11->Tutorial, &Form5->Tutorial, &Form10->Tutorial, &Form2->Tutorial, &Form2_Big->Tutorial})
+        EXPECT_FALSE(Shown(*panel) || Minimized(*panel));
+    EXPECT_FALSE(Form1->TutorialMessage_Panel->Visible());
+    for (TForm2* travel : {static_cast<TForm2*>(Form2), static_cast<TForm2*>(Form2_Big)}) {
+        EXPECT_FALSE(travel->TutorialClick_Panel->Visible()) << travel->Name;
+        EXPECT_FALSE(travel->TutorialTimer1->Enabled()) << travel->Name;
+    }
 }

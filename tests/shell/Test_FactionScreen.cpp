@@ -150,3 +150,18 @@ TEST_F(ShellTest, SwitchingTheModeOnInTheSettingsShowsTheFactionScreensLabels)
     EXPECT_EQ(Form11->BlindCompatibility_Label[1]->Caption(),
               "Click here to select the mighty Federation for your starting faction.");
 }
+
+TEST_F(ShellTest, TheBannerAcrossTheTopLeavesTheTitleInView)
+{
+    const Control& title = *Form11->FindControl("Label2");
+    const Control& banner = *Form11->BlindCompatibility_Label[0];
+    const int centredTop = title.Bounds().y;
+    for (int32_t mode : {1, 0}) {
+        BlindMode = mode;
+        UpdateFactionBlindLabels();
+        Rect text = title.Bounds();
+        EXPECT_LE(text.y + text.h, Form11->Interface1->Bounds().h) << "the title stays in its header, mode " << mode;
+        if (mode == 1) EXPECT_GE(text.y, banner.Bounds().y + banner.Bounds().h) << "the banner covers the title";
+        else EXPECT_EQ(text.y, centredTop) << "without the banner the title is centred again";
+    }
+}

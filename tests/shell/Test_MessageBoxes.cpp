@@ -51,6 +51,32 @@ TEST_F(MessageBoxTest, QuestionsLeaveTheNumberOfTheClickedButtonInTheirAnswer)
     EXPECT_EQ(Message4CloseAllowed, 0);
 }
 
+TEST_F(MessageBoxTest, EnterAndEscapeAnswerLikeTheirButtons)
+{
+    struct Case {
+        const char* box;
+        int key;
+        int32_t* answer;
+        int32_t expected;
+    };
+    int32_t noAnswer = 0;
+    const Case cases[] = {
+        {"FMessage4", Keys::Return, &Message4Answer, 1},  {"FMessage4", Keys::Escape, &Message4Answer, 2},
+        {"FMessage2", Keys::Return, &Message2Answer, 1},  {"FMessage2", Keys::Escape, &Message2Answer, 2},
+        {"FMessage10", Keys::Return, &Message10Answer, 1}, {"FMessage10", Keys::Escape, &Message10Answer, 2},
+        {"FMessage1", Keys::Return, &noAnswer, 0},        {"FMessage5", Keys::Escape, &noAnswer, 0},
+        {"FBlindMessage3", Keys::Escape, &noAnswer, 0},
+    };
+    for (const Case& c : cases) {
+        *c.answer = 0;
+        script.Key(c.key);
+        Box(c.box).ShowModal();
+        EXPECT_EQ(*c.answer, c.expected) << c.box << " key " << c.key;
+        EXPECT_FALSE(Box(c.box).Visible()) << c.box << " stays open after key " << c.key;
+    }
+    EXPECT_EQ(Message4CloseAllowed, 0) << "the lock closes again with the box";
+}
+
 TEST_F(MessageBoxTest, ACloseOtherThanByAButtonIsRefusedWhileTheLockIsShut)
 {
     for (const LockedBox& b : LockedBoxes) {

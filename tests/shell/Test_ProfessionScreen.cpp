@@ -232,6 +232,8 @@ TEST_F(ShellTest, EveryPageFitsTheScreen)
                 << "the description of profession " << profession << ", faction " << faction << " is cut";
             for (Label* last : {f.SCA4, f.SCA3, f.Label34, f.Label19})
                 EXPECT_LE(last->Left() + last->Width(), f.ClientWidth()) << last->Name;
+            for (const Control* row : {static_cast<const Control*>(f.FindControl("Label18")), static_cast<const Control*>(f.Label19)})
+                EXPECT_LE(row->Top() + row->Height(), f.Interface23->Top()) << row->Name << " is cut by the Continue bar";
             EXPECT_NE(f.Label19->Tag, 0) << "a start ship for profession " << profession << ", faction " << faction;
         }
 }

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/PlatformTestSupport.h"
 #include "platform/ScreenSize.h"
 #include "platform/Timer.h"
 #include "shell/BoxRecorder.h"
@@ -112,4 +113,17 @@ TEST_F(ShellTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramStillEn
     EXPECT_EQ(boxes[0].topic, "Settings not saved");
     EXPECT_NE(boxes[0].text.find("could not be written"), std::string::npos) << boxes[0].text;
     EXPECT_FALSE(Fbackground->Visible());
+}
+
+TEST_F(ShellTest, MissingMusicAndSoundsAreToldInOneLine)
+{
+    TempDataFolder data;
+    data.Write("button.wav", {'R', 'I', 'F', 'F'});
+    testing::internal::CaptureStderr();
+    StartUp();
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("Vizizide 5: 31 music and sound files are missing from " + data.Path().string() +
+                        "; the game plays without them (maxi.wav, mini.wav, Alert.wav and 28 more)\n"),
+              std::string::npos)
+        << told;
 }

@@ -7,6 +7,7 @@
 #include "platform/Memo.h"
 #include "platform/PlatformTestSupport.h"
 #include "shell/BoxRecorder.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/Screen_SelectStory.h"
 #include "state/NewGameSetup.h"
 #include "state/ProfessionStart.h"
@@ -76,6 +77,27 @@ TEST_F(ShellTest, AMissingStoryFileOnlyRemovesItsRow)
     EXPECT_FALSE(Form47->Visible());
 }
 
+TEST_F(ShellTest, TheDetailsFollowASelectionMovedByTheKeys)
+{
+    FillStoryList();
+    Form47->Show();
+    Form47->SetFocus(Form47->ListBox1);
+    Form47->ShowStoryInfo(2);
+    const std::string story2 = Form47->Memo1->Text();
+    Form47->ShowStoryInfo(0);
+    script.Key(Keys::Down)
+        .Key(Keys::Down)
+        .Call([&] {
+            EXPECT_EQ(Form47->ListBox1->ItemIndex(), 2);
+            EXPECT_EQ(Form47->Label3->Caption(), "Federation");
+            EXPECT_EQ(Form47->Memo1->Text(), story2);
+            EXPECT_NE(story2, SandboxText);
+        })
+        .Key(Keys::Home);
+    Application::Instance().RunUntil([&] { return script.Finished(); });
+    EXPECT_EQ(Form47->Memo1->Text(), SandboxText);
+}
+
 TEST_F(ShellTest, StoriesOneAndTwoAskAnotherFactionToJoinTheFederation)
 {
     const struct {
@@ -131,4 +153,20 @@ TEST_F(ShellTest, TheStoryButtonLightsOverItsPictureAndGoesDarkOverTheBackground
     Application::Instance().RunUntil([&] { return script.Finished(); });
     FillStoryList();
     EXPECT_EQ(Form47->Button->PictureName(), "SelectStoryScreen_buttton_normal.jpg") << "a new list starts dark";
+}
+
+TEST_F(ShellTest, ABoxOpeningOverTheLitButtonPutsItsLightOut)
+{
+    Player[PlayerF::Faction] = 4;
+    FillStoryList();
+    Form47->ListBox1->SetItemIndex(1);
+    script.Click("Form47", "Button")
+        .Call([] {
+            ASSERT_TRUE(FMessage4->Visible()) << "story 1 asks to change the faction";
+            EXPECT_EQ(Form47->Button->PictureName(), "SelectStoryScreen_buttton_normal.jpg");
+        })
+        .Click("FMessage4", "Interface3")
+        .Call([] { Form47->Close(); });
+    Form47->ShowModal();
+    EXPECT_EQ(Player[PlayerF::BackgroundStory], -1);
 }

@@ -4,7 +4,9 @@
 // benchmarks can use it too.
 #pragma once
 
+#include "crew/CreateCrewScreens.h"
 #include "shell/MessageBoxScreens.h"
+#include "ships/CreateShipsScreens.h"
 #include "state/GalaxyData.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
@@ -15,12 +17,17 @@
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "story/CreateStoryScreens.h"
 
 #include <cstdint>
 
 inline void SetUpTestGalaxy(uint64_t seed)
 {
     CreateMessageBoxes();
+    // The screens the daily rules show: stories, awards, the siege and the own fleet's command.
+    CreateStoryScreens();
+    CreateCrewScreens();
+    CreateShipsScreens();
     ClearGameState();
     WriteGalaxyData();
     WriteTradeGoods();

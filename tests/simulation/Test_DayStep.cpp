@@ -6,9 +6,11 @@
 #include "simulation/DayStep.h"
 #include "simulation/Markets.h"
 #include "simulation/MissionKinds.h"
+#include "simulation/MissionOfferBuilders.h"
 #include "simulation/RadarRefill.h"
 #include "state/Abilities.h"
 #include "state/IntMath.h"
+#include "state/SavedStateSnapshot.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/RadarContactRecord.h"
@@ -277,19 +279,24 @@ void CheckInvariants(int day)
     }
 }
 
-TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
+// A battleship captain is offered every kind of mission the war brings.
+void BecomeBattleshipCaptain()
 {
-    // A flight to a location is under way every day, so the hidden locations live too.
-    Form flight("Form4");
-    flight.Show();
-    SelectedLocation = 2;
-    // A battleship captain is offered every kind of mission the war brings.
     for (int32_t k = 1; k <= LastShipClass; ++k)
         if (GetShipSizeClass(k) == 5) {
             PlayerShip[Ship::ShipClass] = k;
             break;
         }
     ASSERT_EQ(GetShipSizeClass(PlayerShip[Ship::ShipClass]), 5);
+}
+
+TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
+{
+    // A flight to a location is under way every day, so the hidden locations live too.
+    Form flight("Form4");
+    flight.Show();
+    SelectedLocation = 2;
+    ASSERT_NO_FATAL_FAILURE(BecomeBattleshipCaptain());
     std::set<int32_t> siegeKindsOffered;
 
     int declared = 0, opened = 0, conquered = 0, repelled = 0, appeared = 0, expired = 0;
@@ -334,6 +341,35 @@ TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
     EXPECT_GT(appeared, 0);
     EXPECT_GT(expired, 0);
     EXPECT_GE(siegeKindsOffered.size(), 5u);
+}
+
+// Mission offers skip the location draws that cannot succeed (on the systems beyond the thirty,
+// among others) instead of making them: no day may come out differently for it.
+TEST_F(DayStep, SkippedLocationDrawsChangeNoDayOfThreeThousand)
+{
+    struct Run {
+        SavedStateSnapshot state;
+        std::vector<std::string> boxTopics;
+        int32_t nextDraw;
+    };
+    auto play = [this](bool skip) {
+        SetUpTestGalaxy(4242);
+        boxes.Clear();
+        Form flight("Form4");
+        flight.Show();
+        SelectedLocation = 2;
+        BecomeBattleshipCaptain();
+        SkipHopelessLocationDraws(skip);
+        for (int day = 1; day <= 3000 && GameEnded == 0; ++day) AdvanceDay();
+        SkipHopelessLocationDraws(true);
+        return Run{TakeSavedStateSnapshot(), boxes.Topics(), Random(1 << 30)};
+    };
+    const Run drawn = play(false);
+    const Run skipped = play(true);
+    EXPECT_GT(GameDate, 2999);
+    EXPECT_TRUE(skipped.state == drawn.state);
+    EXPECT_EQ(skipped.boxTopics, drawn.boxTopics);
+    EXPECT_EQ(skipped.nextDraw, drawn.nextDraw);
 }
 
 } // namespace

@@ -96,7 +96,6 @@ TEST_F(FactionWar, SiegeEndCancelsItsMissionAndRemovesOwnFleetLocation)
 TEST_F(FactionWar, SiegeStrengthsByTheirRulesAndClamps)
 {
     constexpr int32_t AttackerHome = 20;
-    CreateCampaignScreen();
     struct Case {
         const char* rule;
         void (*arrange)();

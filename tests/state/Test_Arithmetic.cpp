@@ -38,6 +38,18 @@ TEST(Random, GivesTheSameDrawsOnEveryMachine)
     EXPECT_EQ(draws, (std::vector<int32_t>{328, 417, 28}));
 }
 
+TEST(Random, SkippingDrawsLeavesTheGeneratorWhereMakingThemWould)
+{
+    for (uint64_t count : {0ull, 1ull, 2ull, 7ull, 1000ull, 4097ull, 100000ull}) {
+        SeedRandom(99);
+        for (uint64_t i = 0; i < count; ++i) Random(10);
+        const int32_t drawn = Random(1 << 30);
+        SeedRandom(99);
+        SkipRandomDraws(count);
+        EXPECT_EQ(Random(1 << 30), drawn) << count;
+    }
+}
+
 TEST(IntMath, PercentTruncatesTowardZero)
 {
     EXPECT_EQ(Percent(199, 50), 99);

@@ -163,10 +163,27 @@ TEST_F(SaveGameFile, DamagedOrForeignFilesAreRefusedAndTheGameStaysAsItWas)
 TEST_F(SaveGameFile, ASaveThatCannotBeWrittenLeavesTheOldFileIntact)
 {
     WriteBytes(path, "the previous save");
-    // Let the system refuse files beyond 1 MiB, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{1 << 20, 1 << 20};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    // Let the system refuse files beyond 1 MiB, as a full disk would, for this test only: the
+    // tests after it in the same process save whole games.
+    struct FileSizeLimit {
+        rlimit before{};
+        void (*signalBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        FileSizeLimit()
+        {
+            getrlimit(RLIMIT_FSIZE, &before);
+            rlimit limit = before;
+            limit.rlim_cur = 1 << 20;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ~FileSizeLimit()
+        {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, signalBefore);
+        }
+    } limit;
+    rlimit inForce{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &inForce), 0);
+    ASSERT_EQ(inForce.rlim_cur, rlim_t{1 << 20});
 
     SaveGameResult result = SaveGameToFile(path);
     EXPECT_FALSE(result.ok);

@@ -110,7 +110,8 @@ TEST(SaveGameFormat, ValuesLandAtTheRecordsTheBlockTableGives)
 
     TempHome folder;
     std::filesystem::path path = folder.Path() / "offsets.vg2";
-    ASSERT_TRUE(SaveGameToFile(path).ok);
+    SaveGameResult saved = SaveGameToFile(path);
+    ASSERT_TRUE(saved.ok) << saved.error;
     std::ifstream file(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_EQ(bytes.size(), SavedGameBytes);

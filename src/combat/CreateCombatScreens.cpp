@@ -1,0 +1,14 @@
+#include "combat/CreateCombatScreens.h"
+
+#include "combat/Screen_ShipCombat.h"
+#include "combat/Screen_ShipWavesAttacking.h"
+#include "platform/Application.h"
+
+void CreateCombatScreens()
+{
+    if (Form15) return;
+    Application& app = Application::Instance();
+    app.CreateScreen(Form15);
+    app.CreateScreen(Form15_Big);
+    app.CreateScreen(Form28);
+}

@@ -1,0 +1,15 @@
+#include "crew/CreateCrewScreens.h"
+
+#include "crew/Screen_HighScores.h"
+#include "crew/Screen_Promotion.h"
+#include "crew/Screen_SelectNewAbility.h"
+#include "platform/Application.h"
+
+void CreateCrewScreens()
+{
+    if (Form23) return;
+    Application& app = Application::Instance();
+    app.CreateScreen(Form23);
+    app.CreateScreen(Form17);
+    app.CreateScreen(Form42);
+}

@@ -1,0 +1,31 @@
+#include "shell/CreateShellScreens.h"
+
+#include "platform/Application.h"
+#include "shell/LeaveQuestion.h"
+#include "shell/MessageBoxScreens.h"
+#include "shell/Screen_Background.h"
+#include "shell/Screen_Cheats.h"
+#include "shell/Screen_Credits.h"
+#include "shell/Screen_SelectStory.h"
+#include "shell/Screen_Settings.h"
+#include "shell/Screen_StartMenu.h"
+#include "shell/Select_Name.h"
+#include "shell/Select_Profession.h"
+#include "shell/Select_Race.h"
+
+void CreateShellScreens()
+{
+    if (Fbackground) return;
+    Application& app = Application::Instance();
+    app.SetMainForm(app.CreateScreen(Fbackground));
+    app.CreateScreen(Form1);
+    CreateMessageBoxes();
+    InstallLeaveQuestion();
+    app.CreateScreen(Form24);
+    app.CreateScreen(Form29);
+    app.CreateScreen(Form11);
+    app.CreateScreen(Form5);
+    app.CreateScreen(Form10);
+    app.CreateScreen(Form47);
+    app.CreateScreen(Form30);
+}

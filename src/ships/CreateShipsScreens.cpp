@@ -1,0 +1,13 @@
+#include "ships/CreateShipsScreens.h"
+
+#include "platform/Application.h"
+#include "ships/Screen_Campaign.h"
+#include "ships/Screen_FleetCommand.h"
+
+void CreateShipsScreens()
+{
+    if (Form25) return;
+    Application& app = Application::Instance();
+    app.CreateScreen(Form25);
+    app.CreateScreen(Form44);
+}

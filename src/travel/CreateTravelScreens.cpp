@@ -1,0 +1,15 @@
+#include "travel/CreateTravelScreens.h"
+
+#include "platform/Application.h"
+#include "travel/FlyTo.h"
+#include "travel/Screen_Travel.h"
+
+void CreateTravelScreens()
+{
+    if (Form2) return;
+    Application& app = Application::Instance();
+    app.CreateScreen(Form2);
+    app.CreateScreen(Form2_Big);
+    app.CreateScreen(Form4);
+    InstallTravelScreenHooks();
+}

@@ -1,0 +1,27 @@
+#include "support/FreshProgram.h"
+
+#include "platform/Application.h"
+#include "platform/Picture.h"
+#include "platform/ScreenSize.h"
+#include "state/GeneralData.h"
+#include "state/Variables.h"
+
+#include <cstdlib>
+
+FreshProgramAfterEachTest::FreshProgramAfterEachTest() : gameState_(TakeSavedStateSnapshot())
+{
+    const char* folder = std::getenv("VIZIZIDE_DATA");
+    dataFolder_ = folder ? folder : "";
+}
+
+void FreshProgramAfterEachTest::OnTestEnd(const testing::TestInfo&)
+{
+    Application::Instance().Reset();
+    ClearScreenSizeOverride();
+    setenv("VIZIZIDE_DATA", dataFolder_.c_str(), 1);
+    ClearPictureCache();
+    // The saved tables hold slots that a new game leaves as they are.
+    RestoreSavedStateSnapshot(gameState_);
+    ResetGeneralData();
+    BlindMode = 0;
+}

@@ -1,0 +1,84 @@
+// The package installation of tools/setup.sh, run against stand-ins for dpkg-query, apt-get and id:
+// one line on the terminal whatever apt prints, apt's whole output in the log.
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+void WriteCommand(const fs::path& file, const std::string& body)
+{
+    std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(file, fs::perms::owner_all);
+}
+
+struct ScriptRun {
+    std::string output;
+    int status;
+};
+
+ScriptRun RunSetup(const fs::path& stubs, const fs::path& log, int aptStatus)
+{
+    const std::string command = "APT_STATUS=" + std::to_string(aptStatus) + " PATH=" + stubs.string() +
+                                ":$PATH SETUP_LOG=" + log.string() + " sh " VIZIZIDE_SOURCE_DIR "/tools/setup.sh 2>&1";
+    ScriptRun run{"", -1};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+size_t Lines(const std::string& text)
+{
+    size_t lines = 0;
+    for (char c : text) lines += c == '\n';
+    return lines;
+}
+} // namespace
+
+TEST(SetupScript, SaysOneLineAndKeepsAptsOutputInTheLog)
+{
+    TempHome scratch;
+    const fs::path stubs = scratch.Path() / "bin", log = scratch.Path() / "logs" / "setup.log";
+    fs::create_directories(stubs);
+    WriteCommand(stubs / "dpkg-query", "exit 1");  // nothing is installed
+    WriteCommand(stubs / "id", "echo 0");          // as root: no sudo
+    WriteCommand(stubs / "apt-get", "i=0; while [ $i -lt 40 ]; do echo \"apt says $i about $1\"; i=$((i+1)); done\n"
+                                    "exit $APT_STATUS");
+    const struct {
+        int aptStatus;
+        int status;
+        const char* said;
+        size_t lines;  // on the terminal
+    } cases[] = {
+        {0, 0, " done; full output in ", 1},
+        {100, 1, " failed; the end of ", 1 + 15},  // and the end of the log, to see why at once
+    };
+    for (const auto& c : cases) {
+        const ScriptRun run = RunSetup(stubs, log, c.aptStatus);
+        SCOPED_TRACE(run.output);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.output.rfind("Installing 12 Debian packages (build-essential make cmake ", 0), 0u);
+        EXPECT_NE(run.output.find(c.said + log.string()), std::string::npos);
+        EXPECT_EQ(Lines(run.output), c.lines);
+        std::ifstream file(log);
+        std::stringstream kept;
+        kept << file.rdbuf();
+        EXPECT_NE(kept.str().find("apt says 39 about update"), std::string::npos);
+        if (c.status == 0) {
+            EXPECT_NE(kept.str().find("apt says 39 about install"), std::string::npos);
+        }
+    }
+}
