@@ -1,6 +1,5 @@
 #include "simulation/GalaxyFixture.h"
 
-#include "platform/Form.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
 #include "simulation/DayStep.h"
@@ -17,6 +16,7 @@
 #include "state/records/NewsRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
+#include "travel/FlyTo.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,7 @@ protected:
     BoxRecorder boxes{script};
 
     void SetUp() override { SetUpTestGalaxy(4242); }
+    void TearDown() override { Form4 = nullptr; }
 };
 
 TEST_F(DayStep, BoxesOfOneDayComeInTheOrderOfItsSteps)
@@ -293,7 +294,8 @@ void BecomeBattleshipCaptain()
 TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
 {
     // A flight to a location is under way every day, so the hidden locations live too.
-    Form flight("Form4");
+    TForm4 flight;
+    Form4 = &flight;
     flight.Show();
     SelectedLocation = 2;
     ASSERT_NO_FATAL_FAILURE(BecomeBattleshipCaptain());
@@ -356,13 +358,15 @@ TEST_F(DayStep, MissionOfferShortcutsChangeNoDayOfThreeThousand)
     auto play = [this](bool shortcuts) {
         SetUpTestGalaxy(4242);
         boxes.Clear();
-        Form flight("Form4");
+        TForm4 flight;
+        Form4 = &flight;
         flight.Show();
         SelectedLocation = 2;
         BecomeBattleshipCaptain();
         TakeMissionOfferShortcuts(shortcuts);
         for (int day = 1; day <= 3000 && GameEnded == 0; ++day) AdvanceDay();
         TakeMissionOfferShortcuts(true);
+        Form4 = nullptr;
         return Run{TakeSavedStateSnapshot(), boxes.Topics(), Random(1 << 30)};
     };
     const Run drawn = play(false);
