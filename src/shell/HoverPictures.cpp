@@ -36,12 +36,10 @@ void HoverPictures::Bind(int number, Control& control, std::function<void(Contro
 }
 
 // A box opened over the screen takes the pointer off its buttons: no button stays lit under it.
-// A box's own buttons keep their light while the pointer moves within the box.
 void HoverPictures::ResetWhenCovered(Control& control)
 {
-    control.OnMouseLeave = [this](Control& left) {
-        const Form* top = Application::Instance().TopModalForm();
-        if (top != &left.Owner() && dynamic_cast<const MessageBoxForm*>(top)) Reset();
+    control.OnMouseLeave = [this](Control&) {
+        if (dynamic_cast<const MessageBoxForm*>(Application::Instance().TopModalForm())) Reset();
     };
 }
 
