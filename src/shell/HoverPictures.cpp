@@ -10,15 +10,28 @@ void HoverPictures::Add(int number, Image* picture, PictureFor pictureFor)
     ResetWhenCovered(*picture);
 }
 
-void HoverPictures::Add(int number, Image* picture, const std::string& normal, const std::string& lit)
+HoverPictures::PictureFor HoverPictures::Pair(const std::string& normal, const std::string& lit)
 {
-    Add(number, picture, [normal, lit](bool on) { return on ? lit : normal; });
+    return [normal, lit](bool on) { return on ? lit : normal; };
 }
 
-void HoverPictures::Bind(int number, Control& control, std::function<void(Control&)> click)
+void HoverPictures::Add(int number, Image* picture, const std::string& normal, const std::string& lit)
 {
-    control.OnClick = std::move(click);
-    control.OnMouseMove = [this, number](Control&, int, int) { Hover(number); };
+    Add(number, picture, Pair(normal, lit));
+}
+
+void HoverPictures::Bind(int number, Control& control, std::function<void(Control&)> press, PressOn pressOn)
+{
+    if (pressOn == PressOn::Click)
+        control.OnClick = std::move(press);
+    else
+        control.OnMouseDown = [press = std::move(press)](Control& sender, MouseButton, int, int) { press(sender); };
+    control.OnMouseMove = [this, number](Control&, int, int) {
+        if (route_)
+            route_(number);
+        else
+            Hover(number);
+    };
     ResetWhenCovered(control);
 }
 
@@ -43,20 +56,20 @@ void HoverPictures::Show(int number, bool lit) const
 
 void HoverPictures::Hover(int number)
 {
-    if (state_ == number) return;
-    Show(state_, false);
+    if (*state_ == number) return;
+    Show(*state_, false);
     Show(number, true);
-    state_ = number;
+    *state_ = number;
 }
 
 void HoverPictures::Reset()
 {
-    if (state_ == 0) return;
-    Show(state_, false);
-    state_ = 0;
+    if (*state_ == 0) return;
+    Show(*state_, false);
+    *state_ = 0;
 }
 
 void HoverPictures::Refresh() const
 {
-    for (const auto& [number, button] : buttons_) Show(number, number == state_);
+    for (const auto& [number, button] : buttons_) Show(number, number == *state_);
 }

@@ -1,0 +1,74 @@
+#include "shell/PictureButton.h"
+
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/ScriptedEventSource.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// A screen with one picture button whose caption lies inside the picture, and an area below it
+// that takes the light away.
+struct ButtonScreen {
+    Form form{"Screen", 300, 200};
+    int32_t hoverState = 0;
+    HoverPictures hover{hoverState};
+    int presses = 0;
+    PictureButton button;
+
+    explicit ButtonScreen(HoverPictures::PressOn pressOn)
+    {
+        hover.BindReset(*form.AddImage("Background", {0, 150, 300, 50}));
+        button = AddPictureButton(form, hover, 1,
+                                  {"Picture", "Caption", {50, 50, 200, 60}, "Continue",
+                                   HoverPictures::Pair("plain.jpg", "lit.jpg"), {90, 65, 120, 30}},
+                                  [this](Control&) { ++presses; }, pressOn);
+    }
+};
+} // namespace
+
+TEST(PictureButton, BothPictureAndCaptionLightTheButtonAndPressIt)
+{
+    struct Case {
+        HoverPictures::PressOn pressOn;
+        int pressesAfterRightClick;  // a click answers the left button only, a press any button
+    };
+    for (const Case c : {Case{HoverPictures::PressOn::Click, 0}, Case{HoverPictures::PressOn::MouseDown, 1}}) {
+        ButtonScreen screen(c.pressOn);
+        EXPECT_EQ(screen.button.picture->PictureName(), "plain.jpg");
+        EXPECT_EQ(screen.button.caption->Caption(), "Continue");
+        EXPECT_EQ(screen.button.caption->Bounds().x, 90) << "the caption keeps its own place";
+
+        ScriptedEventSource script;
+        script.MoveTo("Screen", "Caption")
+            .Call([&] {
+                EXPECT_EQ(screen.button.picture->PictureName(), "lit.jpg");
+                EXPECT_EQ(screen.hoverState, 1);
+            })
+            .MoveTo("Screen", "Background")
+            .Call([&] { EXPECT_EQ(screen.button.picture->PictureName(), "plain.jpg"); })
+            .RightClick("Screen", "Caption")
+            .Call([&] { EXPECT_EQ(screen.presses, c.pressesAfterRightClick); })
+            .Click("Screen", "Picture")
+            .Click("Screen", "Caption")
+            .Call([&] { screen.form.Close(); });
+        screen.form.ShowModal();
+        EXPECT_EQ(screen.presses, c.pressesAfterRightClick + 2);
+    }
+}
+
+TEST(PictureButton, AScreenCanRouteTheHoverThroughItsOwnRoutine)
+{
+    ButtonScreen screen(HoverPictures::PressOn::Click);
+    int routed = 0;
+    screen.hover.RouteHoverThrough([&](int number) {
+        ++routed;
+        screen.hover.Hover(number);
+    });
+    ScriptedEventSource script;
+    script.MoveTo("Screen", "Picture").Call([&] { screen.form.Close(); });
+    screen.form.ShowModal();
+    EXPECT_EQ(routed, 1);
+    EXPECT_EQ(screen.button.picture->PictureName(), "lit.jpg");
+}
