@@ -54,7 +54,7 @@ TEST(NoDisplay, IsReportedInsteadOfRunningUnseen)
 
 TEST(NoDisplay, ADriverThatDrawsNowhereIsUsedWhenAskedFor)
 {
-    Environment driver("SDL_VIDEODRIVER", "offscreen"), x11("DISPLAY"), wayland("WAYLAND_DISPLAY");
+    Environment driver("SDL_VIDEODRIVER", "dummy"), x11("DISPLAY"), wayland("WAYLAND_DISPLAY");
     auto display = Display::Open("Asked for");
-    EXPECT_EQ(display->Driver(), "offscreen");
+    EXPECT_EQ(display->Driver(), "dummy");
 }
