@@ -3,6 +3,7 @@
 #include "audio/Sound.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"
@@ -91,11 +92,13 @@ TForm23::TForm23() : Form("Form23", ScreenWidth, ScreenHeight)
     for (auto [name, bounds] : {std::pair{"Image1", Rect{0, 443, 161, 76}}, std::pair{"Image2", Rect{425, 443, 166, 76}},
                                 std::pair{"Image3", Rect{0, 425, ScreenWidth, 18}}})
         hover_.BindReset(*AddImage(name, bounds));
-    Interface34 = AddImage("Interface34", BackBounds, "HighScoresScreen_34.jpg", UnnamedPlaceholder);
-    Label8 = AddButtonCaption(*this, "Label8", BackBounds, "Back");
-    hover_.Add(BackButton, Interface34, "HighScoresScreen_34.jpg", "HighScoresScreen_34_H.jpg");
-    for (Control* c : {static_cast<Control*>(Interface34), static_cast<Control*>(Label8)})
-        hover_.Bind(BackButton, *c, [this](Control& sender) { Interface34Click(sender); });
+    const PictureButton back = AddPictureButton(
+        *this, hover_, BackButton,
+        {"Interface34", "Label8", BackBounds, "Back",
+         HoverPictures::Pair("HighScoresScreen_34.jpg", "HighScoresScreen_34_H.jpg")},
+        [this](Control& sender) { Interface34Click(sender); });
+    Interface34 = back.picture;
+    Label8 = back.caption;
 }
 
 void TForm23::Interface34Click(Control&)

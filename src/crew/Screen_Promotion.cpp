@@ -1,5 +1,6 @@
 #include "crew/Screen_Promotion.h"
 
+#include "crew/Awards.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 
@@ -25,6 +26,17 @@ BoxContent TForm42::Content() const
             .topic2 = CaptionOf(Label3) + " " + CaptionOf(Label4),
             .text = CaptionOf(Label5),
             .picture = PictureOf(Image1)};
+}
+
+void PresentAward(const Award& award)
+{
+    Form42->Label2->SetCaption(award.heading);
+    Form42->Label3->SetCaption(award.nameLine1);
+    Form42->Label4->SetCaption(award.nameLine2);
+    Form42->Image2->SetPicture(award.background);
+    Form42->Image1->SetPicture(award.medal);
+    Form42->Label5->SetCaption(award.citation);
+    Form42->ShowModal();
 }
 
 void ComposePromotionUniform() {}

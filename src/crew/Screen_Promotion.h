@@ -17,7 +17,3 @@ public:
 };
 
 extern TForm42* Form42;
-
-// Composes the player's uniform picture on the promotion screen; the uniform pictures come with
-// the status screen.
-void ComposePromotionUniform();

@@ -5,7 +5,6 @@
 #include "platform/Panel.h"
 #include "shell/ScreenLook.h"
 #include "state/GameData_Skills.h"
-#include "state/Variables.h"
 
 #include <string>
 
@@ -18,18 +17,6 @@ constexpr Rect Slot1Bounds{26, 102, 53, 53};
 constexpr Rect PopupBounds{77, 14, 379, 461};
 constexpr const char* NoRequirements = "No requirements";
 } // namespace
-
-int32_t AddSkillToSkillBar(int32_t combatSkill)
-{
-    for (int32_t slot = FirstSkillBarSlot; slot <= LastSkillBarSlot; ++slot)
-        if (SkillBar[slot] == combatSkill) return 0;
-    for (int32_t slot = FirstSkillBarSlot; slot <= LastSkillBarSlot; ++slot) {
-        if (slot == ReservedSkillBarSlot || SkillBar[slot] != 0) continue;
-        SkillBar[slot] = combatSkill;
-        return slot;
-    }
-    return 0;
-}
 
 TForm17::TForm17() : Form("Form17", ScreenWidth, ScreenHeight)
 {

@@ -1,6 +1,6 @@
-// The skill screen's unit: the skill tree and the choice of a new skill. For now it holds the rule
-// that puts a learned combat skill on the player's skill bar and the skill information popup that
-// other screens borrow; the tree itself comes with the crew screens.
+// The skill screen's unit: the skill tree and the choice of a new skill. For now it holds the skill
+// information popup that other screens borrow; the tree itself comes with the crew screens. The
+// rule that puts a learned skill on the bar is crew/SkillBar.h.
 #pragma once
 
 #include "platform/Form.h"
@@ -10,15 +10,6 @@
 class Image;
 class Label;
 class Panel;
-
-// Bar slots that hold learned combat skills; slot 12 is kept free.
-inline constexpr int32_t FirstSkillBarSlot = 5;
-inline constexpr int32_t LastSkillBarSlot = 19;
-inline constexpr int32_t ReservedSkillBarSlot = 12;
-
-// Puts the combat skill into the first empty bar slot and returns that slot; 0 when the skill
-// already stands on the bar (nothing changes) or no slot is free (it stays learned, off the bar).
-int32_t AddSkillToSkillBar(int32_t combatSkill);
 
 class TForm17 : public Form {
 public:

@@ -143,6 +143,17 @@ bool Application::Registered(const Form* form) const
     return std::find(forms_.begin(), forms_.end(), form) != forms_.end();
 }
 
+bool Application::Covered(const Form& form, const Rect& area) const
+{
+    auto above = std::find(forms_.begin(), forms_.end(), &form);
+    if (above == forms_.end()) return false;
+    for (++above; above != forms_.end(); ++above) {
+        const Form& over = **above;
+        if (over.Visible() && over.fillBackground_ && over.ScreenRect().Intersect(area) == area) return true;
+    }
+    return false;
+}
+
 void Application::AddTimer(Timer* timer)
 {
     timers_.push_back(timer);

@@ -165,6 +165,8 @@ private:
     void RemoveTimer(Timer* timer);
     void ForgetControl(Control* control);
     bool Registered(const Form* form) const;
+    // Whether a visible form above `form` paints over the whole area (a change there shows nowhere).
+    bool Covered(const Form& form, const Rect& area) const;
 
     void Raise(Form* form);
     void Activate(Form* form);

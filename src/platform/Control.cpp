@@ -96,7 +96,10 @@ void Control::MousePressed(MouseButton, int, int) {}
 
 void Control::Paint(Canvas&, const Rect&) {}
 
+// A control under another form changes nothing on the screen (a blinker of a screen that another
+// covers): no redraw for it, so that a game at rest stays at rest.
 void Control::Invalidate() const
 {
-    if (owner_.Visible()) Application::Instance().Invalidate();
+    Application& app = Application::Instance();
+    if (owner_.Visible() && !app.Covered(owner_, ScreenRect())) app.Invalidate();
 }

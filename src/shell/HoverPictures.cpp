@@ -10,23 +10,38 @@ void HoverPictures::Add(int number, Image* picture, PictureFor pictureFor)
     ResetWhenCovered(*picture);
 }
 
-void HoverPictures::Add(int number, Image* picture, const std::string& normal, const std::string& lit)
+HoverPictures::PictureFor HoverPictures::Pair(const std::string& normal, const std::string& lit)
 {
-    Add(number, picture, [normal, lit](bool on) { return on ? lit : normal; });
+    return [normal, lit](bool on) { return on ? lit : normal; };
 }
 
-void HoverPictures::Bind(int number, Control& control, std::function<void(Control&)> click)
+void HoverPictures::Add(int number, Image* picture, const std::string& normal, const std::string& lit)
 {
-    control.OnClick = std::move(click);
-    control.OnMouseMove = [this, number](Control&, int, int) { Hover(number); };
+    Add(number, picture, Pair(normal, lit));
+}
+
+void HoverPictures::Bind(int number, Control& control, std::function<void(Control&)> press, PressOn pressOn)
+{
+    if (pressOn == PressOn::Click)
+        control.OnClick = std::move(press);
+    else
+        control.OnMouseDown = [press = std::move(press)](Control& sender, MouseButton, int, int) { press(sender); };
+    control.OnMouseMove = [this, number](Control&, int, int) {
+        if (route_)
+            route_(number);
+        else
+            Hover(number);
+    };
     ResetWhenCovered(control);
 }
 
 // A box opened over the screen takes the pointer off its buttons: no button stays lit under it.
+// A box's own buttons keep their light while the pointer moves within the box.
 void HoverPictures::ResetWhenCovered(Control& control)
 {
-    control.OnMouseLeave = [this](Control&) {
-        if (dynamic_cast<const MessageBoxForm*>(Application::Instance().TopModalForm())) Reset();
+    control.OnMouseLeave = [this](Control& left) {
+        const Form* top = Application::Instance().TopModalForm();
+        if (top != &left.Owner() && dynamic_cast<const MessageBoxForm*>(top)) Reset();
     };
 }
 
@@ -43,20 +58,20 @@ void HoverPictures::Show(int number, bool lit) const
 
 void HoverPictures::Hover(int number)
 {
-    if (state_ == number) return;
-    Show(state_, false);
+    if (*state_ == number) return;
+    Show(*state_, false);
     Show(number, true);
-    state_ = number;
+    *state_ = number;
 }
 
 void HoverPictures::Reset()
 {
-    if (state_ == 0) return;
-    Show(state_, false);
-    state_ = 0;
+    if (*state_ == 0) return;
+    Show(*state_, false);
+    *state_ = 0;
 }
 
 void HoverPictures::Refresh() const
 {
-    for (const auto& [number, button] : buttons_) Show(number, number == state_);
+    for (const auto& [number, button] : buttons_) Show(number, number == *state_);
 }

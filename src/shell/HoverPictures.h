@@ -17,16 +17,26 @@ class HoverPictures {
 public:
     // The picture of a button, lit (under the mouse) or not.
     using PictureFor = std::function<std::string(bool lit)>;
+    // Which mouse action presses a button: most answer a click, a few the press of any button.
+    enum class PressOn { Click, MouseDown };
 
-    explicit HoverPictures(int32_t& state) : state_(state) {}
+    explicit HoverPictures(int32_t& state) : state_(&state) {}
+
+    // The same two files for every state of the button.
+    static PictureFor Pair(const std::string& normal, const std::string& lit);
+    // Keeps the hover state in another place from now on (some screens keep it in a control's tag).
+    void KeepStateIn(int32_t& state) { state_ = &state; }
+    // A screen whose hover does more than swap pictures routes the moves over its buttons here;
+    // the routine calls Hover itself.
+    void RouteHoverThrough(std::function<void(int number)> hover) { route_ = std::move(hover); }
 
     // Buttons are numbered by the screen (from 1, not necessarily in order).
     void Add(int number, Image* picture, PictureFor pictureFor);
     void Add(int number, Image* picture, const std::string& normal, const std::string& lit);
 
     // The control (the button's picture or its caption) acts as button `number`: a move over it
-    // lights the button, a click runs `click`.
-    void Bind(int number, Control& control, std::function<void(Control&)> click);
+    // lights the button, a press runs `press`.
+    void Bind(int number, Control& control, std::function<void(Control&)> press, PressOn pressOn = PressOn::Click);
     // A move over the control takes the highlight away.
     void BindReset(Control& control);
 
@@ -36,15 +46,16 @@ public:
     void Reset();
     // Loads the picture of each button as its state and the hover state say.
     void Refresh() const;
-    int32_t State() const { return state_; }
+    int32_t State() const { return *state_; }
 
 private:
     struct Button {
         Image* picture;
         PictureFor pictureFor;
     };
-    int32_t& state_;
+    int32_t* state_;
     std::map<int, Button> buttons_;
+    std::function<void(int)> route_;
 
     void Show(int number, bool lit) const;
     void ResetWhenCovered(Control& control);

@@ -4,19 +4,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
-
-namespace {
-// The look every box shares, so that they read as parts of one game.
-const Color FrameColor{120, 140, 170};
-const Color TopicColor{255, 210, 90};
-const Color BodyColor{225, 230, 240};
-const Color CaptionColor = Colors::White;
-constexpr int TopicPoints = 12;
-constexpr int BodyPoints = 10;
-constexpr int CaptionPoints = 11;
-// The caption label on top names the button; its placeholder picture stays without text.
-constexpr const char* UnnamedPlaceholder = " ";
-} // namespace
+#include "shell/ScreenLook.h"
 
 MessageBoxForm::MessageBoxForm(std::string name, int clientWidth, int clientHeight, Rules rules)
     : Form(std::move(name), clientWidth, clientHeight), rules_(rules)
@@ -48,19 +36,19 @@ bool MessageBoxForm::ButtonAvailable(int button) const
     return !gate || gate->Enabled();
 }
 
-Image* MessageBoxForm::AddButton(const std::string& name, const Rect& bounds, std::string normalPicture,
-                                 std::string highlightedPicture)
+Image* MessageBoxForm::AddButton(const std::string& name, const Rect& bounds, const std::string& normalPicture,
+                                 const std::string& highlightedPicture)
 {
-    Image* picture = AddImage(name, bounds, normalPicture, UnnamedPlaceholder);
-    buttons_.push_back({picture, std::move(normalPicture), std::move(highlightedPicture)});
+    Image* picture = AddImage(name, bounds, normalPicture, ScreenLook::UnnamedPlaceholder);
+    buttons_.push_back({picture});
+    hover_.Add(ButtonCount(), picture, normalPicture, highlightedPicture);
     BindToButton(*picture, ButtonCount());
     return picture;
 }
 
 void MessageBoxForm::BindToButton(Control& control, int button)
 {
-    control.OnClick = [this, button](Control&) { ButtonClick(button); };
-    control.OnMouseMove = [this, button](Control&, int, int) { ButtonMouseMove(button); };
+    hover_.Bind(button, control, [this, button](Control&) { ButtonClick(button); });
 }
 
 void MessageBoxForm::GateButton(int button, const Control& gate)
@@ -82,27 +70,12 @@ void MessageBoxForm::BindUnhighlight(Control& control)
 
 void MessageBoxForm::ButtonMouseMove(int button)
 {
-    if (*hover_ == button) return;
-    if (*hover_ != 0) {
-        const HoverButton& previous = buttons_.at(size_t(*hover_ - 1));
-        previous.picture->SetPicture(previous.normal);
-    }
-    const HoverButton& current = buttons_.at(size_t(button - 1));
-    current.picture->SetPicture(current.highlighted);
-    *hover_ = button;
+    hover_.Hover(button);
 }
 
 void MessageBoxForm::UnhighlightMouseMove()
 {
-    RemoveHighlight();
-}
-
-void MessageBoxForm::RemoveHighlight()
-{
-    if (*hover_ == 0) return;
-    const HoverButton& lit = buttons_.at(size_t(*hover_ - 1));
-    lit.picture->SetPicture(lit.normal);
-    *hover_ = 0;
+    hover_.Reset();
 }
 
 void MessageBoxForm::ButtonClick(int button)
@@ -110,7 +83,7 @@ void MessageBoxForm::ButtonClick(int button)
     if (!ButtonAvailable(button)) return;
     if (rules_.answer) *rules_.answer = button;
     if (rules_.sound) PlayButtonSound();
-    if (rules_.restoreOnClick) RemoveHighlight();
+    if (rules_.restoreOnClick) hover_.Reset();
     Answered(button);
     if (closeLock_) closeLock_->Allow();
     Close();
@@ -120,7 +93,7 @@ Shape* MessageBoxForm::AddFrame()
 {
     Shape* frame = AddShape("Frame", {0, 0, ClientWidth(), ClientHeight()});
     frame->SetBrush(Colors::Black, true);
-    frame->SetPen(FrameColor, 2);
+    frame->SetPen(ScreenLook::FrameColor, 2);
     return frame;
 }
 
@@ -136,7 +109,7 @@ Label* MessageBoxForm::AddText(const std::string& name, const Rect& bounds, int 
 
 Label* MessageBoxForm::AddTopic(const std::string& name, const Rect& bounds)
 {
-    Label* topic = AddText(name, bounds, TopicPoints, FontBold, TopicColor);
+    Label* topic = AddText(name, bounds, ScreenLook::BoxTitlePoints, FontBold, ScreenLook::TitleColor);
     topic->SetAlignment(TextAlign::Centre);
     topic->SetLayout(VerticalAlign::Centre);
     return topic;
@@ -144,7 +117,7 @@ Label* MessageBoxForm::AddTopic(const std::string& name, const Rect& bounds)
 
 Label* MessageBoxForm::AddBodyText(const std::string& name, const Rect& bounds)
 {
-    Label* text = AddText(name, bounds, BodyPoints, FontNormal, BodyColor);
+    Label* text = AddText(name, bounds, ScreenLook::BoxTextPoints, FontNormal, ScreenLook::TextColor);
     text->SetWordWrap(true);
     return text;
 }
@@ -152,10 +125,7 @@ Label* MessageBoxForm::AddBodyText(const std::string& name, const Rect& bounds)
 Label* MessageBoxForm::AddButtonCaption(const std::string& name, const Rect& bounds, const std::string& caption,
                                         int button)
 {
-    Label* label = AddText(name, bounds, CaptionPoints, FontBold, CaptionColor);
-    label->SetCaption(caption);
-    label->SetAlignment(TextAlign::Centre);
-    label->SetLayout(VerticalAlign::Centre);
+    Label* label = ::AddButtonCaption(*this, name, bounds, caption);
     BindToButton(*label, button);
     return label;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/Form.h"
 #include "shell/CloseLock.h"
+#include "shell/HoverPictures.h"
 
 #include <cstdint>
 #include <optional>
@@ -45,7 +46,7 @@ public:
     // Counts the times the box was shown, so that a headless run tells one showing from the next.
     int ShowCount() const { return showCount_; }
     // 0 while no button is highlighted, else the number of the highlighted one.
-    int32_t HoverState() const { return *hover_; }
+    int32_t HoverState() const { return hover_.State(); }
     int ButtonCount() const { return int(buttons_.size()); }
     Image& ButtonPicture(int button) const { return *buttons_.at(size_t(button - 1)).picture; }
     // Whether the button takes a click (FMessage2's options can be disabled through their label).
@@ -62,8 +63,8 @@ public:
 
 protected:
     // A picture button; returns its picture control.
-    Image* AddButton(const std::string& name, const Rect& bounds, std::string normalPicture,
-                     std::string highlightedPicture);
+    Image* AddButton(const std::string& name, const Rect& bounds, const std::string& normalPicture,
+                     const std::string& highlightedPicture);
     // A caption or area that acts as part of the button: a click answers, a move highlights.
     void BindToButton(Control& control, int button);
     // A click on the button is ignored while this control (its caption) is disabled.
@@ -72,7 +73,7 @@ protected:
     Image* AddUnhighlightArea(const std::string& name, const Rect& bounds);
     void BindUnhighlight(Control& control);
     // Some boxes keep their hover state in the tag of their button picture.
-    void KeepHoverStateIn(int32_t& slot) { hover_ = &slot; }
+    void KeepHoverStateIn(int32_t& slot) { hover_.KeepStateIn(slot); }
     // Called on a click that answers, before the box closes.
     virtual void Answered(int) {}
 
@@ -89,19 +90,15 @@ protected:
     static std::string PictureOf(const Image* image);
 
 private:
-    struct HoverButton {
+    struct BoxButton {
         Image* picture;
-        std::string normal;
-        std::string highlighted;
         const Control* gate = nullptr;
     };
 
     Rules rules_;
     std::optional<CloseLock> closeLock_;
-    std::vector<HoverButton> buttons_;
+    std::vector<BoxButton> buttons_;
     int32_t hoverState_ = 0;
+    HoverPictures hover_{hoverState_};
     int showCount_ = 0;
-    int32_t* hover_ = &hoverState_;
-
-    void RemoveHighlight();
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Shape.h"
 #include "shell/MessageBoxScreens.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
@@ -87,4 +88,14 @@ void FillNewsBox(const std::string& picture, const std::string& topic, const std
 void ShowNewsBox()
 {
     FMessage8->ShowModal();
+}
+
+void ShowNewsBoxWithScore(const std::string& score)
+{
+    FMessage8->RetirementScreen_ScoreText->SetCaption(score);
+    FMessage8->RetirementScreen_Line->Show();
+    FMessage8->RetirementScreen_ScoreText->Show();
+    FMessage8->ShowModal();
+    FMessage8->RetirementScreen_Line->Hide();
+    FMessage8->RetirementScreen_ScoreText->Hide();
 }

@@ -27,3 +27,6 @@ int32_t AskWithPicture(const std::string& picture, const std::string& topic, con
 void FillNewsBox(const std::string& picture, const std::string& topic, const std::string& topic2,
                  const std::string& text);
 void ShowNewsBox();
+// Shows the filled news box with its score line (and the rule above it) visible, holding that
+// text; both are hidden again afterwards.
+void ShowNewsBoxWithScore(const std::string& score);

@@ -19,10 +19,14 @@ inline constexpr Color TitleColor{255, 210, 90};
 inline constexpr Color TextColor{225, 230, 240};
 inline constexpr Color CaptionColor = Colors::White;
 inline constexpr Color PanelColor{24, 30, 44};
+inline constexpr Color FrameColor{120, 140, 170};
 inline constexpr int TitlePoints = 14;
 inline constexpr int HeadingPoints = 11;
 inline constexpr int TextPoints = 9;
 inline constexpr int CaptionPoints = 11;
+// The message boxes are small: their title is smaller and their text larger than a screen's.
+inline constexpr int BoxTitlePoints = 12;
+inline constexpr int BoxTextPoints = 10;
 inline constexpr int HeaderTitleHeight = 32;
 // A picture that a caption label names: its placeholder stays without text of its own.
 inline constexpr const char* UnnamedPlaceholder = " ";

@@ -10,6 +10,7 @@
 #include "platform/Panel.h"
 #include "shell/MessageBoxes.h"
 #include "shell/ScreenLayout.h"
+#include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
 #include "ships/EquipmentOffers.h"
 #include "simulation/MissionOffers.h"
@@ -196,20 +197,15 @@ void TForm30::AddItem(size_t index)
 {
     const CheatItem& item = Items[index];
     const int number = static_cast<int>(index) + 1;
-    Image* picture =
-        AddImage(item.pictureName, {0, item.top, ScreenWidth, item.height}, ItemPictureFile(item, false),
-                 ScreenLook::UnnamedPlaceholder);
-    Label* label = AddButtonCaption(*this, item.labelName,
-                                    {CaptionInset, item.top, ScreenWidth - 2 * CaptionInset, item.height}, item.caption);
-    if (index == AgeingItem)
-        hover_.Add(number, picture, AgeingPicture);
-    else
-        hover_.Add(number, picture, [&item](bool lit) { return ItemPictureFile(item, lit); });
-    auto click = [this, handler = item.click](Control& sender) { (this->*handler)(sender); };
-    hover_.Bind(number, *picture, click);
-    hover_.Bind(number, *label, click);
-    ItemPicture[index] = picture;
-    ItemLabel[index] = label;
+    HoverPictures::PictureFor pictures = AgeingPicture;
+    if (index != AgeingItem) pictures = [&item](bool lit) { return ItemPictureFile(item, lit); };
+    const PictureButton button = AddPictureButton(
+        *this, hover_, number,
+        {item.pictureName, item.labelName, {0, item.top, ScreenWidth, item.height}, item.caption, pictures,
+         {CaptionInset, item.top, ScreenWidth - 2 * CaptionInset, item.height}},
+        [this, handler = item.click](Control& sender) { (this->*handler)(sender); });
+    ItemPicture[index] = button.picture;
+    ItemLabel[index] = button.caption;
 }
 
 void RefreshCheatScreen()

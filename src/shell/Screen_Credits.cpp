@@ -3,6 +3,7 @@
 #include "audio/Sound.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
 
 #include <string>
@@ -72,11 +73,13 @@ TForm24::TForm24() : Form("Form24", ScreenWidth, ScreenHeight)
     };
     for (Control* c : unhighlight) hover_.BindReset(*c);
 
-    Interface12 = AddImage("Interface12", BackBounds, "CreditsScreen_12.jpg", UnnamedPlaceholder);
-    Label4 = AddButtonCaption(*this, "Label4", BackBounds, "Back");
-    hover_.Add(BackButton, Interface12, "CreditsScreen_12.jpg", "CreditsScreen_12_Highlighted.jpg");
-    for (Control* c : {static_cast<Control*>(Interface12), static_cast<Control*>(Label4)})
-        hover_.Bind(BackButton, *c, [this](Control& sender) { Interface12Click(sender); });
+    const PictureButton back = AddPictureButton(
+        *this, hover_, BackButton,
+        {"Interface12", "Label4", BackBounds, "Back",
+         HoverPictures::Pair("CreditsScreen_12.jpg", "CreditsScreen_12_Highlighted.jpg")},
+        [this](Control& sender) { Interface12Click(sender); });
+    Interface12 = back.picture;
+    Label4 = back.caption;
 }
 
 void TForm24::Interface12Click(Control&)

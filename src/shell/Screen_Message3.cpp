@@ -3,13 +3,10 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+#include "shell/ScreenLook.h"
 #include "state/Variables.h"
 
 TFMessage3* FMessage3 = nullptr;
-
-namespace {
-const Color SecondBlockLine{120, 140, 170};
-}
 
 InformationBoxForm::InformationBoxForm(std::string name, int clientWidth, int clientHeight, uint8_t& closeLock)
     : MessageBoxForm(std::move(name), clientWidth, clientHeight, {.closeLock = &closeLock})
@@ -34,7 +31,7 @@ BoxContent InformationBoxForm::Content() const
 TFMessage3::TFMessage3() : InformationBoxForm("FMessage3", 304, 235, Message3CloseAllowed)
 {
     LabelText2Line = AddShape("LabelText2Line", {16, 112, 272, 1});
-    LabelText2Line->SetPen(SecondBlockLine, 1);
+    LabelText2Line->SetPen(ScreenLook::FrameColor, 1);
     LabelText2Line->Hide();
     LabelText2Header = AddBodyText("LabelText2Header", {16, 118, 272, 18});
     LabelText2Header->SetFontStyle(FontBold);

@@ -3,13 +3,10 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+#include "shell/ScreenLook.h"
 #include "state/Variables.h"
 
 TFMessage8* FMessage8 = nullptr;
-
-namespace {
-const Color ScoreRuleColor{255, 210, 90};
-}
 
 TFMessage8::TFMessage8()
     : MessageBoxForm("FMessage8", 543, 349, {.closeLock = &Message8CloseAllowed, .restoreOnClick = false})
@@ -21,8 +18,8 @@ TFMessage8::TFMessage8()
     Topic2 = AddTopic("Topic2", {239, 10, 292, 24});
     LabelText = AddBodyText("LabelText", {243, 42, 286, 198});
     RetirementScreen_Line = AddShape("RetirementScreen_Line", {243, 248, 286, 2});
-    RetirementScreen_Line->SetBrush(ScoreRuleColor);
-    RetirementScreen_Line->SetPen(ScoreRuleColor, 0);
+    RetirementScreen_Line->SetBrush(ScreenLook::TitleColor);
+    RetirementScreen_Line->SetPen(ScreenLook::TitleColor, 0);
     RetirementScreen_Line->Hide();
     RetirementScreen_ScoreText = AddTopic("RetirementScreen_ScoreText", {243, 254, 286, 24});
     RetirementScreen_ScoreText->Hide();

@@ -8,6 +8,7 @@
 #include "platform/Memo.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Select_Profession.h"
+#include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
 #include "state/DataFiles.h"
 #include "state/Variables.h"
@@ -105,13 +106,13 @@ TForm47::TForm47() : Form("Form47", ScreenWidth, ScreenHeight)
     Memo1 = AddMemo("Memo1", {ListLeft, InfoTop + 4 * InfoPitch + 12, InnerWidth, 102});
     Memo1->SetFontSize(TextPoints);
 
-    Button = AddImage("Button", ButtonBounds, ButtonNormal, UnnamedPlaceholder);
-    Label12 = AddButtonCaption(*this, "Label12", {ButtonBounds.x + 60, ButtonBounds.y + 14, ButtonBounds.w - 120,
-                                                  ButtonBounds.h - 28}, "Continue");
-    hover_.Add(ContinueButton, Button, ButtonNormal, ButtonOver);
-    Button->OnMouseMove = [this](Control&, int, int) { hover_.Hover(ContinueButton); };
-    for (Control* c : {static_cast<Control*>(Button), static_cast<Control*>(Label12)})
-        c->OnMouseDown = [this](Control& s, MouseButton b, int x, int y) { ButtonMouseDown(s, b, x, y); };
+    const PictureButton continueButton = AddPictureButton(
+        *this, hover_, ContinueButton,
+        {"Button", "Label12", ButtonBounds, "Continue", HoverPictures::Pair(ButtonNormal, ButtonOver),
+         {ButtonBounds.x + 60, ButtonBounds.y + 14, ButtonBounds.w - 120, ButtonBounds.h - 28}},
+        [this](Control& sender) { ButtonMouseDown(sender); }, HoverPictures::PressOn::MouseDown);
+    Button = continueButton.picture;
+    Label12 = continueButton.caption;
 }
 
 void TForm47::ShowStoryInfo(int32_t story)
@@ -157,7 +158,7 @@ void TForm47::ListBox1MouseDown(Control&, MouseButton, int, int)
     ShowStoryInfo(SelectedStory());
 }
 
-void TForm47::ButtonMouseDown(Control&, MouseButton, int, int)
+void TForm47::ButtonMouseDown(Control&)
 {
     PlayButtonSound();
     int32_t& chosen = Player[PlayerF::BackgroundStory];

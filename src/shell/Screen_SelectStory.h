@@ -35,7 +35,7 @@ public:
     Label* Label12;
 
     void ListBox1MouseDown(Control&, MouseButton, int x, int y);
-    void ButtonMouseDown(Control&, MouseButton, int x, int y);  // "Continue"
+    void ButtonMouseDown(Control&);  // "Continue"
 
     // Shows the requirements and description of story 0..5.
     void ShowStoryInfo(int32_t story);

@@ -5,6 +5,7 @@
 #include "platform/Label.h"
 #include "shell/BlindModeLabels.h"
 #include "shell/MessageBoxes.h"
+#include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
 #include "state/Variables.h"
 
@@ -103,12 +104,13 @@ TForm29::TForm29() : Form("Form29", ScreenWidth, ScreenHeight)
 
     for (size_t row = 0; row < RowCount; ++row) AddRow(row);
 
-    Rect close{RowLeft + CornerWidth, ButtonTop, ButtonWidth, ButtonHeight};
-    Interface17 = AddImage("Interface17", close, "GameSettings_17.jpg", UnnamedPlaceholder);
-    Label17 = AddButtonCaption(*this, "Label17", close, "Close");
-    hover_.Add(CloseHover, Interface17, "GameSettings_17.jpg", "GameSettingsMouseOver_17.jpg");
-    for (Control* c : {static_cast<Control*>(Interface17), static_cast<Control*>(Label17)})
-        hover_.Bind(CloseHover, *c, [this](Control& sender) { SpeedButton3Click(sender); });
+    const PictureButton close = AddPictureButton(
+        *this, hover_, CloseHover,
+        {"Interface17", "Label17", {RowLeft + CornerWidth, ButtonTop, ButtonWidth, ButtonHeight}, "Close",
+         HoverPictures::Pair("GameSettings_17.jpg", "GameSettingsMouseOver_17.jpg")},
+        [this](Control& sender) { SpeedButton3Click(sender); });
+    Interface17 = close.picture;
+    Label17 = close.caption;
 }
 
 void TForm29::AddLayoutPicture(const char* name, const char* picture, const Rect& bounds, const char* heading)

@@ -9,6 +9,7 @@
 #include "platform/Timer.h"
 #include "shell/GameIntroduction.h"
 #include "shell/MessageBoxes.h"
+#include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
 #include "shell/Screen_Credits.h"
 #include "shell/Screen_SelectStory.h"
@@ -145,13 +146,11 @@ TForm1::TForm1()
 Image* TForm1::AddMenuButton(int item)
 {
     const MenuButton& b = MenuButtons[size_t(item - 1)];
-    Rect bounds{b.left, b.top, b.width, ButtonHeight};
-    Image* picture = AddImage(b.picture, bounds, b.normal, ScreenLook::UnnamedPlaceholder);
-    Label* caption = AddButtonCaption(*this, b.label, bounds, b.caption);
-    for (Control* c : {static_cast<Control*>(picture), static_cast<Control*>(caption)})
-        hover_.Bind(item, *c, [this, click = b.click](Control& sender) { (this->*click)(sender); });
-    hover_.Add(item, picture, b.normal, b.highlighted);
-    return picture;
+    return AddPictureButton(*this, hover_, item,
+                            {b.picture, b.label, {b.left, b.top, b.width, ButtonHeight}, b.caption,
+                             HoverPictures::Pair(b.normal, b.highlighted)},
+                            [this, click = b.click](Control& sender) { (this->*click)(sender); })
+        .picture;
 }
 
 void TForm1::AddDecoration(Control* control)

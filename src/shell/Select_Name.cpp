@@ -4,6 +4,7 @@
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
@@ -135,13 +136,12 @@ TForm5::TForm5() : Form("Form5", ScreenWidth, ScreenHeight)
 Image* TForm5::AddButton(int number, const char* picture, const char* label, const Rect& bounds, const char* caption,
                          const char* stem, void (TForm5::*click)(Control&))
 {
-    std::string normal = std::string(stem) + ".jpg";
-    Image* image = AddImage(picture, bounds, normal, ScreenLook::UnnamedPlaceholder);
-    Label* text = AddButtonCaption(*this, label, bounds, caption);
-    hover_.Add(number, image, normal, std::string(stem) + "_highlighted.jpg");
-    for (Control* c : {static_cast<Control*>(image), static_cast<Control*>(text)})
-        hover_.Bind(number, *c, [this, click](Control& sender) { (this->*click)(sender); });
-    return image;
+    return AddPictureButton(
+               *this, hover_, number,
+               {picture, label, bounds, caption,
+                HoverPictures::Pair(std::string(stem) + ".jpg", std::string(stem) + "_highlighted.jpg")},
+               [this, click](Control& sender) { (this->*click)(sender); })
+        .picture;
 }
 
 void PrepareNameScreen()

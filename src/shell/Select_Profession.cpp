@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "shell/MessageBoxes.h"
+#include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
 #include "shell/Select_ProfessionPages.h"
 #include "state/GameData_Ships.h"
@@ -119,6 +120,8 @@ TForm10::TForm10() : Form("Form10", ScreenWidth, ScreenHeight)
 {
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
+    // Moving onto any item also puts back the logo of a profession lit before.
+    hover_.RouteHoverThrough([this](int item) { HoverItem(item); });
     AddHeader();
     for (int k = Profession::First; k <= Profession::Last; ++k) AddProfession(k);
     Interface3 = Logo[1];
@@ -231,13 +234,13 @@ void TForm10::AddBottomBar()
 {
     BindBackground(*AddImage("Interface24", {ContinueBounds.w, BarTop, ScreenWidth - ContinueBounds.w, BarHeight},
                              "profselscr_24.jpg", ScreenLook::UnnamedPlaceholder));
-    Interface23 = AddImage("Interface23", ContinueBounds, "profselscr_23.jpg", ScreenLook::UnnamedPlaceholder);
-    Label2 = AddButtonCaption(*this, "Label2", ContinueBounds, "Continue");
-    hover_.Add(ContinueItem, Interface23, "profselscr_23.jpg", "profselscr_23_highlighted.jpg");
-    for (Control* c : {static_cast<Control*>(Interface23), static_cast<Control*>(Label2)}) {
-        c->OnClick = [this](Control&) { SpeedButton5Click(); };
-        c->OnMouseMove = [this](Control&, int, int) { HoverItem(ContinueItem); };
-    }
+    const PictureButton continueButton = AddPictureButton(
+        *this, hover_, ContinueItem,
+        {"Interface23", "Label2", ContinueBounds, "Continue",
+         HoverPictures::Pair("profselscr_23.jpg", "profselscr_23_highlighted.jpg")},
+        [this](Control&) { SpeedButton5Click(); });
+    Interface23 = continueButton.picture;
+    Label2 = continueButton.caption;
 }
 
 void TForm10::AddSkillPopup()
@@ -266,12 +269,13 @@ void TForm10::AddSkillPopup()
     text("Label25", {16, 306, 347, 16}, "Details / Calculations (for experts):", FontBold, TitleColor);
     PI_SkillDetails = text("PI_SkillDetails", {16, 322, 347, 70}, "", FontNormal, TextColor);
 
-    const Rect closeBounds{16, 402, 170, 44};
-    Popup_Interface2 = AddImage("Popup_Interface2", closeBounds, "skill_desc_02.jpg", UnnamedPlaceholder, "", popup);
-    Popup_Interface2_Text = AddButtonCaption(*this, "Popup_Interface2_Text", closeBounds, "Close", popup);
-    hover_.Add(PopupCloseItem, Popup_Interface2, "skill_desc_02.jpg", "skill_desc_02b.jpg");
-    Popup_Interface2_Text->OnClick = [this](Control&) { Popup_Interface2_TextClick(); };
-    Popup_Interface2_Text->OnMouseMove = [this](Control&, int, int) { HoverItem(PopupCloseItem); };
+    const PictureButton close = AddPictureButton(
+        *this, hover_, PopupCloseItem,
+        {"Popup_Interface2", "Popup_Interface2_Text", {16, 402, 170, 44}, "Close",
+         HoverPictures::Pair("skill_desc_02.jpg", "skill_desc_02b.jpg"), {}, popup},
+        [this](Control&) { Popup_Interface2_TextClick(); });
+    Popup_Interface2 = close.picture;
+    Popup_Interface2_Text = close.caption;
 
     const Rect chooseBounds{193, 402, 170, 44};
     Popup_Interface4 = AddImage("Popup_Interface4", chooseBounds, "skill_desc_04.jpg", UnnamedPlaceholder, "", popup);

@@ -6,6 +6,9 @@
 // The star system that the own-faction screens show; set before they are shown.
 extern int32_t ManagedSystem;
 
+// Shows the fleet command of ManagedSystem modally (the fleet command screen's unit implements it).
+void ShowFleetCommand();
+
 // The daily update of every system of the own faction. Its rules come with the own-faction
 // screens; until then the systems keep what the conquest gave them.
 void UpdateOwnFactionSystems();

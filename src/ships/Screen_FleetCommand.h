@@ -14,6 +14,3 @@ public:
 };
 
 extern TForm44* Form44;
-
-// Shows the fleet command of ManagedSystem modally.
-void ShowFleetCommand();

@@ -25,10 +25,11 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/Screen_Story.h"
 #include "story/StoryLines.h"
+#include "story/StoryPages.h"
 #include "trade/Companies.h"
 #include "travel/TravelRedraw.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 #include <string>
@@ -293,7 +294,7 @@ void AgeCriminalFlags()
 
 void UpdateSpawnsOnFlight()
 {
-    if (ScreenVisible("Form4") && SelectedLocation > 0) UpdateSpawns();
+    if (FlightWindowVisible() && SelectedLocation > 0) UpdateSpawns();
 }
 
 // --- 20 and 21. Stories ----------------------------------------------------------------------

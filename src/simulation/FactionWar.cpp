@@ -1,13 +1,10 @@
 #include "simulation/FactionWar.h"
 
-#include "crew/Retirement.h"
-#include "crew/Screen_Promotion.h"
 #include "audio/Sound.h"
-#include "platform/Application.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "crew/Awards.h"
+#include "crew/Retirement.h"
 #include "shell/MessageBoxes.h"
-#include "ships/Screen_Campaign.h"
+#include "ships/Campaign.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/MissionOffers.h"
 #include "simulation/NewsList.h"
@@ -29,8 +26,9 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
-#include "travel/Screen_Travel.h"
+#include "trade/MissionStatusWindow.h"
 #include "travel/TravelRedraw.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -370,7 +368,7 @@ void EndSiege(int32_t s)
             if (MissionBoards[t][slot][Mission::SiegeSystem] == s) MissionBoards[t][slot][Mission::Present] = 0;
     if (ActiveMission[Mission::Present] > 0 && ActiveMission[Mission::SiegeSystem] == s) {
         ActiveMission[Mission::Present] = 0;
-        if (Form* status = Application::Instance().FindForm("Form40")) status->Hide();
+        HideMissionStatusWindow();
         ShowInformation("Mission canceled", "You get the notification that your mission in the " + SystemName(s) +
                                                  " system has been canceled. The battle there is over.");
     }
@@ -422,10 +420,7 @@ void FightSiegeDay(int32_t s)
     if (p == a) sa += WarBondSupport(a);
     if (p == d) sd += WarBondSupport(d);
 
-    if (PlayerShip[Ship::System] == s && Form25) {
-        Form25->Label8->SetCaption(std::to_string(sa));
-        Form25->Label9->SetCaption(std::to_string(sd));
-    }
+    if (PlayerShip[Ship::System] == s) ShowSiegeStrengths(sa, sd);
     if (sa + Random(FightSpread) > sd + Random(FightSpread))
         SatAddTo(row[Sys::SiegeDaysWonAttacker], 1);
     else
@@ -528,22 +523,15 @@ void AwardWarMedal(int32_t p)
     Player[PlayerF::WarVictoryMedal] = 1;
     ComposePromotionUniform();
     if (p < 1 || p > LastCampaignFaction) return;
-    Form42->Label2->SetCaption("For unprecedented heroism the " + FactionShortName(p) + " awards you:");
-    if (p == 1) {
-        Form42->Label3->SetCaption("\"Medal Of Honor\"");
-        Form42->Label4->SetCaption("medal");
-        Form42->Image2->SetPicture("FedAwardBackgr.jpg");
-        Form42->Image1->SetPicture("Fed-MedalofHonor.jpg");
-    } else {
-        Form42->Label3->SetCaption("\"the title \"Honor Guard\"");
-        Form42->Label4->SetCaption("of the empire");
-        Form42->Image2->SetPicture("TigAwardBackgr.jpg");
-        Form42->Image1->SetPicture("Tiger-MedalofHonor.jpg");
-    }
-    Form42->Label5->SetCaption("\"For distinguishing yourself conspicuously by gallantry and intrepidity at the risk "
-                               "of your life above and beyond the call of duty while engaged in an action against an "
-                               "enemy...\"");
-    Form42->ShowModal();
+    const bool federation = p == 1;
+    PresentAward({.heading = "For unprecedented heroism the " + FactionShortName(p) + " awards you:",
+                  .nameLine1 = federation ? "\"Medal Of Honor\"" : "\"the title \"Honor Guard\"",
+                  .nameLine2 = federation ? "medal" : "of the empire",
+                  .background = federation ? "FedAwardBackgr.jpg" : "TigAwardBackgr.jpg",
+                  .medal = federation ? "Fed-MedalofHonor.jpg" : "Tiger-MedalofHonor.jpg",
+                  .citation = "\"For distinguishing yourself conspicuously by gallantry and intrepidity at the "
+                              "risk of your life above and beyond the call of duty while engaged in an action "
+                              "against an enemy...\""});
 }
 
 void AnnounceVictory(int32_t p)

@@ -2,7 +2,6 @@
 #include "shell/MessageBoxes.h"
 
 #include "ships/OwnFaction.h"
-#include "ships/Screen_FleetCommand.h"
 #include "simulation/WorldMessages.h"
 #include "state/Abilities.h"
 #include "state/GameData_Character.h"

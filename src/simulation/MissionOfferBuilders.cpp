@@ -17,6 +17,8 @@
 
 #include <bitset>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,7 +67,20 @@ bool IsWormhole(int32_t x, int32_t l)
     return LocationExists(x, l) && Locations[x][l][Loc::Kind] == Loc::KindWormhole;
 }
 
-bool skipHopelessLocationDraws = true;
+bool takeShortcuts = true;
+
+// The wormhole targets of each (attacker, target) pair, while a round of offers is open.
+bool offerRoundOpen = false;
+std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> wormholeTargets;
+
+// PickWormholeTargetSystem, with the candidates of a pair listed once per round.
+int32_t WormholeTarget(int32_t attacker, int32_t target)
+{
+    if (!offerRoundOpen || !takeShortcuts) return PickWormholeTargetSystem(attacker, target);
+    auto [entry, listed] = wormholeTargets.try_emplace({attacker, target});
+    if (listed) entry->second = WormholeTargetCandidates(attacker, target);
+    return PickWormholeTarget(entry->second);
+}
 
 // R(10) until the location exists and passes the test (the draw never gives location 10); 0 when
 // none was found. Which locations can be hit is settled before the draws, since neither test nor
@@ -75,7 +90,7 @@ int32_t DrawLocation(int32_t x, const LocationTest& test = nullptr, int32_t draw
 {
     std::bitset<LocationDrawRange> hits;
     for (int32_t l = 0; l < LocationDrawRange; ++l) hits[l] = LocationExists(x, l) && (!test || test(l));
-    if (hits.none() && skipHopelessLocationDraws) {
+    if (hits.none() && takeShortcuts) {
         SkipRandomDraws(uint64_t(draws));
         return 0;
     }
@@ -280,7 +295,7 @@ void BuildSpecialForces(Build& b)
         if (q == b.p) q = q - 1;
         if (q == 0) q = 1;
         if (q == b.p) q = 2;
-        t = PickWormholeTargetSystem(Owner(b.s), q);
+        t = WormholeTarget(Owner(b.s), q);
         if (OtherOfferHas(b, SpecialForces, Mission::Nav1System, t)) t = 0;
         // An independent player owns "system 0" as far as this rule goes.
         ended = t == 0 ? b.p != 0 : t != b.here && Owner(t) != b.p;
@@ -302,7 +317,7 @@ void BuildReportForDuty(Build& b)
     for (int32_t attempt = 0; attempt < ReportForDutyAttempts; ++attempt) {
         ChooseRelatedFaction(b, q);
         if (Random(100) < 25) q = Random(5) + 1;
-        int32_t t = PickWormholeTargetSystem(Owner(b.s), q);
+        int32_t t = WormholeTarget(Owner(b.s), q);
         if (t < 0 || t > LastSystem) t = 0;
         if (q < 0) q = 0;
         if (OtherOfferHas(b, ReportForDuty, Mission::TargetSystem, t)) t = 0;
@@ -359,7 +374,7 @@ void BuildCombatTransport(Build& b)
 int32_t NeighbourSystem(const Build& b, int32_t scanOwner, int32_t pickTarget)
 {
     int32_t t = ScanWormholes(b, scanOwner);
-    return t != 0 ? t : PickWormholeTargetSystem(Owner(b.s), pickTarget);
+    return t != 0 ? t : WormholeTarget(Owner(b.s), pickTarget);
 }
 
 void BuildInfiltrate(Build& b)
@@ -543,9 +558,21 @@ void BuildRaiding(Build& b)
 
 } // namespace
 
-void SkipHopelessLocationDraws(bool skip)
+MissionOfferRound::MissionOfferRound()
 {
-    skipHopelessLocationDraws = skip;
+    wormholeTargets.clear();
+    offerRoundOpen = true;
+}
+
+MissionOfferRound::~MissionOfferRound()
+{
+    offerRoundOpen = false;
+    wormholeTargets.clear();
+}
+
+void TakeMissionOfferShortcuts(bool take)
+{
+    takeShortcuts = take;
 }
 
 void BuildMissionOffer(int32_t kind, int32_t system, int32_t slot)

@@ -6,5 +6,16 @@
 // Builds an offer of `kind` into the cleared slot MissionBoards[system][slot]; on success its
 // field 1 is 1 and its briefing variant is drawn. Kinds that are never drawn build nothing.
 void BuildMissionOffer(int32_t kind, int32_t system, int32_t slot);
-// On by default; tests switch it off to check that skipping changes no outcome and no later draw.
-void SkipHopelessLocationDraws(bool skip);
+
+// While one lives, the builders list each pair of factions' wormhole targets once instead of on
+// every try: the systems and their wormholes stay as they are while the boards are filled.
+class MissionOfferRound {
+public:
+    MissionOfferRound();
+    ~MissionOfferRound();
+    MissionOfferRound(const MissionOfferRound&) = delete;
+    MissionOfferRound& operator=(const MissionOfferRound&) = delete;
+};
+// The builders skip location draws that cannot succeed and, in a round, list wormhole targets once.
+// On by default; tests switch both off to check that they change no outcome and no later draw.
+void TakeMissionOfferShortcuts(bool take);

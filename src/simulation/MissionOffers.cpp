@@ -121,6 +121,7 @@ int32_t RollMissionReward(int32_t factor)
 void GenerateMissionOffers()
 {
     int32_t sizeClass = PlayerSizeClass();
+    MissionOfferRound round;
     for (int32_t system = 1; system <= LastSystem; ++system) {
         int32_t slot = SlotToFill(system);
         if (slot != 0) FillSlot(system, slot, sizeClass);

@@ -16,9 +16,9 @@
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "trade/Screen_MissionScreenMoveable.h"
-#include "travel/Screen_Travel.h"
+#include "trade/MissionStatusWindow.h"
 #include "travel/TravelRedraw.h"
+#include "travel/TravelScreenService.h"
 
 #include <iterator>
 #include <string>
@@ -146,7 +146,7 @@ void CompleteMission(int32_t kind)
     const int32_t reward = ActiveMission[Mission::Reward];
     const std::string offered = FormatMoney(reward);
     PayReward(reward);
-    if (Form40 != nullptr) Form40->Hide();
+    HideMissionStatusWindow();
     ShowPictureMessage(MissionPicture, "Mission completed!",
                        std::string(rule.completionText) + (rule.rewardShown ? offered : ""));
     AddFame(rule.experience);
@@ -186,7 +186,7 @@ void AdvanceToNextNavPoint(const NavRoute& route, int32_t stage)
                        std::string(fromFirst ? route.firstLead : route.secondLead) + LocationName(system, location) +
                            (route.fullStop ? "." : ""));
     // Closing and reopening the status window shows it the new target.
-    if (Form40 != nullptr && Form40->Visible()) {
+    if (MissionStatusWindowVisible()) {
         OpenMissionScreen();
         OpenMissionScreen();
     }

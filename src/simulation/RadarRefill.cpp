@@ -1,6 +1,7 @@
 #include "simulation/RadarRefill.h"
-#include "shell/MessageBoxes.h"
 
+#include "shell/MessageBoxes.h"
+#include "ships/PirateHideout.h"
 #include "simulation/Encounters.h"
 #include "simulation/MissionBriefings.h"
 #include "simulation/MissionKinds.h"
@@ -17,7 +18,7 @@
 #include "state/records/RadarContactRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "travel/Screen_Travel.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 
@@ -142,7 +143,7 @@ void MaybeHintTreasureFleet(int32_t c, int32_t s)
     TDataRow& contact = RadarContacts[c];
     if (contact[Radar::Kind] != Radar::KindCivilian || contact[Radar::Speciality] != Speciality::TreasureFleet ||
         s != Player[PlayerF::TreasureFleetSystem] || Player[PlayerF::TreasureFleetHintShown] != 0 ||
-        !PlayerHasAbility(Ability::Hacker) || !TravelScreenVisible() || ScreenVisible("Form27") ||
+        !PlayerHasAbility(Ability::Hacker) || !TravelScreenVisible() || PirateHideoutScreenVisible() ||
         contact[Radar::Present] <= 0)
         return;
     Player[PlayerF::TreasureFleetHintShown] = 1;

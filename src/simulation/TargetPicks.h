@@ -3,10 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // A random system owned by `target` that a wormhole of one of `attacker`'s systems leads to;
 // with target 0 any destination that is not a capital. A destination reached by several wormholes
 // counts as often. 0 when there is none.
 int32_t PickWormholeTargetSystem(int32_t attacker, int32_t target);
+// Its two halves, for callers that draw from the same pair many times: the destinations in the
+// order it lists them, and the draw among them (with the same random draws).
+std::vector<int32_t> WormholeTargetCandidates(int32_t attacker, int32_t target);
+int32_t PickWormholeTarget(const std::vector<int32_t>& candidates);
 // A random existing system owned by the faction; 0 when it owns none.
 int32_t PickRandomSystemOfFaction(int32_t faction);

@@ -1,8 +1,5 @@
 #include "simulation/WorldMessages.h"
 
-#include "platform/Application.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
@@ -16,12 +13,6 @@ std::string FactionText(int32_t faction, int entry)
     return faction >= 0 && faction < FactionSlots ? FactionNames[faction][entry] : std::string();
 }
 } // namespace
-
-bool ScreenVisible(const char* formName)
-{
-    const Form* form = Application::Instance().FindForm(formName);
-    return form && form->Visible();
-}
 
 std::string FactionLongName(int32_t faction) { return FactionText(faction, Fac::TextLongName); }
 std::string FactionShortName(int32_t faction) { return FactionText(faction, Fac::TextShortName); }

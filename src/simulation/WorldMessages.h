@@ -1,13 +1,10 @@
-// What the world's daily rules share: the window test they make (is the travel screen up?) and the
-// names of factions, systems and locations as the texts use them. The boxes they show are the
-// routines of shell/MessageBoxes.h.
+// The names of factions, systems and locations as the world's texts use them. The boxes the world
+// rules show are the routines of shell/MessageBoxes.h, the windows they look at are reached
+// through travel/TravelScreenService.h.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-// Whether a screen of that name exists and is visible.
-bool ScreenVisible(const char* formName);
 
 // Names of the factions, systems and locations as the texts use them; "" outside the tables.
 std::string FactionLongName(int32_t faction);

@@ -1,6 +1,6 @@
 #include "state/NewGameSetup.h"
 
-#include "crew/Screen_SelectNewAbility.h"
+#include "crew/SkillBar.h"
 #include "ships/EquipmentOffers.h"
 #include "simulation/DayStep.h"
 #include "simulation/HiddenLocations.h"

@@ -1,5 +1,7 @@
 #include "state/Variables.h"
 
+#include "travel/TravelScreenService.h"
+
 TDataRow Locations[SystemSlots][LocationSlots];
 TDataRow Spawns[SystemSlots][SpawnSlots];
 TTextRow LocationTexts[SystemSlots][LocationSlots];
@@ -126,8 +128,6 @@ uint8_t PlanetCloseAllowed;
 
 namespace {
 
-ScreenHideHook screenHideHook = nullptr;
-
 // Fields 0..100 := 0; field 101 carries nothing and is left.
 void ClearRow(TDataRow& row)
 {
@@ -160,11 +160,6 @@ void ClearBar(int32_t (&bar)[BarSlots])
 }
 
 } // namespace
-
-void SetClearGameStateScreenHook(ScreenHideHook hook)
-{
-    screenHideHook = hook;
-}
 
 void ClearGameState()
 {
@@ -227,5 +222,5 @@ void ClearGameState()
     for (int e = 0; e < StoryStateEntries; ++e) BackgroundStoryTexts[0][0][e].clear();
     NoAging = 0;
 
-    if (screenHideHook) screenHideHook();
+    HideTravelPanels();
 }

@@ -188,10 +188,6 @@ extern uint8_t CombatCloseAllowed;
 extern uint8_t FleetBattleCloseAllowed;
 extern uint8_t PlanetCloseAllowed;
 
-// Empties the game state before a new game, a tutorial or a load.
+// Empties the game state before a new game, a tutorial or a load, and hides the panels and
+// windows that showed the game before.
 void ClearGameState();
-
-// The screens that ClearGameState hides (travel options and description panels, the trade and
-// mission status windows) register here, so the state has no dependency on screens.
-using ScreenHideHook = void (*)();
-void SetClearGameStateScreenHook(ScreenHideHook hook);

@@ -2,6 +2,7 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "story/StoryPages.h"
 
 int32_t StoryDialogAnswer = 0;
 TForm38* Form38 = nullptr;

@@ -21,6 +21,3 @@ public:
 // The answer of the last showing: 1 the first, 2 the second.
 extern int32_t StoryDialogAnswer;
 extern TForm38* Form38;
-
-// Fills the screen with a one-answer story page and shows it modally.
-void ShowStoryPage(const std::string& title, const std::string& picture, const std::string& text);

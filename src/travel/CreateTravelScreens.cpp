@@ -11,5 +11,4 @@ void CreateTravelScreens()
     app.CreateScreen(Form2);
     app.CreateScreen(Form2_Big);
     app.CreateScreen(Form4);
-    InstallTravelScreenHooks();
 }

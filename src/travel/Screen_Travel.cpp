@@ -14,8 +14,10 @@
 #include "state/Variables.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/NewsRecord.h"
+#include "trade/MissionStatusWindow.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/TravelRedraw.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -69,16 +71,6 @@ std::string NewsTopic(int32_t type)
         return "War news!";
     if (type >= NewsType::Bankruptcy && type <= NewsType::EmperorOverthrown) return "News!";
     return "";
-}
-
-// What a new game or a load must not inherit from the game before.
-void HideTravelPanels()
-{
-    if (TForm2* travel = TravelScreenInUse()) {
-        travel->OptionsPanel->Hide();
-        travel->TargetDescriptionPanel->Hide();
-    }
-    if (Form40 != nullptr) Form40->Hide();
 }
 
 } // namespace
@@ -162,9 +154,13 @@ TForm2* TravelScreenInUse()
     return ScreenOfLayoutInUse(Form2, Form2_Big);
 }
 
-void InstallTravelScreenHooks()
+void HideTravelPanels()
 {
-    SetClearGameStateScreenHook(HideTravelPanels);
+    if (TForm2* travel = TravelScreenInUse()) {
+        travel->OptionsPanel->Hide();
+        travel->TargetDescriptionPanel->Hide();
+    }
+    HideMissionStatusWindow();
 }
 
 bool TravelScreenVisible()

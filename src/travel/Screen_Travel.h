@@ -65,20 +65,3 @@ extern TForm2_Big* Form2_Big;
 // The travel screen of the layout in use, or null before start-up created it.
 TForm2* TravelScreenInUse();
 
-// Lets the game-state reset reach the travel screen: it hides the screen's panels.
-void InstallTravelScreenHooks();
-
-// Either layout of the travel screen is visible.
-bool TravelScreenVisible();
-
-// Fills the news box with item 1..20 (picture, headline, body, topic by type) and shows it, only
-// while the travel screen is visible.
-void ShowNewsItem(int32_t newsIndex);
-
-// Refills the mission status window from the active mission and places the mission cursor of the
-// layout in use. The window's contents come with the mission screens.
-void RefreshMissionStatusWindow();
-// The missions icon: with a mission active it shows the status window (filled) when hidden and
-// hides it when shown, so two calls in a row leave it as it was, refreshed. Without a mission it
-// is the way to the mission board, which comes with the mission screens.
-void OpenMissionScreen();

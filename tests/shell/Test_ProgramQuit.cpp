@@ -116,6 +116,18 @@ TEST_F(QuittingProgram, SettingsThatCannotBeWrittenAreReportedWithoutKeepingTheP
     EXPECT_FALSE(Fbackground->Visible());
 }
 
+TEST_F(QuittingProgram, AQuitRequestEndsTheWaitOfTheBoxThatTellsOfUnwrittenSettings)
+{
+    std::ofstream(user.UserFolder()) << "in the way";
+    script.Click("Form1", "SpeedButton6")  // the first starts' hint lies over the exit button
+        .Click("Form1", "Interface13")
+        .Call([] { EXPECT_EQ(Application::Instance().TopModalForm()->Name, "FMessage3"); })
+        .RequestQuit();
+    Application::Instance().Run();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_FALSE(Fbackground->Visible()) << "the program ended after telling once";
+}
+
 // The window's close box on a screen whose lock refuses it asks whether to leave the program.
 struct LeaveCase {
     const char* name;

@@ -16,6 +16,7 @@
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/FlyTo.h"
 #include "travel/Screen_Travel.h"
+#include "travel/TravelScreenService.h"
 
 #include <gtest/gtest.h>
 

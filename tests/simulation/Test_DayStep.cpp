@@ -1,6 +1,5 @@
 #include "simulation/GalaxyFixture.h"
 
-#include "platform/Form.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
 #include "simulation/DayStep.h"
@@ -17,6 +16,7 @@
 #include "state/records/NewsRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
+#include "travel/FlyTo.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,7 @@ protected:
     BoxRecorder boxes{script};
 
     void SetUp() override { SetUpTestGalaxy(4242); }
+    void TearDown() override { Form4 = nullptr; }
 };
 
 TEST_F(DayStep, BoxesOfOneDayComeInTheOrderOfItsSteps)
@@ -293,7 +294,8 @@ void BecomeBattleshipCaptain()
 TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
 {
     // A flight to a location is under way every day, so the hidden locations live too.
-    Form flight("Form4");
+    TForm4 flight;
+    Form4 = &flight;
     flight.Show();
     SelectedLocation = 2;
     ASSERT_NO_FATAL_FAILURE(BecomeBattleshipCaptain());
@@ -344,32 +346,35 @@ TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
 }
 
 // Mission offers skip the location draws that cannot succeed (on the systems beyond the thirty,
-// among others) instead of making them: no day may come out differently for it.
-TEST_F(DayStep, SkippedLocationDrawsChangeNoDayOfThreeThousand)
+// among others) instead of making them, and list each pair's wormhole targets once a day: no day
+// may come out differently for it.
+TEST_F(DayStep, MissionOfferShortcutsChangeNoDayOfThreeThousand)
 {
     struct Run {
         SavedStateSnapshot state;
         std::vector<std::string> boxTopics;
         int32_t nextDraw;
     };
-    auto play = [this](bool skip) {
+    auto play = [this](bool shortcuts) {
         SetUpTestGalaxy(4242);
         boxes.Clear();
-        Form flight("Form4");
+        TForm4 flight;
+        Form4 = &flight;
         flight.Show();
         SelectedLocation = 2;
         BecomeBattleshipCaptain();
-        SkipHopelessLocationDraws(skip);
+        TakeMissionOfferShortcuts(shortcuts);
         for (int day = 1; day <= 3000 && GameEnded == 0; ++day) AdvanceDay();
-        SkipHopelessLocationDraws(true);
+        TakeMissionOfferShortcuts(true);
+        Form4 = nullptr;
         return Run{TakeSavedStateSnapshot(), boxes.Topics(), Random(1 << 30)};
     };
     const Run drawn = play(false);
-    const Run skipped = play(true);
+    const Run shortened = play(true);
     EXPECT_GT(GameDate, 2999);
-    EXPECT_TRUE(skipped.state == drawn.state);
-    EXPECT_EQ(skipped.boxTopics, drawn.boxTopics);
-    EXPECT_EQ(skipped.nextDraw, drawn.nextDraw);
+    EXPECT_TRUE(shortened.state == drawn.state);
+    EXPECT_EQ(shortened.boxTopics, drawn.boxTopics);
+    EXPECT_EQ(shortened.nextDraw, drawn.nextDraw);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "simulation/FactionWar.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/NewsList.h"
+#include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
+#include "state/records/PlayerRecord.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/NewsRecord.h"
 #include "state/records/SpawnRecord.h"
@@ -261,6 +263,52 @@ TEST_F(FactionWar, OwnFactionTakingTheCapitalTakesTheWholeFaction)
     }
     EXPECT_EQ(NewsItems[1][News::Type], 23);
     EXPECT_EQ(StarSystems[FederationCapital][Sys::Population], 5'000'000);
+}
+
+// The end of the war, once per game: the news of the fallen capital, for the winner the award of
+// the player's faction on the promotion screen, and the retirement.
+TEST_F(FactionWar, TheWarEndsOnceWithItsNewsAndTheWinnersAward)
+{
+    struct Case {
+        int32_t faction;
+        int32_t fallenCapital;
+        int32_t conqueror;
+        const char* topic;
+        const char* headline;
+        const char* award;  // nullptr: no award
+        const char* medal;
+    };
+    const Case cases[] = {
+        {1, EmpireCapital, 1, "Victory!", "Hrrsnath has fallen!", "\"Medal Of Honor\" medal", "Fed-MedalofHonor.jpg"},
+        {4, FederationCapital, 4, "Victory!", "Earth has fallen!", "\"the title \"Honor Guard\" of the empire",
+         "Tiger-MedalofHonor.jpg"},
+        {1, FederationCapital, 4, "Defeat!", "Earth has fallen!", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        boxes.Clear();
+        Player[PlayerF::Faction] = c.faction;
+        StarSystems[c.fallenCapital][Sys::Owner] = c.conqueror;
+        CheckWarVictory();
+        CheckWarVictory();
+
+        const bool won = c.award != nullptr;
+        ASSERT_EQ(boxes.Count(), won ? 2u : 1u) << c.headline;
+        EXPECT_EQ(boxes[0].topic, c.topic);
+        EXPECT_EQ(boxes[0].topic2, c.headline);
+        if (won) {
+            EXPECT_EQ(boxes[1].box, "Form42");
+            EXPECT_EQ(boxes[1].topic,
+                      "For unprecedented heroism the " + FactionNames[c.faction][Fac::TextShortName] + " awards you:");
+            EXPECT_EQ(boxes[1].topic2, c.award);
+            EXPECT_EQ(boxes[1].picture, c.medal);
+            EXPECT_EQ(boxes[1].text.substr(0, 33), "\"For distinguishing yourself cons");
+        }
+        EXPECT_EQ(Player[PlayerF::WonWar], won ? 1 : 0);
+        EXPECT_EQ(Player[PlayerF::WarVictoryMedal], won ? 1 : 0);
+        EXPECT_EQ(Player[PlayerF::WarOutcomeAnnounced], 1);
+        EXPECT_EQ(GameEnded, 1) << "the career is evaluated";
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/SystemRecord.h"
 #include "travel/Screen_Travel.h"
+#include "travel/TravelScreenService.h"
 
 namespace {
 

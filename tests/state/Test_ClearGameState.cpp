@@ -7,9 +7,6 @@
 
 namespace {
 
-int hookCalls = 0;
-void CountHook() { ++hookCalls; }
-
 // One value of the state, marked before the clear and read after it.
 template <typename T>
 struct Cell {
@@ -218,13 +215,4 @@ TEST(ClearGameState, LeavesWhatLiesBeyondItsRangesAndOutsideTheGame)
     for (const auto& c : cells.flags) EXPECT_EQ(*c.value, 1) << c.name;
     for (const auto& c : cells.texts) EXPECT_EQ(*c.value, "mark") << c.name;
     Restore(cells, old);
-}
-
-TEST(ClearGameState, HidesTheScreensThroughTheRegisteredHook)
-{
-    hookCalls = 0;
-    SetClearGameStateScreenHook(CountHook);
-    ClearGameState();
-    SetClearGameStateScreenHook(nullptr);
-    EXPECT_EQ(hookCalls, 1);
 }

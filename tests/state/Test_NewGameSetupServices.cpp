@@ -1,6 +1,6 @@
 // The services the set-up borrows from the skill screen and the equipment screen: placing a
 // combat skill on the bar, and the items a shipyard offers.
-#include "crew/Screen_SelectNewAbility.h"
+#include "crew/SkillBar.h"
 #include "ships/EquipmentOffers.h"
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"

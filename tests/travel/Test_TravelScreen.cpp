@@ -14,6 +14,7 @@
 #include "shell/Startup.h"
 #include "state/Variables.h"
 #include "story/Tutorial.h"
+#include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/Screen_Travel.h"
 
 #include <filesystem>
@@ -101,14 +102,19 @@ TEST_F(TravelScreen, ADoubleClickOnTheTopLeftCornerOpensTheCheatScreen)
     EXPECT_TRUE(script.Finished());
 }
 
-TEST_F(TravelScreen, ANewGameOrALoadHidesTheOptionsAndTheDescription)
+TEST_F(TravelScreen, ANewGameOrALoadHidesTheOptionsTheDescriptionAndTheMissionStatus)
 {
     TForm2& travel = StartOn(1600, 1000);
+    TForm40 missionStatus;
+    Form40 = &missionStatus;
     travel.OptionsPanel->Show();
     travel.TargetDescriptionPanel->Show();
+    missionStatus.Show();
     ClearGameState();
     EXPECT_FALSE(travel.OptionsPanel->Visible());
     EXPECT_FALSE(travel.TargetDescriptionPanel->Visible());
+    EXPECT_FALSE(missionStatus.Visible());
+    Form40 = nullptr;
 }
 
 TEST_F(TravelScreen, TheClickMarkerBlinksOnlyWhileTheTutorialRuns)
