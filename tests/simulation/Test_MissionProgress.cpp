@@ -8,7 +8,6 @@ namespace {
 
 using namespace MissionKind;
 
-constexpr const char* MissionDone = "You have completed your mission and receive a reward of $12,345";
 constexpr const char* ExperienceText =
     "You receive some experience points. The more you have the more likely you will be promoted.";
 
