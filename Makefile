@@ -31,7 +31,8 @@ test: build
 sanitize: setup
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVIZIZIDE_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(HEADLESS) ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && $(HEADLESS) LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt \
+	    ctest --output-on-failure -j $(JOBS)
 
 # Each fuzz program for FUZZ_SECONDS over a scratch copy of its seeds; a crash input is written to
 # fuzz/crashes/<target>/, where `make test` replays it from then on.
