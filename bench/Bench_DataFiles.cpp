@@ -1,6 +1,6 @@
+#include "files/Folders.h"
 #include "state/DataFileLayout.h"
 #include "state/DataFiles.h"
-#include "platform/Folders.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
+#include "files/Folders.h"
 #include "state/DataFiles.h"
-#include "platform/Folders.h"
 #include "state/SaveGame.h"
 #include "state/SaveGameFormat.h"
 #include "state/Variables.h"

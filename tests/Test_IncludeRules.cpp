@@ -25,9 +25,6 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "story/StoryLines",     "trade/Companies",
 };
-// Operating-system file services rather than windows: finding the program's and the user's
-// folders is what reading data files, settings and saves needs, and they bring no form along.
-const std::set<std::string> OsFileServices = {"platform/Folders.h", "platform/UserFolder.h"};
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers
 
@@ -84,7 +81,6 @@ private:
 
     static bool OwnVerdict(const std::string& header)
     {
-        if (OsFileServices.count(header)) return false;
         if (header.rfind("platform/", 0) == 0) return true;
         const std::string name = fs::path(header).filename().string();
         return name.rfind("Screen_", 0) == 0 || name.rfind("Select_", 0) == 0;
@@ -103,7 +99,7 @@ protected:
 TEST_F(IncludeRules, TellsScreenHeadersFromServiceHeaders)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"platform/Form.h", true},           {"platform/Folders.h", false},
+        {"platform/Form.h", true},           {"files/Folders.h", false},
         {"travel/Screen_Travel.h", true},    {"travel/FlyTo.h", true},  // a form header by its include
         {"shell/MessageBoxScreens.h", true}, {"shell/MessageBoxes.h", false},
         {"travel/TravelRedraw.h", false},    {"travel/TravelScreenService.h", false},

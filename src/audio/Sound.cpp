@@ -1,7 +1,7 @@
 #include "audio/Sound.h"
 
 #include "audio/Halvo_Sound.h"
-#include "platform/Folders.h"
+#include "files/Folders.h"
 #include "platform/SoundEffect.h"
 #include "platform/Timer.h"
 #include "state/Random.h"

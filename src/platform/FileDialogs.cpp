@@ -1,9 +1,9 @@
 #include "platform/FileDialogs.h"
 
+#include "files/Folders.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
-#include "platform/Folders.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"

@@ -1,6 +1,6 @@
 #include "platform/Picture.h"
 
-#include "platform/Folders.h"
+#include "files/Folders.h"
 #include "platform/PictureSdl.h"
 
 #include <SDL.h>

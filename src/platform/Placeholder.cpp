@@ -1,7 +1,7 @@
 #include "platform/Placeholder.h"
 
+#include "files/Folders.h"
 #include "platform/Canvas.h"
-#include "platform/Folders.h"
 
 #include <algorithm>
 #include <cctype>

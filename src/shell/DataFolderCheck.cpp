@@ -1,6 +1,6 @@
 #include "shell/DataFolderCheck.h"
 
-#include "platform/Folders.h"
+#include "files/Folders.h"
 #include "state/DataFileLayout.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "state/DataFiles.h"
 
+#include "files/Folders.h"
 #include "state/DataFileLayout.h"
 #include "state/DataFileLines.h"
-#include "platform/Folders.h"
 #include "state/records/PlayerRecord.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "state/GeneralData.h"
 
-#include "platform/Folders.h"
+#include "files/Folders.h"
+#include "files/UserFolder.h"
 #include "state/SaveGameFormat.h"
-#include "platform/UserFolder.h"
 #include "state/Variables.h"
 #include "state/WholeFile.h"
 

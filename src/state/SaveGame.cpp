@@ -1,11 +1,11 @@
 #include "state/SaveGame.h"
 
+#include "files/UserFolder.h"
 #include "shell/MessageBoxes.h"
 #include "shell/SaveGameScreens.h"
 #include "state/DataFiles.h"
 #include "state/SaveGameFormat.h"
 #include "state/SavedGameChecks.h"
-#include "platform/UserFolder.h"
 #include "state/Variables.h"
 #include "state/WholeFile.h"
 

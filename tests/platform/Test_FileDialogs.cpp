@@ -1,6 +1,7 @@
 #include "ScreenPixels.h"
 #include "support/TempHome.h"
 
+#include "files/UserFolder.h"
 #include "platform/Application.h"
 #include "platform/Edit.h"
 #include "platform/FileDialogs.h"
@@ -8,7 +9,6 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/ScriptedEventSource.h"
-#include "platform/UserFolder.h"
 
 #include <gtest/gtest.h>
 

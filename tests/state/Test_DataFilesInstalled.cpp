@@ -1,9 +1,9 @@
 // The data files the build writes into the program's folder, and the lookup that finds them.
 #include "DataFileFixture.h"
 
+#include "files/Folders.h"
 #include "state/DataFileLayout.h"
 #include "state/DataFiles.h"
-#include "platform/Folders.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 

@@ -1,4 +1,5 @@
-// The program's folder: data files, pictures, music and sounds, asked for by bare file name.
+// The program's folder: data files, pictures, music and sounds, asked for by bare file name. Plain
+// file-system code, below both the window layer and the rules, which find their files through it.
 #pragma once
 
 #include <filesystem>

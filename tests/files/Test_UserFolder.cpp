@@ -1,7 +1,7 @@
 #include "support/TempHome.h"
 
+#include "files/UserFolder.h"
 #include "platform/OpenAddress.h"
-#include "platform/UserFolder.h"
 
 #include <gtest/gtest.h>
 

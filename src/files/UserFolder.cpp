@@ -1,4 +1,4 @@
-#include "platform/UserFolder.h"
+#include "files/UserFolder.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "platform/Folders.h"
+#include "files/Folders.h"
 
 #include <cctype>
 #include <cstdlib>
