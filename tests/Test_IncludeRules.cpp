@@ -24,6 +24,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/CombatOutcome", "combat/CombatSetup", "combat/FleetBattle", "crew/CareerProgress",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "story/StoryLines",     "trade/Companies",
+    "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers
