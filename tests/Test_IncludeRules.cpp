@@ -25,6 +25,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/CombatState", "combat/EffectSlots", "combat/EnemyShipSetup", "combat/RandomSkillBar", "combat/FleetBattle", "crew/CareerProgress",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "story/StoryLines",     "trade/Companies",
+    "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers
