@@ -3,13 +3,13 @@
 #include "state/GameData_Character.h"
 #include "state/GameData_Ships.h"
 #include "state/IntMath.h"
-#include "state/LocationPictures.h"
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "travel/LocationPictures.h"
 
 #include <algorithm>
 #include <array>
