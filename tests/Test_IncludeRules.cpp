@@ -24,6 +24,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/CombatLog", "combat/CombatOutcome", "combat/CombatSetup", "combat/CombatSide",
     "combat/CombatState", "combat/EffectSlots", "combat/EnemyShipSetup", "combat/RandomSkillBar", "combat/FleetBattle", "crew/CareerProgress",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
+    "crew/RetirementSteps",
     "story/StoryLines",     "trade/Companies",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
 };
