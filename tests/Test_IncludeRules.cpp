@@ -21,8 +21,10 @@ const std::vector<std::string> RuleFolders = {"state/", "simulation/"};
 // The rule files of the other subsystems (header and unit), by path without extension; each new
 // rule file outside the two folders joins this list.
 const std::set<std::string> RuleFilesElsewhere = {
-    "combat/CombatLog", "combat/CombatOutcome", "combat/CombatSetup", "combat/CombatState",
-    "combat/EffectSlots", "combat/FleetBattle", "crew/CareerProgress",
+    "combat/BarDraw", "combat/CombatLog", "combat/CombatMessages", "combat/CombatOutcome", "combat/CombatSetup",
+    "combat/CombatState", "combat/EffectSlots", "combat/EnemyActions", "combat/EnemyTurn", "combat/FleetBattle",
+    "combat/GunFire", "combat/NewTurn", "combat/PlayerActions", "combat/PlayerTurn", "combat/TurnRules",
+    "combat/TurnStartEvents", "crew/CareerProgress",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "story/StoryLines",     "trade/Companies",
 };

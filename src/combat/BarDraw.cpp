@@ -1,0 +1,3 @@
+#include "combat/BarDraw.h"
+void DrawPlayerRandomBar() {}
+void DrawEnemyRandomBar() {}

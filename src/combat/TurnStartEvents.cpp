@@ -1,0 +1,5 @@
+#include "combat/TurnStartEvents.h"
+void ResolveMissileVolleys() {}
+void ResolveCruiseMissile() {}
+void ResolveReinforcements() {}
+void ResolveEventHazards() {}
