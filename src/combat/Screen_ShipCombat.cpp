@@ -81,14 +81,18 @@ void CombatMessagePanel::CopyFrom(const CombatMessagePanel& from)
     SetVisible(from.shape->Visible());
 }
 
-TForm15::TForm15() : TForm15("Form15", {{93, 121, PanelWidth, PanelHeight}, {507, 121, PanelWidth, PanelHeight}}) {}
-
-TForm15::TForm15(const std::string& name, const PanelPlaces& places)
-    : Form(name, 1024, 768), closeLock_(*this, CombatCloseAllowed, CloseLock::AfterClose::Shut)
+TForm15::TForm15()
+    : TForm15("Form15", {794, 566, {93, 121, PanelWidth, PanelHeight}, {507, 121, PanelWidth, PanelHeight},
+                         {660, 530, 120, 24}})
 {
-    PlayerMessage1 = AddMessagePanel(*this, "PlayerMessage1", places.player);
-    EnemyMessage1 = AddMessagePanel(*this, "EnemyMessage1", places.enemy);
-    Label1 = AddScreenText(*this, "Label1", {880, 700, 120, 24}, "End this turn", ScreenLook::CaptionPoints, FontBold,
+}
+
+TForm15::TForm15(const std::string& name, const Places& places)
+    : Form(name, places.width, places.height), closeLock_(*this, CombatCloseAllowed, CloseLock::AfterClose::Shut)
+{
+    PlayerMessage1 = AddMessagePanel(*this, "PlayerMessage1", places.playerMessage);
+    EnemyMessage1 = AddMessagePanel(*this, "EnemyMessage1", places.enemyMessage);
+    Label1 = AddScreenText(*this, "Label1", places.endTurn, "End this turn", ScreenLook::CaptionPoints, FontBold,
                            ScreenLook::CaptionColor, TextAlign::Centre);
     TimerPlayerMessage = AddTimer("TimerPlayerMessage", DefaultMessageInterval, false);
     TimerPlayerMessage->OnTimer = [this](Timer&) { TimerPlayerMessageTimer(); };
@@ -119,7 +123,8 @@ void TForm15::TimerEnemyMessageTimer()
 }
 
 TForm15_Big::TForm15_Big()
-    : TForm15("Form15_Big", {{139, 181, PanelWidth, PanelHeight}, {880, 181, PanelWidth, PanelHeight}})
+    : TForm15("Form15_Big", {1192, 852, {139, 181, PanelWidth, PanelHeight}, {880, 181, PanelWidth, PanelHeight},
+                             {990, 800, 180, 36}})
 {
 }
 

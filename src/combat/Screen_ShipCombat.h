@@ -36,10 +36,12 @@ public:
     Timer* TimerEnemyMessage = nullptr;
 
 protected:
-    struct PanelPlaces {
-        Rect player, enemy;
+    // Where a layout puts what the screen has so far.
+    struct Places {
+        int width, height;
+        Rect playerMessage, enemyMessage, endTurn;
     };
-    TForm15(const std::string& name, const PanelPlaces& places);
+    TForm15(const std::string& name, const Places& places);
 
 private:
     CloseLock closeLock_;
