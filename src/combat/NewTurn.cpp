@@ -1,17 +1,17 @@
 #include "combat/NewTurn.h"
 
-#include "combat/BarDraw.h"
 #include "combat/CombatLog.h"
 #include "combat/CombatOutcome.h"
 #include "combat/CombatScreens.h"
+#include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
+#include "combat/RandomSkillBar.h"
 #include "combat/TurnRules.h"
 #include "combat/TurnStartEvents.h"
 #include "shell/MessageBoxes.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
-#include "state/IntMath.h"
 #include "state/Variables.h"
 #include "state/records/CombatEventRecord.h"
 #include "state/records/EffectRecord.h"
@@ -31,9 +31,9 @@ void DropOldestRandomSkill(int32_t* bar)
 void RenewRandomBars()
 {
     DropOldestRandomSkill(SkillBar);
-    DrawPlayerRandomBar();
+    FillRandomBarSlots(PlayerCombatSide());
     DropOldestRandomSkill(EnemySkillBar);
-    DrawEnemyRandomBar();
+    FillRandomBarSlots(EnemyCombatSide());
     UpdateAbilityBar();
 }
 
@@ -47,15 +47,6 @@ void CountDownReload(TDataRow& ship)
 {
     if (ship[Ship::MissileReload] <= 0) return;
     if (--ship[Ship::MissileReload] == 0) UpdateAbilityBar();
-}
-
-std::string ShieldLine(const char* label, const TDataRow& ship, int32_t side)
-{
-    const int32_t shields = ship[Ship::Shields];
-    const int32_t most = std::max(GetShipMaxShields(ship[Ship::ShipClass], side), 1);
-    const int32_t percent = Clamp32(int64_t(shields) * 100 / most);
-    return std::string(label) + std::to_string(percent) + "/100% (" + std::to_string(shields) + " pts. /" +
-           std::to_string(most) + " pts.";
 }
 
 void AddPlayerActionPoints(int32_t points)
@@ -168,24 +159,13 @@ void RunDownEnemyEffects()
 
 } // namespace
 
-void LogTurnHeader()
-{
-    LogWhiteLine(" ");
-    LogWhiteLine("******");
-    LogWhiteLine("Turn No. " + std::to_string(CombatTurn));
-    LogPlayerLine(ShieldLine("Your shields: ", PlayerShip, PlayerSide));
-    LogEnemyLine(ShieldLine("Enemy shields shields: ", EnemyShip, EnemySide));
-    LogWhiteLine("******");
-    LogWhiteLine(" ");
-}
-
 void StartNewTurn()
 {
     ++CombatTurn;
     RenewRandomBars();
     CountDown(PlayerShip[Ship::SpecialCooldown]);
     CountDown(EnemyShip[Ship::SpecialCooldown]);
-    LogTurnHeader();
+    LogTurnBlock();
     EnableEndTurn(true);
     PlayerShip[Ship::ActionPoints] = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::ActionPoints);
     UpdatePlayerActionPoints();

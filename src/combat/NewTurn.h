@@ -6,6 +6,3 @@
 // event act, grants the per-turn bonuses of the player's effects and ship special, and decides the
 // combat when a side's shields are gone. All in one call, in that order.
 void StartNewTurn();
-
-// The turn's header in the combat log: its number and the shields of both sides.
-void LogTurnHeader();

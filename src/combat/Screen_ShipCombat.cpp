@@ -135,6 +135,21 @@ void ShowCombatEventIntro() {}
 
 void RefreshCombatScreen() {}
 
+// A message of the last combat, or its timer still running, would resume nothing: the new combat
+// starts with none.
+void ClearCombatScreen()
+{
+    EnableEndTurn(true);
+    ForBothLayouts([](TForm15& screen) {
+        screen.PlayerMessage1.SetVisible(false);
+        screen.EnemyMessage1.SetVisible(false);
+        screen.TimerPlayerMessage->SetEnabled(false);
+        screen.TimerEnemyMessage->SetEnabled(false);
+    });
+}
+
+bool LoadCombatShipPictures() { return true; }
+
 // The parts of the combat screen are drawn with the screen itself.
 void UpdateAbilityBar() {}
 void UpdateActiveEffectIcons() {}

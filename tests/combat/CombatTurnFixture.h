@@ -1,5 +1,5 @@
 // A combat in the middle of its first turn, without the set-up: two ships of chosen classes with
-// full shields, the fixed skills on both bars, no event, no missiles and no reinforcements; the
+// full shields, only the fixed skills learned and on both bars, no event, no missiles and no reinforcements; the
 // combat screens and the message boxes exist and the boxes are answered.
 #pragma once
 
@@ -57,6 +57,8 @@ protected:
         EnemyShip.fill(0);
         std::fill(SkillBar, SkillBar + BarSlots, 0);
         std::fill(EnemySkillBar, EnemySkillBar + BarSlots, 0);
+        std::fill(PlayerCombatSkills, PlayerCombatSkills + CombatSkillSlots, 0);
+        std::fill(EnemyCombatSkills, EnemyCombatSkills + CombatSkillSlots, 0);
         ReadyPlayerShipForCombat(playerClass);
         PlayerShip[Ship::ActionPoints] = GetShipClassValue(playerClass, ShipAttr::ActionPoints);
         PlayerShip[Ship::ReinforcementCountdown] = -1;

@@ -38,9 +38,10 @@ protected:
         for (const int32_t skill : skills) EnemySkillBar[slot++] = skill;
     }
 
-    // As the player ends the turn: the list starts over.
-    void StartEnemyTurn()
+    // As the player ends the turn: the list starts over. The bars are renewed at the end of a turn.
+    void StartEnemyTurn(std::initializer_list<int32_t> bar)
     {
+        SetEnemyBar(bar);
         asked.clear();
         PlayerShip[Ship::ActionPoints] = NotPlayersTurn;
         EnemyShip[Ship::EnemyPriorityStep] = 0;
@@ -58,8 +59,7 @@ using Skills = std::vector<int32_t>;
 
 TEST_F(EnemyTurn, AMilitaryShipFiresItsMissilesThenItsGunsUpToSixTimes)
 {
-    SetEnemyBar({Skill::FireGuns, Skill::FireMissiles, Skill::Ecm});
-    StartEnemyTurn();
+    StartEnemyTurn({Skill::FireGuns, Skill::FireMissiles, Skill::Ecm});
     EXPECT_EQ(asked, (Skills{2, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(EnemyShip[Ship::EnemyPriorityStep], 50);
     EXPECT_EQ(CombatTurn, 1) << "the list done without a pause starts the next turn";
@@ -68,9 +68,8 @@ TEST_F(EnemyTurn, AMilitaryShipFiresItsMissilesThenItsGunsUpToSixTimes)
 
 TEST_F(EnemyTurn, AnEnemyJammedByThePlayersEmpOnlyTriesDisturbAndRecharge)
 {
-    SetEnemyBar({Skill::FireGuns, Skill::Disturb2, Skill::Recharge, Skill::Exploit});
     SetEffect(PlayerEffects, 1, Skill::Emp, 2);
-    StartEnemyTurn();
+    StartEnemyTurn({Skill::FireGuns, Skill::Disturb2, Skill::Recharge, Skill::Exploit});
     EXPECT_EQ(asked, (Skills{Skill::Disturb2, Skill::Recharge}));
     EXPECT_EQ(CombatTurn, 1);
 }
@@ -96,64 +95,58 @@ TEST_F(EnemyTurn, TradersDefendFirst)
         EnemyShip[Ship::ReinforcementCountdown] = 8;
         CombatEvent[CombatEv::InForce] = c.nebula ? 1 : 0;
         CombatEvent[CombatEv::Type] = CombatEventType::SpaceNebula;
-        SetEnemyBar({Skill::HideInNebula, Skill::SosBuoy, Skill::Flee, Skill::FocusedShield});
-        StartEnemyTurn();
+        StartEnemyTurn({Skill::HideInNebula, Skill::SosBuoy, Skill::Flee, Skill::FocusedShield});
         EXPECT_EQ(asked, c.expected) << c.name;
     }
 }
 
 TEST_F(EnemyTurn, AWoundedEnemyFacingAFearedPlayerTriesToCloakThenFlee)
 {
-    SetEnemyBar({Skill::Cloak, Skill::Flee});
     EnemyShip[Ship::Shields] = GetShipMaxShields(Starwolf, EnemySide) / 3;
     Player[PlayerF::Rank] = 3;
-    StartEnemyTurn();
+    StartEnemyTurn({Skill::Cloak, Skill::Flee});
     EXPECT_EQ(asked, (Skills{Skill::Cloak, Skill::Flee}));
 
     SetEffect(PlayerEffects, 1, Skill::TractorBeam, 3);
-    StartEnemyTurn();
+    StartEnemyTurn({Skill::Cloak, Skill::Flee});
     EXPECT_TRUE(asked.empty()) << "the player's tractor beam holds it";
 
     ClearAllEffects();
     EnemyShip[Ship::Shields] += 1;
-    StartEnemyTurn();
+    StartEnemyTurn({Skill::Cloak, Skill::Flee});
     EXPECT_TRUE(asked.empty()) << "not wounded enough";
 }
 
 TEST_F(EnemyTurn, CountersAVolleyAboutToHitWithItsEcmThreeTimes)
 {
-    SetEnemyBar({Skill::Ecm});
     PlayerMissile[Missile::Flying] = 1;
     PlayerMissile[Missile::TurnsToImpact] = 1;
-    StartEnemyTurn();
+    StartEnemyTurn({Skill::Ecm});
     EXPECT_EQ(asked, (Skills{Skill::Ecm, Skill::Ecm, Skill::Ecm}));
 }
 
 TEST_F(EnemyTurn, LeavesAPlayerWithMinesOutOfItsSecondTractorBeam)
 {
-    SetEnemyBar({Skill::TractorBeam});
     PlayerCombatSkills[Skill::Flee] = 1;
     for (const int32_t missile : {7, 9, 1}) {
         PlayerShip[Ship::MissileType] = missile;
-        StartEnemyTurn();
+        StartEnemyTurn({Skill::TractorBeam});
         EXPECT_EQ(asked.size(), missile == 1 ? 2u : 1u) << missile;
     }
 }
 
 TEST_F(EnemyTurn, SharpshooterGoesBeforeTheLaterShotsFromTheFirstSixSlots)
 {
-    SetEnemyBar({Skill::FireGuns, 0, 0, 0, Skill::Sharpshooter});
     EnemyShip[Ship::ActionPoints] = 5;
-    StartEnemyTurn();
+    StartEnemyTurn({Skill::FireGuns, 0, 0, 0, Skill::Sharpshooter});
     EXPECT_EQ(asked, (Skills{1, 81, 1, 81, 1, 81, 1, 81, 1, 81, 1}));
 }
 
 TEST_F(EnemyTurn, APausedTurnGoesOnAfterTheStepItPausedAt)
 {
-    SetEnemyBar({Skill::FireGuns, Skill::ShieldReconfigure2, Skill::ShieldReconfigure});
     EnemyShip[Ship::Shields] -= 1;
     performs = {Skill::ShieldReconfigure2, Skill::FireGuns};
-    StartEnemyTurn();
+    StartEnemyTurn({Skill::FireGuns, Skill::ShieldReconfigure2, Skill::ShieldReconfigure});
     EXPECT_EQ(asked, (Skills{Skill::ShieldReconfigure2}));
     EXPECT_EQ(EnemyShip[Ship::EnemyPriorityStep], 13);
     Resume();
@@ -179,15 +172,14 @@ TEST_F(EnemyTurn, AnEnemyThatCanAffordNothingEndsItsTurnAtOnce)
 
 TEST_F(EnemyTurn, NoTurnFollowsAnEscapeOrADecidedCombat)
 {
-    SetEnemyBar({Skill::FireGuns});
     EnemyEscapePending = 1;
-    StartEnemyTurn();
+    StartEnemyTurn({Skill::FireGuns});
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(CombatTurn, 0);
 
     EnemyEscapePending = 0;
     PlayerShip[Ship::InPlay] = 0;
-    StartEnemyTurn();
+    StartEnemyTurn({Skill::FireGuns});
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(CombatTurn, 0);
 }

@@ -1,3 +1,0 @@
-#include "combat/BarDraw.h"
-void DrawPlayerRandomBar() {}
-void DrawEnemyRandomBar() {}
