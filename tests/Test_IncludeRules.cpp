@@ -25,7 +25,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/CombatSide",    "combat/CombatState",    "combat/EffectSlots",   "combat/EnemyActions",
     "combat/EnemyShipSetup", "combat/EnemyTurn",     "combat/FleetBattle",   "combat/GunFire",
     "combat/NewTurn",       "combat/PlayerActions",  "combat/PlayerTurn",    "combat/RandomSkillBar",
-    "combat/TurnRules",     "combat/TurnStartEvents", "crew/CareerProgress",
+    "combat/SceneEvents",   "combat/TurnRules",     "combat/TurnStartEvents", "crew/CareerProgress",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "story/StoryLines",     "trade/Companies",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",

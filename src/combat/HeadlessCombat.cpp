@@ -6,6 +6,7 @@
 #include "combat/CombatState.h"
 #include "combat/CreateCombatScreens.h"
 #include "combat/PlayerTurn.h"
+#include "combat/SceneEvents.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/TurnRules.h"
 #include "platform/Application.h"
@@ -76,6 +77,7 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
     StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);
     ShowCombatEventIntro();
     EmptyCombatHook();
+    ApplySceneEventEffects();
     RefreshCombatScreen();
     screen = CombatScreenInUse();
     screen->ShowModal();

@@ -7,6 +7,7 @@
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/RandomSkillBar.h"
+#include "combat/SceneEvents.h"
 #include "combat/TurnRules.h"
 #include "combat/TurnStartEvents.h"
 #include "shell/MessageBoxes.h"
@@ -183,5 +184,6 @@ void StartNewTurn()
     // A decided combat's screen is closing: nothing more is shown or advanced on it.
     if (CombatDecided()) return;
     MirrorCombatPanels();
+    ApplySceneEventEffects();
     RefreshCombatScreen();
 }

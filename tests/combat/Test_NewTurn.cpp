@@ -1,6 +1,7 @@
 #include "combat/CombatTurnFixture.h"
 #include "combat/EffectSlots.h"
 #include "combat/NewTurn.h"
+#include "combat/SceneEvents.h"
 #include "state/GameData_Skills.h"
 #include "state/records/CombatEventRecord.h"
 
@@ -135,6 +136,7 @@ TEST_F(NewTurn, SpaceTimeDisturbanceAddsTwoActionPoints)
 {
     CombatEvent[CombatEv::InForce] = 1;
     CombatEvent[CombatEv::Type] = CombatEventType::SpaceTimeDisturbance;
+    CombatTurn = 4;  // past the opening turns, when the screen's arrangement adds as much again
     StartNewTurn();
     EXPECT_TRUE(Logged("Space/Time disturbance - You receive additional action points (AP)."));
     EXPECT_EQ(PlayerShip[Ship::ActionPoints], 7);
@@ -151,6 +153,79 @@ TEST_F(NewTurn, TheOldestRandomSkillLeavesBothBars)
         EXPECT_NE(std::find(bar + 5, bar + 12, Skill::Evading), bar + 12);
         EXPECT_EQ(std::count(bar + 5, bar + 12, Skill::Taunt), 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+using SceneEvents = CombatTurnTest;
+
+void StartEvent(int32_t type)
+{
+    CombatEvent[CombatEv::InForce] = 1;
+    CombatEvent[CombatEv::Type] = type;
+}
+
+// The event's opening effects come with the first drawing of the screen and again with the start
+// of turn 1, never later.
+TEST_F(SceneEvents, ActAtTheCombatStartAndAgainAtTheStartOfTurnOne)
+{
+    StartEvent(CombatEventType::Advantage);
+    EnemyShip[Ship::Shields] = 100;
+    ApplySceneEventEffects();
+    EXPECT_EQ(EnemyShip[Ship::Shields], 50);
+    StartNewTurn();
+    EXPECT_EQ(EnemyShip[Ship::Shields], 25);
+    StartNewTurn();
+    EXPECT_EQ(EnemyShip[Ship::Shields], 25);
+
+    SetShips(Starwolf, Starwolf);
+    StartEvent(CombatEventType::SpaceTimeDisturbance);
+    ApplySceneEventEffects();
+    EXPECT_EQ(PlayerShip[Ship::ActionPoints], 7);
+    StartNewTurn();
+    EXPECT_EQ(PlayerShip[Ship::ActionPoints], MaxActionPoints) << "5 + 2 + 2, kept at 8";
+    StartNewTurn();
+    EXPECT_EQ(PlayerShip[Ship::ActionPoints], 7);
+}
+
+TEST_F(SceneEvents, PutTheEventsSkillOnTheBars)
+{
+    struct Case {
+        int32_t type;
+        int32_t skill;
+        bool enemyToo;
+    };
+    const Case cases[] = {
+        {CombatEventType::LongRange, Skill::CloseDistance, true},
+        {CombatEventType::CloseQuarters, Skill::BreakOut, true},
+        {CombatEventType::SpaceNebula, Skill::HideInNebula, true},
+        {CombatEventType::SunEruptions, Skill::Arithmetics, true},
+        {CombatEventType::Ambush, Skill::Retreat, false},
+        {CombatEventType::Traitor, Skill::Security, false},
+    };
+    for (const Case& c : cases) {
+        SetShips(Starwolf, Starwolf);
+        StartEvent(c.type);
+        ApplySceneEventEffects();
+        EXPECT_EQ(PlayerCombatSkills[c.skill], 1) << c.type;
+        EXPECT_EQ(SkillBar[BarSlot::EventSkill], c.skill) << c.type;
+        EXPECT_EQ(EnemySkillBar[BarSlot::EventSkill], c.enemyToo ? c.skill : 0) << c.type;
+    }
+}
+
+TEST_F(SceneEvents, AnAmbushComesOnce)
+{
+    StartEvent(CombatEventType::Ambush);
+    ApplySceneEventEffects();
+    EXPECT_EQ(EnemyShip[Ship::ReinforcementCountdown], 1);
+    // At the start of turn 1 the ambush has come.
+    EnemyShip[Ship::ReinforcementCountdown] = 0;
+    SetEffect(EnemyEffects, 1, Skill::Reinforcements, 10000);
+    CombatTurn = 1;
+    ApplySceneEventEffects();
+    EXPECT_EQ(EnemyShip[Ship::ReinforcementCountdown], 0);
 }
 
 } // namespace
