@@ -1,5 +1,0 @@
-#include "combat/TurnStartEvents.h"
-void ResolveMissileVolleys() {}
-void ResolveCruiseMissile() {}
-void ResolveReinforcements() {}
-void ResolveEventHazards() {}

@@ -1,6 +1,0 @@
-// SCAFFOLD until the impacts and hazards land.
-#pragma once
-void ResolveMissileVolleys();
-void ResolveCruiseMissile();
-void ResolveReinforcements();
-void ResolveEventHazards();
