@@ -24,6 +24,8 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/CombatOutcome", "combat/CombatSetup", "combat/FleetBattle", "crew/CareerProgress",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "story/StoryLines",     "trade/Companies",
+    "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",
+    "crew/Uniform",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers

@@ -1,6 +1,7 @@
 #include "crew/CreateCrewScreens.h"
 
 #include "crew/Screen_HighScores.h"
+#include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_Promotion.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
@@ -12,4 +13,5 @@ void CreateCrewScreens()
     app.CreateScreen(Form23);
     app.CreateScreen(Form17);
     app.CreateScreen(Form42);
+    app.CreateScreen(Form26);
 }
