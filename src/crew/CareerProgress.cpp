@@ -9,7 +9,6 @@
 #include "state/Abilities.h"
 #include "state/GameData_Character.h"
 #include "state/GameData_Equipment.h"
-#include "state/LocationPictures.h"
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
@@ -17,6 +16,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "travel/LocationPictures.h"
 #include "travel/TravelRedraw.h"
 
 #include <string>
