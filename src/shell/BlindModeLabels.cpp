@@ -7,9 +7,11 @@
 #include "shell/Screen_Settings.h"
 #include "shell/Select_Race.h"
 #include "state/Variables.h"
+#include "travel/TravelRedraw.h"
 
 void ApplyBlindModeChange()
 {
+    UpdateTravelBlindLabels();
     UpdateSkillTreeBlindLabels();
     UpdateFactionBlindLabels();
 }
