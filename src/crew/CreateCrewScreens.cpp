@@ -1,8 +1,10 @@
 #include "crew/CreateCrewScreens.h"
 
 #include "crew/Screen_HighScores.h"
+#include "crew/Screen_Message9.h"
 #include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_Promotion.h"
+#include "crew/Screen_Retire2.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
 
@@ -13,5 +15,7 @@ void CreateCrewScreens()
     app.CreateScreen(Form23);
     app.CreateScreen(Form17);
     app.CreateScreen(Form42);
+    app.CreateScreen(FMessage9);
+    app.CreateScreen(FRetire2);
     app.CreateScreen(Form26);
 }
