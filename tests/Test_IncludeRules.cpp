@@ -28,6 +28,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/PlayerTurn",    "combat/RandomSkillBar", "combat/SceneEvents",    "combat/TurnRules",
     "crew/CareerProgress",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
+    "crew/RetirementSteps",
     "story/StoryLines",     "trade/Companies",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
 };
