@@ -5,7 +5,6 @@
 // called with TravelScreenInUse() here and with itself from the screen's own handlers.
 void DrawSystemView(uint8_t, int32_t) {}
 void RefreshStatusBars() {}
-void RefreshTradeWindow() {}
 void PlaceMissionCursor() {}
 void UpdateOptionButtonCaptions() {}
 void PlaceSelectionCursor() {}
