@@ -5,12 +5,31 @@
 
 #include <string>
 
-// Shows the special event a combat start rolled; none is rolled yet.
+// Shows the special event a combat start rolled, if one is in force.
 void ShowCombatEventIntro();
+// Puts the combat screen back as a new combat needs it: bar and effect panels hidden, the
+// end-turn label enabled, no message pending.
+void ClearCombatScreen();
+// Loads the pictures of both ships and their volleys for the combat that was just set up; false
+// when the enemy's firing picture is missing (the enemy then fights without guns).
+bool LoadCombatShipPictures();
 // Draws the whole combat screen before it is shown.
 void RefreshCombatScreen();
 // Ends the fight on screen: opens the combat screen's close lock and closes the one in use.
 void CloseCombatScreen();
+
+// Redraws of parts of the combat screen, called by the combat rules after they change what the
+// part shows.
+void UpdateAbilityBar();
+void UpdateActiveEffectIcons();
+void UpdateShieldBars();
+void UpdateMissileCounters();
+void UpdateActionPointDisplay();
+void ArrangeCombatScene();
+// Posts a message on the player's or the enemy's panel and starts that panel's timer, which hides
+// it again. The caller writes the matching log line.
+void ShowPlayerMessage(const std::string& topic, const std::string& text);
+void ShowEnemyMessage(const std::string& topic, const std::string& text);
 
 // How the player learns of the enemy before the fight.
 struct EncounterAnnouncement {
