@@ -1,12 +1,17 @@
 #include "trade/CreateTradeScreens.h"
 
 #include "platform/Application.h"
+#include "trade/Screen_GalaxyInfoScreenMoveable.h"
+#include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 
 void CreateTradeScreens()
 {
     if (Form40) return;
-    Application::Instance().CreateScreen(Form40);
-    Application::Instance().CreateScreen(Form33);
+    Application& app = Application::Instance();
+    app.CreateScreen(Form40);
+    app.CreateScreen(Form35);
+    app.CreateScreen(Form37);
+    app.CreateScreen(Form33);
 }
