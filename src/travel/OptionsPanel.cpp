@@ -18,6 +18,7 @@
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "trade/Screen_TradeScreenMoveable.h"
 #include "travel/TravelRedraw.h"
 #include "travel/TravelScreenService.h"
 
@@ -137,10 +138,11 @@ void TForm2::OptionsInterface8Click(Control&)
 
 void TForm2::FormClose()
 {
-    // The windows' own closing runs, but without the sound each would make.
+    // The windows' own closing runs, but without the sound each would make. The mission status
+    // window goes too, so that it cannot act on the finished game from over the start menu.
     const uint8_t soundEffects = PlaySoundEffects;
     PlaySoundEffects = 0;
-    for (Form* window : std::initializer_list<Form*>{Form37, Form35, Form40})
+    for (Form* window : std::initializer_list<Form*>{Form33, Form37, Form35, Form40})
         if (window != nullptr && window->Visible()) window->Close();
     PlaySoundEffects = soundEffects;
 }

@@ -14,6 +14,7 @@
 #include "state/records/ShipRecord.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
+#include "trade/Screen_TradeScreenMoveable.h"
 #include "travel/Screen_Travel.h"
 
 #include <fstream>
@@ -142,12 +143,14 @@ TEST_F(OptionsPanel, QuittingClosesTheFloatingWindowsSilentlyAndKeepsTheSoundSet
     uint8_t soundWhileClosing = 9;
     Form35->OnClose = [&soundWhileClosing] { soundWhileClosing = PlaySoundEffects; };
     script.Call([&travel] {
+        Form33->Show();
         Form35->Show();
         Form37->Show();
         GameEnded = 1;
         travel.Close();
     });
     travel.ShowModal();
+    EXPECT_FALSE(Form33->Visible());
     EXPECT_FALSE(Form35->Visible());
     EXPECT_FALSE(Form37->Visible());
     EXPECT_EQ(soundWhileClosing, 0) << "closed without its sound";
