@@ -1,12 +1,7 @@
 #include "travel/TravelRedraw.h"
 
-// The travel screen and the trade window draw themselves here once they exist; until then there
-// is nothing on screen to bring up to date. A redraw is one body that takes the travel screen,
-// called with TravelScreenInUse() here and with itself from the screen's own handlers.
-void DrawSystemView(uint8_t, int32_t) {}
-void RefreshStatusBars() {}
+// The trade display draws itself here once the trade window exists; until then there is nothing
+// on screen for it to bring up to date. The system view and its cursors are in SystemView.cpp, the
+// status, log and blind-mode labels in TravelStatusRedraws.cpp, the target description in
+// TargetDescriptionWindows.cpp.
 void RefreshTradeWindow() {}
-void PlaceMissionCursor() {}
-void UpdateOptionButtonCaptions() {}
-void PlaceSelectionCursor() {}
-void DrawSpawns() {}
