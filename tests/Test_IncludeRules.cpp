@@ -30,6 +30,8 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "crew/RetirementSteps",
     "story/StoryLines",     "trade/Companies",
+    "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",
+    "crew/Uniform",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
 };
 
