@@ -99,6 +99,7 @@ TForm2::TForm2(const TravelScreenLayout& travelLayout) : Form(travelLayout.scree
 
     OptionsPanel = AddPanel("OptionsPanel", layout.Place("OptionsPanel", OptionsPanelBounds), ScreenLook::PanelColor);
     OptionsPanel->Hide();
+    AddOptionsPanel();
     TargetDescriptionPanel = AddPanel("TargetDescriptionPanel",
                                       layout.Place("TargetDescriptionPanel", DescriptionPanelBounds), Colors::Black);
     TargetDescriptionPanel->Hide();
@@ -118,6 +119,7 @@ TForm2::TForm2(const TravelScreenLayout& travelLayout) : Form(travelLayout.scree
     TutorialTimer1->OnTimer = [this](Timer& t) { TutorialTimer1Timer(t); };
 
     OnCloseQuery = [this] { return FormCloseQuery(); };
+    OnClose = [this] { FormClose(); };
 }
 
 void TForm2::Image6DblClick(Control&)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/HoverPictures.h"
 #include "shell/ScreenLayout.h"
 #include "shell/TutorialPanel.h"
 #include "shell/TutorialPanelRegistry.h"
@@ -79,6 +80,21 @@ public:
     Image* TutorialClick_Panel;      // the tutorial's blinking click marker
     Timer* TutorialTimer1;           // its blink, once a second
 
+    // The options panel: save, load, settings, exit to the start menu and return to the game
+    // (buttons 1..5 of its hover, each a picture with its caption on it).
+    static constexpr int OptionsPanelButtons = 5;
+    std::array<Image*, OptionsPanelButtons + 1> OptionsButtonPicture{};  // "OptionsInterface3" .. "8"
+    std::array<Label*, OptionsPanelButtons + 1> OptionsButtonCaption{};  // "Label30" .. "Label37"
+    Image* OptionsInterface1;        // the panel's background, which puts the highlight out
+    int32_t OptionsMenuHoverState = 0;
+    void OptionsInterface3Click(Control&);
+    void OptionsInterface5Click(Control&);
+    void OptionsInterface6Click(Control&);
+    void OptionsInterface7Click(Control&);
+    void OptionsInterface8Click(Control&);
+    // Closes the floating windows beside the travel screen without their sounds.
+    void FormClose();
+
     void Image6DblClick(Control&);
     // Lets the screen close at once when the game has ended, else only on a yes to "Quit game?".
     bool FormCloseQuery();
@@ -108,6 +124,9 @@ private:
     void AddOptionButtons();
     void AddBlindLabels();
     void AddShipsLog();
+    void AddOptionsPanel();
+
+    HoverPictures optionsHover_{OptionsMenuHoverState};
 
     TutorialPanelRegistration tutorialRegistration_{[this] { HideTutorial(); }};
 };
