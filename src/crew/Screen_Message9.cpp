@@ -13,8 +13,7 @@ namespace {
 constexpr int Width = 666;
 constexpr int Height = 333;
 constexpr Rect ContinueBounds{315, 281, 350, 51};
-// The uniform stands where the personal status screen has it, so its layers land on it unchanged.
-constexpr Point UniformAt{-3, -3};
+constexpr Point UniformAt{-3, -3};  // as on the personal status screen
 } // namespace
 
 TFMessage9::TFMessage9()
