@@ -27,6 +27,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/RetirementSteps",
     "story/StoryLines",     "trade/Companies",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
+    "travel/Arrival",       "travel/FlightDays",    "travel/LocationStories", "travel/PatrolScan",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers

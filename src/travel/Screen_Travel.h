@@ -104,6 +104,7 @@ private:
     const TravelScreenLayout& layout_;
 
     void AddSystemView();
+    void AddTravelClicks();
     void AddCaptainStatus();
     void AddOptionButtons();
     void AddBlindLabels();
