@@ -5,6 +5,7 @@
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/Screen_Planet.h"
+#include "trade/Screen_TradeScreenMoveable.h"
 
 void CreateTradeScreens()
 {
@@ -14,4 +15,5 @@ void CreateTradeScreens()
     app.CreateScreen(Form35);
     app.CreateScreen(Form37);
     app.CreateScreen(Form6);
+    app.CreateScreen(Form33);
 }
