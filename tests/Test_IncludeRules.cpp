@@ -34,6 +34,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/Uniform",
     "trade/TradeActions",   "trade/TradeDisplay",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
+    "travel/Arrival",       "travel/FlightDays",    "travel/LocationStories", "travel/PatrolScan",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers
