@@ -110,14 +110,21 @@ TForm2::TForm2(const TravelScreenLayout& travelLayout) : Form(travelLayout.scree
     AddOptionButtons();
     AddShipsLog();
     AddBlindLabels();
+    BindShipsLogAndBlindLabel();
 
     Tutorial.Build(*this, layout.Place("TutorialMessage_Panel", TutorialPanelBounds),
                    layout.Scale(TutorialMinimizedAt), {}, {"SpeedButton4", "SpeedButton5", "SpeedButton12"});
-    TutorialClick_Panel = AddImage("TutorialClick_Panel", layout.Place("TutorialClick_Panel", ClickMarkerSize),
-                                   layout.Prefixed("TutorialArrow.jpg"), "Click");
-    TutorialClick_Panel->Hide();
+    const auto addMarker = [&](const char* name) {
+        Image* marker = AddImage(name, layout.Place(name, ClickMarkerSize), layout.Prefixed("TutorialArrow.jpg"), "Click");
+        marker->Hide();
+        return marker;
+    };
+    TutorialClick_Panel = addMarker("TutorialClick_Panel");
+    TutorialClick_Panel2 = addMarker("TutorialClick_Panel2");
     TutorialTimer1 = AddTimer("TutorialTimer1", MarkerBlinkMs, false);
     TutorialTimer1->OnTimer = [this](Timer& t) { TutorialTimer1Timer(t); };
+    TutorialTimer2 = AddTimer("TutorialTimer2", MarkerBlinkMs, false);
+    TutorialTimer2->OnTimer = [this](Timer& t) { TutorialTimer2Timer(t); };
 
     OnCloseQuery = [this] { return FormCloseQuery(); };
     OnClose = [this] { FormClose(); };
@@ -139,19 +146,25 @@ void TForm2::TutorialTimer1Timer(Timer&)
     if (TutorialActive == 1) TutorialClick_Panel->SetVisible(!TutorialClick_Panel->Visible());
 }
 
-void TForm2::ShowClickMarker(Point normalPlace)
+void TForm2::TutorialTimer2Timer(Timer&)
 {
+    if (TutorialActive == 1) TutorialClick_Panel2->SetVisible(!TutorialClick_Panel2->Visible());
+}
+
+void TForm2::ShowClickMarker(Point normalPlace, int marker)
+{
+    Image* picture = marker == 2 ? TutorialClick_Panel2 : TutorialClick_Panel;
     const Point place = Layout().Scale(normalPlace);
-    TutorialClick_Panel->SetLeft(place.x);
-    TutorialClick_Panel->SetTop(place.y);
-    TutorialClick_Panel->Show();
-    TutorialTimer1->SetEnabled(true);
+    picture->SetLeft(place.x);
+    picture->SetTop(place.y);
+    picture->Show();
+    (marker == 2 ? TutorialTimer2 : TutorialTimer1)->SetEnabled(true);
 }
 
 void TForm2::HideTutorial()
 {
-    TutorialTimer1->SetEnabled(false);
-    TutorialClick_Panel->Hide();
+    for (Timer* blink : {TutorialTimer1, TutorialTimer2}) blink->SetEnabled(false);
+    for (Image* marker : {TutorialClick_Panel, TutorialClick_Panel2}) marker->Hide();
     Tutorial.HideAll();
 }
 

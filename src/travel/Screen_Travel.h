@@ -79,6 +79,15 @@ public:
     TutorialPanel Tutorial;
     Image* TutorialClick_Panel;      // the tutorial's blinking click marker
     Timer* TutorialTimer1;           // its blink, once a second
+    Image* TutorialClick_Panel2;     // a second marker, for steps that point at two places
+    Timer* TutorialTimer2;
+
+    // The log's lines open the news item they show and turn red under the pointer; the first
+    // blind-mode label switches that mode off.
+    void NewsLabelClick(int line);
+    void NewsLabelMouseMove(int line);
+    void NewsLabelMouseLeave(int line);
+    void BlindCompatibility_Label1Click(Control&);
 
     // The options panel: save, load, settings, exit to the start menu and return to the game
     // (buttons 1..5 of its hover, each a picture with its caption on it).
@@ -99,10 +108,11 @@ public:
     // Lets the screen close at once when the game has ended, else only on a yes to "Quit game?".
     bool FormCloseQuery();
     void TutorialTimer1Timer(Timer&);
+    void TutorialTimer2Timer(Timer&);
 
-    // Puts the click marker at a place given in coordinates of the normal layout and starts its
-    // blinking.
-    void ShowClickMarker(Point normalPlace);
+    // Puts click marker 1 or 2 at a place given in coordinates of the normal layout and starts
+    // its blinking.
+    void ShowClickMarker(Point normalPlace, int marker = 1);
     // Hides the tutorial's panels and marker and stops the blinking.
     void HideTutorial();
 
@@ -126,6 +136,7 @@ private:
     void AddBlindLabels();
     void AddShipsLog();
     void AddOptionsPanel();
+    void BindShipsLogAndBlindLabel();
 
     HoverPictures optionsHover_{OptionsMenuHoverState};
 
