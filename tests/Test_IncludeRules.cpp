@@ -26,7 +26,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/EnemyActions",  "combat/EnemyShipSetup", "combat/EnemyTurn",      "combat/FleetBattle",
     "combat/GunFire",       "combat/MissileImpacts", "combat/NewTurn",        "combat/PlayerActions",
     "combat/PlayerTurn",    "combat/RandomSkillBar", "combat/SceneEvents",    "combat/TurnRules",
-    "crew/CareerProgress",
+    "crew/CareerProgress", "crew/PromisedPlanets",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "crew/RetirementSteps",
     "story/StoryLines",     "trade/Companies",
@@ -34,6 +34,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/Uniform",
     "trade/TradeActions",   "trade/TradeDisplay",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
+    "travel/Arrival",       "travel/FlightDays",    "travel/LocationStories", "travel/PatrolScan",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers

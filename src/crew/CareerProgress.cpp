@@ -2,6 +2,7 @@
 
 #include "audio/Sound.h"
 #include "crew/CareerAwards.h"
+#include "crew/PromisedPlanets.h"
 #include "crew/SkillChoice.h"
 #include "shell/MessageBoxes.h"
 #include "simulation/Markets.h"
@@ -64,12 +65,7 @@ void RewardIndependent(int32_t level)
 // At the last level a member is given a planet of the faction's heartland, or promised it.
 void GrantOwnPlanet(int32_t faction)
 {
-    struct Place {
-        int32_t system;
-        int32_t location;
-    };
-    static constexpr Place Promised[] = {{8, 4}, {14, 5}, {6, 3}, {20, 2}};
-    const auto [s, l] = Promised[faction - 1];
+    const auto [s, l] = PromisedPlanets[faction - 1];
     Player[PlayerF::HomePlanetGranted] = 1;
     const std::string where = "the planet " + LocationTexts[s][l][Loc::TextName] + " in the " +
                               SystemNames[s][Sys::TextName] + " system.";

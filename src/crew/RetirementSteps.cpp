@@ -1,5 +1,6 @@
 #include "crew/RetirementSteps.h"
 
+#include "crew/PromisedPlanets.h"
 #include "state/GameData_Character.h"
 #include "state/GameData_Ships.h"
 #include "state/IntMath.h"
@@ -179,12 +180,6 @@ RetirementStep Family(int32_t score)
     return step;
 }
 
-// The planet each member faction promises at level 20: system and location.
-struct FactionPlanet {
-    int system;
-    int location;
-};
-constexpr FactionPlanet FactionPlanets[4] = {{8, 4}, {14, 5}, {6, 3}, {20, 2}};
 constexpr int32_t OwnPlanetPercent = 12;
 constexpr int32_t PirateEmpireFactor = 2;
 
@@ -208,7 +203,7 @@ RetirementStep OwnPlanetOrEmpire(int32_t score)
     }
     step.heading = "Step 5: Your own planet or empire";
     if (faction < 1 || faction > 4) return step;
-    const auto [system, location] = FactionPlanets[faction - 1];
+    const auto [system, location] = PromisedPlanets[faction - 1];
     const std::string planet = LocationTexts[system][location][Loc::TextName];
     const std::string systemName = SystemNames[system][Sys::TextName];
     const std::string stem = GetLocationPictureName(Locations[system][location][Loc::Picture]);

@@ -34,7 +34,7 @@ int StepHeightOf(int step)
 // Ladder step n shows picture number n + 1: "RetireScreen_02.jpg" lit, "RetireScreenON_02.jpg" dark.
 std::string LadderPicture(int step, bool lit)
 {
-    char number[8];
+    char number[12];
     std::snprintf(number, sizeof number, "%02d", step + 1);
     return std::string(lit ? "RetireScreen_" : "RetireScreenON_") + number + ".jpg";
 }

@@ -4,6 +4,7 @@
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "trade/Screen_Planet.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "travel/TradeIconStandIn.h"
 
@@ -14,6 +15,7 @@ void CreateTradeScreens()
     app.CreateScreen(Form40);
     app.CreateScreen(Form35);
     app.CreateScreen(Form37);
+    app.CreateScreen(Form6);
     app.CreateScreen(Form33);
     AddTradeIconStandIn();
 }

@@ -105,6 +105,7 @@ TForm2::TForm2(const TravelScreenLayout& travelLayout) : Form(travelLayout.scree
     TargetDescriptionPanel->Hide();
 
     AddSystemView();
+    AddTravelClicks();
     AddCaptainStatus();
     AddOptionButtons();
     AddShipsLog();
@@ -173,7 +174,14 @@ void TForm2::LoadBackground()
     Interface1->SetPicture(Layout().Suffixed(BackgroundStem, BackgroundEnding));
 }
 
-TForm2_Big::TForm2_Big() : TForm2(LargeTravelLayout) {}
+TForm2_Big::TForm2_Big() : TForm2(LargeTravelLayout)
+{
+    // The large layout's spawn names do not take the mouse.
+    for (int k = 1; k <= TravelSpawnControls; ++k) {
+        SpawnText[k]->OnClick = nullptr;
+        SpawnText[k]->OnDblClick = nullptr;
+    }
+}
 
 TForm2* TravelScreenInUse()
 {

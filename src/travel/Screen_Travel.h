@@ -137,6 +137,7 @@ private:
     const TravelScreenLayout& layout_;
 
     void AddSystemView();
+    void AddTravelClicks();
     void AddCaptainStatus();
     void AddOptionButtons();
     void AddBlindLabels();
