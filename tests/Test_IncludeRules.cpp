@@ -23,7 +23,7 @@ const std::vector<std::string> RuleFolders = {"state/", "simulation/"};
 const std::set<std::string> RuleFilesElsewhere = {
     "combat/CombatOutcome", "combat/CombatSetup", "combat/FleetBattle", "crew/CareerProgress",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
-    "story/StoryLines",     "trade/Companies",
+    "story/StoryConditions", "story/StoryEffects", "story/StoryLines", "story/StoryStepPage", "trade/Companies",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers
