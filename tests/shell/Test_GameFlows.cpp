@@ -140,7 +140,7 @@ TEST_F(GameFlows, TheIntroductionSpeaksOfTheCaptainsShipRaceProfessionAndStory)
         FMessage8->OnShow = counted;
 
         std::vector<std::string> topics = {"Early beginnings", "Who are you?", "Breaking News", "Quit game?"};
-        if (c.story) topics.insert(topics.begin() + 3, "Father's Journal");
+        if (c.story) topics.insert(topics.begin() + 3, "Solomons Treasure");
         EXPECT_EQ(TopicsFrom("Early beginnings"), topics);
         const ShownBox& ship = Box("Early beginnings");
         EXPECT_EQ(ship.text.rfind(c.shipText, 0), 0u) << ship.text;

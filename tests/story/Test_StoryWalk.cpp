@@ -39,12 +39,12 @@ TEST_F(StoryWalk, SolomonsTreasureIsPlayedFromItsFirstStepToItsEnd)
     Player[PlayerF::PendingChapter1] = 1;
     Player[PlayerF::PendingStep1] = 1;
     ASSERT_TRUE(RunStoryStep(1, 1));
-    EXPECT_EQ(Shown(), Steps{"Father's Journal"});
+    EXPECT_EQ(Shown(), Steps{"Solomons Treasure"});
     EXPECT_EQ(Pending(), std::make_pair(1, 2));
     EXPECT_EQ(GameDate, 2) << "a step that ran passes a day";
     StoryStatus status = CurrentStoryStatus();
     EXPECT_EQ(status.name, "Solomons Treasure");
-    EXPECT_EQ(status.previously, "Previously: Father's Journal");
+    EXPECT_EQ(status.previously, "Previously: Solomons Treasure");
     EXPECT_EQ(status.next, "Next: The Old Spacer");
     EXPECT_NE(status.summary.find("Fly to Mars"), std::string::npos) << status.summary;
 
