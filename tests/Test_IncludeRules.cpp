@@ -21,7 +21,8 @@ const std::vector<std::string> RuleFolders = {"state/", "simulation/"};
 // The rule files of the other subsystems (header and unit), by path without extension; each new
 // rule file outside the two folders joins this list.
 const std::set<std::string> RuleFilesElsewhere = {
-    "combat/CombatOutcome", "combat/CombatSetup", "combat/FleetBattle", "crew/CareerProgress",
+    "combat/CombatLog", "combat/CombatOutcome", "combat/CombatSetup", "combat/CombatState",
+    "combat/EffectSlots", "combat/FleetBattle", "crew/CareerProgress",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "story/StoryConditions", "story/StoryEffects", "story/StoryLines", "story/StoryStepPage", "trade/Companies",
 };

@@ -12,6 +12,19 @@ void RefreshCombatScreen();
 // Ends the fight on screen: opens the combat screen's close lock and closes the one in use.
 void CloseCombatScreen();
 
+// Redraws of parts of the combat screen, called by the combat rules after they change what the
+// part shows.
+void UpdateAbilityBar();
+void UpdateActiveEffectIcons();
+void UpdateShieldBars();
+void UpdateMissileCounters();
+void UpdateActionPointDisplay();
+void ArrangeCombatScene();
+// Posts a message on the player's or the enemy's panel and starts that panel's timer, which hides
+// it again. The caller writes the matching log line.
+void ShowPlayerMessage(const std::string& topic, const std::string& text);
+void ShowEnemyMessage(const std::string& topic, const std::string& text);
+
 // How the player learns of the enemy before the fight.
 struct EncounterAnnouncement {
     // The encounter box FMessage5, with the enemy on its second title line, or the picture

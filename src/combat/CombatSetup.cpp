@@ -1,5 +1,6 @@
 #include "combat/CombatSetup.h"
 
+#include "combat/EffectSlots.h"
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
@@ -10,10 +11,7 @@ void StartShipCombat(int32_t enemyShipType, int32_t faction, int32_t enemyKind, 
 {
     for (int32_t* bar : {SkillBar, PlayerCooldowns, EnemySkillBar, EnemyCooldowns})
         std::fill(bar, bar + BarSlots, 0);
-    for (int e = 0; e < EffectSlots; ++e) {
-        PlayerEffects[e].fill(0);
-        EnemyEffects[e].fill(0);
-    }
+    ClearAllEffects();
     PlayerMissile.fill(0);
     EnemyMissile.fill(0);
     EnemyShip.fill(0);

@@ -23,6 +23,16 @@ void ShowCombatEventIntro() {}
 
 void RefreshCombatScreen() {}
 
+// The parts of the combat screen are drawn with the screen itself.
+void UpdateAbilityBar() {}
+void UpdateActiveEffectIcons() {}
+void UpdateShieldBars() {}
+void UpdateMissileCounters() {}
+void UpdateActionPointDisplay() {}
+void ArrangeCombatScene() {}
+void ShowPlayerMessage(const std::string&, const std::string&) {}
+void ShowEnemyMessage(const std::string&, const std::string&) {}
+
 void CloseCombatScreen()
 {
     CombatCloseAllowed = 1;

@@ -40,18 +40,21 @@ constexpr int MarkerBlinkMs = 1000;
 constexpr const char* BackgroundStem = "TravelScreen_Interface1";
 constexpr const char* BackgroundEnding = "_Exp.jpg";
 
-constexpr ScreenLayout NormalTravelLayout{.formName = "Form2"};
+constexpr TravelScreenLayout NormalTravelLayout{{.formName = "Form2"}, 5};
 
 // The hidden corner keeps its size, and the options panel sits where the options icon puts it.
 constexpr ControlPlace LargeTravelPlaces[] = {
     {"Image6", HotCornerBounds},
     {"OptionsPanel", {435, 300, 330, 390}},
 };
-constexpr ScreenLayout LargeTravelLayout{.formName = "Form2_Big",
-                                     .scalePercent = LargeLayoutPercent,
-                                     .picturePrefix = "BG_",
-                                     .pictureSuffix = "Big",
-                                     .places = LargeTravelPlaces};
+constexpr PictureRename LargeTravelRenames[] = {{"_topwire.jpg", "_topwireBG.jpg"}};
+constexpr TravelScreenLayout LargeTravelLayout{{.formName = "Form2_Big",
+                                                .scalePercent = LargeLayoutPercent,
+                                                .picturePrefix = "BG_",
+                                                .pictureSuffix = "Big",
+                                                .places = LargeTravelPlaces,
+                                                .renames = LargeTravelRenames},
+                                               7};
 
 std::string NewsTopic(int32_t type)
 {
@@ -77,8 +80,9 @@ std::string NewsTopic(int32_t type)
 
 TForm2::TForm2() : TForm2(NormalTravelLayout) {}
 
-TForm2::TForm2(const ScreenLayout& layout) : Form(layout.formName), layout_(layout)
+TForm2::TForm2(const TravelScreenLayout& travelLayout) : Form(travelLayout.screen.formName), layout_(travelLayout)
 {
+    const ScreenLayout& layout = travelLayout.screen;
     SetClientSize(layout.Scale(ScreenWidth), layout.Scale(ScreenHeight));
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
@@ -98,6 +102,12 @@ TForm2::TForm2(const ScreenLayout& layout) : Form(layout.formName), layout_(layo
     TargetDescriptionPanel = AddPanel("TargetDescriptionPanel",
                                       layout.Place("TargetDescriptionPanel", DescriptionPanelBounds), Colors::Black);
     TargetDescriptionPanel->Hide();
+
+    AddSystemView();
+    AddCaptainStatus();
+    AddOptionButtons();
+    AddShipsLog();
+    AddBlindLabels();
 
     Tutorial.Build(*this, layout.Place("TutorialMessage_Panel", TutorialPanelBounds),
                    layout.Scale(TutorialMinimizedAt), {}, {"SpeedButton4", "SpeedButton5", "SpeedButton12"});
@@ -128,7 +138,7 @@ void TForm2::TutorialTimer1Timer(Timer&)
 
 void TForm2::ShowClickMarker(Point normalPlace)
 {
-    const Point place = layout_.Scale(normalPlace);
+    const Point place = Layout().Scale(normalPlace);
     TutorialClick_Panel->SetLeft(place.x);
     TutorialClick_Panel->SetTop(place.y);
     TutorialClick_Panel->Show();
@@ -144,7 +154,7 @@ void TForm2::HideTutorial()
 
 void TForm2::LoadBackground()
 {
-    Interface1->SetPicture(layout_.Suffixed(BackgroundStem, BackgroundEnding));
+    Interface1->SetPicture(Layout().Suffixed(BackgroundStem, BackgroundEnding));
 }
 
 TForm2_Big::TForm2_Big() : TForm2(LargeTravelLayout) {}

@@ -1,20 +1,38 @@
 // The travel screen, the hub of the game, in its normal and its large layout. The start menu shows
-// the one of the layout in use modally for a whole game; closing it ends the game. So far it holds
-// its background, the hidden corner to the cheat screen, the story button, the options and
-// description panels, the tutorial's panel and click marker, and the close question; the system
-// view, the icon bar and the status bars come with the travel rules.
+// the one of the layout in use modally for a whole game; closing it ends the game. It holds its
+// background, the hidden corner to the cheat screen, the story button, the options and description
+// panels, the tutorial's panel and click marker, the close question, and the controls that the
+// redraws of TravelRedraw.h fill: the system view, the captain's status and the ship's log.
+// Numbered controls are arrays indexed by their number ([1] is "Pic_Planet1"); slot 0 stays empty.
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/ScreenLayout.h"
 #include "shell/TutorialPanel.h"
 #include "shell/TutorialPanelRegistry.h"
 
+#include <array>
 #include <cstdint>
 
+class Button;
 class Image;
+class Label;
 class Panel;
+class Shape;
 class Timer;
-struct ScreenLayout;
+
+// What the two layouts of the travel screen differ in: the layout kit's description and the
+// number of lines of the ship's log.
+struct TravelScreenLayout {
+    ScreenLayout screen;
+    int32_t shipsLogLines;
+};
+
+inline constexpr int TravelPlanetControls = 15;   // location controls; only 1..10 are ever drawn
+inline constexpr int TravelSpawnControls = 4;
+inline constexpr int TravelOptionButtons = 7;
+inline constexpr int TravelBlindLabels = 13;
+inline constexpr int TravelLogLinesMost = 7;      // the large layout's log
 
 class TForm2 : public Form {
 public:
@@ -25,6 +43,37 @@ public:
     Image* SwitchStoryButton;        // shown at start-up while background stories are available
     Panel* OptionsPanel;             // hidden at every new game and load
     Panel* TargetDescriptionPanel;   // hidden at every new game and load
+
+    // The system view: location pictures with their name and price labels, the spawns of the
+    // ship's system and the cursors on the selection, the ship and the mission's target.
+    std::array<Image*, TravelPlanetControls + 1> Pic_Planet{};
+    std::array<Label*, TravelPlanetControls + 1> Text_Planet{};
+    std::array<Label*, TravelPlanetControls + 1> Price_Planet{};
+    std::array<Image*, TravelSpawnControls + 1> Spawn{};       // "Spawn1" .. "Spawn4"
+    std::array<Label*, TravelSpawnControls + 1> SpawnText{};   // "Spawn1Text" .. "Spawn4Text"
+    Shape* SideCursor;
+    Shape* TopCursor;
+    Shape* MissionCursor;
+
+    // The captain's status: credits, shield and experience bars, ship icon and portrait.
+    Label* Label12;
+    Image* Interface18;
+    Image* Interface19;
+    Image* Interface6;
+    Image* Interface3;
+    Panel* OstrandAlert_Panel;       // the siege alert
+    // The option buttons ("Option1Button" .. "Option7Button") on two panels that are never shown:
+    // 1..3 on Panel1, 4..7 on Panel7.
+    Panel* Panel1;
+    Panel* Panel7;
+    std::array<Button*, TravelOptionButtons + 1> OptionButton{};
+    // The text labels of the mode for the visually impaired, hidden in both layouts.
+    std::array<Label*, TravelBlindLabels + 1> BlindCompatibility_Label{};
+
+    // The ship's log: the star date and one line per news item (ShipsLogLines() of them; the
+    // slots above stay empty).
+    Label* Label16;
+    std::array<Label*, TravelLogLinesMost + 1> NewsLabel{};
 
     TutorialPanel Tutorial;
     Image* TutorialClick_Panel;      // the tutorial's blinking click marker
@@ -44,11 +93,21 @@ public:
     // Shows the background picture of this layout; start-up loads it only for the layout in use.
     void LoadBackground();
 
+    // The layout kit's description of this layout: its scale and its picture-name rules.
+    const ScreenLayout& Layout() const { return layout_.screen; }
+    int32_t ShipsLogLines() const { return layout_.shipsLogLines; }
+
 protected:
-    explicit TForm2(const ScreenLayout& layout);
+    explicit TForm2(const TravelScreenLayout& layout);
 
 private:
-    const ScreenLayout& layout_;
+    const TravelScreenLayout& layout_;
+
+    void AddSystemView();
+    void AddCaptainStatus();
+    void AddOptionButtons();
+    void AddBlindLabels();
+    void AddShipsLog();
 
     TutorialPanelRegistration tutorialRegistration_{[this] { HideTutorial(); }};
 };

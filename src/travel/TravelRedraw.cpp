@@ -1,12 +1,11 @@
 #include "travel/TravelRedraw.h"
 
-// The travel screen and the trade window draw themselves here once they exist; until then there
-// is nothing on screen to bring up to date. A redraw is one body that takes the travel screen,
-// called with TravelScreenInUse() here and with itself from the screen's own handlers.
-void DrawSystemView(uint8_t, int32_t) {}
+// The travel screen's status, log, description and trade displays draw themselves here once they
+// exist; until then there is nothing on screen for them to bring up to date. The system view and
+// its cursors are in SystemView.cpp.
 void RefreshStatusBars() {}
 void RefreshTradeWindow() {}
-void PlaceMissionCursor() {}
 void UpdateOptionButtonCaptions() {}
-void PlaceSelectionCursor() {}
-void DrawSpawns() {}
+void UpdateShipsLog() {}
+void ShowTargetDescription() {}
+void UpdateTravelBlindLabels() {}

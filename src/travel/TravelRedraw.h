@@ -1,10 +1,13 @@
 // Redraw routines of the travel screen, which every screen calls after changing the state it shows.
-// Each draws on the travel screen of the layout in use, so callers never ask which layout that is.
+// Each draws on the travel screen of the layout in use, so callers never ask which layout that is;
+// the three cursors, which callers outside the travel screen place for both layouts, are placed on
+// both windows.
 #pragma once
 
 #include <cstdint>
 
-// Draws the star system on the travel screen of the layout in use; redrawAll 1 redraws everything.
+// Shows star system `system` on the travel screen (it becomes SelectedSystem); redrawAll 1 also
+// redraws the location pictures. Then brings every other part of the screen up to date.
 void DrawSystemView(uint8_t redrawAll, int32_t system);
 // Credits, shield bar, experience bar, ship and portrait icons.
 void RefreshStatusBars();
@@ -16,5 +19,13 @@ void PlaceMissionCursor();
 void UpdateOptionButtonCaptions();
 // The selection cursor on the location or hidden location that SelectedLocation names.
 void PlaceSelectionCursor();
+// The cursor on the ship's own position.
+void PlacePositionCursor();
 // The hidden locations of the star system of the player's ship, in the layout in use.
 void DrawSpawns();
+// The ship's log lines and the star date.
+void UpdateShipsLog();
+// The description of the selected target in the information windows.
+void ShowTargetDescription();
+// The labels of the mode for the visually impaired.
+void UpdateTravelBlindLabels();

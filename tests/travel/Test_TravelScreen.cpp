@@ -7,6 +7,7 @@
 #include "platform/Panel.h"
 #include "platform/ScreenSize.h"
 #include "platform/Screenshot.h"
+#include "platform/Shape.h"
 #include "platform/Timer.h"
 #include "shell/BoxRecorder.h"
 #include "shell/MessageBoxScreens.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 constexpr int TargetLock = 6;
@@ -57,6 +59,40 @@ TEST_F(TravelScreen, StartUpDressesTheScreenOfTheLayoutInUse)
     EXPECT_EQ(Form2->OptionsPanel->Bounds(), (Rect{263, 174, 220, 260}));
     EXPECT_EQ(Form2_Big->OptionsPanel->Bounds(), (Rect{435, 300, 330, 390})) << "placed by hand, sized by scale";
     EXPECT_EQ(Form2_Big->TargetDescriptionPanel->Bounds(), (Rect{975, 90, 375, 450}));
+}
+
+TEST_F(TravelScreen, BothLayoutsHoldTheSameControlsButTheLargeLogHasSevenLines)
+{
+    StartOn(1024, 768);
+    std::vector<std::string> names = {"SideCursor", "TopCursor", "MissionCursor", "Label12", "Interface18",
+                                      "Interface19", "Interface6", "Interface3", "OstrandAlert_Panel", "Panel1",
+                                      "Panel7", "Label16"};
+    for (int n = 1; n <= 15; ++n)
+        for (const char* stem : {"Pic_Planet", "Text_Planet", "Price_Planet"}) names.push_back(stem + std::to_string(n));
+    for (int k = 1; k <= 4; ++k) {
+        names.push_back("Spawn" + std::to_string(k));
+        names.push_back("Spawn" + std::to_string(k) + "Text");
+    }
+    for (int n = 1; n <= 7; ++n) names.push_back("Option" + std::to_string(n) + "Button");
+    for (int n = 1; n <= 13; ++n) names.push_back("BlindCompatibility_Label" + std::to_string(n));
+    for (int n = 1; n <= 5; ++n) names.push_back("NewsLabel" + std::to_string(n));
+    for (const std::string& name : names) {
+        EXPECT_NE(Form2->FindControl(name), nullptr) << name;
+        EXPECT_NE(Form2_Big->FindControl(name), nullptr) << name;
+    }
+    for (const char* name : {"NewsLabel6", "NewsLabel7"}) {
+        EXPECT_EQ(Form2->FindControl(name), nullptr) << name;
+        EXPECT_NE(Form2_Big->FindControl(name), nullptr) << name;
+    }
+    EXPECT_EQ(Form2->ShipsLogLines(), 5);
+    EXPECT_EQ(Form2_Big->ShipsLogLines(), 7);
+    EXPECT_EQ(Form2_Big->Interface18->Bounds(), Form2_Big->Layout().Scale(Form2->Interface18->Bounds()));
+    EXPECT_EQ(Form2_Big->Pic_Planet[1]->Bounds(), Form2->Pic_Planet[1]->Bounds()) << "the same pictures";
+    EXPECT_EQ(Form2_Big->SideCursor->Bounds(), Form2->SideCursor->Bounds());
+    EXPECT_EQ(Form2_Big->Layout().Renamed("Federation_Corvette_topwire.jpg"), "Federation_Corvette_topwireBG.jpg");
+    EXPECT_EQ(Form2_Big->Layout().Prefixed("Travelscreen_ShieldBar_0.jpg"), "BG_Travelscreen_ShieldBar_0.jpg");
+    EXPECT_FALSE(Form2->Panel1->Visible());
+    EXPECT_FALSE(Form2_Big->Panel7->Visible());
 }
 
 TEST_F(TravelScreen, ClosingAsksToQuitUnlessTheGameHasEnded)

@@ -1,0 +1,15 @@
+// The picture names of locations and cities that the travel screen, the information windows and
+// the planet screen share, and the screen scale of the positions stored in the galaxy tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The stem of a location's picture by its picture id (Locations field 13); "Sun" for an unknown id.
+// The stem + ".jpg" is the system view's small picture, the stem + "r.jpg" the large one.
+std::string GetLocationPictureName(int32_t pictureId);
+// The stem of a city picture by its city id (Locations field 14); "Sun" for an unknown id.
+std::string GetCityPictureName(int32_t cityId);
+
+// A stored position in screen pixels at the player's UI scale (truncating).
+int32_t ScaleToScreen(int32_t value);
