@@ -10,8 +10,8 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
+#include "travel/LocationPictures.h"
 
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -29,37 +29,6 @@ enum PictureKind : int32_t {
 };
 
 constexpr const char* NotOffered = "N/A";
-
-// Picture stems of the locations by their picture number, and of the cities.
-constexpr const char* LocationPictureStems[] = {
-    "Sun",      "Sun",       "Earth",    "Moon",      "Mars",      "Jupiter",  "Saturn",   "wormhole", "earth4",
-    "earth3",   "earth2",    "jungle1",  "desert1",   "dark5",     "red3",     "dark3",    "dark1",    "red6",
-    "dark6",    "earth5",    "earth6",   "earth7",    "red7",      "dark7",    "asteroids", "PirateBase", "earth15",
-    "red4",     "toxic2",    "desert6",  "desert7",   "desert3",   "jungle2",  "red5",     "desert3",  "earth8",
-    "dark6",    "toxic1",    "desert5",  "ice1",      "desert8",   "earth11",  "earth13",  "earth12",  "ocean1",
-    "red1",     "earth1",    "jungle7",  "red2",      "jungle4",   "jungle5",  "jungle6"};
-struct CityStem {
-    int32_t id;
-    const char* stem;
-};
-constexpr CityStem CityPictureStems[] = {
-    {9, "city_earth"},       {10, "city_sirius"},     {11, "city_hope"},     {12, "city7"},
-    {13, "city_howlingwind"}, {14, "city_tortuga"},   {15, "city_moscowprime"}, {16, "city_newcairo"},
-    {17, "city_tir"},        {20, "city_rasguul"},    {21, "city_ssenguan"}, {22, "city_torro"},
-    {23, "city_hrrasnath"}};
-
-std::string GetLocationPictureName(int32_t picture)
-{
-    constexpr int32_t count = int32_t(std::size(LocationPictureStems));
-    return picture >= 1 && picture < count ? LocationPictureStems[picture] : "Sun";
-}
-
-std::string GetCityPictureName(int32_t city)
-{
-    for (const CityStem& known : CityPictureStems)
-        if (known.id == city) return known.stem;
-    return "Sun";
-}
 
 bool Blank(const std::string& text)
 {
