@@ -21,10 +21,11 @@ const std::vector<std::string> RuleFolders = {"state/", "simulation/"};
 // The rule files of the other subsystems (header and unit), by path without extension; each new
 // rule file outside the two folders joins this list.
 const std::set<std::string> RuleFilesElsewhere = {
-    "combat/CombatLog", "combat/CombatOutcome", "combat/CombatSetup", "combat/CombatState",
-    "combat/EffectSlots", "combat/FleetBattle", "crew/CareerProgress",
+    "combat/CombatLog", "combat/CombatOutcome", "combat/CombatSetup", "combat/CombatSide",
+    "combat/CombatState", "combat/EffectSlots", "combat/EnemyShipSetup", "combat/RandomSkillBar", "combat/FleetBattle", "crew/CareerProgress",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "story/StoryConditions", "story/StoryEffects", "story/StoryLines", "story/StoryStepPage", "trade/Companies",
+    "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers

@@ -1,12 +1,25 @@
 #include "combat/CombatLog.h"
 
+#include "state/GameData_Ships.h"
 #include "state/Variables.h"
+#include "state/records/ShipRecord.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr int32_t DaysPerYear = 360;
 
 std::vector<CombatLogLine> lines;
+
+// "p/100% (s pts. /m pts.": the shields as a share of the side's maximum.
+std::string ShieldsLine(const TDataRow& ship, int32_t side)
+{
+    const int32_t shields = ship[Ship::Shields];
+    const int32_t maximum = std::max(1, GetShipMaxShields(ship[Ship::ShipClass], side));
+    return std::to_string(shields * 100 / maximum) + "/100% (" + std::to_string(shields) + " pts. /" +
+           std::to_string(maximum) + " pts.";
+}
 
 } // namespace
 
@@ -25,6 +38,17 @@ void StartCombatLog(const std::string& enemyClassName)
 void LogPlayerLine(const std::string& text) { lines.push_back({text, LogPlayerColour}); }
 void LogEnemyLine(const std::string& text) { lines.push_back({text, LogEnemyColour}); }
 void LogWhiteLine(const std::string& text) { lines.push_back({text, LogWhite}); }
+
+void LogTurnBlock()
+{
+    LogWhiteLine(" ");
+    LogWhiteLine("******");
+    LogWhiteLine("Turn No. " + std::to_string(CombatTurn));
+    LogPlayerLine("Your shields: " + ShieldsLine(PlayerShip, PlayerSide));
+    LogEnemyLine("Enemy shields shields: " + ShieldsLine(EnemyShip, EnemySide));
+    LogWhiteLine("******");
+    LogWhiteLine(" ");
+}
 
 const std::vector<CombatLogLine>& CombatLogLines() { return lines; }
 

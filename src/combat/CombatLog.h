@@ -25,6 +25,8 @@ void LogPlayerLine(const std::string& text);
 void LogEnemyLine(const std::string& text);
 // A white line, as the turn routine writes.
 void LogWhiteLine(const std::string& text);
+// The block that opens each turn: the turn number (CombatTurn) and both sides' shields.
+void LogTurnBlock();
 
 const std::vector<CombatLogLine>& CombatLogLines();
 // The whole log as text, one line each.

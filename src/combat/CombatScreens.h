@@ -5,8 +5,14 @@
 
 #include <string>
 
-// Shows the special event a combat start rolled; none is rolled yet.
+// Shows the special event a combat start rolled, if one is in force.
 void ShowCombatEventIntro();
+// Puts the combat screen back as a new combat needs it: bar and effect panels hidden, the
+// end-turn label enabled, no message pending.
+void ClearCombatScreen();
+// Loads the pictures of both ships and their volleys for the combat that was just set up; false
+// when the enemy's firing picture is missing (the enemy then fights without guns).
+bool LoadCombatShipPictures();
 // Draws the whole combat screen before it is shown.
 void RefreshCombatScreen();
 // Ends the fight on screen: opens the combat screen's close lock and closes the one in use.

@@ -1,6 +1,7 @@
-// The start of a ship combat: the combat state of both sides reset and the enemy ship built. For
-// now this is the least a fight needs from the rest of the game; the combat itself (skills,
-// special events, turns, rewards) replaces it.
+// The start of a one-on-one ship combat: the combat state of both sides reset, the player's ship
+// readied, the enemy ship built with its crew, equipment, skills and bar, and the special event
+// rolled. Shows nothing: the caller shows the combat screen, usually through RunEncounterCombat
+// (combat/CombatScreens.h).
 #pragma once
 
 #include <cstdint>
@@ -12,10 +13,18 @@ inline constexpr int32_t Military = 2;
 inline constexpr int32_t Pirate = 3;
 } // namespace EnemyKind
 
-// Clears the bars, cooldowns, effects and missiles of both sides and the whole enemy row, then
-// builds the enemy of class `enemyShipType` for `faction` with its shields and action points.
-// `level` (0..2) is the enemy's experience. Shows nothing: the caller shows the combat screen,
-// usually through RunEncounterCombat (combat/CombatScreens.h).
+// The radar contact the ship sensors attack while a combat started from them runs; 0 otherwise
+// (the sensors set it back when they close). The set-up and the loot read that contact.
+extern int32_t AttackedRadarContact;
+
+// Starts a combat against a ship of `enemyShipType` (-1 a starbase) of `faction` and `enemyKind`.
+// `level` 0 lets the player's experience choose the enemy's level (1..4); a level up to that one
+// is raised to it, a higher one stays (outside 1..4 the enemy gets no class skills or equipment).
 void StartShipCombat(int32_t enemyShipType, int32_t faction, int32_t enemyKind, int32_t level);
+// The enemy's level for the level argument, as StartShipCombat works it out.
+int32_t EnemyCombatLevel(int32_t enemyShipType, int32_t level);
+// With a 30 % chance (never against a starbase, the cruise missile or the bases 29..31) a special
+// event comes into force; long range also rearms the enemy.
+void RollCombatEvent();
 // Called between the event intro and the first drawing of the combat screen at every combat start.
 void EmptyCombatHook();

@@ -23,6 +23,10 @@ void ShowCombatEventIntro() {}
 
 void RefreshCombatScreen() {}
 
+void ClearCombatScreen() {}
+
+bool LoadCombatShipPictures() { return true; }
+
 // The parts of the combat screen are drawn with the screen itself.
 void UpdateAbilityBar() {}
 void UpdateActiveEffectIcons() {}

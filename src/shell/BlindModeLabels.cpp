@@ -5,9 +5,11 @@
 #include "shell/MessageBoxes.h"
 #include "shell/Select_Race.h"
 #include "state/Variables.h"
+#include "travel/TravelRedraw.h"
 
 void ApplyBlindModeChange()
 {
+    UpdateTravelBlindLabels();
     UpdateFactionBlindLabels();
 }
 

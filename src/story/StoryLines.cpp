@@ -178,6 +178,7 @@ bool RunStoryStep(int32_t chapter, int32_t step)
     const bool outermost = chain.empty();
     const bool ran = RunStepInChain(chapter, step);
     if (outermost) chain.clear();
+    ShowTargetDescription();
     return ran;
 }
 
@@ -212,16 +213,6 @@ bool RunStoryStepsOnActing(int32_t system, int32_t location, ActingPlace place)
 bool RunStoryStepsOnLeavingPlanet(int32_t system, int32_t location)
 {
     return RunPendingSteps({StoryStep::TriggerBackToSpace}, true, system, location);
-}
-
-StoryStatus CurrentStoryStatus()
-{
-    const TTextRow& status = BackgroundStoryTexts[0][0];
-    const std::string& summary = status[StoryStep::StatusSummary];
-    return {.name = status[StoryStep::StatusName],
-            .previously = "Previously: " + status[StoryStep::StatusPrevious],
-            .next = "Next: " + status[StoryStep::StatusNext],
-            .summary = Blank(summary) ? "-" : summary};
 }
 
 void CheckWarNews() {}

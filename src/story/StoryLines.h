@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // Runs step (chapter, step) of the background story: tests its condition (running its fallback
 // step instead when it fails and has one), shows it on the story screen, applies the chosen
-// answer, makes its next step pending, plays a pending daily step at once, and lets one day pass.
-// True when the step or its fallback ran. Numbers outside the story's tables run nothing, and a
+// answer, makes its next step pending, plays a pending daily step at once, lets one day pass and
+// redraws the information window, which tells the story's progress. True when the step or its
+// fallback ran. Numbers outside the story's tables run nothing, and a
 // step is not run twice within one chain of fallbacks and follow-up steps.
 bool RunStoryStep(int32_t chapter, int32_t step);
 
@@ -27,15 +27,6 @@ enum class ActingPlace { Planet, EnemyPlanet, PirateHideout };
 bool RunStoryStepsOnActing(int32_t system, int32_t location, ActingPlace place);
 // "Back to space" on the planet screen.
 bool RunStoryStepsOnLeavingPlanet(int32_t system, int32_t location);
-
-// The running story as the information window shows it.
-struct StoryStatus {
-    std::string name;
-    std::string previously;  // "Previously: " and the title of the step last answered
-    std::string next;        // "Next: " and the title of the step now pending
-    std::string summary;     // what the last answer led to; "-" when there is none
-};
-StoryStatus CurrentStoryStatus();
 
 // Shows the next staged war news once its day has come.
 void CheckWarNews();

@@ -1,10 +1,15 @@
 #include "trade/CreateTradeScreens.h"
 
 #include "platform/Application.h"
+#include "trade/Screen_GalaxyInfoScreenMoveable.h"
+#include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 
 void CreateTradeScreens()
 {
     if (Form40) return;
-    Application::Instance().CreateScreen(Form40);
+    Application& app = Application::Instance();
+    app.CreateScreen(Form40);
+    app.CreateScreen(Form35);
+    app.CreateScreen(Form37);
 }

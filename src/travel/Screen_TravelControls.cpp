@@ -49,6 +49,7 @@ constexpr Rect ShipsLogBounds{768, 308, 146, 232};
 // The blind-mode labels lie over what they stand for: the icons along the bottom, the status
 // pictures and the story button; the first one, which turns the mode off, above the system view.
 struct BlindLabelPlace {
+    const char* over;     // the control it covers, or null for a place of its own
     Rect bounds;
     const char* caption;  // empty for the four that the redraw fills
 };
@@ -58,19 +59,19 @@ constexpr int IconLabelPitch = 105;
 constexpr Rect IconLabelSize{0, 0, 100, 30};
 constexpr BlindLabelPlace BlindLabelPlaces[TravelBlindLabels + 1] = {
     {},
-    {{30, 74, 460, 16}, "Compatibility mode for the visually impaired (Click to turn off!)"},
-    {{}, "Travel to this location"},
-    {{}, "Target info"},
-    {{}, "Trade menu"},
-    {{}, "Mission menu"},
-    {{}, "Ship sensor screen"},
-    {{}, "Galaxy map"},
-    {{}, "Options, save, load"},
-    {ShipIconBounds, ""},
-    {ShieldBarBounds, ""},
-    {PortraitBounds, ""},
-    {ExperienceBarBounds, ""},
-    {{800, 12, 104, 30}, "Story info"},
+    {nullptr, {30, 74, 460, 16}, "Compatibility mode for the visually impaired (Click to turn off!)"},
+    {nullptr, {}, "Travel to this location"},
+    {nullptr, {}, "Target info"},
+    {nullptr, {}, "Trade menu"},
+    {nullptr, {}, "Mission menu"},
+    {nullptr, {}, "Ship sensor screen"},
+    {nullptr, {}, "Galaxy map"},
+    {nullptr, {}, "Options, save, load"},
+    {"Interface6", {}, ""},
+    {"Interface18", {}, ""},
+    {"Interface3", {}, ""},
+    {"Interface19", {}, ""},
+    {"SwitchStoryButton", {}, "Story info"},
 };
 constexpr int FirstIconLabel = 2;
 constexpr int LastIconLabel = 8;
@@ -156,13 +157,15 @@ void TForm2::AddBlindLabels()
 {
     const ScreenLayout& layout = Layout();
     for (int n = 1; n <= TravelBlindLabels; ++n) {
-        Rect bounds = BlindLabelPlaces[n].bounds;
-        if (n >= FirstIconLabel && n <= LastIconLabel)
-            bounds = {IconLabelsLeft + (n - FirstIconLabel) * IconLabelPitch, IconLabelsTop, IconLabelSize.w,
-                      IconLabelSize.h};
+        const BlindLabelPlace& place = BlindLabelPlaces[n];
         const std::string name = Numbered("BlindCompatibility_Label", n);
+        Rect bounds = layout.Place(name, place.bounds);
+        if (n >= FirstIconLabel && n <= LastIconLabel)
+            bounds = layout.Scale(Rect{IconLabelsLeft + (n - FirstIconLabel) * IconLabelPitch, IconLabelsTop,
+                                       IconLabelSize.w, IconLabelSize.h});
+        if (place.over != nullptr) bounds = FindControl(place.over)->Bounds();
         BlindCompatibility_Label[n] =
-            AddScreenText(*this, name, layout.Place(name, bounds), BlindLabelPlaces[n].caption,
+            AddScreenText(*this, name, bounds, place.caption,
                           layout.Scale(ScreenLook::TextPoints), FontBold, ScreenLook::CaptionColor);
         BlindCompatibility_Label[n]->Hide();
     }

@@ -1,11 +1,7 @@
 #include "travel/TravelRedraw.h"
 
-// The travel screen's status, log, description and trade displays draw themselves here once they
-// exist; until then there is nothing on screen for them to bring up to date. The system view and
-// its cursors are in SystemView.cpp.
-void RefreshStatusBars() {}
+// The trade display draws itself here once the trade window exists; until then there is nothing
+// on screen for it to bring up to date. The system view and its cursors are in SystemView.cpp, the
+// status, log and blind-mode labels in TravelStatusRedraws.cpp, the target description in
+// TargetDescriptionWindows.cpp.
 void RefreshTradeWindow() {}
-void UpdateOptionButtonCaptions() {}
-void UpdateShipsLog() {}
-void ShowTargetDescription() {}
-void UpdateTravelBlindLabels() {}

@@ -15,7 +15,7 @@ void RefreshStatusBars();
 void RefreshTradeWindow();
 // The cursor on the active mission's target location, hidden when no mission is active.
 void PlaceMissionCursor();
-// The captions of the travel screen's option buttons for the selected location.
+// The captions of the travel screen's option buttons for the selected location, and the siege alert.
 void UpdateOptionButtonCaptions();
 // The selection cursor on the location or hidden location that SelectedLocation names.
 void PlaceSelectionCursor();
@@ -23,9 +23,10 @@ void PlaceSelectionCursor();
 void PlacePositionCursor();
 // The hidden locations of the star system of the player's ship, in the layout in use.
 void DrawSpawns();
-// The ship's log lines and the star date.
+// The ship's log: the newest news headlines with their dates, and today's star date.
 void UpdateShipsLog();
-// The description of the selected target in the information windows.
+// The selected target (selecting the first location when nothing is), or the background story,
+// in the info window, and in the galaxy system window while that one is open alone.
 void ShowTargetDescription();
-// The labels of the mode for the visually impaired.
+// The labels of the mode for the visually impaired, shown and filled or hidden by BlindMode.
 void UpdateTravelBlindLabels();

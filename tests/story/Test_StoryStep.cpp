@@ -2,11 +2,15 @@
 // their fallbacks, follow-up steps and the moments that poll the pending steps.
 #include "story/StoryFixture.h"
 
+#include "platform/Label.h"
 #include "simulation/DayStep.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/StoryStepRecord.h"
 #include "story/StoryLines.h"
+#include "trade/CreateTradeScreens.h"
+#include "trade/Screen_InfoScreenMoveable.h"
+#include "travel/TargetDescription.h"
 
 #include <functional>
 
@@ -270,24 +274,30 @@ TEST_F(StoryTest, EachMomentRunsTheStepsOfItsTriggerAtItsPlace)
     }
 }
 
-TEST_F(StoryTest, TheStatusSaysWhatCameBeforeAndWhatComesNext)
+// The information window, set to the story, follows each step: what came before and what is next.
+TEST_F(StoryTest, TheInformationWindowShowsThePreviousAndTheNextStep)
 {
+    CreateTradeScreens();
+    InfoWindowShowsStory = 1;
     BackgroundStoryTexts[0][0][StoryStep::StatusName] = "A Story";
-    StoryStatus status = CurrentStoryStatus();
-    EXPECT_EQ(status.previously, "Previously: ");
-    EXPECT_EQ(status.summary, "-") << "no answer yet";
-
     Step(1, 1, "Beginning", StoryStep::TriggerArrive);
     Answers(1, 1, "On");
     Next(1, 1, 2);
     BackgroundStoryTexts[1][1][StoryStep::TextSummary1] = "You went on.";
     Step(1, 2, "Middle", StoryStep::TriggerArrive);
+    Answers(1, 2, "On");
+    Next(1, 2, 3);
+    Step(1, 3, "The End", 99);
+
     EXPECT_TRUE(RunStoryStep(1, 1));
-    status = CurrentStoryStatus();
-    EXPECT_EQ(status.name, "A Story");
-    EXPECT_EQ(status.previously, "Previously: Beginning");
-    EXPECT_EQ(status.next, "Next: Middle");
-    EXPECT_EQ(status.summary, "You went on.");
+    EXPECT_EQ(Form35->PlaceName->Caption(), "A Story");
+    EXPECT_EQ(Form35->FactionLine->Caption(), "Previously: Beginning");
+    EXPECT_EQ(Form35->ClassLine->Caption(), "Next: Middle");
+    EXPECT_EQ(Form35->Description->Caption(), "You went on.");
+    EXPECT_TRUE(RunStoryStep(1, 2));
+    EXPECT_EQ(Form35->FactionLine->Caption(), "Previously: Middle");
+    EXPECT_EQ(Form35->ClassLine->Caption(), "Next: The End");
+    EXPECT_EQ(Form35->Description->Caption(), "-") << "an answer without a summary";
 }
 
 } // namespace

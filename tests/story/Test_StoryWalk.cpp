@@ -9,6 +9,7 @@
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "story/StoryLines.h"
+#include "travel/TargetDescription.h"
 
 namespace {
 
@@ -42,11 +43,11 @@ TEST_F(StoryWalk, SolomonsTreasureIsPlayedFromItsFirstStepToItsEnd)
     EXPECT_EQ(Shown(), Steps{"Solomons Treasure"});
     EXPECT_EQ(Pending(), std::make_pair(1, 2));
     EXPECT_EQ(GameDate, 2) << "a step that ran passes a day";
-    StoryStatus status = CurrentStoryStatus();
-    EXPECT_EQ(status.name, "Solomons Treasure");
+    StoryText status = DescribeBackgroundStory(false);
+    EXPECT_EQ(status.title, "Solomons Treasure");
     EXPECT_EQ(status.previously, "Previously: Solomons Treasure");
     EXPECT_EQ(status.next, "Next: The Old Spacer");
-    EXPECT_NE(status.summary.find("Fly to Mars"), std::string::npos) << status.summary;
+    EXPECT_NE(status.text.find("Fly to Mars"), std::string::npos) << status.text;
 
     // The old spacer waits on Mars only; days and other places pass him by.
     AdvanceDay();
@@ -72,7 +73,7 @@ TEST_F(StoryWalk, SolomonsTreasureIsPlayedFromItsFirstStepToItsEnd)
     EXPECT_EQ(Player[PlayerF::Credits], 2100);
     EXPECT_EQ(Pending(), std::make_pair(1, 5));
     EXPECT_EQ(GameDate, dayBefore + 2) << "one day for each step";
-    EXPECT_EQ(CurrentStoryStatus().previously, "Previously: Half a Chart");
+    EXPECT_EQ(DescribeBackgroundStory(false).previously, "Previously: Half a Chart");
 
     // On Carse the collector wants the chart (story flag 1); without it her fallback asks for a
     // copy's price. The route then needs a navigator the captain cannot pay: its fallback plots
@@ -83,7 +84,7 @@ TEST_F(StoryWalk, SolomonsTreasureIsPlayedFromItsFirstStepToItsEnd)
     EXPECT_EQ(Shown(), (Steps{"Empty Handed", "box: Credits", "Plotting Alone"}));
     EXPECT_EQ(Player[PlayerF::Credits], 100);
     EXPECT_EQ(Pending(), std::make_pair(1, 10));
-    EXPECT_EQ(CurrentStoryStatus().next, "Next: The Black Gull");
+    EXPECT_EQ(DescribeBackgroundStory(false).next, "Next: The Black Gull");
 
     // At Land's End the rivals are bought off, and the vault is opened.
     Player[PlayerF::Credits] = 10'000;
@@ -92,7 +93,7 @@ TEST_F(StoryWalk, SolomonsTreasureIsPlayedFromItsFirstStepToItsEnd)
     EXPECT_EQ(Shown(), (Steps{"The Black Gull", "box: Credits", "A Price Paid"}));
     EXPECT_EQ(Player[PlayerF::Credits], 0);
     EXPECT_EQ(Pending(), std::make_pair(1, 15));
-    status = CurrentStoryStatus();
+    status = DescribeBackgroundStory(false);
     EXPECT_EQ(status.previously, "Previously: A Price Paid");
     EXPECT_EQ(status.next, "Next: The End");
 

@@ -206,8 +206,13 @@ TEST_F(SystemView, TheCursorsSitOnTheSelectionThePositionAndTheMissionTarget)
         ActiveMission[Mission::TargetSystem] = Sol;
 
         SelectedLocation = 0;
-        DrawSystemView(1, Sol);
+        PlaceSelectionCursor();
         EXPECT_FALSE(screen.SideCursor->Visible()) << "nothing selected";
+        DrawSystemView(1, Sol);
+        const TDataRow& sun = Locations[Sol][1];
+        EXPECT_EQ(SelectedLocation, 1) << "the target description of the chain selects the first location";
+        EXPECT_EQ(At(*screen.SideCursor), (Place{scaled(sun[Loc::X]) - 13, scaled(sun[Loc::Y]) - 14}));
+        EXPECT_TRUE(screen.SideCursor->Visible());
         EXPECT_TRUE(screen.TopCursor->Visible());
         EXPECT_EQ(At(*screen.TopCursor), (Place{scaled(moon[Loc::X]) - 13, scaled(moon[Loc::Y]) - 13}));
         EXPECT_TRUE(screen.MissionCursor->Visible());

@@ -91,6 +91,10 @@ TEST_F(TravelScreen, BothLayoutsHoldTheSameControlsButTheLargeLogHasSevenLines)
     EXPECT_EQ(Form2_Big->SideCursor->Bounds(), Form2->SideCursor->Bounds());
     EXPECT_EQ(Form2_Big->Layout().Renamed("Federation_Corvette_topwire.jpg"), "Federation_Corvette_topwireBG.jpg");
     EXPECT_EQ(Form2_Big->Layout().Prefixed("Travelscreen_ShieldBar_0.jpg"), "BG_Travelscreen_ShieldBar_0.jpg");
+    EXPECT_EQ(Form2_Big->BlindCompatibility_Label[13]->Bounds(), Form2_Big->SwitchStoryButton->Bounds())
+        << "a blind-mode label covers what it stands for";
+    EXPECT_EQ(Form2_Big->BlindCompatibility_Label[2]->Bounds(),
+              Form2_Big->Layout().Scale(Form2->BlindCompatibility_Label[2]->Bounds()));
     EXPECT_FALSE(Form2->Panel1->Visible());
     EXPECT_FALSE(Form2_Big->Panel7->Visible());
 }

@@ -1,0 +1,35 @@
+// The look that the info window and the galaxy system window share: a movable stay-on-top window
+// holding one black panel with a title, a picture, a name, a faction line, a class line and a
+// description. Each window names these controls its own way.
+#pragma once
+
+#include "platform/Form.h"
+
+struct TargetText;
+
+struct DescriptionNames {
+    const char* form;
+    const char* caption;
+    int clientWidth;
+    const char* title;
+    const char* picture;
+    const char* faction;
+    Rect nameBounds;          // the windows centre the name over slightly different widths
+};
+
+class DescriptionWindow : public Form {
+public:
+    Panel* TargetDescriptionPanel;   // hidden until the window opens
+    Label* Title;
+    Image* Picture;
+    Label* PlaceName;                // "Label47" in both windows
+    Label* FactionLine;
+    Label* ClassLine;                // "Label48" in both windows
+    Label* Description;              // "Label52" in both windows
+
+    // Writes a described target; the title is the caller's.
+    void ShowTarget(const TargetText& target);
+
+protected:
+    explicit DescriptionWindow(const DescriptionNames& names);
+};
