@@ -29,11 +29,11 @@ void SetAnswer(Label& label, const std::string& caption)
 TForm38::TForm38() : MessageBoxForm("Form38", 590, 360, {.answer = &StoryDialogAnswer})
 {
     KeepHoverStateIn(StoryHoverState);
-    Interface1 = AddImage("Interface1", {0, 0, 588, 296}, "storyscreen_01.jpg");
+    Interface1 = AddImage("Interface1", {0, 0, 588, 296}, "storyscreen_01.jpg", ScreenLook::UnnamedPlaceholder);
     Image1 = AddImage("Image1", {355, 84, 210, 198});
     Image1->SetStretch(true);
-    Interface3 = AddUnhighlightArea("Interface3", {237, 296, 117, 62});
-    Interface3->SetPicture("storyscreen_03.jpg");
+    Interface3 = AddImage("Interface3", {237, 296, 117, 62}, "storyscreen_03.jpg", ScreenLook::UnnamedPlaceholder);
+    BindUnhighlight(*Interface3);
     Label1 = AddBodyText("Label1", {32, 84, 297, 193});
     Label2 = AddTopic("Label2", {184, 24, 225, 25});
     Label2->SetFontColor(ScreenLook::CaptionColor);
