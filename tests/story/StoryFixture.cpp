@@ -39,6 +39,16 @@ void StoryTest::Next(int32_t chapter, int32_t step, int32_t next, int32_t second
     row[StoryStep::Answer2NextChapter] = second > 0 ? chapter : 0;
 }
 
+void StoryTest::FailsWithFallback(int32_t chapter, int32_t step, int32_t toChapter, int32_t toStep)
+{
+    TDataRow& row = BackgroundStoryData[chapter][step];
+    row[StoryStep::Condition] = 16;
+    row[StoryStep::ConditionAmount] = 1'000'000;
+    row[StoryStep::FallbackOn] = toStep > 0 ? 1 : 0;
+    row[StoryStep::FallbackChapter] = toChapter;
+    row[StoryStep::FallbackStep] = toStep;
+}
+
 void StoryTest::SetPending(int pair, int32_t chapter, int32_t step)
 {
     Player[PlayerF::PendingChapter1 + 2 * (pair - 1)] = chapter;

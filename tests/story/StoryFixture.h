@@ -26,6 +26,9 @@ protected:
     static void Answers(int32_t chapter, int32_t step, const std::string& first, const std::string& second = "");
     // The first answer leads to `next` of the same chapter, the second to `second` (0: nowhere).
     static void Next(int32_t chapter, int32_t step, int32_t next, int32_t second = 0);
+    // A condition the captain fails (credits he does not have), with a fallback step, or none
+    // when toStep is 0.
+    static void FailsWithFallback(int32_t chapter, int32_t step, int32_t toChapter, int32_t toStep);
     static void SetPending(int pair, int32_t chapter, int32_t step);
     static std::pair<int32_t, int32_t> Pending(int pair);
     // The titles of the story screens shown so far, and "box: " with the topic of other boxes.

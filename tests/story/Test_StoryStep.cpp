@@ -198,17 +198,9 @@ TEST_F(StoryTest, AFailedConditionRunsTheFallbackOrNothing)
 TEST_F(StoryTest, ACycleOfFallbacksAndFollowUpsEnds)
 {
     Step(1, 1, "A", StoryStep::TriggerDaily);
-    Field(1, 1, StoryStep::Condition, 16);
-    Field(1, 1, StoryStep::ConditionAmount, 1'000'000);
-    Field(1, 1, StoryStep::FallbackOn, 1);
-    Field(1, 1, StoryStep::FallbackChapter, 1);
-    Field(1, 1, StoryStep::FallbackStep, 2);
+    FailsWithFallback(1, 1, 1, 2);
     Step(1, 2, "B", StoryStep::TriggerDaily);
-    Field(1, 2, StoryStep::Condition, 16);
-    Field(1, 2, StoryStep::ConditionAmount, 1'000'000);
-    Field(1, 2, StoryStep::FallbackOn, 1);
-    Field(1, 2, StoryStep::FallbackChapter, 1);
-    Field(1, 2, StoryStep::FallbackStep, 1);
+    FailsWithFallback(1, 2, 1, 1);
     EXPECT_FALSE(RunStoryStep(1, 1));
 
     Step(1, 3, "C", StoryStep::TriggerDaily);
