@@ -175,9 +175,15 @@ bool RunPendingSteps(std::initializer_list<int32_t> triggers, bool placed, int32
 
 bool RunStoryStep(int32_t chapter, int32_t step)
 {
-    const bool outermost = chain.empty();
+    // The outermost call ends the chain, also when a modal loop inside it is left by an exception.
+    struct ChainEnd {
+        bool outermost = chain.empty();
+        ~ChainEnd()
+        {
+            if (outermost) chain.clear();
+        }
+    } chainEnd;
     const bool ran = RunStepInChain(chapter, step);
-    if (outermost) chain.clear();
     ShowTargetDescription();
     return ran;
 }
