@@ -21,10 +21,12 @@ const std::vector<std::string> RuleFolders = {"state/", "simulation/"};
 // The rule files of the other subsystems (header and unit), by path without extension; each new
 // rule file outside the two folders joins this list.
 const std::set<std::string> RuleFilesElsewhere = {
-    "combat/CombatLog", "combat/CombatOutcome", "combat/CombatSetup", "combat/CombatSide",
-    "combat/CombatState", "combat/EffectSlots", "combat/EnemyShipSetup", "combat/RandomSkillBar", "combat/FleetBattle", "crew/CareerProgress",
+    "combat/CombatHazards", "combat/CombatLog", "combat/CombatMessages", "combat/CombatOutcome", "combat/CombatSetup", "combat/CombatSide",
+    "combat/CombatState", "combat/EffectSlots", "combat/EnemyShipSetup", "combat/MissileImpacts", "combat/RandomSkillBar", "combat/FleetBattle", "crew/CareerProgress",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
-    "story/StoryConditions", "story/StoryEffects", "story/StoryLines", "story/StoryStepPage", "trade/Companies",
+    "crew/RetirementSteps",
+    "story/StoryLines",     "trade/Companies",
+    "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
 };
 

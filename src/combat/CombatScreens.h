@@ -30,6 +30,11 @@ void ArrangeCombatScene();
 // it again. The caller writes the matching log line.
 void ShowPlayerMessage(const std::string& topic, const std::string& text);
 void ShowEnemyMessage(const std::string& topic, const std::string& text);
+// A hit on that ship's shields: its shield-hit picture for the span of its shield timer.
+void ShowPlayerShieldHit();
+void ShowEnemyShieldHit();
+// The reinforcement radars of both sides, from their countdowns and reinforcement effects.
+void UpdateReinforcementRadar();
 
 // How the player learns of the enemy before the fight.
 struct EncounterAnnouncement {

@@ -1,7 +1,9 @@
 #include "crew/CreateCrewScreens.h"
 
 #include "crew/Screen_HighScores.h"
+#include "crew/Screen_Message9.h"
 #include "crew/Screen_Promotion.h"
+#include "crew/Screen_Retire2.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
 
@@ -12,4 +14,6 @@ void CreateCrewScreens()
     app.CreateScreen(Form23);
     app.CreateScreen(Form17);
     app.CreateScreen(Form42);
+    app.CreateScreen(FMessage9);
+    app.CreateScreen(FRetire2);
 }

@@ -1,9 +1,8 @@
 #include "crew/Screen_HighScores.h"
 
-#include "audio/Sound.h"
+#include "crew/RetirementScreens.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"
@@ -12,13 +11,13 @@
 
 #include <string>
 #include <tuple>
-#include <utility>
 
 TForm23* Form23 = nullptr;
 
 namespace {
 constexpr int ScreenWidth = 591;
-constexpr int ScreenHeight = 519;
+// A little taller than the table and "Back" need, so that "Back" keeps clear of the last row.
+constexpr int ScreenHeight = 533;
 constexpr int PictureWidth = 65;
 constexpr int PictureHeight = 59;
 constexpr int FactionPicLeft = 360;
@@ -30,7 +29,9 @@ constexpr int NameLeft = 68;
 constexpr int ScoreLeft = 220;
 constexpr int LabelHeight = 20;
 constexpr int LabelTops[HighScoreRows + 1] = {0, 120, 192, 263, 333, 405};
-constexpr Rect BackBounds{161, 443, 264, 75};
+constexpr int LastPictureBottom = FirstPictureTop + RowPitch * (HighScoreRows - 1) + PictureHeight;
+constexpr int BackTop = LastPictureBottom + 14;
+constexpr Rect BackBounds{161, BackTop, 264, 75};
 constexpr int BackButton = 1;
 
 // The logo of faction 0..5 (independent, the four powers, the player's own empire).
@@ -55,11 +56,10 @@ std::string RankPicture(int32_t faction, int32_t rank)
 }
 } // namespace
 
-TForm23::TForm23() : Form("Form23", ScreenWidth, ScreenHeight)
+TForm23::TForm23() : MessageBoxForm("Form23", ScreenWidth, ScreenHeight, {})
 {
     using namespace ScreenLook;
     SetCaption("Highscore");
-    SetColor(Colors::Black);
     AddScreenText(*this, "Label1", {214, 18, 180, 30}, "Highscore", TitlePoints + 4, FontBold, TitleColor);
     const struct {
         const char* name;
@@ -79,32 +79,44 @@ TForm23::TForm23() : Form("Form23", ScreenWidth, ScreenHeight)
                                               HeadingPoints, FontNormal, Colors::White);
         ScoreSlot[size_t(row)] = AddScreenText(*this, "ScoreSlot" + n, {ScoreLeft, LabelTops[row], 130, LabelHeight},
                                                "", HeadingPoints, FontNormal, Colors::White);
-        for (auto [slots, left, name] : {std::tuple{&FactionPicSlot, FactionPicLeft, "FactionPicSlot"},
-                                         std::tuple{&RankPicSlot, RankPicLeft, "RankPicSlot"},
-                                         std::tuple{&ShipPicSlot, ShipPicLeft, "ShipPicSlot"}}) {
-            Image* picture = AddImage(name + n, {left, pictureTop, PictureWidth, PictureHeight});
+        for (auto [slots, left, name, caption] :
+             {std::tuple{&FactionPicSlot, FactionPicLeft, "FactionPicSlot", "Faction"},
+              std::tuple{&RankPicSlot, RankPicLeft, "RankPicSlot", "Rank"},
+              std::tuple{&ShipPicSlot, ShipPicLeft, "ShipPicSlot", "Ship"}}) {
+            Image* picture = AddImage(name + n, {left, pictureTop, PictureWidth, PictureHeight}, "", caption);
             picture->SetStretch(true);
             (*slots)[size_t(row)] = picture;
         }
     }
 
     // The areas around "Back" take its highlight away.
-    for (auto [name, bounds] : {std::pair{"Image1", Rect{0, 443, 161, 76}}, std::pair{"Image2", Rect{425, 443, 166, 76}},
-                                std::pair{"Image3", Rect{0, 425, ScreenWidth, 18}}})
-        hover_.BindReset(*AddImage(name, bounds));
-    const PictureButton back = AddPictureButton(
-        *this, hover_, BackButton,
-        {"Interface34", "Label8", BackBounds, "Back",
-         HoverPictures::Pair("HighScoresScreen_34.jpg", "HighScoresScreen_34_H.jpg")},
-        [this](Control& sender) { Interface34Click(sender); });
-    Interface34 = back.picture;
-    Label8 = back.caption;
+    const int belowBack = ScreenHeight - BackTop;
+    AddUnhighlightArea("Image1", {0, BackTop, BackBounds.x, belowBack});
+    const int backRight = BackBounds.x + BackBounds.w;
+    AddUnhighlightArea("Image2", {backRight, BackTop, ScreenWidth - backRight, belowBack});
+    AddUnhighlightArea("Image3", {0, LastPictureBottom, ScreenWidth, BackTop - LastPictureBottom});
+    Interface34 = AddButton("Interface34", BackBounds, "HighScoresScreen_34.jpg", "HighScoresScreen_34_H.jpg");
+    Label8 = AddButtonCaption("Label8", BackBounds, "Back", BackButton);
 }
 
-void TForm23::Interface34Click(Control&)
+BoxContent TForm23::Content() const
 {
-    PlayButtonSound();
-    Close();
+    BoxContent content{.topic = "Highscore"};
+    for (int row = 1; row <= HighScoreRows; ++row) {
+        const std::string& name = CaptionOf(NameSlot[size_t(row)]);
+        const std::string score = CaptionOf(ScoreSlot[size_t(row)]);
+        if (!score.empty()) content.text += std::to_string(row) + ". " + name + " " + score + "\n";
+    }
+    return content;
+}
+
+void MarkHighscoreRow(int32_t row)
+{
+    for (int r = 1; r <= HighScoreRows; ++r) {
+        const Color color = r == row ? Colors::Yellow : Colors::White;
+        Form23->NameSlot[size_t(r)]->SetFontColor(color);
+        Form23->ScoreSlot[size_t(r)]->SetFontColor(color);
+    }
 }
 
 void RefreshHighscores()
@@ -112,12 +124,23 @@ void RefreshHighscores()
     for (int row = 1; row <= HighScoreRows; ++row) {
         TDataRow& score = HighScoreData[row];
         if (score[HighScore::ShipFaction] == 0) score[HighScore::ShipFaction] = score[HighScore::Faction];
-        size_t r = size_t(row);
-        Form23->NameSlot[r]->SetCaption(HighScoreNames[row]);
-        Form23->ScoreSlot[r]->SetCaption(FormatMoney(score[HighScore::Score]));
+        const size_t r = size_t(row);
+        // A row no retirement has taken yet stays empty rather than showing a score of 0.
+        const bool used = score[HighScore::Used] == 1;
+        Form23->NameSlot[r]->SetCaption(used ? HighScoreNames[row] : "");
+        Form23->ScoreSlot[r]->SetCaption(used ? FormatMoney(score[HighScore::Score]) : "");
+        for (Image* picture : {Form23->FactionPicSlot[r], Form23->RankPicSlot[r], Form23->ShipPicSlot[r]})
+            picture->SetVisible(used);
         Form23->FactionPicSlot[r]->SetPicture(FactionLogo(score[HighScore::Faction]));
         Form23->RankPicSlot[r]->SetPicture(RankPicture(score[HighScore::Faction], score[HighScore::Rank]));
         Form23->ShipPicSlot[r]->SetPicture(
             GetFactionShipPicture(score[HighScore::ShipClass], score[HighScore::ShipFaction]) + "_scene.jpg");
     }
+}
+
+void ShowHighscoresAfterRetirement(int32_t newRow)
+{
+    MarkHighscoreRow(newRow);
+    RefreshHighscores();
+    Form23->ShowModal();
 }

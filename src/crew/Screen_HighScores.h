@@ -1,19 +1,15 @@
 // The high-score screen: the five best retirements with name, score, faction, rank and ship. The
-// start menu shows it; retirement will show it after entering a new score.
+// start menu shows it, and a retirement after entering its score.
 #pragma once
 
-#include "platform/Form.h"
-#include "shell/HoverPictures.h"
+#include "shell/MessageBoxBase.h"
 
 #include <array>
 #include <cstdint>
 
-class Image;
-class Label;
-
 inline constexpr int HighScoreRows = 5;
 
-class TForm23 : public Form {
+class TForm23 : public MessageBoxForm {
 public:
     TForm23();
 
@@ -27,15 +23,14 @@ public:
     Image* Interface34;  // "Back"
     Label* Label8;
 
-    void Interface34Click(Control&);
-
-private:
-    int32_t backHighlighted_ = 0;
-    HoverPictures hover_{backHighlighted_};
+    // The used rows, one a line: "1. Name 1,234,567".
+    BoxContent Content() const override;
 };
 
 extern TForm23* Form23;
 
-// Fills the five rows from the high-score table. A row without a ship faction takes its own
-// faction as the ship's, which is written back into the row.
+// Paints every name and score white, and those of row 1..5 yellow (0: none).
+void MarkHighscoreRow(int32_t row);
+// Fills the five rows from the high-score table; a row not yet used stays empty. A row without a
+// ship faction takes its own faction as the ship's, which is written back into the row.
 void RefreshHighscores();

@@ -273,10 +273,7 @@ void TForm1::Interface7Click(Control&)
 void TForm1::Interface9Click(Control&)
 {
     PlayButtonSound();
-    for (int row = 1; row <= HighScoreRows; ++row) {
-        Form23->NameSlot[row]->SetFontColor(Colors::White);
-        Form23->ScoreSlot[row]->SetFontColor(Colors::White);
-    }
+    MarkHighscoreRow(0);
     RefreshHighscores();
     Form23->ShowModal();
 }

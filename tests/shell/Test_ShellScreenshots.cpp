@@ -43,6 +43,7 @@ void ShootScreens(const std::string& layout)
     Save(CaptureForm(*Form24), "shell_credits_" + layout);
     Form24->Hide();
 
+    HighScoreData[1][HighScore::Used] = 1;
     HighScoreData[1][HighScore::Score] = 2345678;
     HighScoreData[1][HighScore::Faction] = 1;
     HighScoreData[1][HighScore::Rank] = 6;

@@ -119,8 +119,10 @@ TEST_F(DayStep, EndedGameStopsTheRestOfTheDay)
     AdvanceDay();
     EXPECT_EQ(GameEnded, 1);
     EXPECT_EQ(Player[PlayerF::WarOutcomeAnnounced], 1);
-    ASSERT_EQ(boxes.Count(), 1u);
+    // The news, then the retirement: six steps, the title and the high scores.
+    ASSERT_EQ(boxes.Count(), 9u);
     EXPECT_EQ(boxes[0].topic, "Defeat!");
+    EXPECT_EQ(boxes[8].topic, "Highscore");
     AdvanceDay();
     EXPECT_EQ(GameDate, date + 1);
 }

@@ -293,7 +293,10 @@ TEST_F(FactionWar, TheWarEndsOnceWithItsNewsAndTheWinnersAward)
         CheckWarVictory();
 
         const bool won = c.award != nullptr;
-        ASSERT_EQ(boxes.Count(), won ? 2u : 1u) << c.headline;
+        // The news and the award, then the retirement: six steps, the title and the high scores.
+        const size_t warBoxes = won ? 2 : 1;
+        ASSERT_EQ(boxes.Count(), warBoxes + 8) << c.headline;
+        EXPECT_EQ(boxes[warBoxes].topic, "Retirement (1/6)");
         EXPECT_EQ(boxes[0].topic, c.topic);
         EXPECT_EQ(boxes[0].topic2, c.headline);
         if (won) {

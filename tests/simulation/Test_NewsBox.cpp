@@ -51,13 +51,22 @@ TEST_F(NewsBox, AnOpenedItemShowsItsHeadlineBodyAndTopicByType)
         int32_t type;
         const char* topic;
     };
-    const Case cases[] = {{1, "Trade news!"}, {11, "Trade news!"}, {5, "War news!"},  {15, "War news!"},
-                          {12, "Rumors!"},    {16, "News!"},       {24, "News!"},      {25, "Durerizi News!"}};
+    const char* trade = "Trade news!";
+    const char* war = "War news!";
+    const char* news = "News!";
+    const Case cases[] = {
+        {1, trade},  {2, trade}, {3, trade}, {4, trade},  {5, war},   {6, war},          {7, war},
+        {8, war},    {9, war},   {10, trade}, {11, trade}, {12, "Rumors!"},          {13, war},
+        {14, war},   {15, war},  {16, news},  {17, news},  {18, news}, {19, news},        {20, news},
+        {21, news},  {22, news}, {23, news},  {24, news},  {25, "Durerizi News!"},
+    };
     for (const Case& c : cases) {
         Push(c.type, "headline");
         ShowNewsItem(1);
         ASSERT_FALSE(boxes.Boxes().empty());
         EXPECT_EQ(boxes.Boxes().back().topic, c.topic) << c.type;
+        EXPECT_FALSE(boxes.Boxes().back().text.empty()) << "every type has its body: " << c.type;
+        EXPECT_EQ(boxes.Boxes().back().text, DescribeNewsItem(1)) << c.type;
     }
     const int32_t n = Push(NewsType::SystemAttacked, "Hope system under attack!");
     ShowNewsItem(n);

@@ -1,0 +1,16 @@
+#include "combat/CombatMessages.h"
+
+#include "combat/CombatLog.h"
+#include "combat/CombatScreens.h"
+
+void PostPlayerMessage(const std::string& topic, const std::string& text, const std::string& logPrefix)
+{
+    LogPlayerLine(logPrefix + text);
+    ShowPlayerMessage(topic, text);
+}
+
+void PostEnemyMessage(const std::string& topic, const std::string& text, const std::string& logPrefix)
+{
+    LogEnemyLine(logPrefix + text);
+    ShowEnemyMessage(topic, text);
+}
