@@ -21,13 +21,19 @@ const std::vector<std::string> RuleFolders = {"state/", "simulation/"};
 // The rule files of the other subsystems (header and unit), by path without extension; each new
 // rule file outside the two folders joins this list.
 const std::set<std::string> RuleFilesElsewhere = {
-    "combat/CombatHazards", "combat/CombatLog", "combat/CombatMessages", "combat/CombatOutcome", "combat/CombatSetup", "combat/CombatSide",
-    "combat/CombatState", "combat/EffectSlots", "combat/EnemyShipSetup", "combat/MissileImpacts", "combat/RandomSkillBar", "combat/FleetBattle", "crew/CareerProgress",
+    "combat/CombatHazards", "combat/CombatLog",      "combat/CombatMessages", "combat/CombatOutcome",
+    "combat/CombatSetup",   "combat/CombatSide",     "combat/CombatState",    "combat/EffectSlots",
+    "combat/EnemyActions",  "combat/EnemyShipSetup", "combat/EnemyTurn",      "combat/FleetBattle",
+    "combat/GunFire",       "combat/MissileImpacts", "combat/NewTurn",        "combat/PlayerActions",
+    "combat/PlayerTurn",    "combat/RandomSkillBar", "combat/SceneEvents",    "combat/TurnRules",
+    "crew/CareerProgress",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "crew/RetirementSteps",
     "story/StoryLines",     "trade/Companies",
-    "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
+    "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",
+    "crew/Uniform",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
+    "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers

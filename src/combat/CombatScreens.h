@@ -59,3 +59,10 @@ void RunEncounterCombat(const EncounterAnnouncement& announcement);
 void RefreshFleetBattle();
 // Shows the fleet-battle screen modally for one battle; FleetBattleWon holds the outcome afterwards.
 void ShowFleetBattleScreen();
+
+// The turn's marks on both layouts of the combat screen: the "End this turn" label, and the lit
+// end-turn and popup-close pictures put out when the player's turn ends.
+void EnableEndTurn(bool enabled);
+void PutOutCombatHover();
+// Copies both message panels and both ship pictures of the normal layout into the large one.
+void MirrorCombatPanels();

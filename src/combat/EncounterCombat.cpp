@@ -4,6 +4,7 @@
 
 #include "audio/Sound.h"
 #include "combat/CombatSetup.h"
+#include "combat/SceneEvents.h"
 #include "combat/Screen_ShipCombat.h"
 #include "shell/MessageBoxes.h"
 #include "travel/TravelScreenService.h"
@@ -36,6 +37,7 @@ void RunEncounterCombat(const EncounterAnnouncement& announcement)
     Announce(announcement);
     ShowCombatEventIntro();
     EmptyCombatHook();
+    ApplySceneEventEffects();
     RefreshCombatScreen();
     HideTravelScreenForFight();
     if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();

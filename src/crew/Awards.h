@@ -1,20 +1,21 @@
 // The promotion screen as the war and career rules reach it: an award presented with its
-// ceremony. A plain service header: the form lives in crew/Screen_Promotion.h.
+// ceremony beside the player's uniform. A plain service header: the form lives in
+// crew/Screen_Promotion.h.
 #pragma once
 
 #include <string>
 
 struct Award {
-    std::string heading;
-    std::string nameLine1;  // the award's name, over two lines
-    std::string nameLine2;
-    std::string background;  // picture files
-    std::string medal;
-    std::string citation;
+    std::string heading = {};
+    std::string nameLine1 = {};  // the award's name, over two lines
+    std::string nameLine2 = {};
+    std::string background = {};  // picture files
+    std::string medal = {};       // drawn over the background; empty shows none
+    std::string citation = {};
+    bool stretchBackground = false;
 };
 
 // Fills the promotion screen with the award and shows it modally.
 void PresentAward(const Award& award);
-// Composes the player's uniform picture on the promotion screen; the uniform pictures come with
-// the status screen.
+// Composes the player's uniform on the promotion screen, as the status screen shows it.
 void ComposePromotionUniform();

@@ -1,15 +1,125 @@
 #include "crew/CareerProgress.h"
 
+#include "audio/Sound.h"
+#include "crew/CareerAwards.h"
+#include "crew/SkillChoice.h"
+#include "shell/MessageBoxes.h"
+#include "simulation/Markets.h"
+#include "simulation/MissionOffers.h"
+#include "state/Abilities.h"
 #include "state/GameData_Character.h"
+#include "state/GameData_Equipment.h"
+#include "state/Money.h"
 #include "state/Variables.h"
+#include "state/records/FactionRecord.h"
+#include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
+#include "state/records/ShipRecord.h"
+#include "state/records/SystemRecord.h"
+#include "travel/LocationPictures.h"
+#include "travel/TravelRedraw.h"
+
+#include <string>
 
 namespace {
 constexpr int32_t HighestLevel = 20;
+constexpr int32_t SkillUpgradeLevel = 19;
+constexpr const char* Congratulations = "Congratulations!";
+
+bool Member(int32_t faction) { return faction >= Fac::Federation && faction <= Fac::Dedivez; }
+
+// Independents receive cash for every level, more at a new civilian standing.
+int32_t LevelReward(int32_t level, bool standing)
+{
+    struct Band {
+        int32_t highestLevel;
+        int32_t standing;
+        int32_t other;
+    };
+    static constexpr Band Bands[] = {{10, 10'000, 5'000}, {14, 25'000, 10'000}, {18, 100'000, 50'000},
+                                     {HighestLevel, 200'000, 100'000}};
+    for (const Band& band : Bands)
+        if (level <= band.highestLevel) return (standing ? band.standing : band.other) * level;
+    return 0;
 }
 
-// The level-up itself; its ceremony (messages, rewards, promotions, the ability choice) comes
-// with the crew screens.
+void RewardIndependent(int32_t level)
+{
+    PlayAwardJingle();
+    const bool standing = IsRankLevel(level) || level == HighestLevel;
+    if (!standing)
+        ShowInformation(Congratulations,
+                        "You have gathered enough experience to advance to a new experience level and get a cash "
+                        "reward.");
+    else if (level == HighestLevel)
+        ShowInformation(Congratulations, "You have reached the peak of your career. Everyone in the galaxy knows "
+                                         "you and your name will be known forever.");
+    else
+        ShowInformation(Congratulations, "You have gathered enough experience to advance to a higher civilian standing.");
+    const std::string amount = PayReward(LevelReward(level, standing));
+    ShowExperienceMessage("You receive a reward of $ " + amount + " for gaining a new experience level. " +
+                          (standing ? "Well done!" : "Not long now until you move up to a higher civilian standing."));
+}
+
+// At the last level a member is given a planet of the faction's heartland, or promised it.
+void GrantOwnPlanet(int32_t faction)
+{
+    struct Place {
+        int32_t system;
+        int32_t location;
+    };
+    static constexpr Place Promised[] = {{8, 4}, {14, 5}, {6, 3}, {20, 2}};
+    const auto [s, l] = Promised[faction - 1];
+    Player[PlayerF::HomePlanetGranted] = 1;
+    const std::string where = "the planet " + LocationTexts[s][l][Loc::TextName] + " in the " +
+                              SystemNames[s][Sys::TextName] + " system.";
+    const std::string text =
+        Locations[s][l][Loc::Owner] == faction
+            ? "Congratulations! For your good services you have been granted the private ownership of " + where +
+                  " This is the highest reward you ever dreamed of achieving."
+            : "You have been promised the private ownership of " + where +
+                  " Right now your faction is not in control of this planet. If the opportunity should arise, "
+                  "conquer it and at the time you retire its yours alone!";
+    ShowPictureMessage(GetLocationPictureName(Locations[s][l][Loc::Picture]) + "r.jpg", "Your own planet!", text);
+}
+
+void RevealHideoutsToSyndicate()
+{
+    if (!PlayerHasAbility(Ability::Syndicate)) return;
+    for (int32_t s = 1; s <= LastSystem; ++s)
+        for (int32_t l = 1; l <= LastLocation; ++l) {
+            if (Locations[s][l][Loc::Kind] != Loc::KindPirateHideout) continue;
+            Locations[s][l][Loc::Exists] = 1;
+            Locations[s][l][Loc::HideoutRevealed] = 1;
+        }
+}
+
+// A skill just chosen may change the cargo hold, the hideouts shown, prices, stock and offers.
+void ApplyNewLevel()
+{
+    PlayerShip[Ship::CargoCapacity] = GetCargoCapacity(PlayerShip[Ship::ShipClass], PlayerShip[Ship::CargoUpgrade]);
+    RefreshTradeWindow();
+    RevealHideoutsToSyndicate();
+    UpdateMarketPrices();
+    UpdateMarketStock();
+    GenerateMissionOffers();
+}
+
+void AwardMedal(int32_t flag, bool gold)
+{
+    const int32_t faction = Player[PlayerF::Faction];
+    // Only the four factions have medals; the player's own faction has none to give.
+    if (Player[flag] != 0 || !Member(faction)) return;
+    Player[flag] = 1;
+    PlayAwardJingle();
+    const Award award = MedalAward(faction, gold);
+    ComposePromotionUniform();
+    PresentAward(award);
+    ShowInformation("New ability", "For every new rank or medal you receive you may choose one new ability.");
+    ChooseNewSkill();
+}
+} // namespace
+
 void CheckCareerProgress()
 {
     if (Player[PlayerF::ExperiencePoints] < GetExperienceForLevel(Player[PlayerF::Level])) return;
@@ -17,4 +127,47 @@ void CheckCareerProgress()
     Player[PlayerF::Level] += 1;
     Player[PlayerF::ExperiencePoints] = 0;  // points beyond the threshold are dropped
     Player[PlayerF::Lives] += 1;
+    const int32_t level = Player[PlayerF::Level];
+    const int32_t faction = Player[PlayerF::Faction];
+    const bool member = Member(faction);
+
+    if (member)
+        ShowInformation(Congratulations, "You have been rewarded!");
+    else
+        RewardIndependent(level);
+
+    Award award;
+    bool ceremony = false;
+    if (member && IsRibbonLevel(level)) {
+        PlayAwardJingle();
+        Player[PlayerF::Ribbons] += 1;
+        award = RibbonAward(faction, level);
+        ceremony = true;
+    } else if (IsRankLevel(level)) {
+        PlayPromotionJingle();
+        Player[PlayerF::Rank] += 1;
+        award = PromotionAward(faction, Player[PlayerF::Rank], level, Player[PlayerF::Profession]);
+        ceremony = true;
+    } else if (member && level == HighestLevel) {
+        PlayPromotionJingle();
+        GrantOwnPlanet(faction);
+    }
+    if (ceremony) {
+        ComposePromotionUniform();
+        PresentAward(award);
+    }
+    if (IsRankLevel(level) || level == HighestLevel) {
+        ShowInformation("New ability", "For every new rank you receive you may choose one new ability.");
+        ChooseNewSkill();
+    }
+    if (level == SkillUpgradeLevel)
+        ShowPictureMessage(GetHeroPortraitFile(), "Skill upgrade!",
+                           "Looking back at how you started you feel your skills have significantly improved over "
+                           "time. Your standard \"fire gun\", \"fire missile\" and \"fire ECM\" abilities have been "
+                           "upgraded.");
+    ApplyNewLevel();
 }
+
+void AwardSilverStar() { AwardMedal(PlayerF::SilverMedal, false); }
+
+void AwardGoldStar() { AwardMedal(PlayerF::GoldMedal, true); }

@@ -1,5 +1,12 @@
 // The player's career: experience levels, promotions and awards.
 #pragma once
 
-// Grants at most one experience level when the points reach the next threshold, with its ceremony.
+// Grants at most one experience level when the points reach the next threshold, with its
+// ceremony: cash and civilian standings for independents, ribbons and promotions for members of a
+// faction, an own planet at the last level, and a new skill with every rank.
 void CheckCareerProgress();
+
+// The silver and the gold star, each once per game, for members of factions 1..4, with their
+// ceremony and a new skill.
+void AwardSilverStar();
+void AwardGoldStar();

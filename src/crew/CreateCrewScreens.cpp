@@ -2,6 +2,7 @@
 
 #include "crew/Screen_HighScores.h"
 #include "crew/Screen_Message9.h"
+#include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_Promotion.h"
 #include "crew/Screen_Retire2.h"
 #include "crew/Screen_SelectNewAbility.h"
@@ -16,4 +17,5 @@ void CreateCrewScreens()
     app.CreateScreen(Form42);
     app.CreateScreen(FMessage9);
     app.CreateScreen(FRetire2);
+    app.CreateScreen(Form26);
 }

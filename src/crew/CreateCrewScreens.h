@@ -1,6 +1,6 @@
 // Creates the crew subsystem's screens at start-up.
 #pragma once
 
-// The high scores, the choice of a new ability and the promotion screen; later calls change
+// The high scores, the skill tree, the promotion and the personal status screens; later calls change
 // nothing.
 void CreateCrewScreens();

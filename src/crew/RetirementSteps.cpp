@@ -100,7 +100,7 @@ RetirementStep Promotion(int32_t score)
 {
     const int32_t faction = Player[PlayerF::Faction];
     const int32_t rank = Player[PlayerF::Rank];
-    const int32_t ribbons = Player[PlayerF::RibbonRow2];
+    const int32_t ribbons = Player[PlayerF::Ribbons];
     const std::string rankName = GetRankName(faction, rank);
     std::string text = faction == Independent || faction == OwnFaction
                            ? "You have acquired the reputation of " + rankName

@@ -3,21 +3,51 @@
 #include "crew/Awards.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Panel.h"
+#include "shell/ScreenLook.h"
 
 TForm42* Form42 = nullptr;
 
-TForm42::TForm42() : MessageBoxForm("Form42", 480, 520, {})
+namespace {
+constexpr int ScreenWidth = 651;
+constexpr int ScreenHeight = 410;
+constexpr Rect UniformPanel{20, 41, 300, 300};
+constexpr Rect ContinueBounds{193, 355, 258, 54};
+constexpr int ContinueButton = 1;
+constexpr int AwardTitlePoints = 16;
+} // namespace
+
+TForm42::TForm42() : MessageBoxForm("Form42", ScreenWidth, ScreenHeight, {})
 {
-    Image2 = AddImage("Image2", {0, 0, 480, 520});
-    Image2->SetStretch(true);
-    Label2 = AddTopic("Label2", {16, 12, 448, 26});
-    Label3 = AddTopic("Label3", {16, 44, 448, 26});
-    Label4 = AddTopic("Label4", {16, 72, 448, 26});
-    Image1 = AddImage("Image1", {165, 110, 150, 200});
+    using namespace ScreenLook;
+    SetColor(Colors::Black);
+    // The areas around the button take its highlight away.
+    AddUnhighlightArea("Image3", {0, 0, ScreenWidth, ContinueBounds.y});
+    AddUnhighlightArea("Image4", {0, ContinueBounds.y, ContinueBounds.x, ScreenHeight - ContinueBounds.y});
+    AddUnhighlightArea("Image5", {ContinueBounds.x + ContinueBounds.w, ContinueBounds.y,
+                                  ScreenWidth - ContinueBounds.x - ContinueBounds.w, ScreenHeight - ContinueBounds.y});
+
+    Label2 = AddText("Label2", {352, 16, 265, 90}, HeadingPoints, FontBold, Colors::White);
+    Label2->SetWordWrap(true);
+    Label2->SetAlignment(TextAlign::Centre);
+    Label2->SetLayout(VerticalAlign::Centre);
+    Label3 = AddText("Label3", {343, 128, 294, 28}, AwardTitlePoints, FontBold, Colors::White);
+    Label3->SetAlignment(TextAlign::Centre);
+    Label4 = AddText("Label4", {337, 158, 306, 22}, HeadingPoints, FontNormal, Colors::White);
+    Label4->SetAlignment(TextAlign::Centre);
+    Image2 = AddImage("Image2", {434, 199, 102, 65});
+    Image1 = AddImage("Image1", {437, 201, 95, 60});
     Image1->SetStretch(true);
-    Label5 = AddBodyText("Label5", {24, 320, 432, 120});
-    Image* button = AddButton("Interface1", {140, 460, 200, 44}, "Message1Int_06.jpg", "Message1Int_06_Highlighted.jpg");
-    AddButtonCaption("Label1", button->Bounds(), "Continue", 1);
+    Label5 = AddText("Label5", {368, 275, 236, 71}, TextPoints, FontItalic, Colors::White);
+    Label5->SetWordWrap(true);
+    Label5->SetAlignment(TextAlign::Centre);
+
+    Panel5 = AddPanel("Panel5", UniformPanel, Colors::Black);
+    Uniform.Build(*this, *Panel5, {0, 0});
+    BindUnhighlight(*Uniform.Image33);
+
+    Interface11 = AddButton("Interface11", ContinueBounds, "PromotionScreen_11.jpg", "PromotionScreenH_11.jpg");
+    Topic = AddButtonCaption("Topic", ContinueBounds, "Continue", ContinueButton);
 }
 
 BoxContent TForm42::Content() const
@@ -25,7 +55,7 @@ BoxContent TForm42::Content() const
     return {.topic = CaptionOf(Label2),
             .topic2 = CaptionOf(Label3) + " " + CaptionOf(Label4),
             .text = CaptionOf(Label5),
-            .picture = PictureOf(Image1)};
+            .picture = Image1->Visible() ? PictureOf(Image1) : PictureOf(Image2)};
 }
 
 void PresentAward(const Award& award)
@@ -33,10 +63,12 @@ void PresentAward(const Award& award)
     Form42->Label2->SetCaption(award.heading);
     Form42->Label3->SetCaption(award.nameLine1);
     Form42->Label4->SetCaption(award.nameLine2);
+    Form42->Image2->SetStretch(award.stretchBackground);
     Form42->Image2->SetPicture(award.background);
-    Form42->Image1->SetPicture(award.medal);
+    Form42->Image1->SetVisible(!award.medal.empty());
+    if (!award.medal.empty()) Form42->Image1->SetPicture(award.medal);
     Form42->Label5->SetCaption(award.citation);
     Form42->ShowModal();
 }
 
-void ComposePromotionUniform() {}
+void ComposePromotionUniform() { Form42->Uniform.Compose(); }

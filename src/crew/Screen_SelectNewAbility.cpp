@@ -1,21 +1,67 @@
 #include "crew/Screen_SelectNewAbility.h"
 
+#include "audio/Sound.h"
+#include "crew/SkillChoice.h"
+#include "crew/SkillPopupText.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "shell/BlindModeLabels.h"
+#include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
 #include "state/GameData_Skills.h"
+#include "state/Variables.h"
 
 #include <string>
 
+uint8_t SkillScreenViewOnly = 0;
+uint8_t ShowingEnemyAbility = 0;
 TForm17* Form17 = nullptr;
 
 namespace {
 constexpr int ScreenWidth = 543;
 constexpr int ScreenHeight = 488;
-constexpr Rect Slot1Bounds{26, 102, 53, 53};
+constexpr int SlotSize = 53;
+constexpr int TitleAreaHeight = 90;
 constexpr Rect PopupBounds{77, 14, 379, 461};
-constexpr const char* NoRequirements = "No requirements";
+constexpr Rect CloseBounds{132, 432, 276, 56};
+constexpr int CloseButton = 1;
+constexpr int PopupCloseButton = 1;
+constexpr int PopupChooseButton = 2;
+constexpr Color BlindYellow{255, 255, 0};
+constexpr int BlindLabelPoints = 7;
+
+// Top left of slots 1..22.
+constexpr Point SlotPlaces[SkillTreeSlots + 1] = {
+    {},         {26, 102},  {142, 99},  {247, 99},  {351, 99},  {466, 104}, {93, 167},  {195, 167},
+    {296, 167}, {402, 167}, {26, 254},  {142, 233}, {247, 233}, {350, 233}, {466, 254}, {26, 323},
+    {195, 300}, {299, 300}, {466, 323}, {194, 369}, {299, 369}, {119, 369}, {372, 369},
+};
+
+int32_t SlotValue(int32_t slot)
+{
+    return slot >= 1 && slot <= SkillTreeSlots ? int32_t(Form17->Image_Skill[size_t(slot)]->Tag) : 0;
+}
+
+void FillPopup(const SkillPopupText& text)
+{
+    TForm17& f = *Form17;
+    f.PI_SkillName->SetCaption(text.name);
+    f.PI_QuoteHeading->SetCaption(text.quoteHeading);
+    f.PI_SkillImage->SetPicture(text.picture);
+    f.PI_SkillQuote->SetCaption(text.quote);
+    f.PI_SkillText->SetCaption(text.description);
+    f.PI_SkillReq->SetCaption(text.actionPoints);
+    f.PI_SkillDetails->SetCaption(text.requirements);
+    f.PopupInterface_Panel->SetBounds(PopupBounds);
+    f.PopupInterface_Panel->Show();
+}
+
+void EnableChoice(TForm17& form, bool enabled)
+{
+    form.Popup_Interface4->SetEnabled(enabled);
+    form.Popup_Interface4_Text->SetEnabled(enabled);
+}
 } // namespace
 
 TForm17::TForm17() : Form("Form17", ScreenWidth, ScreenHeight)
@@ -23,42 +69,207 @@ TForm17::TForm17() : Form("Form17", ScreenWidth, ScreenHeight)
     using namespace ScreenLook;
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
-    Image_Skill1 = AddImage("Image_Skill1", Slot1Bounds);
+    // Over the background and the bottom bar the close button goes back to its plain picture;
+    // over the title the popup goes away.
+    closeHover_.BindReset(*AddImage("Image1", {0, TitleAreaHeight, ScreenWidth, ScreenHeight - TitleAreaHeight}));
+    Image* title = AddImage("Image3", {0, 0, ScreenWidth, TitleAreaHeight});
+    title->OnMouseMove = [this](Control&, int, int) {
+        closeHover_.Reset();
+        PopupInterface_Panel->Hide();
+    };
+    AddScreenText(*this, "Label1", {0, 16, ScreenWidth, 30}, "Your skills && abilities:", TitlePoints, FontBold,
+                  TitleColor, TextAlign::Centre);
+    AddScreenText(*this, "Label2", {0, 50, ScreenWidth, 20}, "In Vizizide 5 every profession has a unique skill tree.",
+                  TextPoints + 1, FontItalic, TextColor, TextAlign::Centre);
+    AddSlots();
 
-    PopupInterface_Panel = AddPanel("PopupInterface_Panel", PopupBounds, PanelColor);
-    PopupInterface_Panel->Hide();
-    Control* popup = PopupInterface_Panel;
-    PI_SkillName = AddScreenText(*this, "PI_SkillName", {16, 12, 347, 24}, "", HeadingPoints, FontBold, TitleColor,
-                                 TextAlign::Left, popup);
-    PI_SkillImage = AddImage("PI_SkillImage", {16, 42, 53, 53}, "", "", "", popup);
-    PI_SkillQuote = AddScreenText(*this, "PI_SkillQuote", {16, 104, 347, 60}, "", TextPoints, FontNormal, TextColor,
-                                  TextAlign::Left, popup);
-    PI_SkillText = AddScreenText(*this, "PI_SkillText", {16, 170, 347, 150}, "", TextPoints, FontNormal, TextColor,
-                                 TextAlign::Left, popup);
-    PI_SkillReq = AddScreenText(*this, "PI_SkillReq", {16, 326, 347, 18}, "", TextPoints, FontNormal, TextColor,
-                                TextAlign::Left, popup);
-    PI_SkillDetails = AddScreenText(*this, "PI_SkillDetails", {16, 350, 347, 40}, "", TextPoints, FontNormal,
-                                    TextColor, TextAlign::Left, popup);
-    Popup_Interface4 = AddImage("Popup_Interface4", {190, 405, 170, 44}, "skill_desc_04.jpg", "Choose skill", "", popup);
-    Popup_Interface4->SetEnabled(false);
+    const PictureButton close = AddPictureButton(
+        *this, closeHover_, CloseButton,
+        {"Interface46", "Topic", CloseBounds, "Close",
+         HoverPictures::Pair("LevelUpScreenwithButton_46.jpg", "LevelUpScreenwithButtonON_46.jpg")},
+        [this](Control&) { Interface46Click(); });
+    Interface46 = close.picture;
+    Topic = close.caption;
+
+    AddBlindLabels();
+    AddPopup();
 }
 
-void BuildSkillTree() {}
+void TForm17::AddSlots()
+{
+    for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot) {
+        const Point at = SlotPlaces[slot];
+        Image* image = AddImage("Image_Skill" + std::to_string(slot), {at.x, at.y, SlotSize, SlotSize});
+        image->SetStretch(true);
+        image->OnMouseDown = [this, slot](Control&, MouseButton, int, int) { SlotMouseDown(slot); };
+        Image_Skill[size_t(slot)] = image;
+    }
+    Image_Skill1 = Image_Skill[1];
+}
+
+void TForm17::AddPopup()
+{
+    using namespace ScreenLook;
+    PopupInterface_Panel = AddPanel("PopupInterface_Panel", PopupBounds, PanelColor);
+    PopupInterface_Panel->SetBevel(true);
+    PopupInterface_Panel->Hide();
+    Control* popup = PopupInterface_Panel;
+    Image* background = AddImage("Popup_Interface1", {0, 0, PopupBounds.w, PopupBounds.h}, "", "", "", popup);
+    popupHover_.BindReset(*background);
+
+    auto text = [this, popup](const char* name, const Rect& bounds, const char* caption, unsigned style, Color color) {
+        return AddScreenText(*this, name, bounds, caption, TextPoints, style, color, TextAlign::Left, popup);
+    };
+    PI_SkillName = AddScreenText(*this, "PI_SkillName", {16, 12, 347, 24}, "", HeadingPoints + 1, FontBold, TitleColor,
+                                 TextAlign::Left, popup);
+    // The picture only shows the skill; a click on it does nothing.
+    PI_SkillImage = AddImage("PI_SkillImage", {16, 44, 53, 53}, "", "", "", popup);
+    PI_QuoteHeading = text("Label22", {82, 44, 281, 16}, "Quote:", FontBold, TitleColor);
+    PI_SkillQuote = text("PI_SkillQuote", {82, 60, 281, 60}, "", FontItalic, TextColor);
+    text("Label23", {16, 126, 347, 16}, "Description:", FontBold, TitleColor);
+    PI_SkillText = text("PI_SkillText", {16, 142, 347, 170}, "", FontNormal, TextColor);
+    text("Label24", {16, 318, 347, 16}, "Action points:", FontBold, TitleColor);
+    PI_SkillReq = text("PI_SkillReq", {16, 334, 347, 18}, "", FontNormal, TextColor);
+    text("Label25", {16, 358, 347, 16}, "Requirements:", FontBold, TitleColor);
+    PI_SkillDetails = text("PI_SkillDetails", {16, 374, 347, 34}, "", FontNormal, TextColor);
+
+    const PictureButton close = AddPictureButton(
+        *this, popupHover_, PopupCloseButton,
+        {"Popup_Interface2", "Popup_Interface2_Text", {16, 410, 170, 44}, "Close",
+         HoverPictures::Pair("skill_desc_02.jpg", "skill_desc_02b.jpg"), {}, popup},
+        [this](Control&) { Popup_Interface2Click(); });
+    Popup_Interface2 = close.picture;
+    Popup_Interface2_Text = close.caption;
+    const PictureButton choose = AddPictureButton(
+        *this, popupHover_, PopupChooseButton,
+        {"Popup_Interface4", "Popup_Interface4_Text", {193, 410, 170, 44}, "Choose skill",
+         HoverPictures::Pair("skill_desc_04.jpg", "skill_desc_04b.jpg"), {}, popup},
+        [this](Control&) { Popup_Interface4Click(); });
+    Popup_Interface4 = choose.picture;
+    Popup_Interface4_Text = choose.caption;
+    EnableChoice(*this, false);
+}
+
+void TForm17::AddBlindLabels()
+{
+    auto add = [this](size_t index, const Rect& bounds) {
+        Label* label = AddScreenText(*this, "BlindCompatibility_Label" + std::to_string(index), bounds, "",
+                                     BlindLabelPoints, FontBold, BlindYellow, TextAlign::Centre);
+        label->Hide();
+        BlindCompatibility_Label[index] = label;
+        return label;
+    };
+    Label* modeSwitch = add(1, {0, 74, ScreenWidth, 16});
+    modeSwitch->SetCaption("Compatibility mode for the visually impaired (Click to turn off!)");
+    modeSwitch->OnClick = [this](Control&) { BlindCompatibility_Label1Click(); };
+    for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot) {
+        const Point at = SlotPlaces[slot];
+        add(size_t(slot + 1), {at.x - 20, at.y + SlotSize, SlotSize + 40, 14})->OnClick = [this, slot](Control&) {
+            SlotMouseDown(slot);
+        };
+    }
+}
+
+void TForm17::SlotMouseDown(int32_t slot)
+{
+    if (SkillScreenViewOnly == 1) {
+        PlayButtonSound();
+        PlayOpenWindowSound();
+        ShowSkillPopupView(slot);
+        return;
+    }
+    if (slot == 10) PlayButtonSound();
+    ShowSkillPopupChoose(slot);
+}
+
+void TForm17::Popup_Interface4Click()
+{
+    if (!Popup_Interface4->Enabled()) return;
+    PlayButtonSound();
+    PopupInterface_Panel->Hide();
+    LearnSkillValue(PendingValue);
+    Close();
+}
+
+void TForm17::Popup_Interface2Click() { PopupInterface_Panel->Hide(); }
+
+void TForm17::Interface46Click()
+{
+    if (!Interface46->Enabled()) return;
+    PlayButtonSound();
+    Close();
+}
+
+void TForm17::BlindCompatibility_Label1Click() { ToggleBlindMode(); }
+
+void BuildSkillTree()
+{
+    TForm17& f = *Form17;
+    // A choice with nothing left to choose may be closed too.
+    const bool closable = SkillScreenViewOnly == 1 || !AnySkillSlotChoosable();
+    f.Interface46->SetEnabled(closable);
+    f.Topic->SetEnabled(closable);
+    for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot) {
+        const int32_t value = SkillTreeValue(slot);
+        if (value == 0) continue;
+        Image& image = *f.Image_Skill[size_t(slot)];
+        image.Tag = value;
+        const std::string stem = value > 0 ? GetCombatSkillPicture(value) : GetAbilityPicture(-value);
+        image.SetPicture(stem + (SkillValueLearned(value) ? "_over.jpg" : "_off.jpg"));
+        image.SetCaption(SkillValueName(value));
+        image.Hint = SkillValueName(value);
+    }
+    UpdateSkillTreeBlindLabels();
+}
 
 void ShowSkillPopupView(int32_t slot)
 {
-    const int32_t item = slot == 1 ? Form17->Image_Skill1->Tag : 0;
-    if (item == 0) return;
-    const bool combatSkill = item > 0;
-    Form17->PI_SkillName->SetCaption(combatSkill ? GetCombatSkillName(item) : GetAbilityName(-item));
-    Form17->PI_SkillImage->SetPicture((combatSkill ? GetCombatSkillPicture(item) : GetAbilityPicture(-item)) +
-                                      "_over.jpg");
-    Form17->PI_SkillQuote->SetCaption(combatSkill ? GetCombatSkillQuote(item) : GetAbilityQuote(-item));
-    Form17->PI_SkillText->SetCaption(combatSkill ? GetCombatSkillDescription(item) : GetAbilityDescription(-item));
-    Form17->PI_SkillReq->SetCaption(
-        combatSkill ? "Action points: " + std::to_string(GetPlayerSkillApCost(item)) + " pts." : "-");
-    Form17->PI_SkillDetails->SetCaption(NoRequirements);  // slot 1 has no prerequisites
-    Form17->Popup_Interface4->SetEnabled(false);
-    Form17->PopupInterface_Panel->SetBounds(PopupBounds);
-    Form17->PopupInterface_Panel->Show();
+    int32_t value = SlotValue(slot);
+    // Here the enemy ship's special reads as the ship special skill; the combat screens' popups
+    // describe the ship's own special (DescribeShipSpecial).
+    if (value == EnemyShipSpecialValue) value = Skill::ShipSpecial;
+    if (value != 0) {
+        FillPopup(DescribeSkill(value, slot, ShowingEnemyAbility == 1));
+        EnableChoice(*Form17, false);
+    }
+    PopupShipSpecial = 0;
+}
+
+void ShowSkillPopupChoose(int32_t slot)
+{
+    TForm17& f = *Form17;
+    const int32_t value = SlotValue(slot);
+    f.PendingValue = value;
+    f.PendingSlot = slot;
+    if (value == 0) return;
+    EnableChoice(f, !SkillValueLearned(value) && CheckSkillRequirements(slot));
+    PlayOpenWindowSound();
+    FillPopup(DescribeSkill(value, slot, false));
+}
+
+void UpdateSkillTreeBlindLabels()
+{
+    TForm17& f = *Form17;
+    for (size_t n = 1; n < f.BlindCompatibility_Label.size(); ++n) {
+        Label& label = *f.BlindCompatibility_Label[n];
+        label.SetVisible(BlindMode == 1);
+        if (n >= 2) label.SetCaption(f.Image_Skill[n - 1]->Hint);
+    }
+}
+
+void ChooseNewSkill()
+{
+    SkillScreenViewOnly = 0;
+    BuildSkillTree();
+    Form17->PopupInterface_Panel->Hide();
+    Form17->ShowModal();
+}
+
+void ViewSkills()
+{
+    SkillScreenViewOnly = 1;
+    BuildSkillTree();
+    Form17->PopupInterface_Panel->Hide();
+    Form17->ShowModal();
+    SkillScreenViewOnly = 0;
 }

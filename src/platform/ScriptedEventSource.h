@@ -62,6 +62,8 @@ public:
     ScriptedEventSource& Call(std::function<void()> action);
 
     void SetIdlePolicy(IdlePolicy policy) { policy_ = std::move(policy); }
+    // The policy in place, for one that asks it first and then adds its own steps.
+    const IdlePolicy& GetIdlePolicy() const { return policy_; }
     // How long the loop may run on timers alone after the steps ran out before the run fails.
     void SetIdleLimit(uint64_t ms) { idleLimit_ = ms; }
     bool Finished() const { return steps_.empty() && events_.empty() && waitLeft_ == 0; }

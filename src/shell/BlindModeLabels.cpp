@@ -1,8 +1,10 @@
 #include "shell/BlindModeLabels.h"
 
+#include "crew/Screen_SelectNewAbility.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
 #include "shell/MessageBoxes.h"
+#include "shell/Screen_Settings.h"
 #include "shell/Select_Race.h"
 #include "state/Variables.h"
 #include "travel/TravelRedraw.h"
@@ -10,6 +12,7 @@
 void ApplyBlindModeChange()
 {
     UpdateTravelBlindLabels();
+    UpdateSkillTreeBlindLabels();
     UpdateFactionBlindLabels();
 }
 
@@ -19,5 +22,22 @@ void SwitchBlindModeOff()
     EnemyMessageInterval = DefaultMessageInterval;
     BlindMode = 0;
     ShowInformation("Compatibility mode", "The compatibility mode for the blind and visually impaired has been turned off.");
+    ApplyBlindModeChange();
+}
+
+void ToggleBlindMode()
+{
+    if (BlindMode == 1) {
+        SwitchBlindModeOff();
+        return;
+    }
+    if (!AskYesNo("Compatibility mode",
+                  "This game offers a compatibility mode for the blind and visually impaired. It will add additional "
+                  "text and help to the interface. Not recommended for the general user. Do you wish to turn this "
+                  "mode on?"))
+        return;
+    PlayerMessageInterval = BlindMessageInterval;
+    EnemyMessageInterval = BlindMessageInterval;
+    BlindMode = 1;
     ApplyBlindModeChange();
 }

@@ -10,3 +10,5 @@ void ApplyBlindModeChange();
 // Switches the mode off: the combat messages go back to their default pace, the information box
 // says so, and every screen's labels follow.
 void SwitchBlindModeOff();
+// The switch of the screens that offer both ways: off at once, or on after the player agrees.
+void ToggleBlindMode();

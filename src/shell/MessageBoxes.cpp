@@ -51,11 +51,15 @@ void ShowLootMessage(const std::string& picture, const std::string& text)
 
 void ShowExperienceMessage()
 {
+    ShowExperienceMessage("You receive some experience points. The more you have the more likely you will be promoted.");
+}
+
+void ShowExperienceMessage(const std::string& text)
+{
     const int32_t faction = Player[PlayerF::Faction];
     const std::string logo = faction >= 0 && faction < FactionSlots ? FactionNames[faction][Fac::TextLogo] : "";
     FMessage6->Image1->SetPicture(logo + ".jpg");
-    FMessage6->LabelText->SetCaption(
-        "You receive some experience points. The more you have the more likely you will be promoted.");
+    FMessage6->LabelText->SetCaption(text);
     FMessage6->ShowModal();
 }
 

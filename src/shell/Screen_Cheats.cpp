@@ -4,7 +4,7 @@
 #include "combat/CombatOutcome.h"
 #include "combat/Screen_ShipCombat.h"
 #include "crew/CareerProgress.h"
-#include "crew/Screen_SelectNewAbility.h"
+#include "crew/SkillChoice.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -118,13 +118,6 @@ int32_t FastStartShipClass(const FastStart& start, int32_t shipFaction)
     return shipFaction == Fac::Federation ? start.federationClass : start.otherFactionClass;
 }
 
-void ChooseNewAbility()
-{
-    BuildSkillTree();
-    Form17->PopupInterface_Panel->Hide();
-    Form17->ShowModal();
-}
-
 void ClearMissionBoards()
 {
     for (int32_t system = 1; system <= LastSystem; ++system)
@@ -142,7 +135,7 @@ void RunFastStart(const FastStart& start)
     }
     Player[PlayerF::ExperiencePoints] = 0;
     // One choice per rank of the package above the old rank, whether or not the rank was raised.
-    for (int32_t step = oldRank; step < start.rank; ++step) ChooseNewAbility();
+    for (int32_t step = oldRank; step < start.rank; ++step) ChooseNewSkill();
 
     const int32_t shipFaction = FastStartShipFaction();
     const int32_t shipClass = FastStartShipClass(start, shipFaction);

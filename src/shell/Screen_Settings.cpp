@@ -219,19 +219,7 @@ void TForm29::Interface11Click(Control&)
 
 void TForm29::Interface12Click(Control&)
 {
-    if (BlindMode == 1) {
-        SwitchBlindModeOff();
-    } else {
-        if (AskYesNo("Compatibility mode",
-                     "This game offers a compatibility mode for the blind and visually impaired. It will add "
-                     "additional text and help to the interface. Not recommended for the general user. Do you wish "
-                     "to turn this mode on?")) {
-            PlayerMessageInterval = BlindMessageInterval;
-            EnemyMessageInterval = BlindMessageInterval;
-            BlindMode = 1;
-            ApplyBlindModeChange();
-        }
-    }
+    ToggleBlindMode();
     Refresh();
 }
 

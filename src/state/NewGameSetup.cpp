@@ -37,8 +37,8 @@ void WritePlayerStartValues()
     Player[PlayerF::Credits] = StartCredits;
     Player[PlayerF::Level] = 1;
     Player[PlayerF::ExperiencePoints] = 0;
-    Player[PlayerF::RibbonRow1] = 1;
-    Player[PlayerF::RibbonRow2] = 1;
+    Player[PlayerF::PilotWings] = 1;
+    Player[PlayerF::Ribbons] = 1;
     Player[PlayerF::SilverMedal] = 0;
     Player[PlayerF::GoldMedal] = 0;
     Player[PlayerF::WarVictoryMedal] = 0;

@@ -19,8 +19,11 @@ constexpr const char* ExperienceBarStem = "TravelScreen_ExpBar_";
 constexpr int TravelOption = 1;
 constexpr int InfoOption = 2;
 constexpr int MarketOption = 3;
-constexpr int FixedOptionCaptions[] = {4, 5, 6, 7};
-constexpr const char* FixedOptionTexts[] = {"Missions", "Pirating", "Galaxy", "Options"};
+struct FixedOption {
+    int button;
+    const char* caption;
+};
+constexpr FixedOption FixedOptions[] = {{4, "Missions"}, {5, "Pirating"}, {6, "Galaxy"}, {7, "Options"}};
 
 bool ValidSystem(int32_t system)
 {
@@ -96,8 +99,7 @@ OptionCaptions ReadOptionCaptions()
         options.caption[TravelOption] = "Fly to";
         options.caption[MarketOption] = "Prices";
     }
-    for (size_t i = 0; i < std::size(FixedOptionCaptions); ++i)
-        options.caption[FixedOptionCaptions[i]] = FixedOptionTexts[i];
+    for (const FixedOption& option : FixedOptions) options.caption[option.button] = option.caption;
     options.siegeAlert = inGalaxy && StarSystems[system][Sys::Sieged] > 0;
     return options;
 }

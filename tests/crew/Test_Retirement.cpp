@@ -88,7 +88,7 @@ TEST_F(Retirement, CareersScoreStepByStepIntoTheirTitle)
              Player[PlayerF::Credits] = 1'000'000;
              Player[PlayerF::Faction] = 1;
              Player[PlayerF::Rank] = 8;
-             Player[PlayerF::RibbonRow2] = 11;
+             Player[PlayerF::Ribbons] = 11;
              Player[PlayerF::SilverMedal] = Player[PlayerF::GoldMedal] = Player[PlayerF::WarVictoryMedal] = 1;
              Player[PlayerF::MarriageSystem] = 3;
              Player[PlayerF::SpouseFaction] = 2;
@@ -117,7 +117,7 @@ TEST_F(Retirement, CareersScoreStepByStepIntoTheirTitle)
              Player[PlayerF::Faction] = 5;
              Player[PlayerF::Gender] = 2;
              Player[PlayerF::Rank] = 7;
-             Player[PlayerF::RibbonRow2] = 3;
+             Player[PlayerF::Ribbons] = 3;
              Player[PlayerF::MarriageSystem] = 1;
              Player[PlayerF::SpouseFaction] = 1;
              Player[PlayerF::WonWar] = 1;
@@ -154,7 +154,7 @@ TEST_F(Retirement, EachStepExplainsItsScore)
     Player[PlayerF::Credits] = 1'000'000;
     Player[PlayerF::Faction] = 1;
     Player[PlayerF::Rank] = 8;
-    Player[PlayerF::RibbonRow2] = 11;
+    Player[PlayerF::Ribbons] = 11;
     Player[PlayerF::SilverMedal] = Player[PlayerF::GoldMedal] = Player[PlayerF::WarVictoryMedal] = 1;
     const auto steps = ScoreAllSteps();
 
@@ -212,7 +212,7 @@ TEST_F(Retirement, PromotionPointsAreClampedAndMedalsNamedByFaction)
     for (const auto& c : cases) {
         Player[PlayerF::Faction] = c.faction;
         Player[PlayerF::Rank] = c.rank;
-        Player[PlayerF::RibbonRow2] = c.ribbons;
+        Player[PlayerF::Ribbons] = c.ribbons;
         Player[PlayerF::SilverMedal] = c.silver;
         Player[PlayerF::GoldMedal] = c.gold;
         Player[PlayerF::WarVictoryMedal] = c.warMedal;

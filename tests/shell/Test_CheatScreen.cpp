@@ -49,8 +49,8 @@ TEST_F(CheatScreenTest, PromotionReachesTheThresholdOfTheCurrentLevel)
     for (const auto& c : cases) {
         Player[PlayerF::Level] = c.level;
         Player[PlayerF::ExperiencePoints] = 3;
-        script.Click("Form30", "Interface4").Click("Form30", "Label14");
-        PlayCheatScreen();
+        script.Click("Form30", "Interface4");
+        PlayWithCheatScreenShown();
         EXPECT_EQ(Player[PlayerF::Level], c.levelAfter) << c.level;
         EXPECT_EQ(Player[PlayerF::ExperiencePoints], c.pointsAfter) << c.level;
     }

@@ -102,16 +102,3 @@ TEST(Money, TradeInValueIsAThirdOfTheShipAndHalfOfEachItem)
     Player[PlayerF::Credits] = -1000;
     EXPECT_EQ(GetPlayerFortune(), GetShipTradeInValue() - 1000);
 }
-
-TEST(Money, FameRaisesOneLevelAtTheThreshold)
-{
-    ClearGameState();
-    Player[PlayerF::Level] = 3;
-    Player[PlayerF::Lives] = 3;
-    AddFame(GetExperienceForLevel(3) - 1);
-    EXPECT_EQ(Player[PlayerF::Level], 3);
-    AddFame(1000000);
-    EXPECT_EQ(Player[PlayerF::Level], 4);
-    EXPECT_EQ(Player[PlayerF::ExperiencePoints], 0);
-    EXPECT_EQ(Player[PlayerF::Lives], 4);
-}

@@ -1,0 +1,97 @@
+#include "combat/HeadlessCombat.h"
+
+#include "combat/CombatLog.h"
+#include "combat/CombatScreens.h"
+#include "combat/CombatSetup.h"
+#include "combat/CombatState.h"
+#include "combat/CreateCombatScreens.h"
+#include "combat/PlayerTurn.h"
+#include "combat/SceneEvents.h"
+#include "combat/Screen_ShipCombat.h"
+#include "combat/TurnRules.h"
+#include "platform/Application.h"
+#include "platform/ScriptedEventSource.h"
+#include "shell/BoxRecorder.h"
+#include "shell/MessageBoxScreens.h"
+#include "state/GameData_Ships.h"
+#include "state/GameData_Skills.h"
+#include "state/Random.h"
+#include "state/Variables.h"
+#include "state/records/ShipRecord.h"
+
+namespace {
+
+bool PlayersTurn() { return PlayerShip[Ship::ActionPoints] != NotPlayersTurn && !CombatDecided(); }
+
+HeadlessOutcome Outcome()
+{
+    if (EnemyShip[Ship::InPlay] <= 0) return HeadlessOutcome::EnemyDestroyed;
+    if (PlayerShip[Ship::InPlay] <= 0) return HeadlessOutcome::PlayerDestroyed;
+    if (EnemyEscaped != 0 || EnemyEscapePending != 0) return HeadlessOutcome::EnemyEscaped;
+    return HeadlessOutcome::Undecided;
+}
+
+} // namespace
+
+void FireGunsWhileAffordable()
+{
+    while (PlayersTurn() && PlayerShip[Ship::ActionPoints] >= GetPlayerSkillApCost(Skill::FireGuns)) {
+        const int32_t before = PlayerShip[Ship::ActionPoints];
+        UseAbilityInSlot(BarSlot::Guns);
+        if (PlayerShip[Ship::ActionPoints] == before) return;
+    }
+}
+
+void ReadyPlayerShipForCombat(int32_t shipClass)
+{
+    PlayerShip[Ship::InPlay] = 1;
+    PlayerShip[Ship::ShipClass] = shipClass;
+    PlayerShip[Ship::Shields] = GetShipMaxShields(shipClass, PlayerSide);
+    for (const int32_t skill : {Skill::FireGuns, Skill::FireMissiles, Skill::Ecm}) PlayerCombatSkills[skill] = 1;
+}
+
+HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const PlayerTurnPolicy& policy)
+{
+    CreateMessageBoxes();
+    CreateCombatScreens();
+    ScriptedEventSource script;
+    BoxRecorder boxes(script);
+    const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
+    TForm15* screen = nullptr;
+    script.SetIdlePolicy([&](ScriptedEventSource& s) {
+        if (answerBoxes(s)) return true;
+        // The enemy's turn waits for its message timer; the clock runs on to it.
+        if (Application::Instance().TopModalForm() != screen || !PlayersTurn()) return false;
+        if (CombatTurn >= setup.turnLimit) {
+            s.Call(CloseCombatScreen);
+        } else {
+            s.Call([&policy] {
+                policy();
+                EndPlayerTurn();
+            });
+        }
+        return true;
+    });
+
+    SeedRandom(setup.seed);
+    StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);
+    ShowCombatEventIntro();
+    EmptyCombatHook();
+    ApplySceneEventEffects();
+    RefreshCombatScreen();
+    screen = CombatScreenInUse();
+    screen->ShowModal();
+
+    return {Outcome(), CombatTurn, CombatLogText(), boxes.Topics()};
+}
+
+const char* DescribeOutcome(HeadlessOutcome outcome)
+{
+    switch (outcome) {
+    case HeadlessOutcome::EnemyDestroyed: return "enemy destroyed";
+    case HeadlessOutcome::PlayerDestroyed: return "player destroyed";
+    case HeadlessOutcome::EnemyEscaped: return "enemy escaped";
+    case HeadlessOutcome::Undecided: return "undecided";
+    }
+    return "";
+}

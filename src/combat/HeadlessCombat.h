@@ -1,0 +1,47 @@
+// A whole ship combat without anyone at the screen: set up from a seed, the player's turns taken by
+// a simple policy, the enemy's turn paced by the combat screen's own timers on a virtual clock and
+// every message box answered, until the combat screen closes. The same seed gives the same combat
+// log; the tests of the combat rules, the combat benchmark and the combat tool all run combats so.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct HeadlessCombatSetup {
+    uint64_t seed = 1;
+    // The arguments of StartShipCombat.
+    int32_t enemyClass = 1;
+    int32_t faction = 1;
+    int32_t kind = 2;
+    int32_t level = 0;
+    // A combat still running at the start of this turn is called off (two ships without guns).
+    int32_t turnLimit = 500;
+};
+
+enum class HeadlessOutcome { EnemyDestroyed, PlayerDestroyed, EnemyEscaped, Undecided };
+
+struct HeadlessCombatResult {
+    HeadlessOutcome outcome = HeadlessOutcome::Undecided;
+    int32_t turns = 0;       // the turn counter when the combat ended
+    std::string log;         // the whole combat log, one line each
+    std::vector<std::string> boxTopics;  // the message boxes shown, in order
+};
+
+// One turn of the player, acting through UseAbilityInSlot; the runner ends the turn afterwards
+// unless the policy did.
+using PlayerTurnPolicy = std::function<void()>;
+// Fires the guns as long as the action points cover them.
+void FireGunsWhileAffordable();
+
+// Makes the player's ship one of `shipClass` in play with full shields and the three fixed combat
+// skills learned; the rest of the game state stays as it is.
+void ReadyPlayerShipForCombat(int32_t shipClass);
+
+// Runs the combat to its end on the present game state; the combat screens and the message boxes
+// are created when they do not exist yet. Installs its own scripted event source for the run.
+HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup,
+                                       const PlayerTurnPolicy& policy = FireGunsWhileAffordable);
+
+const char* DescribeOutcome(HeadlessOutcome outcome);

@@ -1,0 +1,20 @@
+#include "combat/TurnRules.h"
+
+#include "combat/CombatScreens.h"
+#include "combat/CombatState.h"
+#include "state/Variables.h"
+#include "state/records/ShipRecord.h"
+
+#include <algorithm>
+
+void UpdatePlayerActionPoints()
+{
+    PlayerShip[Ship::ActionPoints] = std::min(PlayerShip[Ship::ActionPoints], MaxActionPoints);
+    UpdateActionPointDisplay();
+}
+
+bool CombatDecided()
+{
+    return PlayerShip[Ship::InPlay] <= 0 || EnemyShip[Ship::InPlay] <= 0 || EnemyEscapePending != 0 ||
+           EnemyEscaped != 0;
+}

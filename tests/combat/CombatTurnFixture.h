@@ -1,0 +1,104 @@
+// A combat in the middle of its first turn, without the set-up: two ships of chosen classes with
+// full shields, only the fixed skills learned and on both bars, no event, no missiles and no reinforcements; the
+// combat screens and the message boxes exist and the boxes are answered.
+#pragma once
+
+#include "combat/CombatLog.h"
+#include "combat/CombatScreens.h"
+#include "combat/CombatState.h"
+#include "combat/CreateCombatScreens.h"
+#include "combat/EffectSlots.h"
+#include "combat/HeadlessCombat.h"
+#include "combat/Screen_ShipCombat.h"
+#include "platform/Application.h"
+#include "platform/Label.h"
+#include "platform/Shape.h"
+#include "platform/ScriptedEventSource.h"
+#include "shell/BoxRecorder.h"
+#include "shell/MessageBoxScreens.h"
+#include "state/GameData_Ships.h"
+#include "state/Variables.h"
+#include "state/records/EffectRecord.h"
+#include "state/records/ShipRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class CombatTurnTest : public ::testing::Test {
+protected:
+    static constexpr int32_t Starwolf = 1;    // size 1, 5 AP, guns of 12 for 2 AP, 100 shields
+    static constexpr int32_t Gettysburg = 17; // 6 AP
+
+    ScriptedEventSource script;
+    BoxRecorder boxes{script};
+
+    void SetUp() override
+    {
+        CreateMessageBoxes();
+        CreateCombatScreens();
+        ClearCombatLog();
+        PlaySoundEffects = 0;
+        AutoEndTurn = 0;
+        SetShips(Starwolf, Starwolf);
+    }
+
+    static void SetShips(int32_t playerClass, int32_t enemyClass)
+    {
+        ClearAllEffects();
+        PlayerMissile.fill(0);
+        EnemyMissile.fill(0);
+        CombatEvent.fill(0);
+        CombatTurn = 0;
+        EnemyEscapePending = 0;
+        EnemyEscaped = 0;
+        EnemyShip.fill(0);
+        std::fill(SkillBar, SkillBar + BarSlots, 0);
+        std::fill(EnemySkillBar, EnemySkillBar + BarSlots, 0);
+        std::fill(PlayerCombatSkills, PlayerCombatSkills + CombatSkillSlots, 0);
+        std::fill(EnemyCombatSkills, EnemyCombatSkills + CombatSkillSlots, 0);
+        ReadyPlayerShipForCombat(playerClass);
+        PlayerShip[Ship::ActionPoints] = GetShipClassValue(playerClass, ShipAttr::ActionPoints);
+        PlayerShip[Ship::ReinforcementCountdown] = -1;
+        EnemyShip[Ship::InPlay] = 1;
+        EnemyShip[Ship::ShipClass] = enemyClass;
+        EnemyShip[Ship::EnemyKind] = 2;
+        EnemyShip[Ship::Shields] = GetShipMaxShields(enemyClass, EnemySide);
+        EnemyShip[Ship::ReinforcementCountdown] = -1;
+        for (int32_t* bar : {SkillBar, EnemySkillBar}) {
+            bar[BarSlot::Guns] = Skill::FireGuns;
+            bar[BarSlot::Missiles] = Skill::FireMissiles;
+            bar[BarSlot::Ecm] = Skill::Ecm;
+        }
+    }
+
+    static void SetEffect(TDataRow* effects, int32_t slot, int32_t skill, int32_t turns)
+    {
+        effects[slot][Effect::Active] = 1;
+        effects[slot][Effect::SkillId] = skill;
+        effects[slot][Effect::TurnsLeft] = turns;
+    }
+
+    // The log lines from `first` on.
+    static std::vector<std::string> LogFrom(size_t first)
+    {
+        std::vector<std::string> lines;
+        const auto& log = CombatLogLines();
+        for (size_t i = first; i < log.size(); ++i) lines.push_back(log[i].text);
+        return lines;
+    }
+
+    static bool Logged(const std::string& line)
+    {
+        const auto& log = CombatLogLines();
+        return std::any_of(log.begin(), log.end(), [&](const CombatLogLine& l) { return l.text == line; });
+    }
+
+    // Lets the enemy-message timer resume the enemy's turn until the player's turn is back.
+    static void RunUntilPlayersTurn()
+    {
+        Application::Instance().RunUntil([] { return PlayerShip[Ship::ActionPoints] != NotPlayersTurn; });
+    }
+};

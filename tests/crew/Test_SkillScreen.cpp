@@ -1,0 +1,137 @@
+#include "crew/Awards.h"
+#include "crew/CareerAwards.h"
+#include "crew/CareerTestSupport.h"
+#include "crew/Screen_Promotion.h"
+#include "crew/Screen_SelectNewAbility.h"
+#include "crew/SkillChoice.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/Screenshot.h"
+#include "platform/Application.h"
+#include "state/GameData_Skills.h"
+#include "state/Variables.h"
+#include "state/records/PlayerRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class SkillScreenTest : public CareerTest {
+protected:
+    void SetUp() override
+    {
+        CareerTest::SetUp();
+        chooseOnShow = false;
+        Player[PlayerF::Profession] = 2;
+    }
+    bool ChooseEnabled() const { return Form17->Popup_Interface4->Enabled() && Form17->Popup_Interface4_Text->Enabled(); }
+};
+
+void Save(Form& form, const std::string& name)
+{
+    PicturePtr shot = CaptureForm(form);
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp")));
+}
+
+TEST_F(SkillScreenTest, TheChoiceOffersOnlyWhatTheRequirementsAllow)
+{
+    PlayerAbilities[1] = 1;  // slot 2, learned at the start
+    bool lockedSlot = true, learnedSlot = true, openSlot = false, closeDisabled = false;
+    std::string requirement;
+    script.Call([&] { closeDisabled = !Form17->Interface46->Enabled(); })
+        .Click("Form17", "Image_Skill20")
+        .Call([&] {
+            lockedSlot = ChooseEnabled();
+            requirement = Form17->PI_SkillDetails->Caption();
+        })
+        .Click("Form17", "Popup_Interface2_Text")
+        .Click("Form17", "Image_Skill2")
+        .Call([&] { learnedSlot = ChooseEnabled(); })
+        .Click("Form17", "Popup_Interface2_Text")
+        .Click("Form17", "Image_Skill6")
+        .Call([&] { openSlot = ChooseEnabled(); })
+        .Click("Form17", "Popup_Interface4_Text");
+    ChooseNewSkill();
+    EXPECT_TRUE(closeDisabled);
+    EXPECT_FALSE(lockedSlot);
+    EXPECT_EQ(requirement, "Advanced cargo manager or SOS buoy");
+    EXPECT_FALSE(learnedSlot);
+    EXPECT_TRUE(openSlot);
+    EXPECT_EQ(PlayerAbilities[3], 1) << "slot 6 of a free trader: cargo manager";
+    EXPECT_FALSE(Form17->Visible());
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(SkillScreenTest, ChosenCombatSkillGoesOnTheBarAndShowsLearned)
+{
+    script.Click("Form17", "Image_Skill1").Click("Form17", "Popup_Interface4");
+    ChooseNewSkill();
+    EXPECT_EQ(PlayerCombatSkills[18], 1);
+    EXPECT_EQ(SkillBar[5], 18);
+    BuildSkillTree();
+    EXPECT_EQ(Form17->Image_Skill[1]->PictureName(), GetCombatSkillPicture(18) + "_over.jpg");
+    EXPECT_EQ(Form17->Image_Skill[2]->PictureName(), GetAbilityPicture(1) + "_off.jpg");
+    EXPECT_EQ(Form17->Image_Skill[2]->Hint, GetAbilityName(1));
+}
+
+TEST_F(SkillScreenTest, ViewingNeverChoosesAndNothingLeftToChooseMayBeClosed)
+{
+    bool anyChoice = false;
+    script.Click("Form17", "Image_Skill1")
+        .Call([&] { anyChoice = Form17->PopupInterface_Panel->Visible() && Form17->Popup_Interface4->Enabled(); })
+        .Click("Form17", "Popup_Interface2_Text")
+        .Click("Form17", "Topic");
+    ViewSkills();
+    EXPECT_FALSE(anyChoice);
+    EXPECT_EQ(PlayerCombatSkills[18], 0);
+
+    for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot) LearnSkillValue(SkillTreeValue(slot));
+    script.Click("Form17", "Topic");
+    ChooseNewSkill();
+    EXPECT_FALSE(Form17->Visible());
+}
+
+TEST_F(SkillScreenTest, BlindModeLabelsNameTheSlots)
+{
+    BlindMode = 1;
+    BuildSkillTree();
+    EXPECT_TRUE(Form17->BlindCompatibility_Label[1]->Visible());
+    EXPECT_EQ(Form17->BlindCompatibility_Label[3]->Caption(), GetAbilityName(1));
+    Form17->Show();
+    Save(*Form17, "crew_skill_tree_blind");
+    Form17->Hide();
+    script.Click("Form17", "BlindCompatibility_Label1");
+    Form17->Show();
+    Application::Instance().RunUntil([this] { return script.Finished(); });
+    Form17->Hide();
+    EXPECT_EQ(BlindMode, 0);
+    EXPECT_FALSE(Form17->BlindCompatibility_Label[3]->Visible());
+}
+
+TEST_F(SkillScreenTest, ScreenshotsOfTheSkillTreeAndThePromotion)
+{
+    PlayerCombatSkills[18] = 1;
+    PlayerAbilities[1] = 1;
+    BuildSkillTree();
+    Form17->Show();
+    Save(*Form17, "crew_skill_tree");
+    ShowSkillPopupChoose(6);
+    Save(*Form17, "crew_skill_tree_popup");
+    Form17->PopupInterface_Panel->Hide();
+    Form17->Hide();
+
+    Player[PlayerF::Rank] = 3;
+    Player[PlayerF::PilotWings] = 2;
+    Player[PlayerF::Ribbons] = 3;
+    const Award award = RibbonAward(1, 5);
+    script.Call([] { Save(*Form42, "crew_promotion_ribbon"); });
+    ComposePromotionUniform();
+    PresentAward(award);
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// Runs seeded ship combats headless, as the tests and the benchmark do, and prints what happened:
+// one combat's whole log, or one line per combat for a range of seeds. The same seed gives the
+// same combat on every machine.
+//
+//     vizizide5_combatrun [--seed N] [--count K] [--player CLASS] [--enemy CLASS] [--kind 1..3] [--level 0..4]
+#include "combat/HeadlessCombat.h"
+#include "state/Variables.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+struct Options {
+    HeadlessCombatSetup setup;
+    int32_t playerClass = 9;
+    long count = 1;
+};
+
+bool ReadOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const long value = std::strtol(argv[i + 1], nullptr, 10);
+        if (std::strcmp(argv[i], "--seed") == 0) options.setup.seed = static_cast<uint64_t>(value);
+        else if (std::strcmp(argv[i], "--count") == 0) options.count = value;
+        else if (std::strcmp(argv[i], "--player") == 0) options.playerClass = static_cast<int32_t>(value);
+        else if (std::strcmp(argv[i], "--enemy") == 0) options.setup.enemyClass = static_cast<int32_t>(value);
+        else if (std::strcmp(argv[i], "--kind") == 0) options.setup.kind = static_cast<int32_t>(value);
+        else if (std::strcmp(argv[i], "--level") == 0) options.setup.level = static_cast<int32_t>(value);
+        else return false;
+    }
+    return argc % 2 == 1 && options.count > 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ReadOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: %s [--seed N] [--count K] [--player CLASS] [--enemy CLASS] [--kind 1..3] "
+                             "[--level 0..4]\n",
+                     argv[0]);
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    PlaySoundEffects = 0;
+    for (long i = 0; i < options.count; ++i, ++options.setup.seed) {
+        ReadyPlayerShipForCombat(options.playerClass);
+        const HeadlessCombatResult result = RunHeadlessCombat(options.setup);
+        if (options.count == 1)
+            std::fputs(result.log.c_str(), stdout);
+        std::printf("seed %llu: %s after %d turns\n", static_cast<unsigned long long>(options.setup.seed),
+                    DescribeOutcome(result.outcome), result.turns);
+    }
+    return 0;
+}
