@@ -32,6 +32,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "story/StoryLines",     "trade/Companies",
     "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",
     "crew/Uniform",
+    "trade/TradeActions",   "trade/TradeDisplay",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
 };

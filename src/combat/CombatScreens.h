@@ -35,6 +35,8 @@ void ShowPlayerShieldHit();
 void ShowEnemyShieldHit();
 // The reinforcement radars of both sides, from their countdowns and reinforcement effects.
 void UpdateReinforcementRadar();
+// Hides the info panel of both layouts and stops its timer once the combat is decided.
+void HideCombatInfoPanel();
 
 // How the player learns of the enemy before the fight.
 struct EncounterAnnouncement {

@@ -33,6 +33,7 @@ constexpr int32_t EmpChance = 90;
 constexpr int32_t ImminentImpact = 2;
 // Players of this rank and above are never escaped from by chance.
 constexpr int32_t FearedRank = 3;
+// The bombers are refuelled when their effect has this many turns left or fewer.
 constexpr int32_t EffectAlmostOver = 2;
 // Sharpshooter is used before the guns only from the first bar slots.
 constexpr int32_t SharpshooterSlots = 6;
@@ -48,10 +49,11 @@ constexpr int32_t MinigunSpecial = 3;
 constexpr int32_t TutorialMissileStep = 19;
 constexpr int32_t AfterTraderEscapeSteps = 2;
 constexpr int32_t AfterGunSteps = 43;
+// The last step an enemy jammed by the player's EMP still tries.
+constexpr int32_t LastJamProofStep = 10;
 // Tutorial steps at which the enemy fires its missiles first.
 constexpr int32_t TutorialMissileStepFirst = 15;
 constexpr int32_t TutorialMissileStepLast = 16;
-constexpr int32_t LastJamProofStep = 10;
 
 EnemyAction standIn;
 

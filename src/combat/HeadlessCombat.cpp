@@ -9,6 +9,8 @@
 #include "combat/SceneEvents.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/TurnRules.h"
+#include "crew/CreateCrewScreens.h"
+#include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
@@ -54,12 +56,18 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
 {
     CreateMessageBoxes();
     CreateCombatScreens();
+    CreateCrewScreens();  // a victory may promote the captain, with its ceremony
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
     TForm15* screen = nullptr;
     script.SetIdlePolicy([&](ScriptedEventSource& s) {
         if (answerBoxes(s)) return true;
+        // A promotion offers a new skill; the run leaves it for later.
+        if (Application::Instance().TopModalForm() == Form17) {
+            s.Call([] { Form17->Close(); });
+            return true;
+        }
         // The enemy's turn waits for its message timer; the clock runs on to it.
         if (Application::Instance().TopModalForm() != screen || !PlayersTurn()) return false;
         if (CombatTurn >= setup.turnLimit) {

@@ -1,7 +1,9 @@
-// The ship pictures of the combat screen as the rules change them.
+// The pictures and panels of the combat screen that the rules change as a combat goes on.
 #include "combat/CombatScreens.h"
 
-// The shield-hit pictures and their timers, and the radars, come with the combat screen's display.
+// The shield-hit pictures and their timers, the radars and the info panel come with the combat
+// screen's display.
 void ShowPlayerShieldHit() {}
 void ShowEnemyShieldHit() {}
 void UpdateReinforcementRadar() {}
+void HideCombatInfoPanel() {}

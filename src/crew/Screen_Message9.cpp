@@ -13,6 +13,7 @@ namespace {
 constexpr int Width = 666;
 constexpr int Height = 333;
 constexpr Rect ContinueBounds{315, 281, 350, 51};
+constexpr Point UniformAt{-3, -3};  // as on the personal status screen
 } // namespace
 
 TFMessage9::TFMessage9()
@@ -20,6 +21,7 @@ TFMessage9::TFMessage9()
 {
     AddUnhighlightArea("Image1", {0, 0, Width, Height});
     Panel5 = AddPanel("Panel5", {15, 18, 300, 300}, Colors::Black);
+    Uniform.Build(*this, *Panel5, UniformAt);
     Topic2 = AddText("Topic2", {344, 30, 297, 24}, ScreenLook::BoxTitlePoints, FontBold, Colors::White);
     Topic2->SetAlignment(TextAlign::Centre);
     LabelText = AddBodyText("LabelText", {344, 88, 297, 130});
@@ -40,5 +42,6 @@ void ShowRetirementPromotion(const std::string& heading, const std::string& text
     FMessage9->Topic2->SetCaption(heading);
     FMessage9->LabelText->SetCaption(text);
     FMessage9->RetirementScreen_ScoreText->SetCaption(scoreLine);
+    FMessage9->Uniform.Compose();
     FMessage9->ShowModal();
 }

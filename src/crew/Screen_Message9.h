@@ -2,6 +2,7 @@
 // the score they bring on the right, until "Continue".
 #pragma once
 
+#include "crew/UniformPicture.h"
 #include "shell/MessageBoxBase.h"
 
 class Panel;
@@ -11,6 +12,7 @@ public:
     TFMessage9();
 
     Panel* Panel5;  // the uniform
+    UniformPicture Uniform;
     Label* Topic2;
     Label* LabelText;
     Label* RetirementScreen_ScoreText;

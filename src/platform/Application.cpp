@@ -205,6 +205,12 @@ Form* Application::FormToActivate() const
 
 void Application::FormHidden(Form* form)
 {
+    // A stay-on-top window that a modal run took the input from gets it back once hidden: shown
+    // again, it is a window shown after the modal form and usable beside it.
+    if (form->StayOnTop() && form->modalDisabled_) {
+        form->enabled_ = true;
+        form->modalDisabled_ = false;
+    }
     if (hover_ && &hover_->Owner() == form) hover_ = nullptr;
     if (captured_ && &captured_->Owner() == form) ReleaseMouse();
     if (dragForm_ == form) dragForm_ = nullptr;
@@ -227,11 +233,13 @@ void Application::RunModal(Form& form)
     if (form.modal_) throw std::logic_error("ShowModal on a form that is already modal: " + form.Name);
     if (!source_) throw std::logic_error("ShowModal without an event source: " + form.Name);
 
-    // Modality disables what is usable now; forms shown later stay usable.
+    // Modality disables what is usable now; forms shown later stay usable, and so do stay-on-top
+    // windows hidden and shown again meanwhile.
     std::vector<Form*> disabled;
     for (Form* other : forms_) {
         if (other != &form && other->Visible() && other->Enabled()) {
             other->enabled_ = false;
+            other->modalDisabled_ = true;
             disabled.push_back(other);
         }
     }
@@ -255,7 +263,10 @@ void Application::RunModal(Form& form)
             app.modalStack_.erase(std::remove(app.modalStack_.begin(), app.modalStack_.end(), &form),
                                   app.modalStack_.end());
             for (Form* f : disabled)
-                if (app.Registered(f)) f->enabled_ = true;
+                if (app.Registered(f) && f->modalDisabled_) {
+                    f->enabled_ = true;
+                    f->modalDisabled_ = false;
+                }
             app.ReleaseMouse();
             app.Invalidate();
         }

@@ -185,6 +185,8 @@ private:
     void DispatchMouse(const Event& event);
     void MouseDown(Form* form, Control* target, const Event& event);
     void MouseUp(Control* target, const Event& event);
+    // The form follows the mouse until the left button is released.
+    void StartDrag(Form* form, const Event& event);
     void SetHover(Control* control);
     void DispatchKey(const Event& event);
     Form* KeyboardForm() const;

@@ -1,4 +1,5 @@
-// Input dispatch: hit testing, hover, clicks and double clicks, mouse capture, title-bar dragging
+// Input dispatch: hit testing, hover, clicks and double clicks, mouse capture, dragging by the title
+// bar or the surface
 // and the keyboard.
 #include "platform/Application.h"
 #include "platform/Control.h"
@@ -76,16 +77,18 @@ void Application::MouseDown(Form* form, Control* target, const Event& event)
         Rect bar{outer.x, outer.y, outer.w, Form::TitleBarHeight};
         if (bar.Contains(event.x, event.y)) {
             if (event.button != MouseButton::Left) return;
-            if (event.x >= bar.x + bar.w - Form::TitleBarHeight) {
+            if (event.x >= bar.x + bar.w - Form::TitleBarHeight)
                 form->Close();
-            } else {
-                dragForm_ = form;
-                dragOffset_ = {event.x - outer.x, event.y - outer.y};
-            }
+            else
+                StartDrag(form, event);
             return;
         }
     }
-    if (!target) return;
+    if (!target) {
+        // The form's own surface, where no control lies, moves a form that asks for it.
+        if (!captured_ && form->DragBySurface() && event.button == MouseButton::Left) StartDrag(form, event);
+        return;
+    }
     if (target->CanFocus()) form->SetFocus(target);
     captured_ = target;
     dispatching_ = target;
@@ -109,6 +112,12 @@ void Application::MouseDown(Form* form, Control* target, const Event& event)
     }
     if (target->OnMouseDown) target->OnMouseDown(*target, event.button, x, y);
     dispatching_ = nullptr;
+}
+
+void Application::StartDrag(Form* form, const Event& event)
+{
+    dragForm_ = form;
+    dragOffset_ = {event.x - form->Left(), event.y - form->Top()};
 }
 
 void Application::MouseUp(Control* target, const Event& event)

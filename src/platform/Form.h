@@ -81,6 +81,10 @@ public:
     void SetBorder(FormBorder border);
     bool StayOnTop() const { return stayOnTop_; }
     void SetStayOnTop(bool stayOnTop);
+    // A press of the left button on the form's own surface, where no control lies, moves it as a
+    // press on its title bar does.
+    bool DragBySurface() const { return dragBySurface_; }
+    void SetDragBySurface(bool on) { dragBySurface_ = on; }
 
     bool Visible() const { return visible_; }
     bool Enabled() const { return enabled_; }
@@ -133,9 +137,11 @@ private:
     bool fillBackground_ = true;
     FormBorder border_ = FormBorder::None;
     bool stayOnTop_ = false;
+    bool dragBySurface_ = false;
     bool visible_ = false;
     bool enabled_ = true;
     bool modal_ = false;
+    bool modalDisabled_ = false;  // disabled by a running modal form, which enables it again
     bool closeMarked_ = false;
 
     void Adopt(std::unique_ptr<Control> control, const Rect& bounds, Control* parent);

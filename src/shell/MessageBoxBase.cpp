@@ -10,6 +10,8 @@ MessageBoxForm::MessageBoxForm(std::string name, int clientWidth, int clientHeig
     : Form(std::move(name), clientWidth, clientHeight), rules_(rules)
 {
     SetColor(Colors::Black);
+    // Above the stay-on-top windows too, whose own refusals and questions come up over them.
+    SetStayOnTop(true);
     if (rules_.closeLock) closeLock_.emplace(*this, *rules_.closeLock, CloseLock::AfterClose::Shut);
     OnShow = [this] { ++showCount_; };
     OnKeyDown = [this](int& key, unsigned) {

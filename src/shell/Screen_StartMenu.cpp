@@ -95,6 +95,8 @@ constexpr int32_t FirstHumanPortrait = 3;
 // The game is played inside this call; it returns when the travel screen has closed.
 void PlayGame(TForm2& travel)
 {
+    // The day that a new game or a load passes can already end it (the war's end retires the captain).
+    if (GameEnded != 0) return;
     travel.Hide();
     travel.ShowModal();
 }

@@ -10,6 +10,7 @@
 #include "state/IntMath.h"
 #include "state/Money.h"
 #include "state/Random.h"
+#include "state/TradeGoods.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
@@ -58,13 +59,6 @@ bool HasFreeSlot(int32_t system)
     for (int slot = 1; slot <= LastSpawn; ++slot)
         if (SlotFree(system, slot)) return true;
     return false;
-}
-
-int32_t FreeCargoSpace()
-{
-    int64_t aboard = 0;
-    for (int good = 1; good <= LastGood; ++good) aboard += PlayerCargo[good];
-    return Clamp32(std::max<int64_t>(0, PlayerShip[Ship::CargoCapacity] - aboard));
 }
 
 // A treasure or artifact sale: a share of the player's fortune times the rank, within fixed bounds.

@@ -139,18 +139,7 @@ bool ShipAtTarget()
 void CompleteMission(int32_t kind)
 {
     const KindProgress& rule = Kinds[kind];
-    ActiveMission[Mission::Present] = 0;
-    if (ActiveMission[Mission::SiegeSystem] > 0) AddMissionToSiege();
-    SatAddTo(Player[PlayerF::MissionsCompleted], 1);
-    // The message names the reward as offered; what the reward abilities add is paid but not shown.
-    const int32_t reward = ActiveMission[Mission::Reward];
-    const std::string offered = FormatMoney(reward);
-    PayReward(reward);
-    HideMissionStatusWindow();
-    ShowPictureMessage(MissionPicture, "Mission completed!",
-                       std::string(rule.completionText) + (rule.rewardShown ? offered : ""));
-    AddFame(rule.experience);
-    ShowExperienceMessage();
+    CompleteActiveMission(rule.completionText, rule.rewardShown, rule.experience, false);
 }
 
 // After a mission fight: a win completes the mission, anything else fails it. A lost ship costs a
@@ -263,6 +252,22 @@ void MoveMissionOn()
 }
 
 } // namespace
+
+void CompleteActiveMission(const std::string& text, bool rewardShown, int32_t experience, bool redrawStatusBars)
+{
+    ActiveMission[Mission::Present] = 0;
+    if (ActiveMission[Mission::SiegeSystem] > 0) AddMissionToSiege();
+    SatAddTo(Player[PlayerF::MissionsCompleted], 1);
+    // The message names the reward as offered; what the reward abilities add is paid but not shown.
+    const int32_t reward = ActiveMission[Mission::Reward];
+    const std::string offered = FormatMoney(reward);
+    PayReward(reward);
+    HideMissionStatusWindow();
+    ShowPictureMessage(MissionPicture, "Mission completed!", text + (rewardShown ? offered : ""));
+    AddFame(experience);
+    if (redrawStatusBars) RefreshStatusBars();
+    ShowExperienceMessage();
+}
 
 void CheckMissionProgress()
 {

@@ -1,6 +1,10 @@
 #include "state/TradeGoods.h"
 
+#include "state/IntMath.h"
 #include "state/Variables.h"
+#include "state/records/ShipRecord.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -25,4 +29,16 @@ void WriteTradeGoods()
         GoodNames[g] = Goods[g - 1].name;
         GoodBasePrices[g] = Goods[g - 1].basePrice;
     }
+}
+
+int64_t UsedCargoSpace()
+{
+    int64_t aboard = 0;
+    for (int32_t good = 1; good <= LastGood; ++good) aboard += PlayerCargo[good];
+    return aboard;
+}
+
+int32_t FreeCargoSpace()
+{
+    return Clamp32(std::max<int64_t>(0, PlayerShip[Ship::CargoCapacity] - UsedCargoSpace()));
 }

@@ -24,3 +24,8 @@ constexpr bool IsProhibitedGood(int32_t good)
 
 // Writes goods 1..18 into `GoodNames` and `GoodBasePrices`; other entries are left as they are.
 void WriteTradeGoods();
+
+// Units aboard: the sum of `PlayerCargo`[1..100], counted wide so that a damaged save cannot wrap it.
+int64_t UsedCargoSpace();
+// The ship's cargo capacity less the units aboard, never below 0.
+int32_t FreeCargoSpace();

@@ -4,6 +4,7 @@
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "trade/Screen_TradeScreenMoveable.h"
 
 void CreateTradeScreens()
 {
@@ -12,4 +13,5 @@ void CreateTradeScreens()
     app.CreateScreen(Form40);
     app.CreateScreen(Form35);
     app.CreateScreen(Form37);
+    app.CreateScreen(Form33);
 }

@@ -1,5 +1,5 @@
 // Creates the trade subsystem's screens at start-up.
 #pragma once
 
-// The mission status window; later calls change nothing.
+// The movable windows: mission status, info, galaxy system and trade; later calls change nothing.
 void CreateTradeScreens();

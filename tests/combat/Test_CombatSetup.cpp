@@ -285,3 +285,28 @@ TEST_F(CombatSetup, RandomBarPreferencesActOnTheDraw)
     EXPECT_EQ(tally.boardingOnBar, draws);
     EXPECT_EQ(tally.aboveLuck, 0);
 }
+
+TEST_F(CombatSetup, LastFixUpsArmTheTutorialEnemyAndCallHomeReinforcements)
+{
+    TutorialActive = 1;
+    TutorialStep = 12;
+    StartShipCombat(Corvette, Human, EnemyKind::Military, 1);
+    const bool longRange = CombatEvent[CombatEv::Type] == CombatEventType::LongRange;
+    EXPECT_EQ(EnemyShip[Ship::GunType], longRange ? 9 : 1);
+    TutorialActive = 0;
+
+    StarSystems[HomeSystem][Sys::Owner] = Human;  // the enemy fights at home
+    StartShipCombat(Corvette, Human, EnemyKind::Pirate, 1);
+    EXPECT_EQ(EnemyShip[Ship::ReinforcementCountdown], 8);
+
+    // A size-4 trader carries the heavy missiles about one time in three (unless long range rearms it).
+    int32_t heavyMissiles = 0, combats = 0;
+    for (uint64_t seed = 1; seed <= 1000; ++seed) {
+        SeedRandom(seed);
+        StartShipCombat(14, Fac::Coalition, EnemyKind::Trader, 2);
+        if (CombatEvent[CombatEv::Type] == CombatEventType::LongRange) continue;
+        ++combats;
+        if (EnemyShip[Ship::MissileType] == 7) ++heavyMissiles;
+    }
+    EXPECT_NEAR(heavyMissiles, combats * 31 / 100, combats / 20);
+}

@@ -3,6 +3,7 @@
 #include "combat/EnemyActionStandIn.h"
 #include "combat/EnemyTurn.h"
 #include "combat/PlayerTurn.h"
+#include "platform/Timer.h"
 #include "state/records/CombatEventRecord.h"
 #include "state/records/MissileRecord.h"
 #include "state/records/PlayerRecord.h"
@@ -198,6 +199,42 @@ TEST_F(EnemyTurn, TheEnemyMessageTimerPacesTheTurn)
     EXPECT_EQ(Application::Instance().Now() - start, 2u * 2400u);
     EXPECT_EQ(CombatTurn, 1);
     EXPECT_FALSE(Form15->EnemyMessage1.shape->Visible());
+}
+
+} // namespace
+
+namespace {
+
+using EnemyPacing = CombatTurnTest;
+
+TEST_F(EnemyPacing, AMessageIntervalOfZeroStillEndsTheTurn)
+{
+    EnemyMessageInterval = 0;
+    EndPlayerTurn();
+    RunUntilPlayersTurn();
+    EXPECT_EQ(CombatTurn, 1);
+}
+
+TEST_F(EnemyPacing, InTheModeForTheVisuallyImpairedEachEnemyMessageIsABox)
+{
+    BlindMode = 1;
+    EndPlayerTurn();
+    RunUntilPlayersTurn();
+    BlindMode = 0;
+    ASSERT_EQ(boxes.Count(), 2u) << "two shots";
+    EXPECT_EQ(boxes[0].box, "FMessage3");
+    EXPECT_EQ(boxes[0].topic.rfind("Enemy", 0), 0u) << boxes[0].topic;
+}
+
+TEST_F(EnemyPacing, ANewCombatStartsWithNoMessagePending)
+{
+    EndPlayerTurn();
+    ASSERT_TRUE(Form15->TimerEnemyMessage->Enabled());
+    ClearCombatScreen();
+    EXPECT_FALSE(Form15->TimerEnemyMessage->Enabled());
+    EXPECT_FALSE(Form15->EnemyMessage1.shape->Visible());
+    EXPECT_FALSE(Form15_Big->EnemyMessage1.shape->Visible());
+    EXPECT_TRUE(Form15->Label1->Enabled());
 }
 
 } // namespace

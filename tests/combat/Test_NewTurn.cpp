@@ -229,3 +229,19 @@ TEST_F(SceneEvents, AnAmbushComesOnce)
 }
 
 } // namespace
+
+namespace {
+
+using DecidedTurn = CombatTurnTest;
+
+TEST_F(DecidedTurn, ATurnStartThatDecidesTheCombatStopsThere)
+{
+    CombatEvent[CombatEv::InForce] = 1;
+    CombatEvent[CombatEv::Type] = CombatEventType::SpaceTimeDisturbance;
+    EnemyShip[Ship::Shields] = 0;
+    StartNewTurn();
+    EXPECT_EQ(EnemyShip[Ship::InPlay], 0);
+    EXPECT_EQ(PlayerShip[Ship::ActionPoints], 7) << "the screen's arrangement adds nothing after the decision";
+}
+
+} // namespace

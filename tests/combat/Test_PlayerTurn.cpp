@@ -163,3 +163,26 @@ TEST_F(PlayerTurn, ShieldPlusOfTheEnemyStopsAtTheClassShields)
 }
 
 } // namespace
+
+namespace {
+
+using TurnEndingByItself = CombatTurnTest;
+
+// With "auto end turn" on, spending the last points ends the turn, unless the combat is over.
+TEST_F(TurnEndingByItself, WhenThePointsAreSpentButNotOnADecidedCombat)
+{
+    AutoEndTurn = 1;
+    PlayerShip[Ship::ActionPoints] = GunCost;
+    UseAbilityInSlot(BarSlot::Guns);
+    EXPECT_EQ(PlayerShip[Ship::ActionPoints], NotPlayersTurn);
+    EXPECT_EQ(PlayerShip[Ship::ActionPointsLeft], 0);
+
+    SetShips(Starwolf, Starwolf);
+    EnemyEscapePending = 1;  // the enemy got away while the screen closes
+    PlayerShip[Ship::ActionPoints] = GunCost;
+    UseAbilityInSlot(BarSlot::Guns);
+    EXPECT_EQ(PlayerShip[Ship::ActionPoints], 0);
+    EXPECT_EQ(EnemyShip[Ship::ActionPoints], 0) << "no enemy turn";
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 #include "crew/CareerAwards.h"
 #include "crew/CareerProgress.h"
 #include "crew/CareerTestSupport.h"
+#include "crew/RetirementScreens.h"
+#include "crew/Screen_Message9.h"
 #include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_Promotion.h"
 #include "platform/Image.h"
@@ -252,7 +254,7 @@ TEST(CareerAwards, RibbonsPromotionsAndTheirQuotationMarks)
     EXPECT_EQ(PromotionAward(5, 7, 17, 6).citation, "\"You are known and feared in the whole galaxy.\"");
 }
 
-TEST_F(CareerProgressTest, ThePromotionScreenWearsTheUniformThreePixelsIn)
+TEST_F(CareerProgressTest, TheUniformIsTheSameOnEveryScreenThePromotionsThreePixelsIn)
 {
     Player[PlayerF::Rank] = 4;
     Player[PlayerF::PilotWings] = 3;
@@ -270,6 +272,12 @@ TEST_F(CareerProgressTest, ThePromotionScreenWearsTheUniformThreePixelsIn)
         EXPECT_EQ(b->Top(), a->Top() + 3) << a->Name;
         EXPECT_EQ(b->Left() - promotion.Image33->Left(), a->Left() - status.Image33->Left()) << "same place on the uniform";
     }
+
+    ShowRetirementPromotion("Step 3: Promotion", "", "");
+    const UniformPicture& retirement = FMessage9->Uniform;
+    EXPECT_EQ(retirement.Image33->PictureName(), status.Image33->PictureName());
+    EXPECT_EQ(retirement.RibbonPic[1]->Bounds(), status.RibbonPic[1]->Bounds());
+    EXPECT_EQ(retirement.PilotWingsPicRight->Visible(), status.PilotWingsPicRight->Visible());
 }
 
 } // namespace

@@ -32,8 +32,6 @@ protected:
     void SetUp() override
     {
         SetUpTestGalaxy(7);
-        for (TDataRow& row : HighScoreData) row.fill(0);
-        for (std::string& name : HighScoreNames) name.clear();
         PlayerShip[Ship::ShipClass] = SmallShip;
         Player[PlayerF::Profession] = 2;  // starts at 21
         Player[PlayerF::Gender] = 1;

@@ -23,8 +23,6 @@ protected:
     {
         Application::Instance().SetDesktopSize(1024, 768);
         SetUpTestGalaxy(3);
-        for (TDataRow& row : HighScoreData) row.fill(0);
-        for (std::string& name : HighScoreNames) name.clear();
     }
 
     static void Shoot(const Form& form, const std::string& name)

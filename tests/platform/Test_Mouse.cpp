@@ -135,6 +135,33 @@ TEST(Mouse, ATitleBarMovesItsFormAndItsCloseBoxClosesIt)
     EXPECT_FALSE(window.Visible());
 }
 
+// A window dragged by its surface moves by the mouse's travel from a press where no control lies,
+// here the strip its panel leaves free at the right; a press on the panel only reaches the panel.
+TEST(Mouse, AFormDraggedByItsSurfaceMovesFromThePartsNoControlCovers)
+{
+    ScriptedEventSource script;
+    Form window("Prices", 200, 100);
+    window.SetBorder(FormBorder::TitleBar);
+    window.SetDragBySurface(true);
+    window.SetPosition(100, 100);
+    Panel* panel = window.AddPanel("TradePanel", {0, 0, 198, 100}, Colors::Black);
+    Log log;
+    Watch(panel, log);
+    window.Show();
+
+    const int stripX = 100 + 199;
+    const int y = 100 + Form::TitleBarHeight + 50;
+    script.MoveToPoint(stripX, y).Press(stripX, y).MoveToPoint(stripX - 70, y + 30).Release(stripX - 70, y + 30);
+    script.Call([&] {
+        EXPECT_EQ(window.Left(), 30);
+        EXPECT_EQ(window.Top(), 130);
+    });
+    script.Press(60, y + 30).MoveToPoint(90, y + 60).Release(90, y + 60);
+    Application::Instance().RunUntil([&] { return script.Finished(); });
+    EXPECT_EQ(window.Left(), 30) << "the panel does not move the window";
+    EXPECT_EQ(log, (Log{"TradePanel down left", "TradePanel click"}));
+}
+
 TEST(Mouse, KeysGoToTheActiveForm)
 {
     ScriptedEventSource script;

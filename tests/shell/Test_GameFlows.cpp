@@ -12,6 +12,8 @@
 #include "shell/Screen_SelectStory.h"
 #include "shell/Screen_StartMenu.h"
 #include "shell/Select_Race.h"
+#include "simulation/DayStep.h"
+#include "state/GeneralData.h"
 #include "state/GameData_Character.h"
 #include "state/GameData_Ships.h"
 #include "state/NewCaptain.h"
@@ -19,6 +21,7 @@
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "state/records/SystemRecord.h"
 #include "travel/Screen_Travel.h"
 
 #include <algorithm>
@@ -29,6 +32,8 @@
 
 namespace {
 constexpr int TargetLock = 6;
+constexpr int EarthSystem = 1;              // the Federation's capital
+constexpr int StoredHighScoreRow1Used = 5;  // the settings file's value for row 1's "used" mark
 
 struct Captain {
     const char* flag;  // the faction screen's flag
@@ -244,4 +249,55 @@ TEST_F(GameFlows, AMissingCampaignFileIsReportedAndNoGameBegins)
     EXPECT_NE(boxes[0].text.find("TheOstrand.vgx"), std::string::npos) << boxes[0].text;
     EXPECT_FALSE(TravelScreenInUse()->Visible());
     EXPECT_EQ(gamesRun, 0);
+}
+
+// Earth falls while a Federation captain plays: the lost war retires the captain, whose score
+// goes into the high-score table, and the game ends on the start menu. The table is written with
+// the settings, so the next start shows the row.
+TEST_F(GameFlows, TheWarsEndRetiresTheCaptainIntoTheHighScoresAndEndsTheGame)
+{
+    SaveAGame("veteran", true);
+    script.Type("veteran").Key(Keys::Return);
+    TForm2* travel = TravelScreenInUse();
+    travel->OnShow = [this, travel] {
+        if (!travel->Modal()) return;
+        ++gamesRun;
+        script.Call([] {
+            Player[PlayerF::Faction] = 1;
+            StarSystems[EarthSystem][Sys::Owner] = 4;
+            AdvanceDay();
+        });
+    };
+    Form1->Show();
+    Form1->Interface7Click(*Form1->Interface7);
+
+    EXPECT_EQ(gamesRun, 1);
+    EXPECT_FALSE(travel->Visible());
+    EXPECT_TRUE(Form1->Visible());
+    const std::vector<std::string> topics = TopicsFrom("Defeat!");
+    ASSERT_EQ(topics.size(), 9u) << "the news, six steps, the title and the high scores";
+    EXPECT_EQ(topics.back(), "Highscore");
+    EXPECT_EQ(Box("Highscore").text.rfind("1. " + PlayerName + " ", 0), 0u) << Box("Highscore").text;
+
+    ASSERT_EQ(SaveGeneralData(), "");
+    EXPECT_EQ(StoredNumber(StoredHighScoreRow1Used), 1);
+}
+
+// A load whose one day already ends the game goes back to the start menu without the travel screen.
+TEST_F(GameFlows, AGameThatEndsOnTheDayOfItsLoadReturnsToTheStartMenu)
+{
+    ASSERT_TRUE(StartNewGameHeadless({}).Ok());
+    Player[PlayerF::Faction] = 1;
+    StarSystems[EarthSystem][Sys::Owner] = 4;
+    script.Type("doomed").Key(Keys::Return);
+    SaveGame();
+    ClearGameState();
+
+    script.Type("doomed").Key(Keys::Return);
+    PlayThenQuit([] { ADD_FAILURE() << "the travel screen was shown"; });
+    Form1->Show();
+    Form1->Interface7Click(*Form1->Interface7);
+    EXPECT_EQ(gamesRun, 0);
+    EXPECT_EQ(boxes.Topics().back(), "Highscore");
+    EXPECT_TRUE(Form1->Visible());
 }

@@ -23,5 +23,8 @@ void FreshProgramAfterEachTest::OnTestEnd(const testing::TestInfo&)
     // The saved tables hold slots that a new game leaves as they are.
     RestoreSavedStateSnapshot(gameState_);
     ResetGeneralData();
+    // A retirement writes into the high-score table, which neither of the two above clears.
+    for (TDataRow& row : HighScoreData) row.fill(0);
+    for (std::string& name : HighScoreNames) name.clear();
     BlindMode = 0;
 }

@@ -9,6 +9,7 @@ inline constexpr int Destination = 4;         // wormhole: system; planet: 1 no 
 inline constexpr int AsteroidField = 4;       // planet: 1 an asteroid field, which has no market
 inline constexpr int HideoutRevealed = 4;     // hideout: 1 revealed
 inline constexpr int JumpDistance = 5;        // wormhole; asteroid field: contraband storage built
+inline constexpr int Storage = 5;             // asteroid field: 1 the player's hidden storage
 inline constexpr int BoughtToday = 6;
 inline constexpr int X = 11;
 inline constexpr int Y = 12;

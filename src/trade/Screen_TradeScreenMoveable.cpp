@@ -1,0 +1,291 @@
+#include "trade/Screen_TradeScreenMoveable.h"
+
+#include "audio/Sound.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "shell/MessageBoxes.h"
+#include "shell/PictureButton.h"
+#include "shell/ScreenLook.h"
+#include "state/Variables.h"
+#include "trade/TradeActions.h"
+#include "trade/TradeDisplay.h"
+#include "trade/TradeWindow.h"
+#include "travel/TradePriceLabels.h"
+#include "travel/TravelRedraw.h"
+#include "travel/TravelScreenService.h"
+
+#include <string>
+
+int32_t TradeHoverState = 0;
+TForm33* Form33 = nullptr;
+
+namespace {
+
+constexpr int WindowWidth = 351;
+constexpr int WindowHeight = 560;
+constexpr Rect PanelBounds{0, 0, 352, 561};
+
+// The table: a header line, goods 1..12, the caption of the prohibited goods, goods 13..18.
+constexpr int RowHeight = 16;
+constexpr int HeaderTop = 12;
+constexpr int LegalRowsTop = 34;
+constexpr int ProhibitedCaptionTop = 232;
+constexpr int ProhibitedRowsTop = 252;
+constexpr int CargoSpaceTop = 356;
+constexpr int NameLeft = 14, NameWidth = 150;
+constexpr int PriceLeft = 166, PriceWidth = 72;
+constexpr int StockLeft = 240, StockWidth = 52;
+constexpr int CargoLeft = 294, CargoWidth = 48;
+constexpr int TablePoints = 9;
+
+constexpr int StepTop = 384, StepWidth = 80, StepHeight = 30, StepPitch = 84, StepLeft = 10;
+constexpr Rect BuyBounds{10, 424, 162, 34};
+constexpr Rect SellBounds{179, 424, 162, 34};
+constexpr Rect BuyAllBounds{10, 464, 162, 34};
+constexpr Rect SellAllBounds{179, 464, 162, 34};
+constexpr Rect CloseBounds{10, 512, 331, 38};
+
+constexpr int32_t White = 0xFFFFFF;   // blue-green-red
+constexpr int32_t Yellow = 0x00FFFF;
+constexpr int32_t LastTutorialStepWithWindow = 8;  // the tutorial still needs the window below this step
+
+enum HoverItem { BuyAllItem = 1, SellAllItem, BuyItem, SellItem, CloseItem, FirstStepItem };
+
+std::string ButtonPicture(const char* stem, int number)
+{
+    return std::string(stem) + (number < 10 ? "0" : "") + std::to_string(number) + ".jpg";
+}
+
+HoverPictures::PictureFor ButtonPictures(int number)
+{
+    return HoverPictures::Pair(ButtonPicture("TradeScreen_", number), ButtonPicture("TradeScreenHighlight_", number));
+}
+
+int RowTop(int32_t good)
+{
+    return good <= LastLegalGood ? LegalRowsTop + RowHeight * (good - 1)
+                                 : ProhibitedRowsTop + RowHeight * (good - FirstProhibitedGood);
+}
+
+Label* AddTableText(Form& form, Control* panel, const std::string& name, const Rect& bounds,
+                    const std::string& caption = "", unsigned style = FontNormal)
+{
+    Label* label = AddScreenText(form, name, bounds, caption, TablePoints, style, Colors::White, TextAlign::Left, panel);
+    label->SetWordWrap(false);
+    return label;
+}
+
+} // namespace
+
+TForm33::TForm33() : Form("Form33", WindowWidth, WindowHeight)
+{
+    SetCaption("Vizizide 5 - Trade screen");
+    SetBorder(FormBorder::TitleBar);
+    SetStayOnTop(true);
+    // Its panel covers the whole surface, so in practice the title bar moves it.
+    SetDragBySurface(true);
+    TradePanel = AddPanel("TradePanel", PanelBounds, ScreenLook::PanelColor);
+    TradePanel->Hide();
+
+    // The background takes the highlight away from the buttons.
+    for (const auto& [name, bounds] : {std::pair{"Popup_Trade_Interface1", Rect{0, 0, 352, CargoSpaceTop}},
+                                       std::pair{"Popup_Trade_Interface3", Rect{0, CargoSpaceTop, 352, 205}}})
+        hover_.BindReset(*AddImage(name, bounds, "", "", "", TradePanel));
+
+    AddTableText(*this, TradePanel, "Label5", {NameLeft, HeaderTop, NameWidth, RowHeight}, "Name", FontBold);
+    AddTableText(*this, TradePanel, "Label3", {PriceLeft, HeaderTop, PriceWidth, RowHeight}, "Price", FontBold);
+    AddTableText(*this, TradePanel, "Label6", {StockLeft, HeaderTop, StockWidth, RowHeight}, "Stock", FontBold);
+    AddTableText(*this, TradePanel, "Label8", {CargoLeft, HeaderTop, CargoWidth, RowHeight}, "You", FontBold);
+    for (int32_t good = FirstTradeGood; good <= LastTradeGood; ++good) AddRow(good, RowTop(good));
+    Label* prohibited = AddTableText(*this, TradePanel, "Label35", {NameLeft, ProhibitedCaptionTop, 300, RowHeight},
+                                     "* Prohibited goods (Danger!)", FontBold);
+    prohibited->SetFontColor(ScreenLook::TitleColor);
+    AddTableText(*this, TradePanel, "Label40", {NameLeft, CargoSpaceTop, 200, RowHeight}, "Cargo space (Used/Max):",
+                 FontBold);
+    Label23 = AddTableText(*this, TradePanel, "Label23", {PriceLeft + 60, CargoSpaceTop, 110, RowHeight});
+    AddButtons();
+
+    OnKeyDown = [this](int& key, unsigned shift) { FormKeyDown(key, shift); };
+    OnClose = [this] { FormClose(); };
+}
+
+void TForm33::AddRow(int32_t good, int top)
+{
+    const std::string n = std::to_string(good);
+    GoodLabel[good] = AddTableText(*this, TradePanel, "GoodLabel" + n, {NameLeft, top, NameWidth, RowHeight});
+    GoodPrice[good] = AddTableText(*this, TradePanel, "GoodPrice" + n, {PriceLeft, top, PriceWidth, RowHeight});
+    GoodStock[good] = AddTableText(*this, TradePanel, "GoodStock" + n, {StockLeft, top, StockWidth, RowHeight});
+    GoodCargo[good] = AddTableText(*this, TradePanel, "GoodCargo" + n, {CargoLeft, top, CargoWidth, RowHeight});
+    for (Label* label : {GoodLabel[good], GoodPrice[good], GoodStock[good], GoodCargo[good]})
+        label->OnClick = [this, good](Control&) { GoodLabelClick(good); };
+}
+
+void TForm33::AddButtons()
+{
+    struct Button {
+        int item;
+        int picture;  // number of the picture files and of the control Popup_Trade_InterfaceN
+        const char* caption;
+        const char* captionName;
+        Rect bounds;
+        void (TForm33::*click)(Control&);
+    };
+    const Button buttons[] = {
+        {BuyAllItem, 9, "Buy all", "BuyAllLabel", BuyAllBounds, &TForm33::Popup_Trade_Interface9Click},
+        {SellAllItem, 10, "Sell all", "SellAllLabel", SellAllBounds, &TForm33::Popup_Trade_Interface10Click},
+        {BuyItem, 11, "Buy", "BuyLabel", BuyBounds, &TForm33::Popup_Trade_Interface11Click},
+        {SellItem, 12, "Sell", "SellLabel", SellBounds, &TForm33::Popup_Trade_Interface12Click},
+        {CloseItem, 13, "Close", "CloseLabel", CloseBounds, &TForm33::Popup_Trade_Interface13Click},
+    };
+    for (const Button& b : buttons)
+        AddPictureButton(*this, hover_, b.item,
+                         {"Popup_Trade_Interface" + std::to_string(b.picture), b.captionName, b.bounds, b.caption,
+                          ButtonPictures(b.picture), {}, TradePanel},
+                         [this, click = b.click](Control& sender) { (this->*click)(sender); });
+
+    const char* stepCaptionNames[StepCount] = {"Label10", "Label20", "Label21", "Label22"};
+    for (int step = 0; step < StepCount; ++step) {
+        const int number = step + 5;
+        stepPictures_[step] = ButtonPicture("TradeScreen_", number);
+        // The current step keeps its marked picture under the mouse and after it.
+        auto pictures = [this, step, lit = ButtonPicture("TradeScreenHighlight_", number)](bool on) {
+            return on && TradeQuantity != TradeQuantitySteps[step] ? lit : stepPictures_[step];
+        };
+        const Rect bounds{StepLeft + StepPitch * step, StepTop, StepWidth, StepHeight};
+        PictureButton button = AddPictureButton(
+            *this, hover_, FirstStepItem + step,
+            {"Popup_Trade_Interface" + std::to_string(number), stepCaptionNames[step], bounds,
+             "x " + std::to_string(TradeQuantitySteps[step]), pictures, {}, TradePanel},
+            [this, step](Control&) { QuantityClick(step); });
+        StepPicture[step] = button.picture;
+        StepCaption[step] = button.caption;
+    }
+}
+
+void TForm33::Refresh()
+{
+    const TradeWindowText text = DescribeTradeWindow();
+    for (int32_t good = FirstTradeGood; good <= LastTradeGood; ++good) {
+        const TradeRowText& row = text.rows[good];
+        const int32_t colour = good == text.highlightedGood ? Yellow : White;
+        const std::pair<Label*, const std::string*> cells[] = {
+            {GoodLabel[good], &row.name}, {GoodPrice[good], &row.price},
+            {GoodStock[good], &row.stock}, {GoodCargo[good], &row.cargo}};
+        for (const auto& [label, caption] : cells) {
+            label->SetCaption(*caption);
+            label->SetFontColorBgr(colour);
+            label->Show();
+        }
+    }
+    Label23->SetCaption(text.cargoSpace);
+    for (int step = 0; step < StepCount; ++step) {
+        StepCaption[step]->SetCaption(text.stepCaptions[step]);
+        if (text.currentStep < 0) continue;
+        StepCaption[step]->SetFontColorBgr(step == text.currentStep ? Yellow : White);
+        stepPictures_[step] = text.stepPictures[step];
+    }
+    hover_.Refresh();
+}
+
+void TForm33::GoodLabelClick(int32_t good)
+{
+    PlayButtonSound();
+    SelectedGood = good;
+    RefreshTradeWindow();
+}
+
+void TForm33::QuantityClick(int step)
+{
+    PlayButtonSound();
+    TradeQuantity = TradeQuantitySteps[step];
+    RefreshTradeWindow();
+}
+
+// The rules redraw the system view, which brings this window up to date too; the window does it
+// once more itself, so that it never shows figures from before the trade.
+void TForm33::AfterTrade(void (*action)())
+{
+    PlayButtonSound();
+    action();
+    RefreshTradeWindow();
+}
+
+void TForm33::Popup_Trade_Interface11Click(Control&)
+{
+    AfterTrade(BuyGoods);
+}
+
+void TForm33::Popup_Trade_Interface9Click(Control&)
+{
+    AfterTrade(BuyAllGoods);
+}
+
+void TForm33::Popup_Trade_Interface12Click(Control&)
+{
+    AfterTrade(SellGoods);
+}
+
+void TForm33::Popup_Trade_Interface10Click(Control&)
+{
+    AfterTrade(SellAllGoods);
+}
+
+void TForm33::Popup_Trade_Interface13Click(Control&)
+{
+    PlayButtonSound();
+    if (TutorialActive == 1 && TutorialStep < LastTutorialStepWithWindow) {
+        ShowInformation("Tutorial", "Please do not close this window yet - we still need it!");
+        return;
+    }
+    PlayCloseWindowSound();
+    TradePanel->Hide();
+    Hide();
+    RefreshTradeWindow();
+}
+
+void TForm33::FormKeyDown(int& key, unsigned)
+{
+    if (key != Keys::Up && key != Keys::Down) return;
+    PlayButtonSound();
+    if (key == Keys::Up)
+        SelectedGood = SelectedGood - 1 < FirstTradeGood ? LastTradeGood : SelectedGood - 1;
+    else
+        SelectedGood = SelectedGood + 1 > LastTradeGood ? FirstTradeGood : SelectedGood + 1;
+    key = 0;
+    RefreshTradeWindow();
+}
+
+void TForm33::FormClose()
+{
+    if (!TravelScreenVisible()) return;
+    TradePanel->Hide();
+    Hide();
+    RefreshTradeWindow();
+}
+
+void RefreshTradeWindow()
+{
+    if (Form33 == nullptr) return;
+    Form33->Refresh();
+    const bool open = SelectedGood > 0 && Form33->TradePanel->Visible();
+    ShowLocationPrices(open ? DescribeLocationPrices(SelectedGood) : LocationPriceTexts{});
+}
+
+bool TradeWindowVisible()
+{
+    return Form33 != nullptr && Form33->Visible();
+}
+
+void ShowTradeWindow()
+{
+    Form33->Show();
+    Form33->TradePanel->Show();
+    Form33->BringToFront();
+    RefreshTradeWindow();
+}
+
+void CloseTradeWindow()
+{
+    if (TradeWindowVisible()) Form33->Close();
+}

@@ -1,0 +1,9 @@
+// The trade window as the rules and the other screens reach it. A plain service header: the form
+// lives in trade/Screen_TradeScreenMoveable.h.
+#pragma once
+
+bool TradeWindowVisible();
+// Shows the window with its panel, filled, without waiting for it.
+void ShowTradeWindow();
+// Closes the window as its close box does.
+void CloseTradeWindow();

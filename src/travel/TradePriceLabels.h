@@ -1,0 +1,9 @@
+// The price of the selected good under the locations of the travel screen's system view, which the
+// trade window writes while it is open.
+#pragma once
+
+#include "trade/TradeDisplay.h"
+
+// Hides the price labels 1..15 of the travel screen in use, then shows those of locations 1..10
+// that have a text.
+void ShowLocationPrices(const LocationPriceTexts& prices);
