@@ -4,12 +4,18 @@
 #include "state/DataFiles.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/StoryStepRecord.h"
+#include "travel/TargetDescription.h"
 
 void StoryTest::SetUp()
 {
     SetUpTestGalaxy(99);
     ForgetBackgroundStorySteps();
     GameDate = 10;
+}
+
+void StoryTest::TearDown()
+{
+    InfoWindowShowsStory = 0;
 }
 
 void StoryTest::Step(int32_t chapter, int32_t step, const std::string& title, int32_t trigger)

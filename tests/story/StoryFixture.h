@@ -19,6 +19,8 @@ protected:
     BoxRecorder boxes{script};
 
     void SetUp() override;
+    // The information window goes back to the target, as a fresh program has it.
+    void TearDown() override;
 
     // A step titled `title` with one wording of its text and its trigger; the other fields are 0.
     static void Step(int32_t chapter, int32_t step, const std::string& title, int32_t trigger);
