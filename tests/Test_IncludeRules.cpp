@@ -34,6 +34,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/Uniform",
     "trade/TradeActions",   "trade/TradeDisplay",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
+    "travel/Arrival",       "travel/FlightDays",    "travel/LocationStories", "travel/PatrolScan",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
 };
 

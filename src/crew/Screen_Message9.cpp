@@ -22,6 +22,7 @@ TFMessage9::TFMessage9()
     AddUnhighlightArea("Image1", {0, 0, Width, Height});
     Panel5 = AddPanel("Panel5", {15, 18, 300, 300}, Colors::Black);
     Uniform.Build(*this, *Panel5, UniformAt);
+    BindUnhighlight(*Uniform.Image33);
     Topic2 = AddText("Topic2", {344, 30, 297, 24}, ScreenLook::BoxTitlePoints, FontBold, Colors::White);
     Topic2->SetAlignment(TextAlign::Centre);
     LabelText = AddBodyText("LabelText", {344, 88, 297, 130});

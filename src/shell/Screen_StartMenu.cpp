@@ -17,7 +17,6 @@
 #include "shell/Select_Name.h"
 #include "shell/Select_Profession.h"
 #include "shell/Select_Race.h"
-#include "simulation/DayStep.h"
 #include "state/NewGameSetup.h"
 #include "state/ProfessionStart.h"
 #include "state/Random.h"
@@ -30,6 +29,7 @@
 #include "story/Tutorial.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TravelRedraw.h"
+#include "travel/TravelScreenService.h"
 
 #include <array>
 
@@ -265,10 +265,7 @@ void TForm1::Interface7Click(Control&)
         Show();
         return;
     }
-    SelectedSystem = PlayerShip[Ship::System];
-    SelectedLocation = PlayerShip[Ship::Location];
-    AdvanceDay();
-    DrawSystemView(1, SelectedSystem);
+    EnterLoadedGame();
     PlayGame(*TravelScreenInUse());
 }
 

@@ -87,15 +87,15 @@ int32_t DrawEnemyClass(int32_t situation, int32_t system, int32_t sizeClass, int
     return k == Player[PlayerF::LastEncounterClass] ? 0 : k;
 }
 
-EncounterAnnouncement Announcement(int32_t shipClass, int32_t faction)
+} // namespace
+
+EncounterAnnouncement HostileEncounterAnnouncement(int32_t shipClass, int32_t faction)
 {
     return {EncounterAnnouncement::Box::Encounter,
             GetFactionShipPicture(EnemyShip[Ship::ShipClass], EnemyShip[Ship::Faction]) + "_Scene.jpg",
             "Hostile encounter!", FactionNames[faction][Fac::TextShortName] + " " + GetShipClassName(shipClass),
             "\"Alert! All hands to battle-stations. Hostile spaceship ahead and closing in. Ready to engage...\""};
 }
-
-} // namespace
 
 void EndGameIfShipLost()
 {
@@ -129,7 +129,7 @@ void CheckTravelEncounter()
     if (Player[PlayerF::FlightEncounters] >= 1 || shipClass <= 0 || PlayerShip[Ship::InPlay] == 0) return;
 
     Player[PlayerF::FlightEncounters] += 1;
-    RunEncounterCombat(Announcement(shipClass, faction));
+    RunEncounterCombat(HostileEncounterAnnouncement(shipClass, faction));
     // A lost ship costs a life, whatever became of the enemy.
     EndGameIfShipLost();
 }

@@ -4,7 +4,9 @@
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "trade/Screen_Planet.h"
 #include "trade/Screen_TradeScreenMoveable.h"
+#include "travel/TradeIconStandIn.h"
 
 void CreateTradeScreens()
 {
@@ -13,5 +15,7 @@ void CreateTradeScreens()
     app.CreateScreen(Form40);
     app.CreateScreen(Form35);
     app.CreateScreen(Form37);
+    app.CreateScreen(Form6);
     app.CreateScreen(Form33);
+    AddTradeIconStandIn();
 }

@@ -289,3 +289,13 @@ void CloseTradeWindow()
 {
     if (TradeWindowVisible()) Form33->Close();
 }
+
+void OpenTradeWindow()
+{
+    CloseTradeWindow();
+    PlayButtonSound();
+    if (TradeWindowRefused()) return;
+    if (TradeQuantity == 0) TradeQuantity = TradeQuantitySteps[1];
+    ShowTradeWindow();
+    PlayOpenWindowSound();
+}

@@ -12,6 +12,7 @@
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "state/records/SystemRecord.h"
 #include "trade/MissionStatusWindow.h"
 #include "travel/TravelRedraw.h"
 #include "travel/TravelScreenService.h"
@@ -224,6 +225,29 @@ void Deliver(const Market& market, int32_t good, int32_t units, bool redrawStatu
 }
 
 } // namespace
+
+bool TradeWindowRefused()
+{
+    Market market{};
+    const bool atLocation = ShipMarket(market);
+    const int32_t system = std::clamp(PlayerShip[Ship::System], 0, LastSystem);
+    // At a hidden place in space the system's owner stands for the location's.
+    const int32_t systemOwner = StarSystems[system][Sys::Owner];
+    const int32_t owner = atLocation ? market.Row()[Loc::Owner] : systemOwner;
+    if (atLocation && market.Hideout()) return false;
+    if (ValidFaction(owner) && Factions[owner][Fac::CriminalFlag] > 0) {
+        ShowInformation(Refused, "You have been flagged criminal and cannot trade as long as the flag has not weared off!");
+        return true;
+    }
+    const int32_t faction = Player[PlayerF::Faction];
+    if (ValidFaction(systemOwner) && ValidFaction(faction) && systemOwner != faction &&
+        Factions[systemOwner][Fac::AtWar(faction)] > 0) {
+        ShowInformation(Refused, "This system is owned by the " + FactionNames[systemOwner][Fac::TextShortName] +
+                                     ". Your faction is at war with this faction and you cannot trade with them.");
+        return true;
+    }
+    return false;
+}
 
 void BuyGoods()
 {

@@ -16,6 +16,11 @@ inline constexpr int32_t ProhibitedSaleFame = 60;
 // Units traded are counted up to this figure and then held just above it.
 inline constexpr int32_t CargoTradedCap = 100'000'000;
 
+// The travel screen's refusals to open the trade window, tested at the ship's place: a criminal
+// flag with the location's owner, or a war of the system's owner with the player's faction (a
+// pirate hideout refuses neither). Shows the refusal and returns true when it refuses.
+bool TradeWindowRefused();
+
 // "Buy": up to `TradeQuantity` units, no more than the stock and the free cargo space.
 void BuyGoods();
 // "Buy all": as many units as the credits pay for (all of them from the player's own storage).

@@ -7,3 +7,6 @@ bool TradeWindowVisible();
 void ShowTradeWindow();
 // Closes the window as its close box does.
 void CloseTradeWindow();
+// The travel screen's trade icon: closes an open window, then, unless the ship's place refuses to
+// trade, opens it again at ten units a click when no step was chosen yet.
+void OpenTradeWindow();

@@ -99,25 +99,35 @@ TForm2::TForm2(const TravelScreenLayout& travelLayout) : Form(travelLayout.scree
 
     OptionsPanel = AddPanel("OptionsPanel", layout.Place("OptionsPanel", OptionsPanelBounds), ScreenLook::PanelColor);
     OptionsPanel->Hide();
+    AddOptionsPanel();
     TargetDescriptionPanel = AddPanel("TargetDescriptionPanel",
                                       layout.Place("TargetDescriptionPanel", DescriptionPanelBounds), Colors::Black);
     TargetDescriptionPanel->Hide();
 
     AddSystemView();
+    AddTravelClicks();
     AddCaptainStatus();
     AddOptionButtons();
     AddShipsLog();
     AddBlindLabels();
+    BindShipsLogAndBlindLabel();
 
     Tutorial.Build(*this, layout.Place("TutorialMessage_Panel", TutorialPanelBounds),
                    layout.Scale(TutorialMinimizedAt), {}, {"SpeedButton4", "SpeedButton5", "SpeedButton12"});
-    TutorialClick_Panel = AddImage("TutorialClick_Panel", layout.Place("TutorialClick_Panel", ClickMarkerSize),
-                                   layout.Prefixed("TutorialArrow.jpg"), "Click");
-    TutorialClick_Panel->Hide();
+    const auto addMarker = [&](const char* name) {
+        Image* marker = AddImage(name, layout.Place(name, ClickMarkerSize), layout.Prefixed("TutorialArrow.jpg"), "Click");
+        marker->Hide();
+        return marker;
+    };
+    TutorialClick_Panel = addMarker("TutorialClick_Panel");
+    TutorialClick_Panel2 = addMarker("TutorialClick_Panel2");
     TutorialTimer1 = AddTimer("TutorialTimer1", MarkerBlinkMs, false);
     TutorialTimer1->OnTimer = [this](Timer& t) { TutorialTimer1Timer(t); };
+    TutorialTimer2 = AddTimer("TutorialTimer2", MarkerBlinkMs, false);
+    TutorialTimer2->OnTimer = [this](Timer& t) { TutorialTimer2Timer(t); };
 
     OnCloseQuery = [this] { return FormCloseQuery(); };
+    OnClose = [this] { FormClose(); };
 }
 
 void TForm2::Image6DblClick(Control&)
@@ -136,19 +146,25 @@ void TForm2::TutorialTimer1Timer(Timer&)
     if (TutorialActive == 1) TutorialClick_Panel->SetVisible(!TutorialClick_Panel->Visible());
 }
 
-void TForm2::ShowClickMarker(Point normalPlace)
+void TForm2::TutorialTimer2Timer(Timer&)
 {
+    if (TutorialActive == 1) TutorialClick_Panel2->SetVisible(!TutorialClick_Panel2->Visible());
+}
+
+void TForm2::ShowClickMarker(Point normalPlace, int marker)
+{
+    Image* picture = marker == 2 ? TutorialClick_Panel2 : TutorialClick_Panel;
     const Point place = Layout().Scale(normalPlace);
-    TutorialClick_Panel->SetLeft(place.x);
-    TutorialClick_Panel->SetTop(place.y);
-    TutorialClick_Panel->Show();
-    TutorialTimer1->SetEnabled(true);
+    picture->SetLeft(place.x);
+    picture->SetTop(place.y);
+    picture->Show();
+    (marker == 2 ? TutorialTimer2 : TutorialTimer1)->SetEnabled(true);
 }
 
 void TForm2::HideTutorial()
 {
-    TutorialTimer1->SetEnabled(false);
-    TutorialClick_Panel->Hide();
+    for (Timer* blink : {TutorialTimer1, TutorialTimer2}) blink->SetEnabled(false);
+    for (Image* marker : {TutorialClick_Panel, TutorialClick_Panel2}) marker->Hide();
     Tutorial.HideAll();
 }
 
@@ -157,7 +173,14 @@ void TForm2::LoadBackground()
     Interface1->SetPicture(Layout().Suffixed(BackgroundStem, BackgroundEnding));
 }
 
-TForm2_Big::TForm2_Big() : TForm2(LargeTravelLayout) {}
+TForm2_Big::TForm2_Big() : TForm2(LargeTravelLayout)
+{
+    // The large layout's spawn names do not take the mouse.
+    for (int k = 1; k <= TravelSpawnControls; ++k) {
+        SpawnText[k]->OnClick = nullptr;
+        SpawnText[k]->OnDblClick = nullptr;
+    }
+}
 
 TForm2* TravelScreenInUse()
 {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/HoverPictures.h"
 #include "shell/ScreenLayout.h"
 #include "shell/TutorialPanel.h"
 #include "shell/TutorialPanelRegistry.h"
@@ -78,15 +79,40 @@ public:
     TutorialPanel Tutorial;
     Image* TutorialClick_Panel;      // the tutorial's blinking click marker
     Timer* TutorialTimer1;           // its blink, once a second
+    Image* TutorialClick_Panel2;     // a second marker, for steps that point at two places
+    Timer* TutorialTimer2;
+
+    // The log's lines open the news item they show and turn red under the pointer; the first
+    // blind-mode label switches that mode off.
+    void NewsLabelClick(int line);
+    void NewsLabelMouseMove(int line);
+    void NewsLabelMouseLeave(int line);
+    void BlindCompatibility_Label1Click(Control&);
+
+    // The options panel: save, load, settings, exit to the start menu and return to the game
+    // (buttons 1..5 of its hover, each a picture with its caption on it).
+    static constexpr int OptionsPanelButtons = 5;
+    std::array<Image*, OptionsPanelButtons + 1> OptionsButtonPicture{};  // "OptionsInterface3" .. "8"
+    std::array<Label*, OptionsPanelButtons + 1> OptionsButtonCaption{};  // "Label30" .. "Label37"
+    Image* OptionsInterface1;        // the panel's background, which puts the highlight out
+    int32_t OptionsMenuHoverState = 0;
+    void OptionsInterface3Click(Control&);
+    void OptionsInterface5Click(Control&);
+    void OptionsInterface6Click(Control&);
+    void OptionsInterface7Click(Control&);
+    void OptionsInterface8Click(Control&);
+    // Closes the floating windows beside the travel screen without their sounds.
+    void FormClose();
 
     void Image6DblClick(Control&);
     // Lets the screen close at once when the game has ended, else only on a yes to "Quit game?".
     bool FormCloseQuery();
     void TutorialTimer1Timer(Timer&);
+    void TutorialTimer2Timer(Timer&);
 
-    // Puts the click marker at a place given in coordinates of the normal layout and starts its
-    // blinking.
-    void ShowClickMarker(Point normalPlace);
+    // Puts click marker 1 or 2 at a place given in coordinates of the normal layout and starts
+    // its blinking.
+    void ShowClickMarker(Point normalPlace, int marker = 1);
     // Hides the tutorial's panels and marker and stops the blinking.
     void HideTutorial();
 
@@ -104,10 +130,15 @@ private:
     const TravelScreenLayout& layout_;
 
     void AddSystemView();
+    void AddTravelClicks();
     void AddCaptainStatus();
     void AddOptionButtons();
     void AddBlindLabels();
     void AddShipsLog();
+    void AddOptionsPanel();
+    void BindShipsLogAndBlindLabel();
+
+    HoverPictures optionsHover_{OptionsMenuHoverState};
 
     TutorialPanelRegistration tutorialRegistration_{[this] { HideTutorial(); }};
 };

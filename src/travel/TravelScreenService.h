@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+// After a saved game with its ship in play was loaded: selects the ship's system and place, passes
+// the day that loading costs and redraws the system view in full.
+void EnterLoadedGame();
+
 // Either layout of the travel screen is visible.
 bool TravelScreenVisible();
 

@@ -310,3 +310,15 @@ TEST_F(CombatSetup, LastFixUpsArmTheTutorialEnemyAndCallHomeReinforcements)
     }
     EXPECT_NEAR(heavyMissiles, combats * 31 / 100, combats / 20);
 }
+
+TEST_F(CombatSetup, OutOfRangeSystemsAndContactsStartAnOrdinaryCombat)
+{
+    for (int32_t system : {-3, SystemSlots, 5000}) {
+        PlayerShip[Ship::System] = system;
+        AttackedRadarContact = system;
+        StartShipCombat(Corvette, Human, EnemyKind::Pirate, 1);
+        EXPECT_EQ(PlayerShip[Ship::ReinforcementCountdown], -1) << system;
+        EXPECT_EQ(EnemyShip[Ship::ReinforcementCountdown], -1) << system;
+        EXPECT_EQ(EnemyCombatLevel(Corvette, 0), 1) << system;
+    }
+}

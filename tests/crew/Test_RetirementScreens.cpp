@@ -79,6 +79,12 @@ TEST_F(RetirementScreens, PromotionStepAndTitleLadder)
     FMessage9->LabelText->SetCaption("You reached the rank of Admiral and were awarded: 11 campaign ribbon(s), the "
                                      "Silver Star, the Gold Star, the Medal of Honor.");
     FMessage9->RetirementScreen_ScoreText->SetCaption("Score + 59% = 239,219");
+    Player[PlayerF::Faction] = 1;
+    Player[PlayerF::Rank] = 8;
+    Player[PlayerF::Ribbons] = 11;
+    Player[PlayerF::SilverMedal] = Player[PlayerF::GoldMedal] = Player[PlayerF::WarVictoryMedal] = 1;
+    FMessage9->Uniform.Compose();
+    EXPECT_EQ(FMessage9->Uniform.Image33->PictureName(), "Uni-Fed-blank-com.jpg");
     FMessage9->Show();
     Shoot(*FMessage9, "crew_retirement_promotion");
     FMessage9->Hide();

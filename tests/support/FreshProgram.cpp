@@ -27,4 +27,5 @@ void FreshProgramAfterEachTest::OnTestEnd(const testing::TestInfo&)
     for (TDataRow& row : HighScoreData) row.fill(0);
     for (std::string& name : HighScoreNames) name.clear();
     BlindMode = 0;
+    GameEnded = 0;  // a fresh program has no game that ended; only a new game clears it otherwise
 }

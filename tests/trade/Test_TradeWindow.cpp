@@ -9,6 +9,7 @@
 #include "shell/BoxRecorder.h"
 #include "simulation/GalaxyFixture.h"
 #include "state/records/LocationRecord.h"
+#include "state/records/SystemRecord.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeDisplay.h"
 #include "trade/TradeWindow.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int32_t Sys = 1;
+constexpr int32_t Home = 1;
 constexpr int32_t Here = 3;
 constexpr int32_t Unpriced = 4;
 constexpr int32_t Medicals = 2;
@@ -39,28 +40,28 @@ protected:
         PlaySoundEffects = 0;
         Form33 = &window;
         Player[PlayerF::Credits] = 10'000;
-        PlayerShip[Ship::System] = Sys;
+        PlayerShip[Ship::System] = Home;
         PlayerShip[Ship::Location] = Here;
         PlayerShip[Ship::CargoCapacity] = 50;
         for (int32_t g = 1; g <= LastGood; ++g) PlayerCargo[g] = 0;
         PlayerCargo[1] = 40;
         for (int32_t l = 1; l <= LastLocation; ++l) {
-            Locations[Sys][l] = {};
+            Locations[Home][l] = {};
             PricesKnownLocations[l] = 0;
         }
         const std::pair<int32_t, int32_t> kinds[] = {
             {1, Loc::KindSun}, {2, Loc::KindWormhole}, {Here, 2}, {Unpriced, 1}, {5, Loc::KindPirateHideout}, {6, 4}};
         for (const auto& [location, kind] : kinds) {
-            Locations[Sys][location][Loc::Exists] = 1;
-            Locations[Sys][location][Loc::Owner] = Player[PlayerF::Faction];
-            Locations[Sys][location][Loc::Kind] = kind;
+            Locations[Home][location][Loc::Exists] = 1;
+            Locations[Home][location][Loc::Owner] = Player[PlayerF::Faction];
+            Locations[Home][location][Loc::Kind] = kind;
         }
-        Locations[Sys][6][Loc::AsteroidField] = 1;
+        Locations[Home][6][Loc::AsteroidField] = 1;
         PricesKnownLocations[Here] = 1;
-        LocationPrices[Sys][Here][Medicals] = 300;
-        LocationStock[Sys][Here][Medicals] = 50;
-        LocationPrices[Sys][Unpriced][Medicals] = 280;
-        LocationStock[Sys][Unpriced][Medicals] = 7;
+        LocationPrices[Home][Here][Medicals] = 300;
+        LocationStock[Home][Here][Medicals] = 50;
+        LocationPrices[Home][Unpriced][Medicals] = 280;
+        LocationStock[Home][Unpriced][Medicals] = 7;
         SelectedLocation = Here;
         SelectedGood = Medicals;
         TradeQuantity = 10;
@@ -192,4 +193,35 @@ TEST_F(TradeWindow, Screenshot)
     PicturePtr shot = CaptureForm(window);
     ASSERT_TRUE(shot);
     EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "trade_window.bmp"));
+}
+
+TEST_F(TradeWindow, TheTravelScreenOpensItUnlessThePlaceRefusesToTrade)
+{
+    TradeQuantity = 0;
+    OpenTradeWindow();
+    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(TradeQuantity, 10);
+    EXPECT_EQ(boxes.Count(), 0u);
+
+    const int32_t owner = StarSystems[Home][Sys::Owner];
+    ASSERT_NE(owner, Fac::Coalition);
+    Factions[owner][Fac::CriminalFlag] = 3;
+    Locations[Home][Here][Loc::Owner] = owner;
+    OpenTradeWindow();
+    EXPECT_FALSE(window.Visible()) << "an open window is closed first";
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].text, "You have been flagged criminal and cannot trade as long as the flag has not weared off!");
+
+    Factions[owner][Fac::CriminalFlag] = 0;
+    StarSystems[Home][Sys::Owner] = Fac::Coalition;
+    Factions[Fac::Coalition][Fac::AtWar(Player[PlayerF::Faction])] = 1;
+    OpenTradeWindow();
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes[1].text, "This system is owned by the " + FactionNames[Fac::Coalition][Fac::TextShortName] +
+                                 ". Your faction is at war with this faction and you cannot trade with them.");
+
+    Locations[Home][Here][Loc::Kind] = Loc::KindPirateHideout;
+    OpenTradeWindow();
+    EXPECT_TRUE(window.Visible()) << "a pirate hideout trades with anyone";
+    EXPECT_EQ(boxes.Count(), 2u);
 }

@@ -1,6 +1,6 @@
 // The travel screen as far as the game flows use it: its layouts, the question on closing, the
 // hidden corner to the cheat screen, the panels a new game hides and the tutorial's marker.
-#include "shell/ShellTestSupport.h"
+#include "travel/TravelScreenTestSupport.h"
 
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -26,18 +26,7 @@
 namespace {
 constexpr int TargetLock = 6;
 
-class TravelScreen : public ShellTest {
-protected:
-    BoxRecorder boxes{script};
-
-    // Start-up on a screen of this size; the travel screen of the layout it chooses.
-    TForm2& StartOn(int width, int height)
-    {
-        OverrideScreenSize(width, height);
-        StartUp();
-        return *TravelScreenInUse();
-    }
-};
+using TravelScreen = TravelScreenTest;
 } // namespace
 
 TEST_F(TravelScreen, StartUpDressesTheScreenOfTheLayoutInUse)

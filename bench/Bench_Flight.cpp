@@ -1,0 +1,72 @@
+// A forty-day flight inside a star system, run headless on the virtual clock: forty ticks of the
+// flight window, each with the day step of the whole galaxy, the day's encounter and patrol checks
+// and the travel screen's redraws, then the arrival. A tick has 50 ms; it should use a few.
+#include "combat/CombatScreens.h"
+#include "combat/EncounterStandIn.h"
+#include "platform/Application.h"
+#include "platform/ScriptedEventSource.h"
+#include "shell/BoxRecorder.h"
+#include "shell/MessageBoxScreens.h"
+#include "state/GameData_Equipment.h"
+#include "state/NewCaptain.h"
+#include "state/Variables.h"
+#include "state/records/LocationRecord.h"
+#include "state/records/ShipRecord.h"
+#include "trade/CreateTradeScreens.h"
+#include "travel/CreateTravelScreens.h"
+#include "travel/Flights.h"
+#include "travel/Screen_Travel.h"
+#include "travel/TravelRedraw.h"
+
+#include <benchmark/benchmark.h>
+
+#include <utility>
+
+namespace {
+
+constexpr int32_t FlightDays = 40;
+constexpr int32_t EngineSpeedDivisor = 8;
+
+// Two planets of the ship's system forty days apart for its engine; the ship sits at the first.
+void PlacePlanetsFortyDaysApart(int32_t system, int32_t from, int32_t to)
+{
+    int32_t divisor = GetEngineSpeed(PlayerShip[Ship::ShipClass], PlayerShip[Ship::EngineType]) / EngineSpeedDivisor;
+    for (int32_t l : {from, to}) {
+        Locations[system][l][Loc::Exists] = 1;
+        Locations[system][l][Loc::Kind] = 1;
+        Locations[system][l][Loc::AsteroidField] = 0;
+        Locations[system][l][Loc::Y] = 100;
+    }
+    Locations[system][from][Loc::X] = 0;
+    Locations[system][to][Loc::X] = FlightDays * divisor;
+    PlayerShip[Ship::Location] = from;
+}
+
+void BM_FortyDayFlight(benchmark::State& state)
+{
+    ScriptedEventSource script;
+    BoxRecorder boxes(script);
+    CreateMessageBoxes();
+    CreateTravelScreens();
+    CreateTradeScreens();
+    if (!StartNewGameHeadless({}).Ok()) return state.SkipWithError("a data file could not be read");
+    ReplaceEncounterCombat([](const EncounterAnnouncement&) {});  // fights are won off screen
+    const int32_t system = PlayerShip[Ship::System];
+    int32_t from = 1, to = 2;
+    PlacePlanetsFortyDaysApart(system, from, to);
+    TForm2& travel = *TravelScreenInUse();
+    travel.Show();
+    DrawSystemView(1, system);
+    for (auto _ : state) {
+        SelectedLocation = to;
+        StartFlightToLocation(to, system);
+        std::swap(from, to);
+        boxes.Clear();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * FlightDays);
+    travel.Hide();
+    ReplaceEncounterCombat({});
+}
+BENCHMARK(BM_FortyDayFlight)->Unit(benchmark::kMillisecond);
+
+} // namespace

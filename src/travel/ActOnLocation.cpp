@@ -1,0 +1,191 @@
+#include "travel/ActOnLocation.h"
+
+#include "audio/Sound.h"
+#include "shell/MessageBoxes.h"
+#include "story/StoryLines.h"
+#include "state/Abilities.h"
+#include "state/Random.h"
+#include "state/Variables.h"
+#include "state/records/FactionRecord.h"
+#include "state/records/LocationRecord.h"
+#include "state/records/PlayerRecord.h"
+#include "state/records/ShipRecord.h"
+#include "state/records/SystemRecord.h"
+#include "state/GameData_Ships.h"
+#include "trade/Screen_Planet.h"
+#include "travel/Flights.h"
+#include "travel/LocationStories.h"
+#include "travel/PatrolScan.h"
+#include "travel/TravelRedraw.h"
+
+#include <string>
+
+namespace {
+
+constexpr int32_t TriggerOnEntering = 1;
+constexpr int32_t TriggerOnArrival = 2;
+constexpr int32_t StreetRulesChance = 50;
+constexpr int32_t AdvancedStreetRulesChance = 75;
+constexpr int32_t SneakDie = 100;
+constexpr int32_t FirstLandingTutorialStep = 20;
+constexpr int32_t LastLandingTutorialStep = 22;
+constexpr int32_t SmallestJumpingSizeClass = 2;
+
+struct Refusal {
+    const char* topic;
+    const char* text;
+};
+constexpr Refusal AsteroidRefusal{"N/A!", "You cannot land on asteroids!"};
+constexpr Refusal EnemyPlanetRefusal{
+    "Enemy planet!", "This planet is controlled by an enemy faction! The orbital defense is too dense and they would "
+                     "immediately recognize you."};
+
+// The background story's pending steps at this place, or when none ran, the message; then the
+// alien story line moves on.
+void CheckStories(std::initializer_list<int32_t> triggers, const Refusal* message)
+{
+    bool ran = RunPendingStoryStepsHere(triggers);
+    if (ran) return;
+    if (message != nullptr) ShowInformation(message->topic, message->text);
+    AdvanceAlienStoryLine();
+}
+
+// Whether the owner's patrols look out for the player: a criminal flag, or a siege of the system
+// by the player's own faction.
+bool OwnerHuntsPlayer(int32_t owner, int32_t system)
+{
+    int32_t flag = Factions[owner][Fac::CriminalFlag];
+    if (flag > 0) return true;
+    return flag == 0 && StarSystems[system][Sys::Sieged] == 1 && StarSystems[system][Sys::SiegeAttacker] == Fac::OwnFaction;
+}
+
+void ShowPlanetScreen()
+{
+    Form6->ShowModal();
+}
+
+void SneakIn(const TDataRow& location)
+{
+    if (location[Loc::AsteroidField] == 1) CheckStories({TriggerOnEntering, TriggerOnArrival}, &AsteroidRefusal);
+    if (location[Loc::AsteroidField] != 0) return;
+    bool advanced = PlayerHasAbility(Ability::AdvancedStreetRules);
+    if (!PlayerHasAbility(Ability::StreetRules) && !advanced) {
+        ShowInformation("Careful!", "Patrols are looking out for you! Without the \"street rules\" skill you cannot "
+                                    "simply land at a planet and walk around!");
+        return;
+    }
+    if (!AskYesNo("Careful!", "Patrols are looking out for you! You cannot simply land at a planet and walk around! "
+                              "Do you wish to try to sneak in? (\"street rules\" ability)"))
+        return;
+    int32_t chance = advanced ? AdvancedStreetRulesChance : StreetRulesChance;
+    if (Random(SneakDie) <= chance) {
+        ShowInformation("Success!", "You successfully sneaked in the spaceport using a false identity.");
+        PlayOpenWindowSound();
+        RefreshPlanetScreen();
+        ShowPlanetScreen();
+        return;
+    }
+    ShowInformation("Failed!", "You try to sneak in using a false identity, but you are caught. A patrol ship is "
+                               "engaging you!");
+    FightSystemPatrol(true, 0, false);
+}
+
+void Land(const TDataRow& location)
+{
+    if (location[Loc::AsteroidField] == 1) {
+        CheckStories({TriggerOnEntering, TriggerOnArrival}, &AsteroidRefusal);
+        return;
+    }
+    if (TutorialActive == 1 && TutorialStep < FirstLandingTutorialStep) {
+        ShowInformation("Tutorial", "For the purpose of this tutorial this option has been locked. Please follow "
+                                    "the instructions or cancel the tutorial.");
+        return;
+    }
+    StoryEndedVisit = 0;
+    CheckStories({TriggerOnEntering, TriggerOnArrival}, nullptr);
+    PlayOpenWindowSound();
+    RefreshPlanetScreen();
+    if (StoryEndedVisit == 1) return;
+    // A second event can follow the first.
+    CheckStories({TriggerOnEntering, TriggerOnArrival}, nullptr);
+    ShowPlanetScreen();
+}
+
+void ActOnPlanet(int32_t system, const TDataRow& location)
+{
+    int32_t owner = location[Loc::Owner];
+    if (OwnerHuntsPlayer(owner, system)) {
+        SneakIn(location);
+        return;
+    }
+    int32_t playerFaction = Player[PlayerF::Faction];
+    if (owner != playerFaction && Factions[playerFaction][Fac::AtWar(owner)] > 0) {
+        if (owner == StarSystems[system][Sys::Owner]) {
+            CheckStories({TriggerOnArrival}, &EnemyPlanetRefusal);
+            return;
+        }
+        ShowInformation("Rebellion!", "Rebels supported by a hostile faction are attempting to take over the planet. "
+                                      "Government forces have blocked all space traffic.");
+        CheckStories({TriggerOnEntering, TriggerOnArrival}, nullptr);
+        return;
+    }
+    Land(location);
+}
+
+// The wormhole of the new system that leads back to the old one: the last one when there are
+// several; the old position number when there is none.
+int32_t WayBack(int32_t newSystem, int32_t oldSystem)
+{
+    int32_t place = PlayerShip[Ship::Location];
+    for (int32_t l = 1; l <= LastLocation; ++l)
+        if (Locations[newSystem][l][Loc::Kind] == Loc::KindWormhole && Locations[newSystem][l][Loc::Destination] == oldSystem)
+            place = l;
+    return place;
+}
+
+void Jump(const TDataRow& wormhole)
+{
+    if (GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::SizeClass) < SmallestJumpingSizeClass) {
+        ShowInformation("No jump engines!", "Fighter-class spaceships do not have the required jump engines to use "
+                                            "wormholes. You need to buy a bigger ship (at least a corvette) to leave "
+                                            "this star system.");
+    } else {
+        int32_t oldSystem = PlayerShip[Ship::System];
+        int32_t newSystem = wormhole[Loc::Destination];
+        int32_t length = wormhole[Loc::JumpDistance];
+        Player[PlayerF::TreasureFleetHintShown] = 0;
+        PlayerShip[Ship::System] = newSystem;
+        SelectedSystem = newSystem;
+        PlayerShip[Ship::Location] = WayBack(newSystem, oldSystem);
+        SelectedLocation = PlayerShip[Ship::Location];
+        StartWormholeJump(length);
+    }
+    DrawSystemView(1, PlayerShip[Ship::System]);
+}
+
+void EnterHideout()
+{
+    if (!RunPendingStoryStepsHere({TriggerOnEntering})) {
+        StoryEndedVisit = 0;
+        AdvanceAlienStoryLine();
+    }
+    PlayOpenWindowSound();
+    if (StoryEndedVisit == 1) return;
+    CheckStories({TriggerOnEntering, TriggerOnArrival}, nullptr);
+}
+
+} // namespace
+
+void ActOnSelectedLocation()
+{
+    int32_t system = SelectedSystem;
+    if (SelectedLocation < 1 || SelectedLocation > LastLocation) return;
+    const TDataRow& location = Locations[system][SelectedLocation];
+    int32_t kind = location[Loc::Kind];
+    if (kind >= 1) ActOnPlanet(system, location);
+    if (kind == Loc::KindWormhole) Jump(location);
+
+    if (SelectedLocation < 1 || SelectedLocation > LastLocation) return;
+    const TDataRow& now = Locations[SelectedSystem][SelectedLocation];
+    if (now[Loc::Kind] == Loc::KindPirateHideout && now[Loc::Exists] > 0) EnterHideout();
+}

@@ -1,0 +1,13 @@
+// The ship's arrival at the end of a flight or a wormhole jump, at SelectedLocation of its system.
+// The flight window runs it in two parts around hiding itself: the arrival is recorded and shown
+// first, then its events follow while the window is hidden but still open.
+#pragma once
+
+// The ship's position becomes SelectedLocation, the system's prices (and the location's) become
+// known, and the system view and trade window show the new place.
+void RecordArrival();
+
+// What greets the ship, in this order: mission progress, background-story steps waiting there, the
+// alien campaign's one-time texts, a mutiny of a criminal's crew, a patrol scan, the sale of a
+// towed prize, and the exploration of a hidden location.
+void RunArrivalEvents();

@@ -1,0 +1,16 @@
+// Patrols that stop the ship: the routine scan for prohibited goods, on every flight day and on
+// arrival, and the patrol ship that fights a captain caught where he is wanted.
+#pragma once
+
+#include <cstdint>
+
+// Rolls Random(die) against the scan chance at the ship's place (a planet or wormhole of the ship's
+// system, not of the player's own faction) while prohibited goods are aboard. A find flags the
+// player with the place's owner, tells him, on flight days (`hideoutTip`) reveals the system's
+// pirate hideouts the first time, and sends a police ship. True when the patrol found the goods.
+bool PatrolContrabandScan(int32_t die, bool hideoutTip);
+
+// A military ship of the system's owner at level `level` attacks the player: `larger` draws only
+// ships bigger than the player's, `tractorBeam` gives it the tractor beam. Runs the encounter and
+// ends the game when the ship is lost with no life left.
+void FightSystemPatrol(bool larger, int32_t level, bool tractorBeam);

@@ -1,0 +1,29 @@
+#include "travel/TravelRule.h"
+
+#include "audio/Sound.h"
+#include "simulation/HiddenLocations.h"
+#include "state/Variables.h"
+#include "state/records/ShipRecord.h"
+#include "travel/ActOnLocation.h"
+#include "travel/Flights.h"
+#include "travel/TravelRedraw.h"
+
+void SelectTravelTarget(int32_t selection)
+{
+    PlayButtonSound();
+    SelectedLocation = selection;
+    DrawSystemView(0, PlayerShip[Ship::System]);
+}
+
+void FollowTravelRule()
+{
+    int32_t target = SelectedLocation;
+    int32_t system = PlayerShip[Ship::System];
+    if (target != 0 && target != PlayerShip[Ship::Location]) {
+        if (target > 0) StartFlightToLocation(target, system);
+        else StartFlightToSpawn(target, system);
+        return;
+    }
+    if (target > 0) ActOnSelectedLocation();
+    if (target < 0) ExploreSpawn(-target, target);
+}
