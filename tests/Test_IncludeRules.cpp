@@ -35,6 +35,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "trade/TradeActions",   "trade/TradeDisplay",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
     "travel/Arrival",       "travel/FlightDays",    "travel/LocationStories", "travel/PatrolScan",
+    "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers

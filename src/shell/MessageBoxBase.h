@@ -74,6 +74,8 @@ protected:
     void BindUnhighlight(Control& control);
     // Some boxes keep their hover state in the tag of their button picture.
     void KeepHoverStateIn(int32_t& slot) { hover_.KeepStateIn(slot); }
+    // For a box whose hover does more than light the button under the mouse.
+    HoverPictures& ButtonHover() { return hover_; }
     // Called on a click that answers, before the box closes.
     virtual void Answered(int) {}
 

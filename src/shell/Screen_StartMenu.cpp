@@ -241,6 +241,7 @@ void TForm1::RunNewGame(bool tutorial)
     if (DataFileStatus setup = SetupOstrandCampaign(); setup.Ok()) {
         DrawSystemView(1, SelectedSystem);
         ShowGameIntroduction(tutorial ? "Early beginnings..." : "Early beginnings");
+        if (!setup.notice.empty()) ShowInformation("Story not available", setup.notice);
         if (tutorial && TutorialActive == 1) BeginTutorialStep4();
         if (Player[PlayerF::BackgroundStory] > 0) {
             Player[PlayerF::PendingChapter1] = FirstStoryChapter;

@@ -23,7 +23,6 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryLines.h"
 #include "story/StoryPages.h"
@@ -301,25 +300,7 @@ void UpdateSpawnsOnFlight()
 
 void RunStories()
 {
-    struct Pending {
-        int chapter;
-        int step;
-    };
-    constexpr Pending PendingSteps[] = {{PlayerF::PendingChapter1, PlayerF::PendingStep1},
-                                        {PlayerF::PendingChapter2, PlayerF::PendingStep2},
-                                        {PlayerF::PendingChapter3, PlayerF::PendingStep3},
-                                        {PlayerF::PendingChapter4, PlayerF::PendingStep4}};
-    bool ran = false;
-    for (const Pending& pending : PendingSteps) {
-        if (GameEnded != 0) return;
-        // A step may move the pending positions: read each pair when its turn comes.
-        const int32_t chapter = Player[pending.chapter];
-        const int32_t step = Player[pending.step];
-        if (chapter <= 0 || step <= 0 || chapter >= ChapterSlots || step >= ChapterStepSlots) continue;
-        if (BackgroundStoryData[chapter][step][StoryStep::Trigger] != StoryStep::TriggerDaily) continue;
-        ran = RunStoryStep(chapter, step);
-    }
-    if (ran || GameEnded != 0) return;
+    if (RunDailyStorySteps() || GameEnded != 0) return;
     CheckWarNews();
     AdvanceAlienStoryLine();
 }

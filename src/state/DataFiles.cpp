@@ -136,6 +136,18 @@ DataFileStatus LoadBackgroundStoryFile(int story, bool keepStateTexts, const std
     return status;
 }
 
+void ForgetBackgroundStorySteps()
+{
+    const TTextRow stateTexts = BackgroundStoryTexts[0][0];
+    for (int n = 0; n < ChapterSlots; ++n)
+        for (int k = 0; k < ChapterStepSlots; ++k) {
+            BackgroundStoryData[n][k].fill(0);
+            for (auto* table : {BackgroundStoryTexts, BackgroundStoryTexts2, BackgroundStoryTexts3, BackgroundStoryTexts4})
+                table[n][k].fill(std::string());
+        }
+    for (int e = 0; e < StoryStateEntries; ++e) BackgroundStoryTexts[0][0][e] = stateTexts[e];
+}
+
 DataFileStatus LoadAlienStoryTexts()
 {
     return LoadAlienStoryTexts(ProgramFilePath(AlienFile::Name));
@@ -154,6 +166,7 @@ DataFileStatus ReloadDataFilesAfterLoad()
         StoryFileName.clear();
         if (story <= BackgroundStoryCount) result = LoadBackgroundStoryFile(story, true);
         else story = 0;
+        if (!result.Ok()) ForgetBackgroundStorySteps();
     }
     if (DataFileStatus campaign = LoadCampaignFile(); !campaign.Ok())
         result.error += (result.Ok() ? "" : "\n") + campaign.error;

@@ -137,21 +137,27 @@ constexpr FactionRow FactionRows[] = {{"Pirate", "Pirate", "CivilianLogo"},
 
 constexpr int StoryStateTitle = 1;  // entry of BackgroundStoryTexts[0][0]
 
-// A story number above 5 reads no file and is dropped.
+// A story number above 5 reads no file and is dropped. A story file that cannot be read drops the
+// story too, with a notice: the game can be played without it, not without the campaign.
 DataFileStatus ReadStoryFiles()
 {
+    std::string notice;
     int32_t& story = Player[PlayerF::BackgroundStory];
     if (story > 0) {
         StoryFileName.clear();
-        if (story <= BackgroundStoryCount) {
-            DataFileStatus status = LoadBackgroundStoryFile(story, false);
-            if (!status.Ok()) return status;
+        if (story > BackgroundStoryCount) {
+            story = 0;
+        } else if (DataFileStatus status = LoadBackgroundStoryFile(story, false); status.Ok()) {
             BackgroundStoryTexts[0][0][StoryStateTitle] = BackgroundStoryTitle(story);
         } else {
+            notice = status.error + "\nThe game goes on without the story \"" + BackgroundStoryTitle(story) + "\".";
+            ForgetBackgroundStorySteps();
             story = 0;
         }
     }
-    return LoadCampaignFile();
+    DataFileStatus campaign = LoadCampaignFile();
+    campaign.notice = notice;
+    return campaign;
 }
 
 constexpr int32_t TierDrawAttempts = 26;
@@ -274,7 +280,8 @@ DataFileStatus SetupOstrandCampaign()
     ApplyIndependence();
     FitOutStartShip();
     WriteFactionNames();
-    if (DataFileStatus status = ReadStoryFiles(); !status.Ok()) return status;
+    DataFileStatus files = ReadStoryFiles();
+    if (!files.Ok()) return files;
     DrawPlanetStoryTiers();
     WriteGalaxyData();
     HidePirateHideouts();
@@ -288,5 +295,5 @@ DataFileStatus SetupOstrandCampaign()
     SelectedSystem = PlayerShip[Ship::System];
     SelectedLocation = PlayerShip[Ship::Location];
     GameDate = 1;
-    return {};
+    return files;
 }

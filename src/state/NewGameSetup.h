@@ -17,7 +17,8 @@ inline constexpr int32_t OpeningStock = 50;
 // faction 1..4 (field 4), background story 0..5 (field 69), portrait, gender and name, and
 // StartShipClass. Gives the captain the start values, skills and ship, names the factions, reads
 // the story and campaign files, writes the galaxy, runs the world for 100 days and ends on day 1.
-// When a data file cannot be read it stops there and says which; the caller then offers no game.
+// When the campaign file cannot be read it stops there and says so; the caller then offers no
+// game. A story file that cannot be read only drops the story (field 69 := 0), with a notice.
 DataFileStatus SetupOstrandCampaign();
 
 // Steps of the set-up that run on their own as well.

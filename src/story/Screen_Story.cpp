@@ -2,49 +2,82 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "shell/ScreenLook.h"
 #include "story/StoryPages.h"
 
 int32_t StoryDialogAnswer = 0;
+int32_t StoryHoverState = 0;
 TForm38* Form38 = nullptr;
 
 namespace {
-bool ShowsAnswer(const Label* answer)
+constexpr int FirstAnswer = 1;
+constexpr int SecondAnswer = 2;
+constexpr const char* NotOffered = "N/A";
+
+bool Offered(const std::string& caption)
 {
-    const std::string& caption = answer->Caption();
-    return !caption.empty() && caption != "N/A";
+    return !caption.empty() && caption != NotOffered;
+}
+
+void SetAnswer(Label& label, const std::string& caption)
+{
+    label.SetCaption(caption.empty() || caption == " " ? NotOffered : caption);
+    label.SetEnabled(Offered(label.Caption()));
 }
 } // namespace
 
-TForm38::TForm38() : MessageBoxForm("Form38", 560, 520, {.answer = &StoryDialogAnswer})
+TForm38::TForm38() : MessageBoxForm("Form38", 590, 360, {.answer = &StoryDialogAnswer})
 {
-    AddFrame();
-    Label2 = AddTopic("Label2", {16, 10, 528, 26});
-    Image1 = AddImage("Image1", {175, 42, 210, 197});
+    KeepHoverStateIn(StoryHoverState);
+    Interface1 = AddImage("Interface1", {0, 0, 588, 296}, "storyscreen_01.jpg", ScreenLook::UnnamedPlaceholder);
+    Image1 = AddImage("Image1", {355, 84, 210, 198});
     Image1->SetStretch(true);
-    Label1 = AddBodyText("Label1", {16, 248, 528, 200});
-    Image* first = AddButton("Interface1", {40, 462, 200, 44}, "Message1Int_06.jpg", "Message1Int_06_Highlighted.jpg");
-    Label3 = AddButtonCaption("Label3", first->Bounds(), "Continue", 1);
-    Image* second = AddButton("Interface2", {320, 462, 200, 44}, "Message1Int_06.jpg", "Message1Int_06_Highlighted.jpg");
-    Label4 = AddButtonCaption("Label4", second->Bounds(), "N/A", 2);
-    GateButton(2, *Label4);
+    Interface3 = AddImage("Interface3", {237, 296, 117, 62}, "storyscreen_03.jpg", ScreenLook::UnnamedPlaceholder);
+    BindUnhighlight(*Interface3);
+    Label1 = AddBodyText("Label1", {32, 84, 297, 193});
+    Label2 = AddTopic("Label2", {184, 24, 225, 25});
+    Label2->SetFontColor(ScreenLook::CaptionColor);
+    Image2 = AddUnhighlightArea("Image2", {0, 0, 588, 290});
+    Interface2 = AddButton("Interface2", {0, 296, 237, 62}, "storyscreen_02.jpg", "storyscreen_02b.jpg");
+    Label3 = AddButtonCaption("Label3", {24, 312, 207, 16}, "Continue", FirstAnswer);
+    Interface4 = AddButton("Interface4", {354, 296, 234, 62}, "storyscreen_04.jpg", "storyscreen_04b.jpg");
+    Label4 = AddButtonCaption("Label4", {360, 310, 207, 16}, NotOffered, SecondAnswer);
+    GateButton(FirstAnswer, *Label3);
+    GateButton(SecondAnswer, *Label4);
+    // An answer that is not offered does not light up either.
+    ButtonHover().RouteHoverThrough([this](int button) {
+        const Label* caption = button == FirstAnswer ? Label3 : Label4;
+        if (caption->Caption() != NotOffered) ButtonHover().Hover(button);
+    });
+}
+
+void TForm38::ResetAnswers()
+{
+    UnhighlightMouseMove();
+    StoryDialogAnswer = 0;
 }
 
 BoxContent TForm38::Content() const
 {
     BoxContent content{.topic = CaptionOf(Label2), .text = CaptionOf(Label1), .picture = PictureOf(Image1)};
     for (const Label* answer : {Label3, Label4})
-        if (ShowsAnswer(answer)) content.options.push_back(answer->Caption());
+        if (Offered(answer->Caption())) content.options.push_back(answer->Caption());
     return content;
+}
+
+int32_t ShowStoryScreen(const StoryScreenPage& page)
+{
+    Form38->ResetAnswers();
+    Form38->Image1->SetPicture(page.picture);
+    Form38->Label2->SetCaption(page.title);
+    Form38->Label1->SetCaption(page.text);
+    SetAnswer(*Form38->Label3, page.firstAnswer);
+    SetAnswer(*Form38->Label4, page.secondAnswer);
+    Form38->ShowModal();
+    return StoryDialogAnswer;
 }
 
 void ShowStoryPage(const std::string& title, const std::string& picture, const std::string& text)
 {
-    Form38->Label2->SetCaption(title);
-    Form38->Image1->SetPicture(picture);
-    Form38->Label1->SetCaption(text);
-    Form38->Label3->SetCaption("Continue");
-    Form38->Label4->SetCaption("N/A");
-    Form38->Label4->SetEnabled(false);
-    StoryDialogAnswer = 0;
-    Form38->ShowModal();
+    ShowStoryScreen({.title = title, .picture = picture, .text = text, .firstAnswer = "Continue"});
 }

@@ -1,13 +1,33 @@
-// The background story lines, the staged war news and the alien story line as the day step drives
-// them. The story interpreters fill these in; until then no story step runs and no staged news
-// or alien event is due.
+// The background story lines, the staged war news and the alien story line as the game's moments
+// drive them. War news and the alien line are still to come: until then no staged news or alien
+// event is due.
 #pragma once
 
 #include <cstdint>
 
-// Runs the background-story step (or its fallback) when its condition holds; true when a step was
-// shown.
+// Runs step (chapter, step) of the background story: tests its condition (running its fallback
+// step instead when it fails and has one), shows it on the story screen, applies the chosen
+// answer, makes its next step pending, plays a pending daily step at once, lets one day pass and
+// redraws the information window, which tells the story's progress. True when the step or its
+// fallback ran. Numbers outside the story's tables run nothing, and a
+// step is not run twice within one chain of fallbacks and follow-up steps.
 bool RunStoryStep(int32_t chapter, int32_t step);
+
+// The moments that poll the pending story steps. Each runs, in order, every pending step whose
+// trigger is the moment's (and, but for the daily one, whose place is the given one) and returns
+// whether one ran.
+bool RunDailyStorySteps();
+// "Explore" on the planet screen or the pirate outpost screen.
+bool RunStoryStepsOnExplore(int32_t system, int32_t location);
+// The end of a flight to the location.
+bool RunStoryStepsOnArrival(int32_t system, int32_t location);
+// Acting on the location: landing, entering a pirate hideout, buying the outpost. A planet of a
+// faction at war with the player's only runs arrival steps, a pirate hideout only acting steps.
+enum class ActingPlace { Planet, EnemyPlanet, PirateHideout };
+bool RunStoryStepsOnActing(int32_t system, int32_t location, ActingPlace place);
+// "Back to space" on the planet screen.
+bool RunStoryStepsOnLeavingPlanet(int32_t system, int32_t location);
+
 // Shows the next staged war news once its day has come.
 void CheckWarNews();
 // Moves the alien story line on by its stage and the day of its last stage.

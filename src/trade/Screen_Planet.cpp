@@ -7,6 +7,7 @@
 #include "shell/ScreenLook.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
+#include "trade/TradeWindow.h"
 #include "travel/LocationPictures.h"
 
 TForm6* Form6 = nullptr;
@@ -29,6 +30,12 @@ TForm6::TForm6() : Form("Form6", WindowWidth, WindowHeight)
     Label1->SetFontSize(ScreenLook::TitlePoints);
     Image1 = AddImage("Image1", PictureBounds);
     Image1->SetStretch(true);
+    // The trade window stays usable on the planet when it was open in space.
+    OnActivate = [] {
+        if (ReopenTradeWindow != 1) return;
+        ReopenTradeWindow = 0;
+        ShowTradeWindow();
+    };
     BackButton = AddButton("BackButton", BackBounds, "Back to space");
     BackButton->OnClick = [this](Control&) {
         PlayCloseWindowSound();

@@ -13,6 +13,7 @@
 #include "state/records/SystemRecord.h"
 #include "state/GameData_Ships.h"
 #include "trade/Screen_Planet.h"
+#include "trade/TradeWindow.h"
 #include "travel/Flights.h"
 #include "travel/LocationStories.h"
 #include "travel/PatrolScan.h"
@@ -59,6 +60,14 @@ bool OwnerHuntsPlayer(int32_t owner, int32_t system)
     return flag == 0 && StarSystems[system][Sys::Sieged] == 1 && StarSystems[system][Sys::SiegeAttacker] == Fac::OwnFaction;
 }
 
+// The trade window makes way for a screen of the place; that screen shows it again.
+void SetTradeWindowAside()
+{
+    if (!TradeWindowVisible()) return;
+    ReopenTradeWindow = 1;
+    CloseTradeWindow();
+}
+
 void ShowPlanetScreen()
 {
     Form6->ShowModal();
@@ -82,6 +91,7 @@ void SneakIn(const TDataRow& location)
         ShowInformation("Success!", "You successfully sneaked in the spaceport using a false identity.");
         PlayOpenWindowSound();
         RefreshPlanetScreen();
+        SetTradeWindowAside();
         ShowPlanetScreen();
         return;
     }
@@ -106,6 +116,7 @@ void Land(const TDataRow& location)
     PlayOpenWindowSound();
     RefreshPlanetScreen();
     if (StoryEndedVisit == 1) return;
+    SetTradeWindowAside();
     // A second event can follow the first.
     CheckStories({TriggerOnEntering, TriggerOnArrival}, nullptr);
     ShowPlanetScreen();
@@ -171,6 +182,7 @@ void EnterHideout()
     }
     PlayOpenWindowSound();
     if (StoryEndedVisit == 1) return;
+    SetTradeWindowAside();
     CheckStories({TriggerOnEntering, TriggerOnArrival}, nullptr);
 }
 

@@ -130,10 +130,10 @@ TEST_F(GameFlows, TheIntroductionSpeaksOfTheCaptainsShipRaceProfessionAndStory)
             EXPECT_TRUE(TravelScreenInUse()->Visible());
             EXPECT_EQ(SelectedSystem, PlayerShip[Ship::System]);
             EXPECT_EQ(SelectedLocation, PlayerShip[Ship::Location]);
-            EXPECT_EQ(GameDate, 1);
-            const int32_t pending = c.story ? 1 : 0;
-            EXPECT_EQ(Player[PlayerF::PendingChapter1], pending);
-            EXPECT_EQ(Player[PlayerF::PendingStep1], pending);
+            // The story's first step has passed a day and made its second step pending.
+            EXPECT_EQ(GameDate, c.story ? 2 : 1);
+            EXPECT_EQ(Player[PlayerF::PendingChapter1], c.story ? 1 : 0);
+            EXPECT_EQ(Player[PlayerF::PendingStep1], c.story ? 2 : 0);
         });
         // The story's first step waits for the introduction.
         const std::function<void()> counted = FMessage8->OnShow;
@@ -144,8 +144,9 @@ TEST_F(GameFlows, TheIntroductionSpeaksOfTheCaptainsShipRaceProfessionAndStory)
         Form1->Interface6Click(*Form1->Interface6);
         FMessage8->OnShow = counted;
 
-        EXPECT_EQ(TopicsFrom("Early beginnings"),
-                  (std::vector<std::string>{"Early beginnings", "Who are you?", "Breaking News", "Quit game?"}));
+        std::vector<std::string> topics = {"Early beginnings", "Who are you?", "Breaking News", "Quit game?"};
+        if (c.story) topics.insert(topics.begin() + 3, "Solomons Treasure");
+        EXPECT_EQ(TopicsFrom("Early beginnings"), topics);
         const ShownBox& ship = Box("Early beginnings");
         EXPECT_EQ(ship.text.rfind(c.shipText, 0), 0u) << ship.text;
         EXPECT_EQ(ship.picture, GetFactionShipPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::ShipyardFaction]) +

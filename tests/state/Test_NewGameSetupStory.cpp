@@ -80,7 +80,8 @@ TEST_F(NewGameStory, AMissingDataFileStopsTheSetUpAndIsNamed)
     std::filesystem::remove_all(empty);
 
     EXPECT_NE(withoutStory.error.find("TheOstrand.vgx"), std::string::npos) << withoutStory.error;
-    EXPECT_NE(withStory.error.find("Thirst For Vengeance.sbr"), std::string::npos) << withStory.error;
+    EXPECT_NE(withStory.error.find("TheOstrand.vgx"), std::string::npos) << withStory.error;
+    EXPECT_NE(withStory.notice.find("Thirst For Vengeance.sbr"), std::string::npos) << withStory.notice;
     // No galaxy and no warm-up: nothing of a half-made game runs on.
     EXPECT_EQ(systemsWritten, 0);
     EXPECT_EQ(dateAfter, 1);

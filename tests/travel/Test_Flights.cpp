@@ -9,9 +9,12 @@
 #include "platform/Screenshot.h"
 #include "platform/Timer.h"
 #include "shell/BoxRecorder.h"
+#include "shell/MessageBoxScreens.h"
 #include "shell/Startup.h"
 #include "state/Abilities.h"
 #include "state/GalaxyData.h"
+#include "state/GameData_Ships.h"
+#include "state/Random.h"
 #include "state/GameData_Equipment.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
@@ -418,6 +421,72 @@ TEST_F(Flights, LandingOnAFriendlyPlanetOpensThePlanetScreen)
     EXPECT_FALSE(Form6->Visible());
     EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_TRUE(script.Finished());
+}
+
+} // namespace
+
+namespace {
+
+// A seed whose first draw of Random(100) is at most (`atMost`) or above (`!atMost`) the limit.
+uint64_t SeedFirstDraw(int32_t limit, bool atMost)
+{
+    for (uint64_t seed = 1;; ++seed) {
+        SeedRandom(seed);
+        if ((Random(100) <= limit) == atMost) return seed;
+    }
+}
+
+TEST_F(Flights, SneakingInPastHuntingPatrolsLandsOrBringsAPatrolShip)
+{
+    Factions[1][Fac::CriminalFlag] = 10;
+    PlayerAbilities[Ability::StreetRules] = 1;
+
+    bool landed = false;
+    script.Click("FMessage4", "Interface2")
+        .Call([] { EXPECT_EQ(FMessage3->Topic->Caption(), "Success!"); })
+        .Click("FMessage3", "Interface2")
+        .Call([&landed] { landed = Form6->Modal(); })
+        .Click("Form6", "BackButton");
+    SeedRandom(SeedFirstDraw(50, true));
+    ActOnSelectedLocation();
+    EXPECT_TRUE(landed);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(fightDays.empty());
+
+    boxes.Clear();
+    boxes.Answer("FMessage4", 1);
+    SeedRandom(SeedFirstDraw(50, false));
+    ActOnSelectedLocation();
+    EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Careful!", "Failed!"}));
+    ASSERT_EQ(fightDays.size(), 1u);
+    EXPECT_EQ(EnemyShip[Ship::Faction], 1) << "the system owner's patrol";
+    EXPECT_GT(GetShipSizeClass(EnemyShip[Ship::ShipClass]), GetShipSizeClass(Corvette)) << "a larger ship";
+    EXPECT_EQ(PlayerShip[Ship::Location], Home);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Flights, ALostFightWithALifeLeftEndsTheFlightAtItsTarget)
+{
+    Player[PlayerF::Lives] = 3;
+    ReplaceEncounterCombat([this](const EncounterAnnouncement&) {
+        fightDays.push_back(GameDate);
+        PlayerShip[Ship::InPlay] = 0;
+    });
+    int32_t days = BaseDays, target = Home;
+    for (int flight = 0; flight < 40 && fightDays.empty(); ++flight) {
+        target = PlayerShip[Ship::Location] == Home ? Far : Home;
+        days = FlyTo(target);
+    }
+    ASSERT_EQ(fightDays.size(), 1u);
+    EXPECT_EQ(GameDate, fightDays[0]) << "no day after the fight";
+    EXPECT_LT(days, BaseDays);
+    EXPECT_EQ(PlayerShip[Ship::Location], target);
+    EXPECT_NE(PlayerShip[Ship::InPlay], 0);
+    EXPECT_EQ(GameEnded, 0);
+    EXPECT_FALSE(Form4->Visible());
 }
 
 } // namespace

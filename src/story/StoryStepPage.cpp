@@ -1,0 +1,127 @@
+#include "story/StoryStepPage.h"
+
+#include "state/GameData_Character.h"
+#include "state/GameData_Ships.h"
+#include "state/Money.h"
+#include "state/Random.h"
+#include "state/records/FactionRecord.h"
+#include "state/records/LocationRecord.h"
+#include "state/records/PlayerRecord.h"
+#include "state/records/ShipRecord.h"
+#include "state/records/StoryStepRecord.h"
+#include "state/records/SystemRecord.h"
+#include "travel/LocationPictures.h"
+
+#include <vector>
+
+namespace {
+
+enum PictureKind : int32_t {
+    Portrait = 0,
+    OwnShip = 1,
+    FactionLogo = 2,
+    LocationView = 3,
+    City = 4,
+    Bar = 5,
+    Barman = 6,
+    News = 7,
+    NamedFile = 8,
+};
+
+constexpr const char* NotOffered = "N/A";
+
+bool Blank(const std::string& text)
+{
+    return text.empty() || text == " ";
+}
+
+// The row of the location where the ship is, or nullptr between locations.
+const TDataRow* ShipLocation()
+{
+    const int32_t system = PlayerShip[Ship::System];
+    const int32_t location = PlayerShip[Ship::Location];
+    if (system < 0 || system >= SystemSlots || location < 0 || location >= LocationSlots) return nullptr;
+    return &Locations[system][location];
+}
+
+int32_t ShipSystemOwner()
+{
+    const int32_t system = PlayerShip[Ship::System];
+    return system >= 0 && system < SystemSlots ? StarSystems[system][Sys::Owner] : Fac::Pirates;
+}
+
+std::string LocationViewPicture()
+{
+    const TDataRow* location = ShipLocation();
+    return GetLocationPictureName(location ? (*location)[Loc::Picture] : 0) + "r.jpg";
+}
+
+std::string CityPicture()
+{
+    const TDataRow* location = ShipLocation();
+    if (!location || (*location)[Loc::CityPicture] <= 0) return LocationViewPicture();
+    return GetCityPictureName((*location)[Loc::CityPicture]) + ".jpg";
+}
+
+std::string FactionLogoPicture()
+{
+    const int32_t faction = Player[PlayerF::Faction];
+    if (faction < 0 || faction >= FactionSlots) return GetHeroPortraitFile();
+    return FactionNames[faction][Fac::TextLogo] + ".jpg";
+}
+
+} // namespace
+
+std::string StoryStepPicture(const TDataRow& step, const TTextRow& texts)
+{
+    const bool dedivez = Player[PlayerF::Race] == Fac::Dedivez;
+    switch (step[StoryStep::PictureKind]) {
+    case OwnShip: return GetFactionShipPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction]) + "_scene.jpg";
+    case FactionLogo: return FactionLogoPicture();
+    case LocationView: return LocationViewPicture();
+    case City: return CityPicture();
+    case Bar: return dedivez ? "Dedivez_Bar.jpg" : "Barr.jpg";
+    case Barman: return ShipSystemOwner() == Fac::Dedivez ? "Dedivez_Barman.jpg" : "Barman.jpg";
+    case News: return dedivez ? "Dedivez_news.jpg" : "news.jpg";
+    case NamedFile: return texts[StoryStep::TextPicture];
+    default: return GetHeroPortraitFile();
+    }
+}
+
+std::string ChooseStoryWording(const TTextRow& wordings)
+{
+    std::vector<int> usable;
+    for (int i = 0; i <= StoryStep::LastWording; ++i) {
+        const std::string& wording = wordings[i];
+        if (!wording.empty() && wording != " " && wording != "  " && wording != "   ") usable.push_back(i);
+    }
+    const int chosen = usable.empty() ? 0 : usable[size_t(Random(int32_t(usable.size())))];
+    return Blank(wordings[chosen]) ? std::string() : wordings[chosen];
+}
+
+int32_t StoryAnswerCost(const TDataRow& step)
+{
+    if (step[StoryStep::Answer1Paid] != 1) return 0;
+    return step[StoryStep::Answer1Cost] < 1 ? 1 : step[StoryStep::Answer1Cost];
+}
+
+StoryScreenPage ComposeStoryPage(int32_t chapter, int32_t step)
+{
+    const TDataRow& record = BackgroundStoryData[chapter][step];
+    const TTextRow& texts = BackgroundStoryTexts[chapter][step];
+    StoryScreenPage page;
+    page.title = texts[StoryStep::TextTitle];
+    page.picture = StoryStepPicture(record, texts);
+    // The paragraphs are always joined by a blank, even an empty one.
+    page.text = ChooseStoryWording(BackgroundStoryTexts2[chapter][step]) + " " +
+                ChooseStoryWording(BackgroundStoryTexts3[chapter][step]) + " " +
+                ChooseStoryWording(BackgroundStoryTexts4[chapter][step]);
+
+    page.firstAnswer = Blank(texts[StoryStep::TextAnswer1]) ? NotOffered : texts[StoryStep::TextAnswer1];
+    const bool sameLabels = texts[StoryStep::TextAnswer2] == texts[StoryStep::TextAnswer1];
+    page.secondAnswer = sameLabels || Blank(texts[StoryStep::TextAnswer2]) ? NotOffered : texts[StoryStep::TextAnswer2];
+    // Only an offered answer shows a price: a priced "N/A" would become a button.
+    if (const int32_t cost = StoryAnswerCost(record); cost > 0 && page.firstAnswer != NotOffered)
+        page.firstAnswer += " ($ " + FormatMoney(cost) + ")";
+    return page;
+}

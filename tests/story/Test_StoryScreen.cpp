@@ -1,0 +1,59 @@
+// The story screen itself: only offered answers light up and answer, and what it looks like with a
+// step of a shipped story on it (saved under the build folder for a person to look at).
+#include "story/StoryFixture.h"
+
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Screenshot.h"
+#include "state/DataFiles.h"
+#include "state/Random.h"
+#include "story/Screen_Story.h"
+#include "story/StoryStepPage.h"
+
+#include <filesystem>
+
+namespace {
+
+TEST_F(StoryTest, OnlyAnOfferedAnswerLightsUpAndAnswers)
+{
+    Form38->Label3->SetCaption("Go");
+    Form38->Label3->SetEnabled(true);
+    Form38->Label4->SetCaption("N/A");
+    Form38->Label4->SetEnabled(false);
+    StoryDialogAnswer = 0;
+    Form38->Show();
+    Form38->Interface4->OnMouseMove(*Form38->Interface4, 10, 10);
+    EXPECT_EQ(StoryHoverState, 0);
+    EXPECT_EQ(Form38->Interface4->PictureName(), "storyscreen_04.jpg");
+    Form38->ButtonClick(2);
+    EXPECT_EQ(StoryDialogAnswer, 0);
+    EXPECT_TRUE(Form38->Visible());
+
+    Form38->Label3->OnMouseMove(*Form38->Label3, 10, 10);
+    EXPECT_EQ(StoryHoverState, 1);
+    EXPECT_EQ(Form38->Interface2->PictureName(), "storyscreen_02b.jpg");
+    Form38->ButtonClick(1);
+    EXPECT_EQ(StoryDialogAnswer, 1);
+    EXPECT_FALSE(Form38->Visible());
+}
+
+TEST_F(StoryTest, TheStoryScreenIsDrawnAndSaved)
+{
+    ASSERT_TRUE(LoadBackgroundStoryFile(3, false).Ok());
+    SeedRandom(1);
+    const StoryScreenPage page = ComposeStoryPage(1, 2);
+    Form38->Image1->SetPicture(page.picture);
+    Form38->Label2->SetCaption(page.title);
+    Form38->Label1->SetCaption(page.text);
+    Form38->Label3->SetCaption(page.firstAnswer);
+    Form38->Label4->SetCaption(page.secondAnswer);
+    Form38->Show();
+    Form38->ButtonMouseMove(1);
+    PicturePtr shot = CaptureForm(*Form38);
+    Form38->Hide();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), Form38->ClientWidth());
+    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "story_Form38.bmp"));
+}
+
+} // namespace
