@@ -111,6 +111,7 @@ TForm2::TForm2(const TravelScreenLayout& travelLayout) : Form(travelLayout.scree
     AddShipsLog();
     AddBlindLabels();
     BindShipsLogAndBlindLabel();
+    AddTravelIcons();
 
     Tutorial.Build(*this, layout.Place("TutorialMessage_Panel", TutorialPanelBounds),
                    layout.Scale(TutorialMinimizedAt), {}, {"SpeedButton4", "SpeedButton5", "SpeedButton12"});

@@ -104,6 +104,13 @@ public:
     // Closes the floating windows beside the travel screen without their sounds.
     void FormClose();
 
+    // The icon bar along the bottom (items 1..7 of its hover: travel, target, trade, missions,
+    // sensors, galaxy map, options); a right click explains an icon instead of pressing it.
+    static constexpr int TravelIcons = 7;
+    std::array<Image*, TravelIcons + 1> TravelIcon{};  // "Interface12" .. "Interface16", "Interface10", "Interface11"
+    int32_t TravelIconHoverState = 0;
+    void TravelIconMouseDown(int item, MouseButton button);
+
     void Image6DblClick(Control&);
     // Lets the screen close at once when the game has ended, else only on a yes to "Quit game?".
     bool FormCloseQuery();
@@ -139,6 +146,8 @@ private:
     void BindShipsLogAndBlindLabel();
 
     HoverPictures optionsHover_{OptionsMenuHoverState};
+    void AddTravelIcons();
+    HoverPictures iconHover_{TravelIconHoverState};
 
     TutorialPanelRegistration tutorialRegistration_{[this] { HideTutorial(); }};
 };

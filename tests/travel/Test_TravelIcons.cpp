@@ -1,0 +1,108 @@
+// The travel screen's icon bar: the pictures it lights, the explanations of a right click and what
+// a left click opens or refuses.
+#include "travel/TravelScreenTestSupport.h"
+
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "state/NewCaptain.h"
+#include "state/Variables.h"
+#include "state/records/FactionRecord.h"
+#include "state/records/LocationRecord.h"
+#include "state/records/PlayerRecord.h"
+#include "state/records/ShipRecord.h"
+#include "state/records/SystemRecord.h"
+#include "trade/Screen_InfoScreenMoveable.h"
+#include "trade/TradeWindow.h"
+#include "travel/Screen_Travel.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+using TravelIcons = TravelScreenTest;
+
+void Press(Control& control, MouseButton button)
+{
+    control.OnMouseDown(control, button, 1, 1);
+}
+} // namespace
+
+TEST_F(TravelIcons, ARightClickExplainsEachIconAndPressesNothing)
+{
+    TForm2& travel = StartOn(1024, 768);
+    const std::vector<std::string> topics = {"Travelling",   "Target information", "Trade screen", "Mission screen",
+                                             "Ship sensors", "Galaxy map",         "Game options"};
+    for (int item = 1; item <= TForm2::TravelIcons; ++item) Press(*travel.TravelIcon[item], MouseButton::Right);
+    EXPECT_EQ(boxes.Topics(), topics);
+    EXPECT_FALSE(travel.OptionsPanel->Visible());
+    EXPECT_FALSE(Form35->Visible());
+    EXPECT_FALSE(TradeWindowVisible());
+    EXPECT_EQ(travel.TravelIcon[6]->Name, "Interface10");
+    EXPECT_EQ(travel.TravelIcon[6]->Hint, "Galaxy map [Right-click for info]");
+}
+
+TEST_F(TravelIcons, IconsLightUnderThePointerInTheirLayoutsPictures)
+{
+    TForm2& travel = StartOn(1600, 1000);
+    travel.TravelIcon[3]->OnMouseMove(*travel.TravelIcon[3], 1, 1);
+    EXPECT_EQ(travel.TravelIcon[3]->PictureName(), "RezudariMainNavigationScreen_14BigM.jpg");
+    travel.BlindCompatibility_Label[7]->OnMouseMove(*travel.BlindCompatibility_Label[7], 1, 1);
+    EXPECT_EQ(travel.TravelIcon[3]->PictureName(), "RezudariMainNavigationScreen_14Big.jpg");
+    EXPECT_EQ(travel.TravelIcon[6]->PictureName(), "RezudariMainNavigationScreen_10BigM.jpg");
+    EXPECT_EQ(travel.TravelIconHoverState, 6);
+    travel.Interface1->OnMouseMove(*travel.Interface1, 1, 1);
+    EXPECT_EQ(travel.TravelIconHoverState, 0);
+    EXPECT_EQ(travel.TravelIcon[6]->PictureName(), "RezudariMainNavigationScreen_10Big.jpg");
+}
+
+TEST_F(TravelIcons, TheOptionsIconOpensAndClosesThePanelAndTheTargetIconTheInfoWindow)
+{
+    TForm2& travel = StartOn(1600, 1000);
+    ASSERT_TRUE(StartNewGameHeadless({}).Ok());
+    Press(*travel.TravelIcon[7], MouseButton::Left);
+    EXPECT_TRUE(travel.OptionsPanel->Visible());
+    EXPECT_EQ(travel.OptionsPanel->Left(), 435);
+    Press(*travel.TravelIcon[7], MouseButton::Middle);
+    EXPECT_FALSE(travel.OptionsPanel->Visible());
+    Press(*travel.TravelIcon[2], MouseButton::Left);
+    EXPECT_TRUE(Form35->Visible());
+    EXPECT_TRUE(Form35->TargetDescriptionPanel->Visible());
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(TravelIcons, TradeIsRefusedToACriminalOrAtWarButNotAtAPirateHideout)
+{
+    TForm2& travel = StartOn(1024, 768);
+    ASSERT_TRUE(StartNewGameHeadless({}).Ok());
+    const int32_t system = PlayerShip[Ship::System];
+    const int32_t place = PlayerShip[Ship::Location];
+    const int32_t owner = Locations[system][place][Loc::Owner];
+    Factions[owner][Fac::CriminalFlag] = 5;
+    Press(*travel.TravelIcon[3], MouseButton::Left);
+    EXPECT_FALSE(TradeWindowVisible());
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].text, "You have been flagged criminal and cannot trade as long as the flag has not weared off!");
+
+    Locations[system][place][Loc::Kind] = Loc::KindPirateHideout;
+    Press(*travel.TravelIcon[3], MouseButton::Left);
+    EXPECT_TRUE(TradeWindowVisible());
+    EXPECT_EQ(TradeQuantity, 10);
+    Press(*travel.TravelIcon[3], MouseButton::Left);
+    EXPECT_TRUE(TradeWindowVisible()) << "a second click closes and reopens it";
+    Press(*travel.TravelIcon[3], MouseButton::Right);
+    EXPECT_FALSE(TradeWindowVisible()) << "an explanation closes it first";
+}
+
+TEST_F(TravelIcons, AnIndependentCaptainIsRefusedMissions)
+{
+    TForm2& travel = StartOn(1024, 768);
+    ASSERT_TRUE(StartNewGameHeadless({}).Ok());
+    Player[PlayerF::Faction] = 0;
+    StarSystems[PlayerShip[Ship::System]][Sys::Sieged] = 0;
+    for (auto& faction : Factions) faction[Fac::CriminalFlag] = 0;
+    Press(*travel.BlindCompatibility_Label[5], MouseButton::Left);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].text, "You are an independent adventurer and cannot accept missions from the military. You can "
+                             "join the military by talking to any governor.");
+}
