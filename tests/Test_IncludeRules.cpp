@@ -34,7 +34,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/Uniform",
     "trade/TradeActions",   "trade/TradeDisplay",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
-    "travel/Arrival",       "travel/FlightDays",    "travel/LocationStories", "travel/PatrolScan",
+    "travel/Arrival",       "travel/FlightDays",    "travel/PatrolScan",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
 };
 

@@ -15,7 +15,6 @@
 #include "trade/Screen_Planet.h"
 #include "trade/TradeWindow.h"
 #include "travel/Flights.h"
-#include "travel/LocationStories.h"
 #include "travel/PatrolScan.h"
 #include "travel/TravelRedraw.h"
 
@@ -23,8 +22,6 @@
 
 namespace {
 
-constexpr int32_t TriggerOnEntering = 1;
-constexpr int32_t TriggerOnArrival = 2;
 constexpr int32_t StreetRulesChance = 50;
 constexpr int32_t AdvancedStreetRulesChance = 75;
 constexpr int32_t SneakDie = 100;
@@ -43,9 +40,9 @@ constexpr Refusal EnemyPlanetRefusal{
 
 // The background story's pending steps at this place, or when none ran, the message; then the
 // alien story line moves on.
-void CheckStories(std::initializer_list<int32_t> triggers, const Refusal* message)
+void CheckStories(ActingPlace place, const Refusal* message)
 {
-    bool ran = RunPendingStoryStepsHere(triggers);
+    bool ran = RunStoryStepsOnActing(SelectedSystem, SelectedLocation, place);
     if (ran) return;
     if (message != nullptr) ShowInformation(message->topic, message->text);
     AdvanceAlienStoryLine();
@@ -75,7 +72,7 @@ void ShowPlanetScreen()
 
 void SneakIn(const TDataRow& location)
 {
-    if (location[Loc::AsteroidField] == 1) CheckStories({TriggerOnEntering, TriggerOnArrival}, &AsteroidRefusal);
+    if (location[Loc::AsteroidField] == 1) CheckStories(ActingPlace::Planet, &AsteroidRefusal);
     if (location[Loc::AsteroidField] != 0) return;
     bool advanced = PlayerHasAbility(Ability::AdvancedStreetRules);
     if (!PlayerHasAbility(Ability::StreetRules) && !advanced) {
@@ -103,7 +100,7 @@ void SneakIn(const TDataRow& location)
 void Land(const TDataRow& location)
 {
     if (location[Loc::AsteroidField] == 1) {
-        CheckStories({TriggerOnEntering, TriggerOnArrival}, &AsteroidRefusal);
+        CheckStories(ActingPlace::Planet, &AsteroidRefusal);
         return;
     }
     if (TutorialActive == 1 && TutorialStep < FirstLandingTutorialStep) {
@@ -112,13 +109,13 @@ void Land(const TDataRow& location)
         return;
     }
     StoryEndedVisit = 0;
-    CheckStories({TriggerOnEntering, TriggerOnArrival}, nullptr);
+    CheckStories(ActingPlace::Planet, nullptr);
     PlayOpenWindowSound();
     RefreshPlanetScreen();
     if (StoryEndedVisit == 1) return;
     SetTradeWindowAside();
     // A second event can follow the first.
-    CheckStories({TriggerOnEntering, TriggerOnArrival}, nullptr);
+    CheckStories(ActingPlace::Planet, nullptr);
     ShowPlanetScreen();
 }
 
@@ -132,12 +129,12 @@ void ActOnPlanet(int32_t system, const TDataRow& location)
     int32_t playerFaction = Player[PlayerF::Faction];
     if (owner != playerFaction && Factions[playerFaction][Fac::AtWar(owner)] > 0) {
         if (owner == StarSystems[system][Sys::Owner]) {
-            CheckStories({TriggerOnArrival}, &EnemyPlanetRefusal);
+            CheckStories(ActingPlace::EnemyPlanet, &EnemyPlanetRefusal);
             return;
         }
         ShowInformation("Rebellion!", "Rebels supported by a hostile faction are attempting to take over the planet. "
                                       "Government forces have blocked all space traffic.");
-        CheckStories({TriggerOnEntering, TriggerOnArrival}, nullptr);
+        CheckStories(ActingPlace::Planet, nullptr);
         return;
     }
     Land(location);
@@ -176,14 +173,14 @@ void Jump(const TDataRow& wormhole)
 
 void EnterHideout()
 {
-    if (!RunPendingStoryStepsHere({TriggerOnEntering})) {
+    if (!RunStoryStepsOnActing(SelectedSystem, SelectedLocation, ActingPlace::PirateHideout)) {
         StoryEndedVisit = 0;
         AdvanceAlienStoryLine();
     }
     PlayOpenWindowSound();
     if (StoryEndedVisit == 1) return;
     SetTradeWindowAside();
-    CheckStories({TriggerOnEntering, TriggerOnArrival}, nullptr);
+    CheckStories(ActingPlace::Planet, nullptr);
 }
 
 } // namespace

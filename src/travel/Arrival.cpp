@@ -18,7 +18,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "travel/LocationStories.h"
+#include "story/StoryLines.h"
 #include "travel/PatrolScan.h"
 #include "travel/TravelRedraw.h"
 
@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t StoryTriggerOnArrival = 2;
 constexpr int32_t HumanOrigin = 1;
 constexpr int32_t AlienOrigin = 4;
 constexpr int32_t AlienFaction = 4;
@@ -207,7 +206,7 @@ void RunArrivalEvents()
     int32_t place = PlayerShip[Ship::Location];
     bool shipInPlay = PlayerShip[Ship::InPlay] > 0;
     if (shipInPlay) CheckMissionProgress();
-    if (BackgroundStoriesAvailable == 1) RunPendingStoryStepsHere({StoryTriggerOnArrival});
+    if (shipInPlay && BackgroundStoriesAvailable == 1) RunStoryStepsOnArrival(SelectedSystem, SelectedLocation);
     ShowAlienCampaignTexts(system);
     if (place > 0) {
         const TDataRow& location = Locations[system][place];

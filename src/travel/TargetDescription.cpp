@@ -6,6 +6,7 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
+#include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
 #include "travel/LocationPictures.h"
 
@@ -50,12 +51,6 @@ constexpr KindText ClassTexts[] = {
     {Sys::Industrial, "Class: Industrial"},            {Sys::LocalCapital, "Class: Local capital"},
     {Sys::Capital, "Class: Capital"},
 };
-
-// Entries of BackgroundStoryTexts[0][0] that the story engine keeps for the running story.
-constexpr int StoryTextEntry = 0;
-constexpr int StoryTitleEntry = 1;
-constexpr int StoryPreviouslyEntry = 2;
-constexpr int StoryNextEntry = 3;
 
 const SpawnText& FindSpawnText(int32_t type)
 {
@@ -111,10 +106,10 @@ StoryText DescribeBackgroundStory(bool largeLayout)
 {
     const TTextRow& story = BackgroundStoryTexts[0][0];
     StoryText shown;
-    shown.title = story[StoryTitleEntry];
-    shown.previously = "Previously: " + story[StoryPreviouslyEntry];
-    shown.next = "Next: " + story[StoryNextEntry];
-    const std::string& text = story[StoryTextEntry];
+    shown.title = story[StoryStep::StatusName];
+    shown.previously = "Previously: " + story[StoryStep::StatusPrevious];
+    shown.next = "Next: " + story[StoryStep::StatusNext];
+    const std::string& text = story[StoryStep::StatusSummary];
     shown.text = !largeLayout && (text.empty() || text == " ") ? "-" : text;
     shown.picture = GetHeroPortraitFile();
     return shown;
