@@ -7,7 +7,9 @@ namespace {
 constexpr uint64_t Multiplier = 6364136223846793005ULL;
 constexpr uint64_t Increment = 1442695040888963407ULL;
 
-uint64_t state = 0x853c49e6748fea9bULL;
+constexpr uint64_t ProgramStartState = 0x853c49e6748fea9bULL;
+
+uint64_t state = ProgramStartState;
 
 uint32_t Next32()
 {
@@ -27,6 +29,8 @@ void SeedRandom(uint64_t seed)
     state += seed;
     Next32();
 }
+
+void ResetRandomToProgramStart() { state = ProgramStartState; }
 
 void Randomize()
 {

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 void SeedRandom(uint64_t seed);
+// Puts the generator back where it stands when the program starts, before any seeding, so that
+// tests run one after another in one process draw as each would alone.
+void ResetRandomToProgramStart();
 // Seeds from the clock; start-up calls it once.
 void Randomize();
 // A uniformly drawn integer 0..n-1; n <= 0 gives 0.

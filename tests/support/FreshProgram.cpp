@@ -4,6 +4,7 @@
 #include "platform/Picture.h"
 #include "platform/ScreenSize.h"
 #include "state/GeneralData.h"
+#include "state/Random.h"
 #include "state/Variables.h"
 
 #include <cstdlib>
@@ -28,4 +29,5 @@ void FreshProgramAfterEachTest::OnTestEnd(const testing::TestInfo&)
     for (std::string& name : HighScoreNames) name.clear();
     BlindMode = 0;
     GameEnded = 0;  // a fresh program has no game that ended; only a new game clears it otherwise
+    ResetRandomToProgramStart();
 }
