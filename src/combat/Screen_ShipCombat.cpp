@@ -2,6 +2,8 @@
 
 #include "combat/CombatScreens.h"
 #include "combat/EnemyTurn.h"
+#include "combat/HeadlessCombat.h"
+#include "combat/PlayerTurn.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
@@ -94,6 +96,7 @@ TForm15::TForm15(const std::string& name, const Places& places)
     EnemyMessage1 = AddMessagePanel(*this, "EnemyMessage1", places.enemyMessage);
     Label1 = AddScreenText(*this, "Label1", places.endTurn, "End this turn", ScreenLook::CaptionPoints, FontBold,
                            ScreenLook::CaptionColor, TextAlign::Centre);
+    Label1->OnClick = [this](Control&) { Label1Click(); };
     TimerPlayerMessage = AddTimer("TimerPlayerMessage", DefaultMessageInterval, false);
     TimerPlayerMessage->OnTimer = [this](Timer&) { TimerPlayerMessageTimer(); };
     TimerEnemyMessage = AddTimer("TimerEnemyMessage", DefaultMessageInterval, false);
@@ -120,6 +123,14 @@ void TForm15::TimerEnemyMessageTimer()
         EnemyShip[Ship::EnemyWaitingForTimer] = 0;
         RunEnemyTurn();
     }
+}
+
+// Until the skill bar comes, ending the turn first fires the guns as far as the action points go,
+// so that a fight met on a flight can be fought to its end.
+void TForm15::Label1Click()
+{
+    FireGunsWhileAffordable();
+    EndPlayerTurn();
 }
 
 TForm15_Big::TForm15_Big()

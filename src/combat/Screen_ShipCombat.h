@@ -48,6 +48,7 @@ private:
 
     void TimerPlayerMessageTimer();
     void TimerEnemyMessageTimer();
+    void Label1Click();
 };
 
 class TForm15_Big : public TForm15 {

@@ -6,7 +6,6 @@
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/Screen_Planet.h"
 #include "trade/Screen_TradeScreenMoveable.h"
-#include "travel/TradeIconStandIn.h"
 
 void CreateTradeScreens()
 {
@@ -17,5 +16,4 @@ void CreateTradeScreens()
     app.CreateScreen(Form37);
     app.CreateScreen(Form6);
     app.CreateScreen(Form33);
-    AddTradeIconStandIn();
 }

@@ -20,6 +20,7 @@
 #include "trade/TradeWindow.h"
 #include "travel/TargetDescription.h"
 #include "travel/TravelRedraw.h"
+#include "travel/TravelRule.h"
 #include "travel/TravelScreenService.h"
 
 #include <string>
@@ -193,6 +194,10 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
         return;
     }
     switch (item) {
+    case Travel:
+        DrawSystemView(1, PlayerShip[Ship::System]);
+        FollowTravelRule();
+        break;
     case Target: OpenTargetIcon(); break;
     case Trade: OpenTradeIcon(); break;
     case Missions: OpenMissionsIcon(); break;

@@ -2,6 +2,8 @@
 #include "combat/CombatLog.h"
 #include "combat/CombatSetup.h"
 #include "combat/HeadlessCombat.h"
+#include "combat/Screen_ShipCombat.h"
+#include "platform/Label.h"
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
@@ -52,6 +54,22 @@ TEST_F(HeadlessCombat, TheSameSeedGivesTheSameLogTurnByTurn)
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
     EXPECT_NE(Fight(8, Patton).log, first.log);
+}
+
+TEST_F(HeadlessCombat, EndingTheTurnOnTheScreenFiresTheGunsAsTheRunnerDoes)
+{
+    const HeadlessCombatResult byRunner = Fight(7, Patton);
+    ReadyPlayerShipForCombat(Patton);
+    HeadlessCombatSetup setup;
+    setup.seed = 7;
+    setup.enemyClass = Patton;
+    setup.kind = EnemyKind::Military;
+    const HeadlessCombatResult byClicks = RunHeadlessCombat(setup, [] {
+        Label& endTurn = *CombatScreenInUse()->Label1;
+        endTurn.OnClick(endTurn);
+    });
+    EXPECT_NE(byClicks.outcome, HeadlessOutcome::Undecided);
+    EXPECT_EQ(byClicks.log, byRunner.log);
 }
 
 TEST_F(HeadlessCombat, AThousandSeededCombatsEndWithOneSideBeatenOrAnEscape)

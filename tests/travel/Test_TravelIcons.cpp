@@ -4,6 +4,7 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "combat/EncounterStandIn.h"
 #include "platform/Panel.h"
 #include "state/NewCaptain.h"
 #include "state/Variables.h"
@@ -14,6 +15,7 @@
 #include "state/records/SystemRecord.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/TradeWindow.h"
+#include "travel/FlyTo.h"
 #include "travel/Screen_Travel.h"
 
 #include <string>
@@ -105,4 +107,23 @@ TEST_F(TravelIcons, AnIndependentCaptainIsRefusedMissions)
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].text, "You are an independent adventurer and cannot accept missions from the military. You can "
                              "join the military by talking to any governor.");
+}
+
+TEST_F(TravelIcons, TheTravelIconFliesToTheSelectedLocationAndLandsWhereTheShipIs)
+{
+    TForm2& travel = StartOn(1024, 768);
+    ASSERT_TRUE(StartNewGameHeadless({}).Ok());
+    ReplaceEncounterCombat([](const EncounterAnnouncement&) {});
+    const int32_t system = PlayerShip[Ship::System];
+    const int32_t start = PlayerShip[Ship::Location];
+    int32_t target = 0;
+    for (int32_t l = 1; l <= 10 && target == 0; ++l)
+        if (l != start && Locations[system][l][Loc::Exists] > 0 && Locations[system][l][Loc::Kind] != Loc::KindWormhole) target = l;
+    ASSERT_GT(target, 0);
+    SelectedLocation = target;
+    const int32_t date = GameDate;
+    Press(*travel.TravelIcon[1], MouseButton::Left);
+    EXPECT_EQ(PlayerShip[Ship::Location], target);
+    EXPECT_GT(GameDate, date);
+    EXPECT_FALSE(Form4->Visible());
 }
