@@ -4,6 +4,7 @@
 #include "travel/Screen_Travel.h"
 
 #include "audio/Sound.h"
+#include "crew/PersonalStatus.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -147,9 +148,10 @@ void OpenMissionsIcon()
                                ". You are not affiliated to them and cannot interfere.");
 }
 
-void OpenTargetIcon()
+// The info window with the selected target's description, or the background story's progress.
+void OpenInfoWindow(bool story)
 {
-    InfoWindowShowsStory = 0;
+    InfoWindowShowsStory = story ? 1 : 0;
     if (Form35->TargetDescriptionPanel->Visible()) {
         Form35->BringToFront();
     } else {
@@ -158,6 +160,17 @@ void OpenTargetIcon()
     }
     ShowTargetDescription();
     PlayOpenWindowSound();
+}
+
+void OpenStoryInfo()
+{
+    PlayButtonSound();
+    if (Player[PlayerF::BackgroundStory] == 0) {
+        ShowInformation("Sandbox mode", "You have not selected any background story. To do so start a new game and "
+                                        "follow the instructions.");
+        return;
+    }
+    OpenInfoWindow(true);
 }
 
 } // namespace
@@ -181,6 +194,11 @@ void TForm2::AddTravelIcons()
         }
     }
     iconHover_.BindReset(*Interface1);
+    Interface3->OnMouseDown = [](Control&, MouseButton, int, int) {
+        PlayButtonSound();
+        ShowPersonalStatus();
+    };
+    SwitchStoryButton->OnClick = [](Control&) { OpenStoryInfo(); };
 }
 
 void TForm2::TravelIconMouseDown(int item, MouseButton button)
@@ -198,7 +216,7 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
         DrawSystemView(1, PlayerShip[Ship::System]);
         FollowTravelRule();
         break;
-    case Target: OpenTargetIcon(); break;
+    case Target: OpenInfoWindow(false); break;
     case Trade: OpenTradeIcon(); break;
     case Missions: OpenMissionsIcon(); break;
     case Options: {

@@ -6,6 +6,7 @@
 #include "state/GeneralData.h"
 #include "state/Random.h"
 #include "state/Variables.h"
+#include "travel/TargetDescription.h"
 
 #include <cstdlib>
 
@@ -29,5 +30,7 @@ void FreshProgramAfterEachTest::OnTestEnd(const testing::TestInfo&)
     for (std::string& name : HighScoreNames) name.clear();
     BlindMode = 0;
     GameEnded = 0;  // a fresh program has no game that ended; only a new game clears it otherwise
+    TutorialActive = 0;  // a test may leave a tutorial running that only its game's end would close
+    InfoWindowShowsStory = 0;
     ResetRandomToProgramStart();
 }

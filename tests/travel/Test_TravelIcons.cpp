@@ -2,9 +2,10 @@
 // a left click opens or refuses.
 #include "travel/TravelScreenTestSupport.h"
 
+#include "combat/EncounterStandIn.h"
+#include "crew/Screen_PersonalStatus.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "combat/EncounterStandIn.h"
 #include "platform/Panel.h"
 #include "state/NewCaptain.h"
 #include "state/Variables.h"
@@ -17,6 +18,7 @@
 #include "trade/TradeWindow.h"
 #include "travel/FlyTo.h"
 #include "travel/Screen_Travel.h"
+#include "travel/TargetDescription.h"
 
 #include <string>
 #include <vector>
@@ -123,7 +125,29 @@ TEST_F(TravelIcons, TheTravelIconFliesToTheSelectedLocationAndLandsWhereTheShipI
     SelectedLocation = target;
     const int32_t date = GameDate;
     Press(*travel.TravelIcon[1], MouseButton::Left);
-    EXPECT_EQ(PlayerShip[Ship::Location], target);
+    EXPECT_EQ(PlayerShip[Ship::Location], target) << ::testing::PrintToString(boxes.Topics());
     EXPECT_GT(GameDate, date);
     EXPECT_FALSE(Form4->Visible());
+}
+
+TEST_F(TravelIcons, ThePortraitOpensThePersonalStatusAndTheStoryButtonTheStoryOrSandboxMode)
+{
+    TForm2& travel = StartOn(1024, 768);
+    ASSERT_TRUE(StartNewGameHeadless({}).Ok());
+    bool statusShown = false;
+    Form26->OnShow = [&] {
+        statusShown = true;
+        Form26->Close();
+    };
+    Press(*travel.Interface3, MouseButton::Right);
+    EXPECT_TRUE(statusShown);
+
+    Player[PlayerF::BackgroundStory] = 0;
+    travel.SwitchStoryButton->OnClick(*travel.SwitchStoryButton);
+    EXPECT_EQ(boxes.Topics(), std::vector<std::string>{"Sandbox mode"});
+    EXPECT_FALSE(Form35->Visible());
+    Player[PlayerF::BackgroundStory] = 1;
+    travel.SwitchStoryButton->OnClick(*travel.SwitchStoryButton);
+    EXPECT_TRUE(Form35->Visible());
+    EXPECT_EQ(InfoWindowShowsStory, 1);
 }
