@@ -28,6 +28,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/PlayerTurn",    "combat/RandomSkillBar", "combat/SceneEvents",    "combat/TurnRules",
     "crew/CareerProgress", "crew/PromisedPlanets",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
+    "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase",
     "crew/RetirementSteps",
     "story/StoryLines",     "trade/Companies",
     "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",
