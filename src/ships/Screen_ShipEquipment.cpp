@@ -153,7 +153,8 @@ Label* AddText(Form& form, const std::string& name, const Rect& bounds, const st
 Label* AddBlindLabel(Form& form, int number, const Rect& bounds, Control* parent)
 {
     Label* label = AddScreenText(form, "BlindCompatibility_Label" + std::to_string(number), bounds, "",
-                                 ScreenLook::BlindLabelPoints, FontBold, ScreenLook::BlindLabelColor, TextAlign::Centre, parent);
+                                 ScreenLook::BlindLabelPoints, FontBold,
+                                 ScreenLook::BlindLabelColor, TextAlign::Centre, parent);
     label->Hide();
     return label;
 }

@@ -99,7 +99,8 @@ TForm19::TForm19() : Form("Form19", ScreenWidth, ScreenHeight)
 
     auto addBlind = [this](int number, const Rect& bounds) {
         Label* label = AddScreenText(*this, "BlindCompatibility_Label" + std::to_string(number), bounds, "",
-                                     ScreenLook::BlindLabelPoints, FontBold, ScreenLook::BlindLabelColor, TextAlign::Centre);
+                                     ScreenLook::BlindLabelPoints, FontBold,
+                                 ScreenLook::BlindLabelColor, TextAlign::Centre);
         label->Hide();
         BlindCompatibility_Label[size_t(number)] = label;
         return label;
