@@ -30,6 +30,8 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/CareerProgress", "crew/PromisedPlanets",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "crew/RetirementSteps",
+    "combat/EnemyActionFrame", "combat/EnemyGunAttacks", "combat/EnemyMissileActions", "combat/EnemyStunAttacks",
+    "combat/PlayerDefences",
     "story/StoryLines",     "trade/Companies",
     "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",
     "crew/Uniform",
