@@ -31,6 +31,8 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase",
     "crew/RetirementSteps",
+    "combat/EnemyActionFrame", "combat/EnemyGunAttacks", "combat/EnemyMissileActions", "combat/EnemyStunAttacks",
+    "combat/PlayerDefences",
     "story/StoryLines",     "trade/Companies",
     "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",
     "crew/Uniform",
