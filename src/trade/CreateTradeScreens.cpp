@@ -1,6 +1,8 @@
 #include "trade/CreateTradeScreens.h"
 
 #include "platform/Application.h"
+#include "trade/Screen_Bank.h"
+#include "trade/Screen_Company.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
@@ -16,4 +18,6 @@ void CreateTradeScreens()
     app.CreateScreen(Form37);
     app.CreateScreen(Form6);
     app.CreateScreen(Form33);
+    app.CreateScreen(Form32);
+    app.CreateScreen(Form31);
 }
