@@ -6,6 +6,7 @@
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "trade/Screen_Missions.h"
 #include "trade/Screen_Planet.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 
@@ -20,4 +21,5 @@ void CreateTradeScreens()
     app.CreateScreen(Form33);
     app.CreateScreen(Form32);
     app.CreateScreen(Form31);
+    app.CreateScreen(Form13);
 }
