@@ -7,6 +7,7 @@
 #include "crew/Screen_Promotion.h"
 #include "crew/Screen_Retire2.h"
 #include "crew/Screen_SelectNewAbility.h"
+#include "crew/Screen_ShipDataSheet.h"
 #include "platform/Application.h"
 
 void CreateCrewScreens()
@@ -20,4 +21,5 @@ void CreateCrewScreens()
     app.CreateScreen(FRetire2);
     app.CreateScreen(Form26);
     app.CreateScreen(Form20);
+    app.CreateScreen(Form39);
 }
