@@ -29,6 +29,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/HitChance", "combat/GunSpecials",
     "crew/CareerProgress", "crew/PromisedPlanets",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
+    "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase",
     "crew/RetirementSteps",
     "story/StoryLines",     "trade/Companies",
     "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",

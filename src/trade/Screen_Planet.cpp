@@ -8,6 +8,7 @@
 #include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
 #include "ships/Screen_Governor.h"
+#include "ships/ShipDealers.h"
 #include "simulation/DayStep.h"
 #include "simulation/MissionProgress.h"
 #include "state/Abilities.h"
@@ -176,14 +177,14 @@ void TForm6::SpeedButton3Click(Control&)
 {
     if (RefusedAccess()) return;
     PlayButtonSound();
-    ShowInformation("N/A", "The shipyard is closed.");
+    ShowShipyard();
 }
 
 void TForm6::SpeedButton4Click(Control&)
 {
     PlayButtonSound();
     if (RefusedAccess()) return;
-    ShowInformation("N/A", "The equipment dealer is closed.");
+    ShowEquipmentDealer(false);
 }
 
 void TForm6::SpeedButton5Click(Control&)

@@ -8,6 +8,8 @@
 #include "platform/Screenshot.h"
 #include "shell/CloseLock.h"
 #include "ships/Screen_Governor.h"
+#include "ships/Screen_ShipEquipment.h"
+#include "ships/Screen_ShipPurchase.h"
 #include "state/Abilities.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
@@ -122,7 +124,8 @@ TEST_F(PlanetScreen, ServicesRefuseWithTheirReasonsAndChangeNothing)
         (Form6->*c.click)(*Form6->Image1);
         EXPECT_EQ(boxes.Topics(), std::vector<std::string>{c.topic});
         EXPECT_EQ(Player[PlayerF::Credits], credits);
-        for (const Form* service : {static_cast<const Form*>(Form12), static_cast<const Form*>(Form20),
+        for (const Form* service : {static_cast<const Form*>(Form12), static_cast<const Form*>(Form16),
+                                    static_cast<const Form*>(Form19), static_cast<const Form*>(Form20),
                                     static_cast<const Form*>(Form31), static_cast<const Form*>(Form32)})
             EXPECT_FALSE(service->Visible());
         boxes.Clear();
@@ -144,15 +147,23 @@ TEST_F(PlanetScreen, AnIndependentCaptainIsReceivedAndAnOwnFactionPlanetServesEv
     Locations[Home][Seat][Loc::Owner] = Fac::OwnFaction;
     Player[PlayerF::Race] = Fac::Dedivez;
     std::string barPicture;
-    bool bank = false;
+    bool bank = false, shipyard = false, equipment = false;
     script.Call([&] { barPicture = Form20->Interface3->PictureName(); })
         .Click("Form20", "Interface7")
         .Call([&] { bank = Form32->Modal(); })
-        .Click("Form32", "Interface12");
+        .Click("Form32", "Interface12")
+        .Call([&] { shipyard = Form19->Modal(); })
+        .Click(*Form19->Interface35)
+        .Call([&] { equipment = Form16->Modal(); })
+        .Click(*Form16->Interface10);
     Form6->SpeedButton5Click(*Form6->Image1);
     Form6->SpeedButton2Click(*Form6->Image1);
+    Form6->SpeedButton3Click(*Form6->Image1);
+    Form6->SpeedButton4Click(*Form6->Image1);
     EXPECT_EQ(barPicture, "Dedivez_Bar.jpg");
     EXPECT_TRUE(bank);
+    EXPECT_TRUE(shipyard);
+    EXPECT_TRUE(equipment);
     EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_TRUE(script.Finished());
 }
