@@ -35,6 +35,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "trade/TradeActions",   "trade/TradeDisplay",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
     "travel/Arrival",       "travel/FlightDays",    "travel/PatrolScan",
+    "travel/SensorAttack",  "travel/SensorHail",    "travel/SensorScan",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
 };
 
