@@ -39,6 +39,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "trade/TradeActions",   "trade/TradeDisplay",   "trade/PlanetServices", "trade/MissionBoard", "trade/MissionTexts",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
     "travel/Arrival",       "travel/FlightDays",    "travel/PatrolScan",
+    "travel/SensorAttack",  "travel/SensorHail",    "travel/SensorScan",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
 };
 
