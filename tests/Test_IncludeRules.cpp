@@ -26,6 +26,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/EnemyActions",  "combat/EnemyShipSetup", "combat/EnemyTurn",      "combat/FleetBattle",
     "combat/GunFire",       "combat/MissileImpacts", "combat/NewTurn",        "combat/PlayerActions",
     "combat/PlayerTurn",    "combat/RandomSkillBar", "combat/SceneEvents",    "combat/TurnRules",
+    "combat/HitChance", "combat/GunSpecials",
     "crew/CareerProgress", "crew/PromisedPlanets",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "crew/RetirementSteps",

@@ -11,6 +11,7 @@
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/PlayerTurn.h"
+#include "crew/ShipDataSheet.h"
 #include "crew/SkillPopupText.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -178,6 +179,10 @@ void TForm15::BindInput()
     BlindCompatibility_Label[1]->OnClick = [this](Control&) { BlindCompatibility_Label1Click(); };
     FindControl("Image9")->OnDblClick = [](Control&) { OpenCheatScreen(); };
     OnCloseQuery = [this] { return FormCloseQuery(); };
+    OnClose = [] {
+        CloseCombatLogWindow();
+        CombatCloseAllowed = 0;
+    };
 }
 
 void TForm15::FixedButtonMouseDown(int button, MouseButton mouse)
@@ -402,19 +407,21 @@ void TForm15::SpecialEventPanelMouseDown()
     ShowPictureMessage(explanation.picture, "Special event:", explanation.text);
 }
 
-// The ship data sheet and the target-ship panel come with their screens; until then the ship
-// pictures say so.
-void TForm15::ShipMouseDown(bool, MouseButton)
+// The right button on the enemy asks for the target-ship panel, which comes with its screen; until
+// then it says so.
+void TForm15::ShipMouseDown(bool enemySide, MouseButton mouse)
 {
-    PlayOpenWindowSound();
-    ShowInformation("N/A", "The ship data sheet is not available yet.");
+    if (!enemySide) {
+        ShowPlayerShipSheet();
+    } else if (mouse != MouseButton::Right) {
+        ShowEnemyShipSheet();
+    } else {
+        PlayOpenWindowSound();
+        ShowInformation("N/A", "The target panel is not available yet.");
+    }
 }
 
-// The combat log window comes with its screen; until then the link says so.
-void TForm15::Label3Click()
-{
-    ShowInformation("N/A", "The combat log window is not available yet.");
-}
+void TForm15::Label3Click() { ShowCombatLogWindow(); }
 
 void TForm15::BlindCompatibility_Label1Click() { SwitchBlindModeOff(); }
 

@@ -186,14 +186,14 @@ void ShowEnemyShieldHit()
     StartPictureTimer(*Form15->EnemyShieldTimer, EnemyShieldInterval, false);
 }
 
-void ShowPlayerFiring()
+void ShowPlayerGunFire()
 {
     if (!Form15) return;
     ShowLook(&CombatShipPictures::firing, false);
     StartPictureTimer(*Form15->PlayerFireGunImageTimer, PlayerFireGunInterval, true);
 }
 
-void ShowEnemyFiring()
+void ShowEnemyGunFire()
 {
     if (!Form15) return;
     ShowLook(&CombatShipPictures::firing, true);
