@@ -33,6 +33,8 @@ void ShowEnemyMessage(const std::string& topic, const std::string& text);
 // A hit on that ship's shields: its shield-hit picture for the span of its shield timer.
 void ShowPlayerShieldHit();
 void ShowEnemyShieldHit();
+// The player's ship fires: its firing picture for the span of its firing timer.
+void ShowPlayerFiring();
 // The reinforcement radars of both sides, from their countdowns and reinforcement effects.
 void UpdateReinforcementRadar();
 // Hides the info panel of both layouts and stops its timer once the combat is decided.

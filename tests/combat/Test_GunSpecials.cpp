@@ -1,27 +1,13 @@
 #include "combat/CombatTurnFixture.h"
 #include "combat/GunSpecials.h"
 #include "combat/HitChance.h"
+#include "combat/SeededRolls.h"
 #include "state/GameData_Equipment.h"
-#include "state/Random.h"
 #include "state/records/MissileRecord.h"
-
-#include <functional>
 
 namespace {
 
 using GunSpecials = CombatTurnTest;
-
-// A seed whose first Random(100) satisfies `wanted`, so that a test knows whether a special fires.
-uint64_t SeedWithFirstRoll(const std::function<bool(int32_t)>& wanted)
-{
-    for (uint64_t seed = 1;; ++seed) {
-        SeedRandom(seed);
-        if (wanted(Random(100))) {
-            SeedRandom(seed);
-            return seed;
-        }
-    }
-}
 
 struct Case {
     const char* name;
