@@ -255,7 +255,7 @@ void Hit(const GunMember& member)
 void ShowFiring()
 {
     PlayGunsSound();
-    ShowPlayerFiring();
+    ShowPlayerGunFire();
     UpdateAbilityBar();
 }
 

@@ -5,6 +5,7 @@
 // screen's display.
 void ShowPlayerShieldHit() {}
 void ShowEnemyShieldHit() {}
-void ShowPlayerFiring() {}
+void ShowPlayerGunFire() {}
+void ShowEnemyGunFire() {}
 void UpdateReinforcementRadar() {}
 void HideCombatInfoPanel() {}
