@@ -1,6 +1,5 @@
 #include "combat/CombatTurnFixture.h"
 #include "combat/PlayerActions.h"
-#include "combat/SeededRolls.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Skills.h"
 #include "state/records/MissileRecord.h"
@@ -55,7 +54,7 @@ protected:
     // variant before the roll.
     static bool HitsWithRoll(int32_t skill, int32_t roll)
     {
-        SeedForDraws(2, [roll](const std::vector<int32_t>& draws) { return draws[1] + 1 == roll; });
+        SeedForDraws([roll](const std::vector<int32_t>& draws) { return draws[1] + 1 == roll; }, 2);
         const size_t first = CombatLogLines().size();
         ResolvePlayerAction(skill);
         for (const std::string& line : LogFrom(first))
@@ -361,7 +360,7 @@ TEST_F(GunAttacks, AScattergunHitMayDestroyTheEnemyMissile)
         EnemyMissile[Missile::Flying] = 1;
         PlayerShip[Ship::ActionPoints] = 8;
         // The guns' sound, the hit roll, the follow-up.
-        SeedForDraws(3, [&](const std::vector<int32_t>& d) { return d[1] == 0 && d[2] + 1 == c.secondRoll; });
+        SeedForDraws([&](const std::vector<int32_t>& d) { return d[1] == 0 && d[2] + 1 == c.secondRoll; }, 3);
         ResolvePlayerAction(Skill::Scattergun);
         EXPECT_EQ(EnemyMissile[Missile::Flying], c.destroyed ? 0 : 1) << c.secondRoll;
         EXPECT_EQ(CombatLogLines().back().text == "Scattergun - Your sprayed scattergun volley hits the enemy missile "
