@@ -29,6 +29,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/HitChance", "combat/GunSpecials",
     "crew/CareerProgress", "crew/PromisedPlanets",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
+    "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase",
     "crew/RetirementSteps",
     "combat/EnemyActionFrame", "combat/EnemyActivations", "combat/EnemyEscapes", "combat/EnemyGunAttacks",
     "combat/EnemyMissileActions", "combat/EnemyStunAttacks", "combat/EnemySupportActions", "combat/PlayerDefences",
