@@ -37,6 +37,8 @@ void StartEnemyMessageTimer();
 // A hit on that ship's shields: its shield-hit picture for the span of its shield timer.
 void ShowPlayerShieldHit();
 void ShowEnemyShieldHit();
+// The player's ship fires its guns: its firing picture for the span of its firing timer.
+void ShowPlayerGunFire();
 // The enemy ship fires its guns: its firing picture for the span of its gun-fire timer.
 void ShowEnemyGunFire();
 // The reinforcement radars of both sides, from their countdowns and reinforcement effects.

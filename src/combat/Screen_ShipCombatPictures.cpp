@@ -1,10 +1,11 @@
 // The pictures and panels of the combat screen that the rules change as a combat goes on.
 #include "combat/CombatScreens.h"
 
-// The shield-hit pictures and their timers, the radars and the info panel come with the combat
+// The shield-hit and firing pictures and their timers, the radars and the info panel come with the combat
 // screen's display.
 void ShowPlayerShieldHit() {}
 void ShowEnemyShieldHit() {}
+void ShowPlayerGunFire() {}
 void ShowEnemyGunFire() {}
 void UpdateReinforcementRadar() {}
 void HideCombatInfoPanel() {}
