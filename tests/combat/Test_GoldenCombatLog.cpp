@@ -1,51 +1,58 @@
-// A short whole combat kept as its log, line by line: a corvette against a Paladin, both firing
-// their guns, the enemy also its missile, its target lock with the focus beam, Audacity and the
-// sharpshooter. Any change to the rules that changes what this combat does shows here. When the
-// change is meant, the test leaves the new log beside the screenshots (GoldenCombatLog.txt in
-// build/screens): read it against the rules, line by line, before it replaces the fixture.
+// A short combat with guns on both sides, kept line by line with each line's colour: any change of
+// a rule, a roll's order or a text shows here first. When a change is meant, the log the run wrote
+// (build/screens/GoldenCombat.log) is read against the rules and copied over the fixture.
 #include "combat/CombatLog.h"
 #include "combat/HeadlessCombat.h"
 #include "state/Variables.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <string>
-#include <vector>
 
 namespace {
 
-std::vector<std::string> Lines(std::istream& in)
+constexpr int32_t Patton = 9;
+constexpr int32_t Shadowcat = 6;
+
+// "P " before a player line, "E " before an enemy line, "W " before a white one.
+std::string TaggedLog()
 {
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    std::string text;
+    for (const CombatLogLine& line : CombatLogLines()) {
+        const char* tag = line.colour == LogPlayerColour ? "P " : line.colour == LogEnemyColour ? "E " : "W ";
+        text += tag + line.text + "\n";
+    }
+    return text;
 }
 
-TEST(GoldenCombatLog, AShortCombatReadsAsItAlwaysHas)
+TEST(GoldenCombatLog, AShortGunFightWritesTheKeptLog)
 {
     PlaySoundEffects = 0;
     AutoEndTurn = 0;
-    GameDate = 0;
-    BaseYear = 2495;
-    ReadyPlayerShipForCombat(6);
+    ReadyPlayerShipForCombat(Patton);
     HeadlessCombatSetup setup;
-    setup.seed = 4;
-    setup.enemyClass = 7;
+    setup.seed = 3;
+    setup.enemyClass = Shadowcat;
+    setup.kind = 2;
     const HeadlessCombatResult result = RunHeadlessCombat(setup);
-    EXPECT_EQ(result.outcome, HeadlessOutcome::PlayerDestroyed);
+    EXPECT_EQ(result.outcome, HeadlessOutcome::EnemyDestroyed);
 
-    std::ifstream fixture(std::filesystem::path(VIZIZIDE_TEST_DATA_DIR) / "combat" / "GoldenCombatLog.txt");
-    ASSERT_TRUE(fixture) << "the fixture is missing";
-    std::istringstream actualText(result.log);
-    const std::vector<std::string> expected = Lines(fixture), actual = Lines(actualText);
-    const bool same = expected == actual;
-    if (!same) std::ofstream(std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "GoldenCombatLog.txt") << result.log;
-    for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual[i], expected[i]) << "line " << i + 1;
-    EXPECT_EQ(actual.size(), expected.size());
+    const std::string actual = TaggedLog();
+    std::ofstream(std::string(VIZIZIDE_TEST_OUTPUT_DIR) + "/GoldenCombat.log", std::ios::binary) << actual;
+
+    std::ifstream kept(std::string(VIZIZIDE_TEST_DATA_DIR) + "/combat/GoldenCombat.log", std::ios::binary);
+    ASSERT_TRUE(kept) << "the kept log is missing";
+    std::stringstream expected;
+    expected << kept.rdbuf();
+    std::istringstream a(actual), e(expected.str());
+    int number = 1;
+    for (std::string actualLine, expectedLine; std::getline(e, expectedLine); ++number) {
+        ASSERT_TRUE(std::getline(a, actualLine)) << "the log ends before line " << number;
+        ASSERT_EQ(actualLine, expectedLine) << "line " << number;
+    }
+    std::string extra;
+    EXPECT_FALSE(std::getline(a, extra)) << "the log goes on past the kept one: " << extra;
 }
 
 } // namespace
