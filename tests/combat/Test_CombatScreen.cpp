@@ -19,9 +19,11 @@
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
 #include "platform/Shape.h"
+#include "platform/Timer.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
 #include "shell/MessageBoxScreens.h"
+#include "shell/TutorialPanelRegistry.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
@@ -342,6 +344,24 @@ TEST_F(CombatScreen, ClosingAnUndecidedCombatAsksToQuitTheGame)
     EXPECT_EQ(boxes[0].topic, "Quit game?");
     EXPECT_EQ(GameEnded, 0);
     EXPECT_EQ(CombatCloseAllowed, 0);
+}
+
+TEST_F(CombatScreen, TheNormalLayoutsTutorialBlinkAlsoFlipsTheLargeMarker)
+{
+    TForm15& screen = Start(1);
+    TutorialActive = 1;
+    ScriptedEventSource script;
+    script.Call([] {
+        for (TForm15* layout : {Form15, static_cast<TForm15*>(Form15_Big)}) layout->TutorialTimer1->SetEnabled(true);
+    });
+    script.Wait(1001).Call([] {
+        EXPECT_TRUE(Form15->TutorialClick_Panel->Visible());
+        // Flipped by both timers.
+        EXPECT_FALSE(Form15_Big->TutorialClick_Panel->Visible());
+        HideTutorialPanels();
+    });
+    Run(script, screen);
+    TutorialActive = 0;
 }
 
 TEST_F(CombatScreen, ScreenshotsMidCombatAndInBlindModeInBothLayouts)
