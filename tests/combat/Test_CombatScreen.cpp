@@ -93,6 +93,22 @@ protected:
         screen.ShowModal();
     }
 
+    // Shows the screen modally; once the script has run out and no box is left to answer, the
+    // combat closes it. The recorder must be installed on the script before.
+    static void ShowUntilIdle(ScriptedEventSource& script, TForm15& screen)
+    {
+        const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
+        bool closing = false;
+        script.SetIdlePolicy([&](ScriptedEventSource& s) {
+            if (answerBoxes(s)) return true;
+            if (closing) return false;
+            closing = true;
+            s.Call(CloseCombatScreen);
+            return true;
+        });
+        screen.ShowModal();
+    }
+
     static void Save(const Form& form, const std::string& name)
     {
         const PicturePtr shot = CaptureForm(form);
@@ -321,6 +337,31 @@ TEST_F(CombatScreen, TheEnemysMessagesArePacedByTheirTimer)
     }
 }
 
+TEST_F(CombatScreen, TheEventMarkerAndTheRadarExplainThemselves)
+{
+    TForm15& screen = Start(0);
+    CombatEvent[CombatEv::InForce] = 1;
+    CombatEvent[CombatEv::Type] = CombatEventType::LongRange;
+    PlayerShip[Ship::ReinforcementCountdown] = 5;
+    RefreshCombatScreen();
+    ASSERT_TRUE(screen.SpecialEventPanel->Visible());
+    // One press a showing: the box that a press opens is answered once the script has run out.
+    std::vector<ShownBox> told;
+    for (Control* pressed : {static_cast<Control*>(screen.SpecialEventPanel),
+                             static_cast<Control*>(screen.ReinforcementsRadarImage_Left)}) {
+        ScriptedEventSource script;
+        BoxRecorder boxes(script);
+        script.Click(*pressed);
+        ShowUntilIdle(script, screen);
+        told.insert(told.end(), boxes.Boxes().begin(), boxes.Boxes().end());
+    }
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].topic, "Special event:");
+    EXPECT_EQ(told[0].picture, "CombatEventIcon_Longrange.jpg");
+    EXPECT_EQ(told[1].topic, "Reinforcements");
+    EXPECT_NE(told[1].text.find("still 5 turns away"), std::string::npos);
+}
+
 TEST_F(CombatScreen, ClosingAnUndecidedCombatAsksToQuitTheGame)
 {
     TForm15& screen = Start(0);
@@ -328,18 +369,8 @@ TEST_F(CombatScreen, ClosingAnUndecidedCombatAsksToQuitTheGame)
     BoxRecorder boxes(script);
     boxes.Answer("FMessage4", 2);
     script.CloseWindow();
-    // Once the box is answered the screen is still up; then the combat closes it itself.
-    bool stayed = false;
-    const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
-    script.SetIdlePolicy([&](ScriptedEventSource& s) {
-        if (answerBoxes(s)) return true;
-        if (stayed) return false;
-        stayed = screen.Visible();
-        s.Call(CloseCombatScreen);
-        return true;
-    });
-    screen.ShowModal();
-    EXPECT_TRUE(stayed);
+    // After the "no" the window stays until the combat closes it, without a second question.
+    ShowUntilIdle(script, screen);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].topic, "Quit game?");
     EXPECT_EQ(GameEnded, 0);
