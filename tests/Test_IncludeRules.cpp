@@ -32,7 +32,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "story/StoryLines",     "trade/Companies",
     "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",
     "crew/Uniform",
-    "trade/TradeActions",   "trade/TradeDisplay",
+    "trade/TradeActions",   "trade/TradeDisplay",   "trade/GalaxyFigures",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
     "travel/Arrival",       "travel/FlightDays",    "travel/PatrolScan",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "ships/Screen_Campaign.h"
 #include "ships/Screen_FleetCommand.h"
+#include "ships/Screen_OwnFaction_PlanetControl.h"
 
 void CreateShipsScreens()
 {
@@ -10,4 +11,5 @@ void CreateShipsScreens()
     Application& app = Application::Instance();
     app.CreateScreen(Form25);
     app.CreateScreen(Form44);
+    app.CreateScreen(Form45);
 }

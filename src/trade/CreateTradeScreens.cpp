@@ -2,6 +2,8 @@
 
 #include "platform/Application.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
+#include "trade/Screen_GalaxyMap2.h"
+#include "trade/Screen_GalaxyTradeScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/Screen_Planet.h"
@@ -16,4 +18,6 @@ void CreateTradeScreens()
     app.CreateScreen(Form37);
     app.CreateScreen(Form6);
     app.CreateScreen(Form33);
+    app.CreateScreen(Form36);
+    app.CreateScreen(Form7_Expansion);
 }

@@ -16,6 +16,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "trade/GalaxyMap.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/TradeWindow.h"
@@ -219,6 +220,7 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
     case Target: OpenInfoWindow(false); break;
     case Trade: OpenTradeIcon(); break;
     case Missions: OpenMissionsIcon(); break;
+    case GalaxyMap: OpenGalaxyMap(); break;
     case Options: {
         const Point place = Layout().scalePercent == NormalLayoutPercent ? OptionsPanelPlace : LargeOptionsPanelPlace;
         OptionsPanel->SetLeft(place.x);
