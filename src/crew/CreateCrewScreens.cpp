@@ -6,6 +6,7 @@
 #include "crew/Screen_Promotion.h"
 #include "crew/Screen_Retire2.h"
 #include "crew/Screen_SelectNewAbility.h"
+#include "crew/Screen_ShipDataSheet.h"
 #include "platform/Application.h"
 
 void CreateCrewScreens()
@@ -18,4 +19,5 @@ void CreateCrewScreens()
     app.CreateScreen(FMessage9);
     app.CreateScreen(FRetire2);
     app.CreateScreen(Form26);
+    app.CreateScreen(Form39);
 }

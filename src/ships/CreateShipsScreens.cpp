@@ -4,6 +4,8 @@
 #include "ships/Screen_Campaign.h"
 #include "ships/Screen_FleetCommand.h"
 #include "ships/Screen_OwnFaction_PlanetControl.h"
+#include "ships/Screen_ShipEquipment.h"
+#include "ships/Screen_ShipPurchase.h"
 
 void CreateShipsScreens()
 {
@@ -12,4 +14,6 @@ void CreateShipsScreens()
     app.CreateScreen(Form25);
     app.CreateScreen(Form44);
     app.CreateScreen(Form45);
+    app.CreateScreen(Form16);
+    app.CreateScreen(Form19);
 }

@@ -35,6 +35,9 @@ inline constexpr int TravelOptionButtons = 7;
 inline constexpr int TravelBlindLabels = 13;
 inline constexpr int TravelLogLinesMost = 7;      // the large layout's log
 
+// The story button is lit (1) or not; one state for both layouts.
+extern int32_t StoryButtonHoverState;
+
 class TForm2 : public Form {
 public:
     TForm2();
@@ -60,9 +63,11 @@ public:
     Label* Label12;
     Image* Interface18;
     Image* Interface19;
-    Image* Interface6;
+    Image* Interface6;               // the ship, which opens the ship data sheet
     Image* Interface3;
     Panel* OstrandAlert_Panel;       // the siege alert
+    Image* Image1;                   // the alert's background, which puts the icon highlight out
+    Image* OstrandButton;            // the alert's button to the campaign screen
     // The option buttons ("Option1Button" .. "Option7Button") on two panels that are never shown:
     // 1..3 on Panel1, 4..7 on Panel7.
     Panel* Panel1;
@@ -108,8 +113,14 @@ public:
     // sensors, galaxy map, options); a right click explains an icon instead of pressing it.
     static constexpr int TravelIcons = 7;
     std::array<Image*, TravelIcons + 1> TravelIcon{};  // "Interface12" .. "Interface16", "Interface10", "Interface11"
+    // Item 8 of the hover is the siege button.
+    static constexpr int SiegeButtonItem = 8;
     int32_t TravelIconHoverState = 0;
+    Image* Interface8;               // the strip above the icons, which puts the highlights out
+    Image* Image8;                   // a bare area in the top right corner that acts as the sensors icon
     void TravelIconMouseDown(int item, MouseButton button);
+    void OstrandButtonMouseDown();
+    void Interface6MouseDown();
 
     void Image6DblClick(Control&);
     // Lets the screen close at once when the game has ended, else only on a yes to "Quit game?".
@@ -148,6 +159,7 @@ private:
     HoverPictures optionsHover_{OptionsMenuHoverState};
     void AddTravelIcons();
     HoverPictures iconHover_{TravelIconHoverState};
+    HoverPictures storyHover_{StoryButtonHoverState};
 
     TutorialPanelRegistration tutorialRegistration_{[this] { HideTutorial(); }};
 };

@@ -31,6 +31,7 @@ constexpr Rect ShieldBarBounds{190, 18, 200, 20};
 constexpr Rect ExperienceBarBounds{190, 48, 200, 20};
 constexpr Rect SiegeAlertBounds{420, 16, 150, 44};
 constexpr Color SiegeAlertColor{130, 20, 20};
+constexpr Rect SiegeButtonBounds{110, 4, 36, 36};
 constexpr Rect PortraitBounds{805, 50, 94, 120};
 constexpr Rect ShipIconBounds{776, 182, 130, 80};
 
@@ -136,6 +137,10 @@ void TForm2::AddCaptainStatus()
                                   SiegeAlertColor);
     OstrandAlert_Panel->SetCaption("System under siege!");
     OstrandAlert_Panel->Hide();
+    Image1 = AddImage("Image1", {0, 0, OstrandAlert_Panel->Width(), OstrandAlert_Panel->Height()}, "", "", "",
+                      OstrandAlert_Panel);
+    OstrandButton = AddImage("OstrandButton", layout.Scale(SiegeButtonBounds), "OstrandButton_04.jpg", "", "",
+                             OstrandAlert_Panel);
 }
 
 void TForm2::AddOptionButtons()

@@ -5,10 +5,12 @@
 
 #include "audio/Sound.h"
 #include "crew/PersonalStatus.h"
+#include "crew/ShipDataSheet.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "shell/MessageBoxes.h"
+#include "ships/Campaign.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
@@ -59,8 +61,20 @@ constexpr TravelIconText Icons[TForm2::TravelIcons + 1] = {
      "This button will open the game option screen. Here you can - for example - save/load a game, change the game "
      "settings or quit this program."},
 };
+constexpr const char* StoryTopic = "Background story";
+constexpr const char* StoryExplanation =
+    "This button opens an info screen that reminds you of the quests of your background story and of how far "
+    "you have come with them.";
 // The icons lie along the bottom under the blind-mode labels 2..8 that stand for them.
 constexpr int FirstIconLabel = 2;
+constexpr Rect StripAboveIconsBounds{0, 536, 920, 10};
+constexpr Rect SensorCornerBounds{868, 0, 52, 12};
+constexpr int TutorialTradeStep = 4;
+// The blind-mode labels over the ship picture, the portrait and the story button act as they do.
+constexpr int ShipLabel = 9;
+constexpr int PortraitLabel = 11;
+constexpr int StoryLabel = 13;
+constexpr int StoryItem = 1;
 constexpr int TradeQuantityAtFirst = 10;
 constexpr Point OptionsPanelPlace{263, 174};
 constexpr Point LargeOptionsPanelPlace{435, 300};
@@ -116,8 +130,26 @@ void OpenTradeIcon()
     PlayOpenWindowSound();
 }
 
+// The campaign screen for a captain whose faction defends or attacks the sieged system.
+void JoinSiege(const TDataRow& system)
+{
+    const int32_t ownFaction = Player[PlayerF::Faction];
+    if (ownFaction == system[Sys::Owner] || ownFaction == system[Sys::SiegeAttacker]) {
+        ShowCampaignScreen();
+        return;
+    }
+    ShowInformation("N/A", "In this system the invaders of the " + ShortName(system[Sys::SiegeAttacker]) +
+                               " attack the defending " + ShortName(system[Sys::Owner]) +
+                               ". You are not affiliated to them and cannot interfere.");
+}
+
 void OpenMissionsIcon()
 {
+    if (TutorialActive != 0 && TutorialStep == TutorialTradeStep) {
+        ShowInformation("Tutorial", "Sorry, please click the TRADE button. The blinking tutorial arrow is pointing "
+                                    "to it. It´s just one button left of this one.");
+        return;
+    }
     if (ActiveMission[Mission::Present] >= 1) {
         Form40->Show();
         Form40->BringToFront();
@@ -144,9 +176,7 @@ void OpenMissionsIcon()
                                    "owned by the " + ShortName(owner) + ".");
         return;
     }
-    ShowInformation("N/A", "In this system the invaders of the " + ShortName(system[Sys::SiegeAttacker]) +
-                               " attack the defending " + ShortName(owner) +
-                               ". You are not affiliated to them and cannot interfere.");
+    JoinSiege(system);
 }
 
 // The info window with the selected target's description, or the background story's progress.
@@ -176,6 +206,8 @@ void OpenStoryInfo()
 
 } // namespace
 
+int32_t StoryButtonHoverState = 0;
+
 void TForm2::AddTravelIcons()
 {
     const ScreenLayout& layout = Layout();
@@ -194,12 +226,58 @@ void TForm2::AddTravelIcons()
             };
         }
     }
-    iconHover_.BindReset(*Interface1);
+    iconHover_.Add(SiegeButtonItem, OstrandButton, "OstrandButton_04.jpg", "OstrandButtonON_04.jpg");
+    OstrandButton->OnMouseMove = [this](Control&, int, int) { iconHover_.Hover(SiegeButtonItem); };
+    OstrandButton->OnMouseDown = [this](Control&, MouseButton, int, int) { OstrandButtonMouseDown(); };
+
+    Interface8 = AddImage("Interface8", Layout().Scale(StripAboveIconsBounds));
+    Interface8->SendToBack();
+    Interface1->SendToBack();
+    for (Image* background : {Interface1, Interface8, Image1})
+        background->OnMouseMove = [this](Control&, int, int) {
+            storyHover_.Reset();
+            iconHover_.Reset();
+        };
+    Image8 = AddImage("Image8", layout.Place("Image8", SensorCornerBounds), "", "", Icons[Sensors].hint);
+    Image8->OnMouseDown = [this](Control&, MouseButton button, int, int) { TravelIconMouseDown(Sensors, button); };
+
     Interface3->OnMouseDown = [](Control&, MouseButton, int, int) {
         PlayButtonSound();
         ShowPersonalStatus();
     };
-    SwitchStoryButton->OnClick = [](Control&) { OpenStoryInfo(); };
+    BlindCompatibility_Label[PortraitLabel]->OnMouseDown = Interface3->OnMouseDown;
+    Interface6->OnMouseDown = [this](Control&, MouseButton, int, int) { Interface6MouseDown(); };
+    BlindCompatibility_Label[ShipLabel]->OnMouseDown = Interface6->OnMouseDown;
+
+    storyHover_.Add(StoryItem, SwitchStoryButton, layout.Prefixed("TravelScr_Storybutton.jpg"),
+                    layout.Prefixed("TravelScr_Storybutton_highlight.jpg"));
+    SwitchStoryButton->OnMouseMove = [this](Control&, int, int) { storyHover_.Hover(StoryItem); };
+    SwitchStoryButton->OnMouseDown = [](Control&, MouseButton button, int, int) {
+        if (button != MouseButton::Right) return OpenStoryInfo();
+        PlayButtonSound();
+        ShowInformation(StoryTopic, StoryExplanation);
+    };
+    BlindCompatibility_Label[StoryLabel]->OnMouseDown = SwitchStoryButton->OnMouseDown;
+}
+
+void TForm2::Interface6MouseDown()
+{
+    PlayButtonSound();
+    ShowPlayerShipSheet();
+}
+
+void TForm2::OstrandButtonMouseDown()
+{
+    const TDataRow& system = StarSystems[PlayerShip[Ship::System]];
+    if (system[Sys::Sieged] <= 0) return;
+    PlayButtonSound();
+    if (FlaggedCriminalBy(Player[PlayerF::Faction])) {
+        ShowInformation("N/A", "You have been flagged criminal and cannot take part in a battle for your faction as "
+                               "long as the flag has not weared off!");
+        return;
+    }
+    PlayOpenWindowSound();
+    JoinSiege(system);
 }
 
 void TForm2::TravelIconMouseDown(int item, MouseButton button)

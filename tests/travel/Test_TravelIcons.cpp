@@ -4,13 +4,17 @@
 
 #include "combat/EncounterStandIn.h"
 #include "crew/Screen_PersonalStatus.h"
+#include "crew/Screen_ShipDataSheet.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "ships/Screen_Campaign.h"
+#include "state/GameData_Ships.h"
 #include "state/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
+#include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
@@ -143,11 +147,147 @@ TEST_F(TravelIcons, ThePortraitOpensThePersonalStatusAndTheStoryButtonTheStoryOr
     EXPECT_TRUE(statusShown);
 
     Player[PlayerF::BackgroundStory] = 0;
-    travel.SwitchStoryButton->OnClick(*travel.SwitchStoryButton);
+    Press(*travel.SwitchStoryButton, MouseButton::Left);
     EXPECT_EQ(boxes.Topics(), std::vector<std::string>{"Sandbox mode"});
     EXPECT_FALSE(Form35->Visible());
     Player[PlayerF::BackgroundStory] = 1;
-    travel.SwitchStoryButton->OnClick(*travel.SwitchStoryButton);
+    Press(*travel.SwitchStoryButton, MouseButton::Right);
+    EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Sandbox mode", "Background story"}));
+    EXPECT_FALSE(Form35->Visible()) << "an explanation only";
+    Press(*travel.BlindCompatibility_Label[13], MouseButton::Left);
     EXPECT_TRUE(Form35->Visible());
     EXPECT_EQ(InfoWindowShowsStory, 1);
+}
+
+TEST_F(TravelIcons, TheShipPictureOpensTheDataSheetOfThePlayersShipOnAnyButton)
+{
+    TForm2& travel = StartOn(1024, 768);
+    ASSERT_TRUE(StartNewGameHeadless({}).Ok());
+    int shown = 0;
+    Form39->OnShow = [&] {
+        ++shown;
+        EXPECT_EQ(Form39->ShipSheetSide, PlayerShipSheet);
+        EXPECT_EQ(Form39->Label2->Caption(), GetShipClassName(PlayerShip[Ship::ShipClass]));
+        Form39->Close();
+    };
+    Press(*travel.Interface6, MouseButton::Right);
+    Press(*travel.BlindCompatibility_Label[9], MouseButton::Left);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(TravelIcons, TheSensorCornerExplainsItselfAsTheSensorsIcon)
+{
+    TForm2& travel = StartOn(1024, 768);
+    Press(*travel.Image8, MouseButton::Right);
+    EXPECT_EQ(boxes.Topics(), std::vector<std::string>{"Ship sensors"});
+    EXPECT_EQ(travel.Image8->Hint, travel.TravelIcon[5]->Hint);
+}
+
+TEST_F(TravelIcons, TheStripAboveTheIconsAndTheSiegeAlertPutTheHighlightsOut)
+{
+    TForm2& travel = StartOn(1024, 768);
+    travel.SwitchStoryButton->OnMouseMove(*travel.SwitchStoryButton, 1, 1);
+    travel.OstrandButton->OnMouseMove(*travel.OstrandButton, 1, 1);
+    EXPECT_EQ(travel.SwitchStoryButton->PictureName(), "TravelScr_Storybutton_highlight.jpg");
+    EXPECT_EQ(travel.OstrandButton->PictureName(), "OstrandButtonON_04.jpg");
+    EXPECT_EQ(travel.TravelIconHoverState, TForm2::SiegeButtonItem);
+    for (Image* background : {travel.Interface8, travel.Image1}) {
+        travel.SwitchStoryButton->OnMouseMove(*travel.SwitchStoryButton, 1, 1);
+        travel.TravelIcon[2]->OnMouseMove(*travel.TravelIcon[2], 1, 1);
+        background->OnMouseMove(*background, 1, 1);
+        EXPECT_EQ(travel.TravelIconHoverState, 0);
+        EXPECT_EQ(StoryButtonHoverState, 0);
+        EXPECT_EQ(travel.SwitchStoryButton->PictureName(), "TravelScr_Storybutton.jpg");
+        EXPECT_EQ(travel.TravelIcon[2]->PictureName(), "RezudariMainNavigationScreen_13.jpg");
+    }
+    EXPECT_EQ(travel.OstrandButton->PictureName(), "OstrandButton_04.jpg");
+}
+
+TEST_F(TravelIcons, AtTheTradeStepOfTheTutorialTheMissionsIconPointsToTrade)
+{
+    TForm2& travel = StartOn(1024, 768);
+    ASSERT_TRUE(StartNewGameHeadless({}).Ok());
+    TutorialActive = 1;
+    TutorialStep = 4;
+    Press(*travel.TravelIcon[4], MouseButton::Left);
+    EXPECT_EQ(boxes.Topics(), std::vector<std::string>{"Tutorial"});
+}
+
+// A siege in the ship's system: the siege button and the missions icon lead the captain of either
+// side to the campaign screen and refuse everyone else.
+class SiegeIcons : public TravelIcons {
+protected:
+    int campaignShown = 0;
+    int32_t owner = 0;
+    int32_t attacker = 0;
+
+    TForm2& StartSiege()
+    {
+        TForm2& travel = StartOn(1024, 768);
+        EXPECT_TRUE(StartNewGameHeadless({}).Ok());
+        TDataRow& system = StarSystems[PlayerShip[Ship::System]];
+        owner = system[Sys::Owner];
+        attacker = owner == 1 ? 2 : 1;
+        system[Sys::Sieged] = 3;
+        system[Sys::SiegeAttacker] = attacker;
+        for (auto& faction : Factions) faction[Fac::CriminalFlag] = 0;
+        ActiveMission[Mission::Present] = 0;
+        Form25->OnShow = [this] {
+            ++campaignShown;
+            Form25->Close();
+        };
+        return travel;
+    }
+};
+
+TEST_F(SiegeIcons, TheSiegeButtonAndTheMissionsIconOpenTheCampaignForEitherSide)
+{
+    struct Case {
+        const char* what;
+        bool ownerSide;          // else the attacker's
+        bool missionsIcon;       // else the siege button
+        MouseButton button;
+    };
+    const Case cases[] = {
+        {"defender, siege button", true, false, MouseButton::Left},
+        {"attacker, siege button, right", false, false, MouseButton::Right},
+        {"defender, missions icon", true, true, MouseButton::Left},
+        {"attacker, missions icon", false, true, MouseButton::Left},
+    };
+    TForm2& travel = StartSiege();
+    for (const Case& c : cases) {
+        Player[PlayerF::Faction] = c.ownerSide ? owner : attacker;
+        Press(c.missionsIcon ? *travel.TravelIcon[4] : *travel.OstrandButton, c.button);
+        EXPECT_EQ(campaignShown, 1) << c.what;
+        EXPECT_EQ(boxes.Count(), 0u) << c.what;
+        campaignShown = 0;
+    }
+}
+
+TEST_F(SiegeIcons, TheSiegeButtonRefusesOutsideASiegeACriminalOfTheOwnFactionAndTheUnaffiliated)
+{
+    TForm2& travel = StartSiege();
+    Player[PlayerF::Faction] = owner;
+    Factions[owner][Fac::CriminalFlag] = 4;
+    Press(*travel.OstrandButton, MouseButton::Left);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].text, "You have been flagged criminal and cannot take part in a battle for your faction as "
+                             "long as the flag has not weared off!");
+
+    Factions[owner][Fac::CriminalFlag] = 0;
+    Player[PlayerF::Faction] = 1;
+    while (Player[PlayerF::Faction] == owner || Player[PlayerF::Faction] == attacker) ++Player[PlayerF::Faction];
+    Press(*travel.OstrandButton, MouseButton::Left);
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes[1].text.rfind("In this system the invaders of the " +
+                                      FactionNames[attacker][Fac::TextShortName] + " attack the defending ",
+                                  0),
+              0u);
+
+    StarSystems[PlayerShip[Ship::System]][Sys::Sieged] = 0;
+    Player[PlayerF::Faction] = owner;
+    Press(*travel.OstrandButton, MouseButton::Left);
+    EXPECT_EQ(boxes.Count(), 2u) << "outside a siege the button does nothing";
+    EXPECT_EQ(campaignShown, 0);
 }
