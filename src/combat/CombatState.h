@@ -129,4 +129,5 @@ inline constexpr int32_t AntiPhaseEmitter = 12;
 inline constexpr int32_t EnergyShifting = 14;
 inline constexpr int32_t EnergyBoost = 15;
 inline constexpr int32_t TargetingAlgorithms = 16;
+inline constexpr int32_t FastEcm = 17;
 } // namespace ShipSpecial

@@ -3,7 +3,11 @@
 #include "platform/Application.h"
 #include "ships/Screen_Campaign.h"
 #include "ships/Screen_FleetCommand.h"
+<<<<<<< HEAD
 #include "ships/Screen_OwnFaction_PlanetControl.h"
+=======
+#include "ships/Screen_Governor.h"
+>>>>>>> main
 #include "ships/Screen_ShipEquipment.h"
 #include "ships/Screen_ShipPurchase.h"
 
@@ -13,7 +17,11 @@ void CreateShipsScreens()
     Application& app = Application::Instance();
     app.CreateScreen(Form25);
     app.CreateScreen(Form44);
+<<<<<<< HEAD
     app.CreateScreen(Form45);
+=======
+    app.CreateScreen(Form12);
+>>>>>>> main
     app.CreateScreen(Form16);
     app.CreateScreen(Form19);
 }

@@ -291,6 +291,13 @@ void CloseTradeWindow()
     if (TradeWindowVisible()) Form33->Close();
 }
 
+void SetTradeWindowAside()
+{
+    if (!TradeWindowVisible()) return;
+    ReopenTradeWindow = 1;
+    CloseTradeWindow();
+}
+
 void OpenTradeWindow()
 {
     CloseTradeWindow();
