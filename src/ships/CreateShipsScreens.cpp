@@ -3,11 +3,8 @@
 #include "platform/Application.h"
 #include "ships/Screen_Campaign.h"
 #include "ships/Screen_FleetCommand.h"
-<<<<<<< HEAD
 #include "ships/Screen_OwnFaction_PlanetControl.h"
-=======
 #include "ships/Screen_Governor.h"
->>>>>>> main
 #include "ships/Screen_ShipEquipment.h"
 #include "ships/Screen_ShipPurchase.h"
 
@@ -17,11 +14,8 @@ void CreateShipsScreens()
     Application& app = Application::Instance();
     app.CreateScreen(Form25);
     app.CreateScreen(Form44);
-<<<<<<< HEAD
     app.CreateScreen(Form45);
-=======
     app.CreateScreen(Form12);
->>>>>>> main
     app.CreateScreen(Form16);
     app.CreateScreen(Form19);
 }

@@ -21,12 +21,9 @@ void CreateTradeScreens()
     app.CreateScreen(Form37);
     app.CreateScreen(Form6);
     app.CreateScreen(Form33);
-<<<<<<< HEAD
     app.CreateScreen(Form36);
     app.CreateScreen(Form7_Expansion);
-=======
     app.CreateScreen(Form32);
     app.CreateScreen(Form31);
     app.CreateScreen(Form13);
->>>>>>> main
 }

@@ -18,6 +18,7 @@
 #include "trade/Screen_GalaxyMap2.h"
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
+#include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeWindow.h"
 #include "travel/TravelRedraw.h"
@@ -329,6 +330,18 @@ TEST_F(GalaxyMapTest, ASystemOfTheOwnEmpireIsManagedInsteadOfDescribed)
     script.Click("Form7_Expansion", "SELECTOR1");
     Run();
     EXPECT_EQ(Map().Label4->Caption(), "Info");
+}
+
+TEST_F(GalaxyMapTest, TheMissionBoardOpensTheMapWhichTakesClicksWhileTheBoardWaits)
+{
+    PlayerShip[Ship::System] = NewManchester;
+    script.Click("Form13", "Label1")
+        .Click("Form7_Expansion", "SELECTOR26")
+        .Call([] { Form13->Close(); });
+    Form13->ShowModal();
+    EXPECT_TRUE(Map().Visible()) << "the map is not modal and stays open";
+    EXPECT_EQ(SelectedSystem, Verrhango);
+    EXPECT_EQ(Form36->Tag, Verrhango);
 }
 
 TEST_F(GalaxyMapTest, Screenshots)
