@@ -40,6 +40,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "trade/GalaxyFigures",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
     "travel/Arrival",       "travel/FlightDays",    "travel/PatrolScan",
+    "travel/SensorAttack",  "travel/SensorHail",    "travel/SensorScan",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
 };
 
