@@ -40,6 +40,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",
     "crew/Uniform",
     "trade/TradeActions",   "trade/TradeDisplay",   "trade/PlanetServices", "trade/MissionBoard", "trade/MissionTexts",
+    "trade/GalaxyFigures",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
     "travel/Arrival",       "travel/FlightDays",    "travel/PatrolScan",
     "travel/SensorAttack",  "travel/SensorHail",    "travel/SensorScan",
