@@ -26,7 +26,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/EnemyActions",  "combat/EnemyShipSetup", "combat/EnemyTurn",      "combat/FleetBattle",
     "combat/GunFire",       "combat/MissileImpacts", "combat/NewTurn",        "combat/PlayerActions",
     "combat/PlayerTurn",    "combat/RandomSkillBar", "combat/SceneEvents",    "combat/TurnRules",
-    "crew/CareerProgress", "crew/PromisedPlanets",
+    "crew/CareerProgress", "crew/CrewMix", "crew/PromisedPlanets",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "crew/RetirementSteps",
     "story/StoryLines",     "trade/Companies",
