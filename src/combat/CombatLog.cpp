@@ -1,5 +1,7 @@
 #include "combat/CombatLog.h"
 
+#include "combat/CombatScreens.h"
+
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
@@ -21,9 +23,19 @@ std::string ShieldsLine(const TDataRow& ship, int32_t side)
            std::to_string(maximum) + " pts.";
 }
 
+void AddLine(const std::string& text, uint32_t colour)
+{
+    lines.push_back({text, colour});
+    ShowCombatLogLine(text, colour);
+}
+
 } // namespace
 
-void ClearCombatLog() { lines.clear(); }
+void ClearCombatLog()
+{
+    lines.clear();
+    ClearCombatLogWindow();
+}
 
 void StartCombatLog(const std::string& enemyClassName)
 {
@@ -35,9 +47,9 @@ void StartCombatLog(const std::string& enemyClassName)
                  enemyClassName + " class. All hands to battle stations! ...\"");
 }
 
-void LogPlayerLine(const std::string& text) { lines.push_back({text, LogPlayerColour}); }
-void LogEnemyLine(const std::string& text) { lines.push_back({text, LogEnemyColour}); }
-void LogWhiteLine(const std::string& text) { lines.push_back({text, LogWhite}); }
+void LogPlayerLine(const std::string& text) { AddLine(text, LogPlayerColour); }
+void LogEnemyLine(const std::string& text) { AddLine(text, LogEnemyColour); }
+void LogWhiteLine(const std::string& text) { AddLine(text, LogWhite); }
 
 void LogTurnBlock()
 {

@@ -3,6 +3,7 @@
 // themselves live in Screen_ShipCombat.h and Screen_ShipWavesAttacking.h.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Shows the special event a combat start rolled, if one is in force.
@@ -30,9 +31,14 @@ void ArrangeCombatScene();
 // it again. The caller writes the matching log line.
 void ShowPlayerMessage(const std::string& topic, const std::string& text);
 void ShowEnemyMessage(const std::string& topic, const std::string& text);
+// Starts the enemy panel's timer without a new message: an enemy action that only writes to the
+// log still makes the enemy's turn wait for the tick.
+void StartEnemyMessageTimer();
 // A hit on that ship's shields: its shield-hit picture for the span of its shield timer.
 void ShowPlayerShieldHit();
 void ShowEnemyShieldHit();
+// The enemy ship fires its guns: its firing picture for the span of its gun-fire timer.
+void ShowEnemyGunFire();
 // The reinforcement radars of both sides, from their countdowns and reinforcement effects.
 void UpdateReinforcementRadar();
 // Hides the info panel of both layouts and stops its timer once the combat is decided.
@@ -68,3 +74,10 @@ void EnableEndTurn(bool enabled);
 void PutOutCombatHover();
 // Copies both message panels and both ship pictures of the normal layout into the large one.
 void MirrorCombatPanels();
+
+// The combat log window TForm34: the combat screen's link shows it in front and the combat screen's
+// close closes it. It follows the combat log as the rules write it (combat/CombatLog.h).
+void ShowCombatLogWindow();
+void CloseCombatLogWindow();
+void ShowCombatLogLine(const std::string& text, uint32_t colour);
+void ClearCombatLogWindow();

@@ -41,6 +41,8 @@ inline constexpr int32_t RadioJammer = 32;
 inline constexpr int32_t Emp2 = 33;
 inline constexpr int32_t FocusBeam2 = 34;
 inline constexpr int32_t Disturb2 = 35;
+inline constexpr int32_t Ace = 38;
+inline constexpr int32_t AceOfAces = 39;
 inline constexpr int32_t HitAndRun = 40;
 inline constexpr int32_t EcmProtection = 41;
 inline constexpr int32_t Duelist = 44;
@@ -115,12 +117,17 @@ inline constexpr int32_t Last = 12;
 // Ship special abilities (class attribute 17) the combat rules read.
 namespace ShipSpecial {
 inline constexpr int32_t EngineBoosters = 1;
+inline constexpr int32_t EnergyTransmitter = 2;
+inline constexpr int32_t Minigun = 3;
 inline constexpr int32_t MissileDrop = 4;
 inline constexpr int32_t ShieldPlusDevice = 5;
 inline constexpr int32_t AecmMissiles = 7;
+inline constexpr int32_t GunVolley = 8;
 inline constexpr int32_t FastMissileRacks = 9;
 inline constexpr int32_t BattleDroids = 10;
 inline constexpr int32_t AntiPhaseEmitter = 12;
 inline constexpr int32_t EnergyShifting = 14;
 inline constexpr int32_t EnergyBoost = 15;
+inline constexpr int32_t TargetingAlgorithms = 16;
+inline constexpr int32_t FastEcm = 17;
 } // namespace ShipSpecial

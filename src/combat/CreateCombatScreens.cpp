@@ -1,5 +1,6 @@
 #include "combat/CreateCombatScreens.h"
 
+#include "combat/Screen_CombatLog.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipWavesAttacking.h"
 #include "platform/Application.h"
@@ -11,4 +12,5 @@ void CreateCombatScreens()
     app.CreateScreen(Form15);
     app.CreateScreen(Form15_Big);
     app.CreateScreen(Form28);
+    app.CreateScreen(Form34);
 }

@@ -1,23 +1,72 @@
 #include "combat/EnemyActions.h"
 
-#include "combat/CombatMessages.h"
 #include "combat/CombatScreens.h"
-#include "combat/GunFire.h"
+#include "combat/CombatSide.h"
+#include "combat/CombatState.h"
+#include "combat/EnemyGunAttacks.h"
+#include "combat/EnemyMissileActions.h"
+#include "combat/EnemyStunAttacks.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 
+#include <algorithm>
+
+namespace {
+
+void Perform(int32_t skill)
+{
+    if (IsEnemyGunAttack(skill)) {
+        EnemyGunAttack(skill);
+        return;
+    }
+    switch (skill) {
+    case Skill::FireMissiles: EnemyFireMissiles(); break;
+    case Skill::Ecm: EnemyEcm(); break;
+    case Skill::Emp:
+    case Skill::Emp2: EnemyEmp(skill); break;
+    case Skill::Ramming:
+    case Skill::Ramming2: EnemyRamming(skill); break;
+    case Skill::LaunchInterceptor: EnemyLaunchInterceptor(); break;
+    default: break;
+    }
+}
+
+// The lowest bar slot holding the skill; 0 when none.
+int32_t LowestBarSlot(int32_t skill)
+{
+    for (int32_t slot = 1; slot <= BarSlot::Last; ++slot)
+        if (EnemySkillBar[slot] == skill) return slot;
+    return 0;
+}
+
+// A drawn skill that was used, or that costs nothing, leaves the bar and the later drawn skills
+// move up, unless "Precognition" is in force: then the action points come back and the skill stays.
+void ConsumeFromBar(int32_t skill, int32_t actionPointsBefore)
+{
+    const int32_t slot = LowestBarSlot(skill);
+    if (slot < BarSlot::FirstRandom || slot > BarSlot::LastRandom) return;
+    if (EnemyShip[Ship::ActionPoints] == actionPointsBefore && GetEnemySkillApCost(skill) != 0) return;
+    const CombatSide& enemy = EnemyCombatSide();
+    if (enemy.HasEffect(Skill::Precognition) && skill != Skill::Precognition) {
+        EnemyShip[Ship::ActionPoints] = actionPointsBefore;
+        enemy.RemoveEffect(Skill::Precognition);
+        if (skill == Skill::ShipSpecial) EnemyShip[Ship::SpecialCooldown] = 0;
+        UpdateActiveEffectIcons();
+        UpdateActionPointDisplay();
+        return;
+    }
+    std::copy(EnemySkillBar + slot + 1, EnemySkillBar + BarSlot::LastRandom + 1, EnemySkillBar + slot);
+    EnemySkillBar[BarSlot::LastRandom] = 0;
+    UpdateAbilityBar();
+}
+
+} // namespace
+
 void ResolveEnemyAction(int32_t skill)
 {
-    if (skill != Skill::FireGuns) return;
-    const int32_t damage = FireClassGuns(EnemyShip, PlayerShip, GetEnemySkillApCost(Skill::FireGuns));
-    if (damage < 0) return;
-    if (damage == 0) {
-        PostEnemyMessage("Enemy missed!", "The enemy's shots miss your ship.", "Firing guns - ");
-    } else {
-        UpdateShieldBars();
-        PostEnemyMessage("Enemy hit!", "The enemy's shots hit your shields for " + std::to_string(damage) + " pts.",
-                         "Firing guns - ");
-    }
-    EnemyShip[Ship::EnemyWaitingForTimer] = 1;
+    const int32_t actionPointsBefore = EnemyShip[Ship::ActionPoints];
+    Perform(skill);
+    ConsumeFromBar(skill, actionPointsBefore);
+    MirrorCombatPanels();
 }

@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-// Performs one combat skill of the enemy when its action points cover it and its prerequisites
-// hold: pays the points, applies the effect, posts the enemy's message and makes the enemy's turn
-// wait for that message (EnemyShip field 97 := 1). Otherwise does nothing and posts nothing. For
-// now the guns fire with the class's hit chance and damage; every other skill is refused.
+// Performs one combat skill of the enemy, asked for by the enemy's turn. An action whose own
+// conditions hold and whose cost the enemy's action points cover is paid, carried out, shown on the
+// enemy's panel and written to the combat log, and makes the enemy's turn wait for the enemy
+// message (EnemyShip field 97 := 1); one refused changes nothing. Either way a drawn skill that was
+// used (or costs nothing) then leaves the enemy's bar, unless "Precognition" gives its points back.
 void ResolveEnemyAction(int32_t skill);

@@ -199,6 +199,11 @@ void ShowEnemyMessage(const std::string& topic, const std::string& text)
     if (Form15_Big) Form15_Big->EnemyMessage1.CopyFrom(Form15->EnemyMessage1);
 }
 
+void StartEnemyMessageTimer()
+{
+    if (Form15) StartMessageTimer(*Form15->TimerEnemyMessage, EnemyMessageInterval);
+}
+
 void MirrorCombatPanels()
 {
     if (!Form15 || !Form15_Big) return;

@@ -5,5 +5,6 @@
 // screen's display.
 void ShowPlayerShieldHit() {}
 void ShowEnemyShieldHit() {}
+void ShowEnemyGunFire() {}
 void UpdateReinforcementRadar() {}
 void HideCombatInfoPanel() {}

@@ -15,13 +15,19 @@ Memo::Memo(Form& owner, std::string name) : TextControl(owner, std::move(name), 
 void Memo::SetText(const std::string& text)
 {
     text_ = text;
+    paragraphColors_.assign(text.empty() ? 0 : SplitLines(text).size(), std::nullopt);
     scroll_.first = 0;
     FontChanged();
 }
 
-void Memo::AddLine(const std::string& line)
+void Memo::AddLine(const std::string& line) { Append(line, std::nullopt); }
+
+void Memo::AddLine(const std::string& line, Color color) { Append(line, color); }
+
+void Memo::Append(const std::string& line, std::optional<Color> color)
 {
-    text_ += text_.empty() ? line : "\n" + line;
+    text_ += paragraphColors_.empty() ? line : "\n" + line;
+    paragraphColors_.insert(paragraphColors_.end(), SplitLines(line).size(), color);
     FontChanged();
 }
 
@@ -40,10 +46,26 @@ const std::vector<std::string>& Memo::Lines()
 {
     int width = TextArea().w;
     if (linesWidth_ != width) {
-        lines_ = text_.empty() ? std::vector<std::string>{} : WrapText(text_, width, PixelSize(), FontStyles());
+        lines_.clear();
+        lineColors_.clear();
+        const std::vector<std::string> paragraphs =
+            paragraphColors_.empty() ? std::vector<std::string>{} : SplitLines(text_);
+        for (size_t p = 0; p < paragraphs.size(); ++p) {
+            for (std::string& line : WrapText(paragraphs[p], width, PixelSize(), FontStyles())) {
+                lines_.push_back(std::move(line));
+                lineColors_.push_back(p < paragraphColors_.size() ? paragraphColors_[p] : std::nullopt);
+            }
+        }
         linesWidth_ = width;
     }
     return lines_;
+}
+
+Color Memo::LineColor(size_t line)
+{
+    Lines();
+    const std::optional<Color> own = line < lineColors_.size() ? lineColors_[line] : std::nullopt;
+    return own && Enabled() ? *own : TextColor();
 }
 
 ScrollBar& Memo::Scroll()
@@ -96,7 +118,7 @@ void Memo::Paint(Canvas& canvas, const Rect& screen)
     int lineHeight = LineHeight();
     int y = screen.y + area.y;
     for (int line = scroll.first; line < scroll.total && line < scroll.first + scroll.visible; ++line) {
-        canvas.DrawText(lines_[size_t(line)], {screen.x + area.x, y, area.w, lineHeight}, TextColor(), PixelSize(),
+        canvas.DrawText(lines_[size_t(line)], {screen.x + area.x, y, area.w, lineHeight}, LineColor(size_t(line)), PixelSize(),
                         TextAlign::Left, FontStyles());
         y += lineHeight;
     }

@@ -1,10 +1,12 @@
 // A read-only block of text, word-wrapped at its width, with a scroll bar on the right. The arrow
-// and page keys scroll it when it has the focus; a press on the scroll bar turns a page.
+// and page keys scroll it when it has the focus; a press on the scroll bar turns a page. Each line
+// added may carry its own colour, as a log that tells its speakers apart by colour does.
 #pragma once
 
 #include "platform/ScrollBar.h"
 #include "platform/TextControl.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,14 @@ public:
 
     const std::string& Text() const { return text_; }
     void SetText(const std::string& text);
-    // Appends a line of its own.
+    // Appends a line of its own, in the font's colour or in `color`.
     void AddLine(const std::string& line);
+    void AddLine(const std::string& line, Color color);
     void Clear() { SetText(""); }
 
-    // The lines as drawn at the present width.
+    // The lines as drawn at the present width, and the colour each is drawn in.
     const std::vector<std::string>& Lines();
+    Color LineColor(size_t line);
     int TopLine() const { return scroll_.first; }
     void SetTopLine(int line);
     int VisibleLines();
@@ -34,10 +38,14 @@ protected:
 
 private:
     std::string text_;
+    // One per line of the text (as split at its line breaks); none for the font's colour.
+    std::vector<std::optional<Color>> paragraphColors_;
     std::vector<std::string> lines_;
+    std::vector<std::optional<Color>> lineColors_;
     int linesWidth_ = -1;  // -1 when the lines must be laid out again
     ScrollBar scroll_;
 
+    void Append(const std::string& line, std::optional<Color> color);
     ScrollBar& Scroll();
     Rect TextArea() const;  // relative to the control
 };

@@ -3,6 +3,7 @@
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+#include "ships/ShipDealers.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Screen_Settings.h"
 #include "shell/Select_Race.h"
@@ -14,6 +15,8 @@ void ApplyBlindModeChange()
     UpdateTravelBlindLabels();
     UpdateSkillTreeBlindLabels();
     UpdateFactionBlindLabels();
+    UpdateShipPurchaseBlindLabels();
+    UpdateEquipmentBlindLabels();
 }
 
 void SwitchBlindModeOff()

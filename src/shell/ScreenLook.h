@@ -30,6 +30,9 @@ inline constexpr int BoxTextPoints = 10;
 inline constexpr int HeaderTitleHeight = 32;
 // A picture that a caption label names: its placeholder stays without text of its own.
 inline constexpr const char* UnnamedPlaceholder = " ";
+// The labels of the mode for the visually impaired: small bold yellow text.
+inline constexpr Color BlindLabelColor{255, 255, 0};
+inline constexpr int BlindLabelPoints = 7;
 } // namespace ScreenLook
 
 // A transparent text label on the screen (or inside `parent`).

@@ -3,6 +3,8 @@
 #include "platform/Application.h"
 #include "ships/Screen_Campaign.h"
 #include "ships/Screen_FleetCommand.h"
+#include "ships/Screen_ShipEquipment.h"
+#include "ships/Screen_ShipPurchase.h"
 
 void CreateShipsScreens()
 {
@@ -10,4 +12,6 @@ void CreateShipsScreens()
     Application& app = Application::Instance();
     app.CreateScreen(Form25);
     app.CreateScreen(Form44);
+    app.CreateScreen(Form16);
+    app.CreateScreen(Form19);
 }

@@ -17,6 +17,7 @@
 #include "shell/BoxRecorder.h"
 #include "shell/MessageBoxScreens.h"
 #include "state/GameData_Ships.h"
+#include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/EffectRecord.h"
 #include "state/records/ShipRecord.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,21 @@ protected:
         effects[slot][Effect::Active] = 1;
         effects[slot][Effect::SkillId] = skill;
         effects[slot][Effect::TurnsLeft] = turns;
+    }
+
+    // Seeds the generator so that its next `count` draws of Random(100) pass `wanted` (a draw of
+    // Random(n) for another n moves the generator as far, so it may stand for any of them).
+    static void SeedForDraws(const std::function<bool(const std::vector<int32_t>&)>& wanted, size_t count)
+    {
+        for (uint64_t seed = 1;; ++seed) {
+            SeedRandom(seed);
+            std::vector<int32_t> draws;
+            for (size_t i = 0; i < count; ++i) draws.push_back(Random(100));
+            if (wanted(draws)) {
+                SeedRandom(seed);
+                return;
+            }
+        }
     }
 
     // The log lines from `first` on.

@@ -190,6 +190,7 @@ TEST_F(EnemyTurn, NoTurnFollowsAnEscapeOrADecidedCombat)
 TEST_F(EnemyTurn, TheEnemyMessageTimerPacesTheTurn)
 {
     ReplaceEnemyAction({});
+    EnemySkillBar[BarSlot::Missiles] = 0;  // the enemy's guns only
     EnemyMessageInterval = 2400;
     const uint64_t start = Application::Instance().Now();
     EndPlayerTurn();
@@ -218,12 +219,13 @@ TEST_F(EnemyPacing, AMessageIntervalOfZeroStillEndsTheTurn)
 TEST_F(EnemyPacing, InTheModeForTheVisuallyImpairedEachEnemyMessageIsABox)
 {
     BlindMode = 1;
+    EnemySkillBar[BarSlot::Missiles] = 0;  // the enemy's guns only
     EndPlayerTurn();
     RunUntilPlayersTurn();
     BlindMode = 0;
     ASSERT_EQ(boxes.Count(), 2u) << "two shots";
     EXPECT_EQ(boxes[0].box, "FMessage3");
-    EXPECT_EQ(boxes[0].topic.rfind("Enemy", 0), 0u) << boxes[0].topic;
+    EXPECT_EQ(boxes[0].topic, "Firing guns !!");
 }
 
 TEST_F(EnemyPacing, ANewCombatStartsWithNoMessagePending)

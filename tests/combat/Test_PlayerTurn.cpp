@@ -86,6 +86,7 @@ TEST_F(PlayerTurn, EndingTheTurnKeepsThePointsLeftAndStartsTheEnemysTurn)
 {
     PlayerShip[Ship::ActionPoints] = 3;
     PlayerShip[Ship::GunSpecialCounter] = 2;
+    EnemySkillBar[BarSlot::Missiles] = 0;  // the enemy's guns only
     EndPlayerTurn();
     EXPECT_EQ(PlayerShip[Ship::ActionPointsLeft], 3);
     EXPECT_EQ(PlayerShip[Ship::ActionPoints], NotPlayersTurn);
@@ -142,7 +143,7 @@ TEST_F(PlayerTurn, RefillsTheEnemysActionPointsWithItsBonuses)
         ClearCombatLog();
         ClearAllEffects();
         SetShips(Starwolf, c.enemyClass);
-        EnemySkillBar[BarSlot::Guns] = 0;  // the enemy keeps its points
+        EnemySkillBar[BarSlot::Guns] = EnemySkillBar[BarSlot::Missiles] = 0;  // the enemy keeps its points
         if (c.effect) SetEffect(EnemyEffects, 1, c.effect, 4);
         CombatEvent[CombatEv::InForce] = c.spaceTime ? 1 : 0;
         CombatEvent[CombatEv::Type] = c.spaceTime ? CombatEventType::SpaceTimeDisturbance : 0;
@@ -155,7 +156,7 @@ TEST_F(PlayerTurn, RefillsTheEnemysActionPointsWithItsBonuses)
 TEST_F(PlayerTurn, ShieldPlusOfTheEnemyStopsAtTheClassShields)
 {
     SetShips(Starwolf, 5);
-    EnemySkillBar[BarSlot::Guns] = 0;
+    EnemySkillBar[BarSlot::Guns] = EnemySkillBar[BarSlot::Missiles] = 0;
     EnemyShip[Ship::Shields] = 79;
     SetEffect(EnemyEffects, 1, Skill::ShipSpecial, 3);
     EndPlayerTurn();

@@ -1,0 +1,24 @@
+#include "combat/EnemyActionFrame.h"
+
+#include "combat/CombatLog.h"
+#include "combat/CombatScreens.h"
+#include "state/Random.h"
+#include "state/Variables.h"
+#include "state/records/ShipRecord.h"
+
+bool PayEnemyAction(int32_t cost)
+{
+    if (EnemyShip[Ship::ActionPoints] < cost) return false;
+    EnemyShip[Ship::ActionPoints] -= cost;
+    EnemyShip[Ship::EnemyWaitingForTimer] = 1;
+    StartEnemyMessageTimer();
+    return true;
+}
+
+bool RollBelow(int32_t chance) { return Random(100) + 1 < chance; }
+
+void PostEnemyMessageAsPlayerLine(const std::string& topic, const std::string& text, const std::string& logPrefix)
+{
+    LogPlayerLine(logPrefix + text);
+    ShowEnemyMessage(topic, text);
+}
