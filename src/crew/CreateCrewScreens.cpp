@@ -1,5 +1,6 @@
 #include "crew/CreateCrewScreens.h"
 
+#include "crew/Screen_CrewHiring.h"
 #include "crew/Screen_HighScores.h"
 #include "crew/Screen_Message9.h"
 #include "crew/Screen_PersonalStatus.h"
@@ -20,4 +21,5 @@ void CreateCrewScreens()
     app.CreateScreen(FRetire2);
     app.CreateScreen(Form26);
     app.CreateScreen(Form39);
+    app.CreateScreen(Form21);
 }

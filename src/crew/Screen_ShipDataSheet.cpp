@@ -9,6 +9,7 @@
 #include "shell/MessageBoxes.h"
 #include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
+#include "ships/ShipDealers.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"
@@ -335,6 +336,7 @@ void TForm39::Interface7Click()
 {
     PlayButtonSound();
     PlayOpenWindowSound();
+    if (ShipSheetSide == PlayerShipSheet) ShowEquipmentDealer(true);
 }
 
 void TForm39::Interface8Click()

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
 #include "platform/Timer.h"
+#include "ships/Screen_ShipEquipment.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"
@@ -205,6 +206,25 @@ TEST_F(ShipDataSheetTest, AnItemsNameTellsAboutTheItemAndCloseEndsTheSheet)
     ShowPlayerShipSheet();
     Form39->OnShow = nullptr;
     EXPECT_FALSE(Form39->Visible());
+}
+
+TEST_F(ShipDataSheetTest, ShowEquipmentOpensTheEquipmentForViewingFromTheOwnSheetOnly)
+{
+    Equip(PlayerShip, FindClass(MilitaryRole, 3), 1, 1, 1, 1, 1, 1, 1);
+    EnemyShip = PlayerShip;
+    int opened = 0;
+    Form16->OnShow = [&] {
+        ++opened;
+        EXPECT_FALSE(Form16->Interface9->Enabled()) << "nothing can be bought from here";
+        Form16->Close();
+    };
+    RefreshEnemyShipSheet();
+    Form39->Interface7Click();
+    EXPECT_EQ(opened, 0);
+    RefreshPlayerShipSheet();
+    Form39->Interface7Click();
+    Form16->OnShow = nullptr;
+    EXPECT_EQ(opened, 1);
 }
 
 } // namespace
