@@ -37,9 +37,10 @@ const std::set<std::string> RuleFilesElsewhere = {
     "story/StoryLines",     "trade/Companies",
     "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",
     "crew/Uniform",
-    "trade/TradeActions",   "trade/TradeDisplay",
+    "trade/TradeActions",   "trade/TradeDisplay",   "trade/PlanetServices", "trade/MissionBoard", "trade/MissionTexts",
     "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
     "travel/Arrival",       "travel/FlightDays",    "travel/PatrolScan",
+    "travel/SensorAttack",  "travel/SensorHail",    "travel/SensorScan",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
 };
 

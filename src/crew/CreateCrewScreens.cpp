@@ -1,5 +1,6 @@
 #include "crew/CreateCrewScreens.h"
 
+#include "crew/Screen_Bar.h"
 #include "crew/Screen_CrewHiring.h"
 #include "crew/Screen_HighScores.h"
 #include "crew/Screen_Message9.h"
@@ -20,6 +21,7 @@ void CreateCrewScreens()
     app.CreateScreen(FMessage9);
     app.CreateScreen(FRetire2);
     app.CreateScreen(Form26);
+    app.CreateScreen(Form20);
     app.CreateScreen(Form39);
     app.CreateScreen(Form21);
 }

@@ -7,6 +7,7 @@
 #include "state/records/HighScoreRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "trade/PlanetScreen.h"
 #include "travel/TravelScreenService.h"
 
 namespace {
@@ -60,7 +61,8 @@ void EvaluateRetirement()
     const PostCareerTitle title = GetPostCareerTitle(score);
     ShowRetirementTitle(title.position, title.title, title.description);
     ShowHighscoresAfterRetirement(InsertHighscore(score));
-    // The game is over: the travel screen's run returns to the start menu.
+    // The game is over: the planet visit ends and the travel screen's run returns to the start menu.
     GameEnded = 1;
+    ClosePlanetScreen();
     CloseTravelScreen();
 }

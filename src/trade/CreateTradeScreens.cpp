@@ -1,9 +1,12 @@
 #include "trade/CreateTradeScreens.h"
 
 #include "platform/Application.h"
+#include "trade/Screen_Bank.h"
+#include "trade/Screen_Company.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "trade/Screen_Missions.h"
 #include "trade/Screen_Planet.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 
@@ -16,4 +19,7 @@ void CreateTradeScreens()
     app.CreateScreen(Form37);
     app.CreateScreen(Form6);
     app.CreateScreen(Form33);
+    app.CreateScreen(Form32);
+    app.CreateScreen(Form31);
+    app.CreateScreen(Form13);
 }

@@ -290,6 +290,13 @@ void CloseTradeWindow()
     if (TradeWindowVisible()) Form33->Close();
 }
 
+void SetTradeWindowAside()
+{
+    if (!TradeWindowVisible()) return;
+    ReopenTradeWindow = 1;
+    CloseTradeWindow();
+}
+
 void OpenTradeWindow()
 {
     CloseTradeWindow();

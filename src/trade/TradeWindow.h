@@ -7,6 +7,9 @@ bool TradeWindowVisible();
 void ShowTradeWindow();
 // Closes the window as its close box does.
 void CloseTradeWindow();
+// A modal screen of the place opens: an open window closes and that screen shows it again
+// (ReopenTradeWindow).
+void SetTradeWindowAside();
 // The travel screen's trade icon: closes an open window, then, unless the ship's place refuses to
 // trade, opens it again at ten units a click when no step was chosen yet.
 void OpenTradeWindow();

@@ -57,14 +57,6 @@ bool OwnerHuntsPlayer(int32_t owner, int32_t system)
     return flag == 0 && StarSystems[system][Sys::Sieged] == 1 && StarSystems[system][Sys::SiegeAttacker] == Fac::OwnFaction;
 }
 
-// The trade window makes way for a screen of the place; that screen shows it again.
-void SetTradeWindowAside()
-{
-    if (!TradeWindowVisible()) return;
-    ReopenTradeWindow = 1;
-    CloseTradeWindow();
-}
-
 void ShowPlanetScreen()
 {
     Form6->ShowModal();

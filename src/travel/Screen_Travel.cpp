@@ -12,10 +12,8 @@
 #include "simulation/NewsTexts.h"
 #include "simulation/WorldMessages.h"
 #include "state/Variables.h"
-#include "state/records/MissionRecord.h"
 #include "state/records/NewsRecord.h"
 #include "trade/MissionStatusWindow.h"
-#include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/TravelRedraw.h"
 #include "travel/TravelScreenService.h"
 
@@ -209,21 +207,4 @@ void ShowNewsItem(int32_t newsIndex)
     FillNewsBox(NewsPicture(), NewsTopic(NewsItems[newsIndex][News::Type]), NewsHeadlines[newsIndex],
                 DescribeNewsItem(newsIndex));
     if (TravelScreenVisible()) ShowNewsBox();
-}
-
-void RefreshMissionStatusWindow()
-{
-    PlaceMissionCursor();
-}
-
-void OpenMissionScreen()
-{
-    if (ActiveMission[Mission::Present] <= 0 || Form40 == nullptr) return;
-    if (Form40->Visible()) {
-        Form40->Hide();
-    } else {
-        Form40->Show();
-        Form40->BringToFront();
-    }
-    RefreshMissionStatusWindow();
 }

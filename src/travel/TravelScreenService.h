@@ -23,11 +23,12 @@ void HideTravelPanels();
 void ShowNewsItem(int32_t newsIndex);
 
 // Refills the mission status window from the active mission and places the mission cursor of the
-// layout in use. The window's contents come with the mission screens.
+// layout in use (trade/Screen_MissionScreenMoveable.cpp).
 void RefreshMissionStatusWindow();
-// The missions icon: with a mission active it shows the status window (filled) when hidden and
-// hides it when shown, so two calls in a row leave it as it was, refreshed. Without a mission it
-// is the way to the mission board, which comes with the mission screens.
+// The way into missions (trade/Screen_Missions.cpp): with a mission active it shows the status
+// window (filled) when hidden and hides it when shown, so two calls in a row leave it as it was,
+// refreshed. Without a mission it opens the mission board of the ship's system, unless an enemy
+// jams the uplink there.
 void OpenMissionScreen();
 
 // Hides the travel screen in use and the flight window while a fight is shown in their place.

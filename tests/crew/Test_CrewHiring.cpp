@@ -2,6 +2,7 @@
 // the places where each kind is sold, dismissing, and the screenshot.
 #include "crew/CareerTestSupport.h"
 #include "crew/CrewHiring.h"
+#include "crew/Screen_Bar.h"
 #include "crew/Screen_CrewHiring.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -167,6 +168,19 @@ TEST_F(CrewHiringTest, DismissingGivesNothingBackAndRefusesWhenNobodyIsLeft)
     minus.OnClick(minus);
     EXPECT_EQ(PlayerShip[Ship::Officers], 0);
     EXPECT_EQ(boxes.Topics(), std::vector<std::string>{"No crew!"});
+}
+
+TEST_F(CrewHiringTest, TheBarsHireCrewmenOpensTheScreen)
+{
+    int shown = 0;
+    Form21->OnShow = [&] {
+        ++shown;
+        Form21->Close();
+    };
+    Control& hire = *Form20->FindControl("Interface5");
+    hire.OnClick(hire);
+    Form21->OnShow = nullptr;
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(CrewHiringTest, ScreenshotAtAPlanet)

@@ -415,7 +415,7 @@ TEST_F(Flights, ActingOnAPlaceRefusesWithItsReason)
 TEST_F(Flights, LandingOnAFriendlyPlanetOpensThePlanetScreen)
 {
     bool shown = false;
-    script.Call([&shown] { shown = Form6->Modal(); }).Click("Form6", "BackButton");
+    script.Call([&shown] { shown = Form6->Modal(); }).Click("Form6", "Interface12");
     ActOnSelectedLocation();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(Form6->Visible());
@@ -446,7 +446,7 @@ TEST_F(Flights, SneakingInPastHuntingPatrolsLandsOrBringsAPatrolShip)
         .Call([] { EXPECT_EQ(FMessage3->Topic->Caption(), "Success!"); })
         .Click("FMessage3", "Interface2")
         .Call([&landed] { landed = Form6->Modal(); })
-        .Click("Form6", "BackButton");
+        .Click("Form6", "Interface12");
     SeedRandom(SeedFirstDraw(50, true));
     ActOnSelectedLocation();
     EXPECT_TRUE(landed);

@@ -1,0 +1,8 @@
+// The planet screen as the rules reach it. A plain service header: the form lives in
+// trade/Screen_Planet.h.
+#pragma once
+
+bool PlanetScreenVisible();
+// Ends the visit on the planet from outside the screen (retirement, a story): opens the screen's
+// close lock and closes it; nothing when it is not shown.
+void ClosePlanetScreen();

@@ -1,0 +1,254 @@
+#include "trade/Screen_Missions.h"
+
+#include "audio/Sound.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "shell/MessageBoxes.h"
+#include "shell/PictureButton.h"
+#include "shell/ScreenLook.h"
+#include "ships/Screen_Campaign.h"
+#include "simulation/MissionKinds.h"
+#include "simulation/MissionProgress.h"
+#include "state/records/MissionRecord.h"
+#include "state/records/ShipRecord.h"
+#include "trade/MissionBoard.h"
+#include "trade/MissionTexts.h"
+#include "trade/PlanetScreen.h"
+#include "trade/Screen_MissionScreenMoveable.h"
+#include "travel/TravelRedraw.h"
+#include "travel/TravelScreenService.h"
+
+#include <string>
+
+int32_t MissionHoverState = 0;
+int32_t SelectedMissionSlot = 0;
+TForm13* Form13 = nullptr;
+
+namespace {
+
+constexpr int WindowWidth = 800;
+constexpr int WindowHeight = 600;
+constexpr Rect TitleBounds{20, 12, 760, 28};
+constexpr int OfferLeft = 20, OfferPitch = 128, OfferWidth = 120, OfferTop = 50;
+constexpr int TopicTop = 174, PlaceTop = 194, RewardTop = 212, OfferTextHeight = 18;
+constexpr Rect SelectedBounds{20, 244, 760, 24};
+constexpr Rect BriefingBounds{20, 272, 760, 110};
+constexpr int CaptionLeft = 200, CaptionWidth = 170, ValueWidth = 400, LineHeight = 22;
+constexpr int RequirementTop = 392, RewardLineTop = 416, LocationTop = 440;
+constexpr int ValueLeft = 308;
+constexpr int ButtonTop = 530, ButtonWidth = 240, ButtonHeight = 48;
+constexpr int AcceptLeft = 20, MapLeft = 280, CloseLeft = 540;
+
+constexpr const char* MissionPicture = "GeneralMissionPic.jpg";
+constexpr int32_t AcceptItem = 7, MapItem = 8, CloseItem = 9;
+constexpr int32_t FirstMissionTutorialStep = 10, LastMissionTutorialStep = 11, TutorialSlot = 2;
+
+// An offer's picture: its kind's logo, lit under the mouse, marked while selected.
+std::string OfferPicture(const Image& picture, int32_t slot, bool lit)
+{
+    if (slot == SelectedMissionSlot) return picture.Hint + "ON.jpg";
+    return picture.Hint + (lit ? "MouseOver.jpg" : ".jpg");
+}
+
+} // namespace
+
+TForm13::TForm13() : Form("Form13", WindowWidth, WindowHeight)
+{
+    SetCaption("Vizizide 5");
+    SetColor(Colors::Black);
+    Label8 = AddScreenText(*this, "Label8", TitleBounds, "", ScreenLook::TitlePoints, FontBold, ScreenLook::TitleColor,
+                     TextAlign::Centre);
+    AddOffers();
+    AddDescription();
+    AddButtons();
+}
+
+void TForm13::AddOffers()
+{
+    using namespace ScreenLook;
+    for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
+        const std::string n = std::to_string(slot);
+        const int left = OfferLeft + OfferPitch * (slot - 1);
+        Image* picture = AddImage("PicMission" + n, {left, OfferTop, OfferWidth, OfferWidth}, "", UnnamedPlaceholder);
+        PicMission[slot] = picture;
+        hover_.Add(slot, picture, [picture, slot](bool lit) { return OfferPicture(*picture, slot, lit); });
+        TopicMission[slot] = AddScreenText(*this, "TopicMission" + n, {left, TopicTop, OfferWidth, OfferTextHeight}, "",
+                                     TextPoints, FontBold, TitleColor, TextAlign::Centre);
+        PlaceMission[slot] = AddScreenText(*this, "PlaceMission" + n, {left, PlaceTop, OfferWidth, OfferTextHeight}, "",
+                                     TextPoints, FontNormal, TextColor, TextAlign::Centre);
+        RewardMission[slot] = AddScreenText(*this, "RewardMission" + n, {left, RewardTop, OfferWidth, OfferTextHeight}, "",
+                                      TextPoints, FontNormal, TextColor, TextAlign::Centre);
+        for (Control* control : {static_cast<Control*>(picture), static_cast<Control*>(TopicMission[slot]),
+                                 static_cast<Control*>(PlaceMission[slot]), static_cast<Control*>(RewardMission[slot])})
+            hover_.Bind(slot, *control, [this, slot](Control&) { PicMissionClick(slot); });
+    }
+}
+
+void TForm13::AddDescription()
+{
+    using namespace ScreenLook;
+    Label22 = AddScreenText(*this, "Label22", SelectedBounds, "", HeadingPoints, FontBold, TitleColor);
+    Label24 = AddScreenText(*this, "Label24", BriefingBounds, "", TextPoints, FontNormal, TextColor);
+    Label25 = AddScreenText(*this, "Label25", {CaptionLeft, RequirementTop, CaptionWidth, LineHeight}, "", TextPoints,
+                      FontBold, TextColor);
+    Label26 = AddScreenText(*this, "Label26", {ValueLeft, RequirementTop, ValueWidth, LineHeight}, "", TextPoints,
+                      FontNormal, TextColor);
+    AddScreenText(*this, "Label27", {CaptionLeft, RewardLineTop, CaptionWidth, LineHeight}, "Reward:", TextPoints, FontBold,
+            TextColor);
+    Label28 = AddScreenText(*this, "Label28", {ValueLeft, RewardLineTop, ValueWidth, LineHeight}, "", TextPoints, FontNormal,
+                      TextColor);
+    AddScreenText(*this, "Label29", {CaptionLeft, LocationTop, CaptionWidth, LineHeight}, "Location:", TextPoints, FontBold,
+            TextColor);
+    Label30 = AddScreenText(*this, "Label30", {ValueLeft, LocationTop, WindowWidth - ValueLeft - 20, LineHeight * 3}, "",
+                      TextPoints, FontNormal, TextColor);
+}
+
+void TForm13::AddButtons()
+{
+    struct Button {
+        int32_t item;
+        int control;  // number of the picture files and of the control InterfaceN
+        const char* captionName;
+        const char* caption;
+        int left;
+        void (TForm13::*click)(Control&);
+    };
+    const Button buttons[] = {
+        {AcceptItem, 25, "Label2", "Accept mission", AcceptLeft, &TForm13::SpeedButton3Click},
+        {MapItem, 26, "Label1", "Show galaxy map", MapLeft, &TForm13::SpeedButton2Click},
+        {CloseItem, 27, "Label3", "Close", CloseLeft, &TForm13::SpeedButton1Click},
+    };
+    for (const Button& b : buttons) {
+        const std::string number = std::to_string(b.control);
+        AddPictureButton(*this, hover_, b.item,
+                         {"Interface" + number, b.captionName, {b.left, ButtonTop, ButtonWidth, ButtonHeight},
+                          b.caption,
+                          HoverPictures::Pair("Mission-Screen_" + number + ".jpg", "Mission-ScreenH_" + number + ".jpg")},
+                         [this, click = b.click](Control& sender) { (this->*click)(sender); });
+    }
+}
+
+void TForm13::ListMissions()
+{
+    Label8->SetCaption(MissionBoardTitle());
+    const int32_t system = PlayerShip[Ship::System];
+    for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
+        const std::optional<MissionOfferLine> offer = ListMissionOffer(system, slot);
+        for (Control* control : {static_cast<Control*>(PicMission[slot]), static_cast<Control*>(TopicMission[slot]),
+                                 static_cast<Control*>(PlaceMission[slot]), static_cast<Control*>(RewardMission[slot])})
+            control->SetVisible(offer.has_value());
+        if (!offer) continue;
+        TopicMission[slot]->SetCaption(offer->title);
+        PlaceMission[slot]->SetCaption(offer->place);
+        RewardMission[slot]->SetCaption(offer->reward);
+        PicMission[slot]->Hint = offer->logo;
+    }
+    RedrawMissionScreenPictures();
+}
+
+void TForm13::DescribeSelectedMission(int32_t slot)
+{
+    const std::optional<MissionOfferDetails> details = DescribeMissionOffer(PlayerShip[Ship::System], slot);
+    if (!details) return;
+    Label22->SetCaption(details->selected);
+    Label24->SetCaption(details->briefing);
+    Label25->SetCaption(details->requirementCaption);
+    Label26->SetCaption(details->requirement);
+    Label26->SetLeft(details->requirementLeft);
+    Label28->SetCaption(details->reward);
+    Label30->SetCaption(details->location);
+}
+
+void TForm13::RedrawMissionScreenPictures()
+{
+    hover_.Refresh();
+}
+
+void TForm13::PicMissionClick(int32_t slot)
+{
+    PlayButtonSound();
+    SelectedMissionSlot = slot;
+    MissionHoverState = slot;
+    Label22->Tag = slot;
+    DescribeSelectedMission(slot);
+    RedrawMissionScreenPictures();
+}
+
+void TForm13::SpeedButton3Click(Control&)
+{
+    PlayButtonSound();
+    const int32_t system = PlayerShip[Ship::System];
+    const int32_t slot = Label22->Tag;
+    if (!ListMissionOffer(system, slot)) {
+        ShowPictureMessage(MissionPicture, "No mission selected!",
+                           "You have selected no mission. Please select one of the available missions and try again.");
+        return;
+    }
+    if (ActiveMission[Mission::Present] > 0) {
+        ShowPictureMessage(MissionPicture, "You are busy!",
+                           "You can only accept one mission at a time. Please first finish your current mission "
+                           "before accepting new ones.");
+        return;
+    }
+    if (TutorialActive != 0 && TutorialStep >= FirstMissionTutorialStep && TutorialStep <= LastMissionTutorialStep &&
+        slot != TutorialSlot) {
+        ShowInformation("Tutorial", "For the purpose of this tutorial please select the second mission (counted from "
+                                    "the left part of the screen). To select a mission just double-click on the "
+                                    "mission symbol.");
+        return;
+    }
+    const int32_t kind = MissionBoards[system][slot][Mission::Kind];
+    if ((kind == MissionKind::Ambush || kind == MissionKind::Assault) &&
+        !AskYesNo("Danger!", "During this mission you will have to attack a much bigger ship. This would be a tough "
+                             "fight! Do you still wish to accept this mission?"))
+        return;
+    AcceptMissionOffer(system, slot);
+    ShowPictureMessage(MissionPicture, "Mission accepted!", "You have accepted the selected mission.");
+    RemoveMissionOffer(system, slot);
+    Label22->Tag = 1;
+    ListMissions();
+    PlaceMissionCursor();
+    RefreshMissionStatusWindow();
+    Close();
+    if (Form25->Visible()) Form25->Close();
+    if (!PlanetScreenVisible()) CheckMissionProgress();
+}
+
+void TForm13::SpeedButton2Click(Control&)
+{
+    PlayButtonSound();
+}
+
+void TForm13::SpeedButton1Click(Control&)
+{
+    PlayButtonSound();
+    PlayCloseWindowSound();
+    PlaceMissionCursor();
+    Close();
+}
+
+void OpenMissionScreen()
+{
+    if (ActiveMission[Mission::Present] > 0) {
+        if (Form40->Visible()) {
+            Form40->Hide();
+        } else {
+            Form40->Show();
+            Form40->BringToFront();
+        }
+        RefreshMissionStatusWindow();
+        return;
+    }
+    if (MissionUplinkJammed(PlayerShip[Ship::System])) {
+        ShowInformation("No mission uplink", "An enemy spaceship is spamming all radio frequences. You need to fly to "
+                                             "a different location to get an uplink to the mission database.");
+        return;
+    }
+    MissionHoverState = 0;
+    SelectedMissionSlot = 1;
+    Form13->ListMissions();
+    Form13->Label22->Tag = 1;
+    Form13->DescribeSelectedMission(1);
+    RefreshMissionStatusWindow();
+    Form13->ShowModal();
+}
