@@ -316,6 +316,7 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
             OptionsPanel->Hide();
         } else {
             OptionsPanel->Show();
+            OptionsPanel->BringToFront();  // over the system view's pictures
             PlayOpenWindowSound();
         }
         break;
