@@ -22,11 +22,14 @@ void CloseCombatScreen();
 // Redraws of parts of the combat screen, called by the combat rules after they change what the
 // part shows.
 void UpdateAbilityBar();
+void UpdateAbilityBarHints();
 void UpdateActiveEffectIcons();
 void UpdateShieldBars();
 void UpdateMissileCounters();
 void UpdateActionPointDisplay();
 void ArrangeCombatScene();
+// The texts of the mode for the visually impaired; the screens that switch the mode call it too.
+void UpdateCombatBlindLabels();
 // Posts a message on the player's or the enemy's panel and starts that panel's timer, which hides
 // it again. The caller writes the matching log line.
 void ShowPlayerMessage(const std::string& topic, const std::string& text);
@@ -37,11 +40,13 @@ void StartEnemyMessageTimer();
 // A hit on that ship's shields: its shield-hit picture for the span of its shield timer.
 void ShowPlayerShieldHit();
 void ShowEnemyShieldHit();
-// The enemy ship fires its guns: its firing picture for the span of its gun-fire timer.
+// A shot of that ship: its firing picture until its gun timer has run a whole period after the
+// latest shot.
+void ShowPlayerGunFire();
 void ShowEnemyGunFire();
 // The reinforcement radars of both sides, from their countdowns and reinforcement effects.
 void UpdateReinforcementRadar();
-// Hides the info panel of both layouts and stops its timer once the combat is decided.
+// Hides the combat screen's info panel once the combat is decided.
 void HideCombatInfoPanel();
 
 // How the player learns of the enemy before the fight.

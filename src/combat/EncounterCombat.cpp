@@ -7,6 +7,7 @@
 #include "combat/SceneEvents.h"
 #include "combat/Screen_ShipCombat.h"
 #include "shell/MessageBoxes.h"
+#include "state/Variables.h"
 #include "travel/TravelScreenService.h"
 
 #include <utility>
@@ -41,5 +42,6 @@ void RunEncounterCombat(const EncounterAnnouncement& announcement)
     RefreshCombatScreen();
     HideTravelScreenForFight();
     if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
-    ShowTravelScreenAfterFight();
+    // "Quit game?" answered yes on the combat screen: the travel screen has closed for good.
+    if (GameEnded == 0) ShowTravelScreenAfterFight();
 }

@@ -12,6 +12,8 @@
 #include "crew/CreateCrewScreens.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
 #include "shell/MessageBoxScreens.h"
@@ -20,6 +22,8 @@
 #include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
+
+#include <utility>
 
 namespace {
 
@@ -61,6 +65,7 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
     BoxRecorder boxes(script);
     const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
     TForm15* screen = nullptr;
+    std::pair<int32_t, int32_t> lastShot{-1, 0};  // the turn and the action points of the last press on the guns
     script.SetIdlePolicy([&](ScriptedEventSource& s) {
         if (answerBoxes(s)) return true;
         // A promotion offers a new skill; the run leaves it for later.
@@ -72,6 +77,16 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
         if (Application::Instance().TopModalForm() != screen || !PlayersTurn()) return false;
         if (CombatTurn >= setup.turnLimit) {
             s.Call(CloseCombatScreen);
+        } else if (setup.throughScreen) {
+            // A press on the guns that was refused ends the turn, as the policy's volleys stop.
+            const int32_t points = PlayerShip[Ship::ActionPoints];
+            const bool refused = lastShot == std::pair{CombatTurn, points};
+            const bool fire = points >= GetPlayerSkillApCost(Skill::FireGuns) && !refused;
+            lastShot = fire ? std::pair{CombatTurn, points} : std::pair{-1, 0};
+            if (fire)
+                s.Click(*screen->AbilityButton[BarSlot::Guns]);
+            else
+                s.Click(*screen->Label1);
         } else {
             s.Call([&policy] {
                 policy();

@@ -18,6 +18,9 @@ struct HeadlessCombatSetup {
     int32_t level = 0;
     // A combat still running at the start of this turn is called off (two ships without guns).
     int32_t turnLimit = 500;
+    // The player's turns are played on the combat screen instead of by the policy: presses on the
+    // guns button while the action points cover a volley, then a click on "End this turn".
+    bool throughScreen = false;
 };
 
 enum class HeadlessOutcome { EnemyDestroyed, PlayerDestroyed, EnemyEscaped, Undecided };

@@ -40,7 +40,10 @@ void ShowCombatLogWindow()
     Form34->ScrollToEnd();
 }
 
-void CloseCombatLogWindow() { Form34->Close(); }
+void CloseCombatLogWindow()
+{
+    if (Form34) Form34->Close();
+}
 
 void ShowCombatLogLine(const std::string& text, uint32_t colour)
 {

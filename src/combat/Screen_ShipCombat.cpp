@@ -1,30 +1,115 @@
+// The controls of the combat screen in both layouts, given in the normal layout's coordinates and
+// placed through the layout description; the large layout is not a uniform enlargement, so its
+// table names most rectangles itself.
 #include "combat/Screen_ShipCombat.h"
 
-#include "combat/CombatScreens.h"
-#include "combat/EnemyTurn.h"
-#include "combat/HeadlessCombat.h"
-#include "combat/PlayerTurn.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Panel.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
-#include "shell/MessageBoxes.h"
 #include "shell/ScreenLayout.h"
 #include "shell/ScreenLook.h"
-#include "shell/Screen_BlindMessage3.h"
 #include "state/Variables.h"
-#include "state/records/ShipRecord.h"
-
-#include <algorithm>
 
 TForm15* Form15 = nullptr;
 TForm15_Big* Form15_Big = nullptr;
 
 namespace {
 
-constexpr int PanelWidth = 185;
-constexpr int PanelHeight = 84;
+constexpr int NormalWidth = 794;
+constexpr int NormalHeight = 566;
+constexpr int LargeWidth = 1192;
+constexpr int LargeHeight = 852;
+
+constexpr int MessageWidth = 185;
+constexpr int MessageHeight = 84;
 constexpr int TopicHeight = 20;
 constexpr int PanelMargin = 4;
+constexpr int PopupWidth = 379;
+constexpr int PopupHeight = 461;
+
+constexpr int SpecialEventPoints = 72;
+constexpr int BlindLabelPoints = 8;
+constexpr Color ShipBackground = Colors::Black;
+
+// Normal layout: left of the effect icons and the bar buttons; the bar's first three are larger.
+constexpr int PlayerIconLeft[CombatEffectIcons] = {47, 67, 87, 107, 126, 146, 164, 184};
+constexpr int EnemyIconLeft[CombatEffectIcons] = {590, 610, 630, 650, 670, 689, 709, 729};
+constexpr int IconTop = 8;
+constexpr int IconSize = 20;
+constexpr int BarLeft[CombatBarButtons] = {19, 93, 165, 263, 323, 378, 433, 488, 543, 598, 653, 730};
+constexpr int FixedButtonTop = 495;
+constexpr int FixedButtonSize = 57;
+constexpr int ShipSpecialButtonTop = 490;
+constexpr int BarButtonTop = 491;
+constexpr int BarButtonSize = 53;
+constexpr int FixedButtons = 3;
+
+// The large layout's own rectangles.
+constexpr ControlPlace LargePlaces[] = {
+    {"PlayerShipPanel", {105, 260, 315, 220}},
+    {"EnemyShipPanel", {683, 260, 315, 220}},
+    {"PlayerShip_Primary", {13, 2, 160, 126}},
+    {"EnemyShip_Primary", {104, 19, 160, 126}},
+    {"SpecEventObject1", {533, 369, 35, 33}},
+    {"SpecEventObject2", {585, 456, 41, 37}},
+    {"SpecEventObject3a", {614, 398, 22, 23}},
+    {"SpecEventObject3b", {543, 507, 22, 23}},
+    {"SpecialEventPanel", {504, 218, 175, 232}},
+    {"PlayerShieldDisplay", {14, 653, 333, 35}},
+    {"EnemyShieldDisplay", {840, 653, 338, 35}},
+    {"PlayerComboPointDisplay", {14, 608, 314, 33}},
+    {"EnemyComboPointDisplay", {861, 609, 312, 32}},
+    {"ModImage1", {71, 14, 30, 30}},
+    {"ModImage2", {101, 14, 30, 30}},
+    {"ModImage3", {131, 14, 30, 30}},
+    {"ModImage4", {161, 14, 30, 30}},
+    {"ModImage5", {189, 14, 30, 30}},
+    {"ModImage6", {219, 14, 30, 30}},
+    {"ModImage7", {246, 14, 30, 30}},
+    {"ModImage8", {276, 14, 30, 30}},
+    {"EnemyModImage1", {885, 12, 30, 30}},
+    {"EnemyModImage2", {915, 12, 30, 30}},
+    {"EnemyModImage3", {945, 12, 30, 30}},
+    {"EnemyModImage4", {975, 12, 30, 30}},
+    {"EnemyModImage5", {1005, 12, 30, 30}},
+    {"EnemyModImage6", {1034, 12, 30, 30}},
+    {"EnemyModImage7", {1064, 12, 30, 30}},
+    {"EnemyModImage8", {1094, 12, 30, 30}},
+    {"MissilePanel", {405, 570, 120, 60}},
+    {"MissilePic", {0, 0, 120, 60}},
+    {"MissileCount", {369, 639, 30, 20}},
+    {"EnemyMissilePanel", {600, 570, 120, 60}},
+    {"EnemyMissilePic", {0, 0, 120, 60}},
+    {"EnemyMissileCount", {808, 640, 30, 20}},
+    {"ReinforcementsRadarImage_Left", {57, 65, 252, 108}},
+    {"ReinforcementsRadarImage_Right", {885, 65, 252, 108}},
+    {"AbilityPanel1", {29, 743, 86, 86}},
+    {"AbilityPanel2", {140, 743, 86, 86}},
+    {"AbilityPanel3", {248, 743, 86, 86}},
+    {"AbilityPanel4", {395, 735, 80, 80}},
+    {"AbilityPanel5", {485, 737, 80, 80}},
+    {"AbilityPanel6", {567, 737, 80, 80}},
+    {"AbilityPanel7", {650, 737, 80, 80}},
+    {"AbilityPanel8", {732, 737, 80, 80}},
+    {"AbilityPanel9", {815, 737, 80, 80}},
+    {"AbilityPanel10", {897, 737, 80, 80}},
+    {"AbilityPanel11", {980, 737, 80, 80}},
+    {"AbilityPanel12", {1095, 737, 80, 80}},
+    {"ArrowButtonUp", {1063, 733, 20, 38}},
+    {"ArrowButtonDown", {1063, 778, 20, 38}},
+    {"Interface39", {840, 687, 338, 165}},
+    {"Interface5_Panel", {424, 147, 334, 72}},
+    {"PlayerMessage1_Shape", {139, 181, MessageWidth, MessageHeight}},
+    {"EnemyMessage1_Shape", {880, 181, MessageWidth, MessageHeight}},
+    {"PopupInterface_Panel", {402, 167, PopupWidth, PopupHeight}},
+    {"Label3", {1016, 837, 176, 16}},
+    {"Image9", {0, 0, 11, 17}},
+};
+
+const ScreenLayout NormalCombatLayout{"Form15"};
+const ScreenLayout LargeCombatLayout{"Form15_Big", LargeLayoutPercent, "BG_", "", LargePlaces};
 
 CombatMessagePanel AddMessagePanel(Form& form, const std::string& prefix, const Rect& place)
 {
@@ -44,21 +129,15 @@ CombatMessagePanel AddMessagePanel(Form& form, const std::string& prefix, const 
     return panel;
 }
 
-// Starting a running timer keeps its period. An interval of 0 would stop the timer for good, and
-// the enemy's turn with it.
-void StartMessageTimer(Timer& timer, int32_t interval)
+Image* AddStretched(Form& form, const std::string& name, const Rect& bounds, const std::string& picture,
+                    Control* parent = nullptr)
 {
-    const int ms = interval > 0 ? interval : DefaultMessageInterval;
-    if (timer.Interval() != ms) timer.SetInterval(ms);
-    timer.SetEnabled(true);
+    Image* image = form.AddImage(name, bounds, picture, "", "", parent);
+    image->SetStretch(true);
+    return image;
 }
 
-template <class Each>
-void ForBothLayouts(Each each)
-{
-    for (TForm15* screen : {static_cast<TForm15*>(Form15), static_cast<TForm15*>(Form15_Big)})
-        if (screen) each(*screen);
-}
+Rect Centred(int width, int height) { return {0, 0, width, height}; }
 
 } // namespace
 
@@ -83,130 +162,233 @@ void CombatMessagePanel::CopyFrom(const CombatMessagePanel& from)
     SetVisible(from.shape->Visible());
 }
 
-TForm15::TForm15()
-    : TForm15("Form15", {794, 566, {93, 121, PanelWidth, PanelHeight}, {507, 121, PanelWidth, PanelHeight},
-                         {660, 530, 120, 24}})
+TForm15::TForm15() : TForm15(NormalCombatLayout) {}
+
+TForm15_Big::TForm15_Big() : TForm15(LargeCombatLayout) {}
+
+TForm15::TForm15(const ScreenLayout& layout)
+    : Form(layout.formName, layout.scalePercent == NormalLayoutPercent ? NormalWidth : LargeWidth,
+           layout.scalePercent == NormalLayoutPercent ? NormalHeight : LargeHeight),
+      layout_(layout), closeLock_(*this, CombatCloseAllowed, CloseLock::AfterClose::Shut)
 {
+    // The background catches the mouse that leaves a lit button.
+    AddImage("Image1", layout_.Scale(Rect{0, 0, NormalWidth, NormalHeight}), layout_.Prefixed("CombatScreen_Back.jpg"),
+             ScreenLook::UnnamedPlaceholder);
+    AddImage("Interface2", layout_.Scale(Rect{0, 458, 560, 108}), layout_.Prefixed("CombatScreen_Bar.jpg"),
+             ScreenLook::UnnamedPlaceholder);
+    AddShips();
+    AddSceneAndGauges();
+    AddBar();
+    AddPanelsAndLabels();
+    AddPopup();
+    AddTimers();
+    BindInput();
 }
 
-TForm15::TForm15(const std::string& name, const Places& places)
-    : Form(name, places.width, places.height), closeLock_(*this, CombatCloseAllowed, CloseLock::AfterClose::Shut)
+int32_t TForm15::SlotOfButton(int button)
 {
-    PlayerMessage1 = AddMessagePanel(*this, "PlayerMessage1", places.playerMessage);
-    EnemyMessage1 = AddMessagePanel(*this, "EnemyMessage1", places.enemyMessage);
-    Label1 = AddScreenText(*this, "Label1", places.endTurn, "End this turn", ScreenLook::CaptionPoints, FontBold,
-                           ScreenLook::CaptionColor, TextAlign::Centre);
-    Label1->OnClick = [this](Control&) { Label1Click(); };
+    if (SkillBarPage == 1 && button >= 5 && button <= 11) return button + 8;
+    return button;
+}
+
+void TForm15::AddShips()
+{
+    const auto addShip = [&](CombatShipPictures& ship, const std::string& side, const Rect& panel, const Rect& picture) {
+        ship.panel = AddPanel(side + "ShipPanel", layout_.Place(side + "ShipPanel", panel), ShipBackground);
+        ship.primary = AddImage(side + "Ship_Primary", layout_.Place(side + "Ship_Primary", picture), "", "", "",
+                                ship.panel);
+        ship.primary->SetProportional(true);
+    };
+    addShip(PlayerShipView, "Player", {47, 160, 315, 220}, {13, 2, 160, 126});
+    addShip(EnemyShipView, "Enemy", {432, 160, 315, 220}, {104, 19, 160, 126});
+
+    // The stores of the three looks of each ship, never shown.
+    Panel* stores = AddPanel("Panel1", {0, 0, 280, 160}, ShipBackground);
+    stores->Hide();
+    for (CombatShipPictures* ship : {&PlayerShipView, &EnemyShipView}) {
+        const std::string side = ship == &PlayerShipView ? "PlayerShip_" : "EnemyShip_";
+        ship->normal = AddImage(side + "Normal", Centred(280, 160), "", "", "", stores);
+        ship->firing = AddImage(side + "Firing", Centred(280, 160), "", "", "", stores);
+        ship->shield = AddImage(side + "Shield", Centred(280, 160), "", "", "", stores);
+    }
+}
+
+void TForm15::AddSceneAndGauges()
+{
+    const std::pair<const char*, Rect> objects[CombatSceneObjects] = {{"SpecEventObject1", {355, 246, 35, 33}},
+                                                                      {"SpecEventObject2", {390, 304, 41, 37}},
+                                                                      {"SpecEventObject3a", {409, 265, 22, 23}},
+                                                                      {"SpecEventObject3b", {362, 338, 22, 23}}};
+    for (size_t n = 0; n < SpecEventObject.size(); ++n) {
+        SpecEventObject[n] = AddStretched(*this, objects[n].first, layout_.Place(objects[n].first, objects[n].second), "");
+        SpecEventObject[n]->Hide();
+    }
+    SpecialEventPanel = AddScreenText(*this, "SpecialEventPanel", layout_.Place("SpecialEventPanel", {355, 152, 76, 228}),
+                                      "!", SpecialEventPoints, FontBold, ScreenLook::TitleColor, TextAlign::Centre);
+    SpecialEventPanel->SetWordWrap(true);
+    SpecialEventPanel->Hint = "Special event [Click for info]";
+    SpecialEventPanel->Hide();
+
+    const auto addImage = [&](const char* name, const Rect& normal) {
+        return AddStretched(*this, name, layout_.Place(name, normal), "");
+    };
+    PlayerShieldDisplay = addImage("PlayerShieldDisplay", {9, 435, 222, 23});
+    EnemyShieldDisplay = addImage("EnemyShieldDisplay", {560, 435, 222, 23});
+    PlayerShieldDisplay->Hint = "Your shields";
+    EnemyShieldDisplay->Hint = "Enemy shields";
+    PlayerComboPointDisplay = addImage("PlayerComboPointDisplay", {9, 405, 209, 22});
+    EnemyComboPointDisplay = addImage("EnemyComboPointDisplay", {574, 406, 209, 22});
+    PlayerComboPointDisplay->Hint = "Your action-points (AP)";
+
+    for (int n = 1; n <= CombatEffectIcons; ++n) {
+        const std::string number = std::to_string(n);
+        ModImage[size_t(n)] = addImage(("ModImage" + number).c_str(), {PlayerIconLeft[n - 1], IconTop, IconSize, IconSize});
+        EnemyModImage[size_t(n)] =
+            addImage(("EnemyModImage" + number).c_str(), {EnemyIconLeft[n - 1], IconTop, IconSize, IconSize});
+        ModImage[size_t(n)]->Hide();
+        EnemyModImage[size_t(n)]->Hide();
+    }
+
+    const auto addMissile = [&](CombatMissileView& view, const std::string& prefix, const Rect& panel, Point count,
+                                const std::string& hint) {
+        view.panel = AddPanel(prefix + "MissilePanel", layout_.Place(prefix + "MissilePanel", panel), ShipBackground);
+        view.picture = AddStretched(*this, prefix + "MissilePic",
+                                    layout_.Place(prefix + "MissilePic", {0, 0, panel.w, panel.h}), "", view.panel);
+        view.picture->Hint = hint;
+        view.count = AddScreenText(*this, prefix + "MissileCount", layout_.Place(prefix + "MissileCount", {count.x, count.y, 20, 14}),
+                                   "", ScreenLook::HeadingPoints, FontBold, ScreenLook::TextColor);
+        view.panel->Hide();
+        view.count->Hide();
+    };
+    addMissile(PlayerMissileView, "", {270, 380, 120, 60}, {243, 424}, "Your missile volley [Click for info]");
+    addMissile(EnemyMissileView, "Enemy", {400, 380, 120, 60}, {536, 423}, "Enemy missile volley [Click for info]");
+
+    // The radar frames carry the hints; the radars explain themselves on a press.
+    AddImage("Interface1", layout_.Scale(Rect{30, 35, 184, 88}), layout_.Prefixed("CombatRadarFrame.jpg"),
+                                ScreenLook::UnnamedPlaceholder, "Your reinforcements [Click for info]");
+    AddImage("Interface3", layout_.Scale(Rect{582, 35, 184, 88}), layout_.Prefixed("CombatRadarFrame.jpg"),
+                                 ScreenLook::UnnamedPlaceholder, "Enemy reinforcements [Click for info]");
+    ReinforcementsRadarImage_Left = addImage("ReinforcementsRadarImage_Left", {38, 43, 168, 72});
+    ReinforcementsRadarImage_Right = addImage("ReinforcementsRadarImage_Right", {590, 43, 168, 72});
+    ReinforcementsRadarImage_Left->Hint = "Your reinforcements [Click for info]";
+    ReinforcementsRadarImage_Right->Hint = "Enemy reinforcements [Click for info]";
+    ReinforcementsRadarImage_Left->Hide();
+    ReinforcementsRadarImage_Right->Hide();
+}
+
+void TForm15::AddBar()
+{
+    Interface39 = AddStretched(*this, "Interface39", layout_.Place("Interface39", {560, 458, 225, 110}), "");
+    static const char* const fixedHints[FixedButtons] = {"Fire your guns [Right-click for info]",
+                                                         "Fire your missiles [Right-click for info]",
+                                                         "Activate ECM [Right-click for info]"};
+    for (int n = 1; n <= CombatBarButtons; ++n) {
+        const std::string number = std::to_string(n);
+        const int top = n <= FixedButtons ? FixedButtonTop : n == 4 ? ShipSpecialButtonTop : BarButtonTop;
+        const int size = n <= FixedButtons ? FixedButtonSize : BarButtonSize;
+        Panel* panel = AddPanel("AbilityPanel" + number, layout_.Place("AbilityPanel" + number, {BarLeft[n - 1], top, size, size}),
+                                ShipBackground);
+        panel->Hide();
+        AbilityPanel[size_t(n)] = panel;
+        AbilityButton[size_t(n)] = AddStretched(*this, "AbilityButton" + number, {0, 0, panel->Width(), panel->Height()}, "", panel);
+        if (n <= FixedButtons) AbilityButton[size_t(n)]->Hint = fixedHints[n - 1];
+    }
+    ArrowButtonUp = AddStretched(*this, "ArrowButtonUp", layout_.Place("ArrowButtonUp", {709, 489, 15, 25}),
+                                 layout_.Prefixed("ArrowUp.jpg"));
+    ArrowButtonDown = AddStretched(*this, "ArrowButtonDown", layout_.Place("ArrowButtonDown", {709, 519, 15, 25}),
+                                   layout_.Prefixed("ArrowDown.jpg"));
+    ArrowButtonUp->Hide();
+    ArrowButtonDown->Hide();
+}
+
+void TForm15::AddPanelsAndLabels()
+{
+    Panel* endTurn = AddPanel("Interface5_Panel", layout_.Place("Interface5_Panel", {283, 98, 222, 48}), ShipBackground);
+    Interface5 = AddStretched(*this, "Interface5", {0, 0, endTurn->Width(), endTurn->Height()}, "Screen_KLEIN_05.jpg", endTurn);
+    Interface5->SetCaption(ScreenLook::UnnamedPlaceholder);
+    Label1 = AddScreenText(*this, "Label1", {0, 0, endTurn->Width(), endTurn->Height()}, "End this turn",
+                           layout_.Scale(ScreenLook::TitlePoints), FontBold, ScreenLook::CaptionColor, TextAlign::Centre,
+                           endTurn);
+    Label1->SetLayout(VerticalAlign::Centre);
+
+    PlayerMessage1 = AddMessagePanel(*this, "PlayerMessage1",
+                                     layout_.Place("PlayerMessage1_Shape", {93, 121, MessageWidth, MessageHeight}));
+    EnemyMessage1 = AddMessagePanel(*this, "EnemyMessage1",
+                                    layout_.Place("EnemyMessage1_Shape", {507, 121, MessageWidth, MessageHeight}));
+
+    Label3 = AddScreenText(*this, "Label3", layout_.Place("Label3", {618, 550, 176, 16}), "Click to display combat log!",
+                           ScreenLook::TextPoints, FontUnderline, ScreenLook::TextColor);
+    Label3->Hide();
+
+    // The texts of the mode for the visually impaired: those of the bar, the missiles and the
+    // gauges lie in the panels they describe and hide with them.
+    const auto blind = [&](int n, const Rect& bounds, Control* parent = nullptr) {
+        Label* label = AddScreenText(*this, "BlindCompatibility_Label" + std::to_string(n),
+                                     parent ? Rect{0, 0, parent->Width(), parent->Height()} : layout_.Scale(bounds), "",
+                                     layout_.Scale(BlindLabelPoints), FontBold, Colors::White, TextAlign::Centre, parent);
+        label->SetWordWrap(true);
+        label->SetColor(Colors::Black);
+        label->SetTransparent(false);
+        label->Hide();
+        BlindCompatibility_Label[size_t(n)] = label;
+    };
+    blind(1, {200, 2, 394, 16});
+    for (int n = 1; n <= CombatBarButtons; ++n) blind(n + 1, {}, AbilityPanel[size_t(n)]);
+    blind(14, {9, 435, 222, 23});
+    blind(15, {560, 435, 222, 23});
+    blind(16, {9, 405, 209, 22});
+    blind(17, {}, PlayerMissileView.panel);
+    blind(18, {}, EnemyMissileView.panel);
+    blind(19, {38, 99, 168, 16});
+    blind(20, {590, 99, 168, 16});
+    blind(21, {706, 462, 24, 24});
+    blind(22, {706, 520, 24, 30});
+
+    AddImage("Image9", layout_.Place("Image9", {0, 0, 11, 17}));
+}
+
+void TForm15::AddPopup()
+{
+    PopupInterface_Panel =
+        AddPanel("PopupInterface_Panel", layout_.Place("PopupInterface_Panel", {205, 52, PopupWidth, PopupHeight}),
+                 ScreenLook::PanelColor);
+    PopupInterface_Panel->SetBevel(true);
+    PopupInterface_Panel->Hide();
+    Control* popup = PopupInterface_Panel;
+    AddImage("Popup_Interface1", {0, 0, PopupWidth, PopupHeight}, "skill_desc_01.jpg", ScreenLook::UnnamedPlaceholder, "",
+             popup);
+    const auto text = [&](const char* name, const Rect& bounds, int points, unsigned style, Color colour) {
+        Label* label = AddScreenText(*this, name, bounds, "", points, style, colour, TextAlign::Left, popup);
+        label->SetWordWrap(true);
+        return label;
+    };
+    PI_SkillName = text("PI_SkillName", {12, 10, 355, 24}, ScreenLook::TitlePoints, FontBold, ScreenLook::TitleColor);
+    PI_SkillImage = AddStretched(*this, "PI_SkillImage", {12, 40, 80, 80}, "", popup);
+    PI_SkillQuote = text("PI_SkillQuote", {100, 40, 267, 80}, ScreenLook::TextPoints, FontItalic, ScreenLook::TextColor);
+    PI_SkillText = text("PI_SkillText", {12, 128, 355, 200}, ScreenLook::TextPoints, FontNormal, ScreenLook::TextColor);
+    PI_SkillReq = text("PI_SkillReq", {12, 334, 355, 20}, ScreenLook::TextPoints, FontBold, ScreenLook::TextColor);
+    PI_SkillDetails = text("PI_SkillDetails", {12, 358, 355, 44}, ScreenLook::TextPoints, FontNormal, ScreenLook::TextColor);
+    Popup_Interface2 = AddStretched(*this, "Popup_Interface2", {130, 414, 120, 34}, "skill_desc_02.jpg", popup);
+    Popup_Interface2->SetCaption(ScreenLook::UnnamedPlaceholder);
+    Popup_Interface2_Text = AddButtonCaption(*this, "Popup_Interface2_Text", {130, 414, 120, 34}, "Close", popup);
+}
+
+void TForm15::AddTimers()
+{
     TimerPlayerMessage = AddTimer("TimerPlayerMessage", DefaultMessageInterval, false);
-    TimerPlayerMessage->OnTimer = [this](Timer&) { TimerPlayerMessageTimer(); };
     TimerEnemyMessage = AddTimer("TimerEnemyMessage", DefaultMessageInterval, false);
+    PlayerFireGunImageTimer = AddTimer("PlayerFireGunImageTimer", DefaultPictureInterval, false);
+    EnemyFireGunImageTimer = AddTimer("EnemyFireGunImageTimer", DefaultPictureInterval, false);
+    PlayerShieldTimer = AddTimer("PlayerShieldTimer", DefaultPictureInterval, false);
+    EnemyShieldTimer = AddTimer("EnemyShieldTimer", DefaultPictureInterval, false);
+    SkillIconDragTimer = AddTimer("SkillIconDragTimer", 500, false);
+    TimerPlayerMessage->OnTimer = [this](Timer&) { TimerPlayerMessageTimer(); };
     TimerEnemyMessage->OnTimer = [this](Timer&) { TimerEnemyMessageTimer(); };
-}
-
-void TForm15::TimerPlayerMessageTimer()
-{
-    TimerPlayerMessage->SetEnabled(false);
-    ForBothLayouts([](TForm15& screen) { screen.PlayerMessage1.SetVisible(false); });
-    if (BlindMode == 1) {
-        FBlindMessage3->Topic->SetCaption(PlayerMessage1.topic->Caption());
-        FBlindMessage3->LabelText->SetCaption(PlayerMessage1.text->Caption());
-        FBlindMessage3->ShowModal();
-    }
-}
-
-void TForm15::TimerEnemyMessageTimer()
-{
-    TimerEnemyMessage->SetEnabled(false);
-    ForBothLayouts([](TForm15& screen) { screen.EnemyMessage1.SetVisible(false); });
-    if (BlindMode == 1) ShowInformation(EnemyMessage1.topic->Caption(), EnemyMessage1.text->Caption());
-    if (EnemyShip[Ship::EnemyWaitingForTimer] == 1) {
-        EnemyShip[Ship::EnemyWaitingForTimer] = 0;
-        RunEnemyTurn();
-    }
-}
-
-// Until the skill bar comes, ending the turn first fires the guns as far as the action points go,
-// so that a fight met on a flight can be fought to its end.
-void TForm15::Label1Click()
-{
-    FireGunsWhileAffordable();
-    EndPlayerTurn();
-}
-
-TForm15_Big::TForm15_Big()
-    : TForm15("Form15_Big", {1192, 852, {139, 181, PanelWidth, PanelHeight}, {880, 181, PanelWidth, PanelHeight},
-                             {990, 800, 180, 36}})
-{
+    PlayerFireGunImageTimer->OnTimer = [this](Timer& t) { ShipLookTimer(t, false); };
+    PlayerShieldTimer->OnTimer = [this](Timer& t) { ShipLookTimer(t, false); };
+    EnemyFireGunImageTimer->OnTimer = [this](Timer& t) { ShipLookTimer(t, true); };
+    EnemyShieldTimer->OnTimer = [this](Timer& t) { ShipLookTimer(t, true); };
+    SkillIconDragTimer->OnTimer = [this](Timer&) { SkillIconDragTimerTimer(); };
 }
 
 TForm15* CombatScreenInUse() { return ScreenOfLayoutInUse(Form15, Form15_Big); }
-
-// The event intro and the combat screen's drawing come with the combat display.
-void ShowCombatEventIntro() {}
-
-void RefreshCombatScreen() {}
-
-// A message of the last combat, or its timer still running, would resume nothing: the new combat
-// starts with none.
-void ClearCombatScreen()
-{
-    EnableEndTurn(true);
-    ForBothLayouts([](TForm15& screen) {
-        screen.PlayerMessage1.SetVisible(false);
-        screen.EnemyMessage1.SetVisible(false);
-        screen.TimerPlayerMessage->SetEnabled(false);
-        screen.TimerEnemyMessage->SetEnabled(false);
-    });
-}
-
-bool LoadCombatShipPictures() { return true; }
-
-// The parts of the combat screen are drawn with the screen itself.
-void UpdateAbilityBar() {}
-void UpdateActiveEffectIcons() {}
-void UpdateShieldBars() {}
-void UpdateMissileCounters() {}
-void UpdateActionPointDisplay() {}
-void ArrangeCombatScene() {}
-
-void CloseCombatScreen()
-{
-    CombatCloseAllowed = 1;
-    if (TForm15* screen = CombatScreenInUse()) screen->Close();
-}
-
-void EnableEndTurn(bool enabled)
-{
-    ForBothLayouts([enabled](TForm15& screen) { screen.Label1->SetEnabled(enabled); });
-}
-
-// The hover pictures come with the combat screen's input.
-void PutOutCombatHover() {}
-
-void ShowPlayerMessage(const std::string& topic, const std::string& text)
-{
-    if (!Form15) return;
-    Form15->PlayerMessage1.Show(topic, text);
-    StartMessageTimer(*Form15->TimerPlayerMessage, PlayerMessageInterval);
-    if (Form15_Big) Form15_Big->PlayerMessage1.CopyFrom(Form15->PlayerMessage1);
-}
-
-void ShowEnemyMessage(const std::string& topic, const std::string& text)
-{
-    if (!Form15) return;
-    Form15->EnemyMessage1.Show(topic, text);
-    StartMessageTimer(*Form15->TimerEnemyMessage, EnemyMessageInterval);
-    if (Form15_Big) Form15_Big->EnemyMessage1.CopyFrom(Form15->EnemyMessage1);
-}
-
-void StartEnemyMessageTimer()
-{
-    if (Form15) StartMessageTimer(*Form15->TimerEnemyMessage, EnemyMessageInterval);
-}
-
-void MirrorCombatPanels()
-{
-    if (!Form15 || !Form15_Big) return;
-    Form15_Big->PlayerMessage1.CopyFrom(Form15->PlayerMessage1);
-    Form15_Big->EnemyMessage1.CopyFrom(Form15->EnemyMessage1);
-}

@@ -1,10 +1,210 @@
-// The pictures and panels of the combat screen that the rules change as a combat goes on.
+// The ships' pictures on the combat screen: the three looks of each ship loaded at the combat
+// start, their sizes in the panels, and the firing and shield-hit looks that the picture timers
+// turn back.
 #include "combat/CombatScreens.h"
+#include "combat/Screen_ShipCombat.h"
+#include "combat/Screen_ShipCombatParts.h"
 
-// The shield-hit pictures and their timers, the radars and the info panel come with the combat
-// screen's display.
-void ShowPlayerShieldHit() {}
-void ShowEnemyShieldHit() {}
-void ShowEnemyGunFire() {}
-void UpdateReinforcementRadar() {}
+#include "platform/Image.h"
+#include "platform/Panel.h"
+#include "platform/Timer.h"
+#include "state/GameData_Equipment.h"
+#include "state/GameData_Ships.h"
+#include "state/Variables.h"
+#include "state/records/ShipRecord.h"
+
+namespace {
+
+// Firing picture number by gun model 0..9.
+constexpr int FiringFrameOfGun[] = {1, 2, 4, 3, 5, 6, 7, 8, 2, 1};
+constexpr int StubbyMissiles[] = {7, 9};  // drawn in a square panel, the enemy's facing left
+
+constexpr int LargeShipWidth = 280;
+constexpr int LargeShipHeight = 160;
+constexpr int TallShipHeight = 220;
+constexpr int SmallShipWidth = 140;
+constexpr int WideSmallShipWidth = 160;
+constexpr int WideSmallShipHeight = 126;
+constexpr Point PlayerSmallShip{71, 40};
+constexpr Point EnemySmallShip{160, 40};
+constexpr int ShipPanelTop = 160;
+constexpr int PlayerPanelLeft = 47;
+constexpr int EnemyPanelLeft = 450;
+// The large layout places the panels by the normal ones.
+constexpr int LargePanelPercent = 150;
+constexpr int LargePanelLeftShift = 35;
+constexpr int LargePanelTopShift = 20;
+
+constexpr int MissilePanelHeight = 60;
+constexpr int SquareMissileWidth = 60;
+constexpr int MissileWidth = 120;
+
+constexpr int32_t PaladinClass = 7;
+constexpr int32_t ZzlaraghClass = 4;
+constexpr int32_t OrionClass = 5;
+
+bool Stubby(int32_t missileType)
+{
+    return missileType == StubbyMissiles[0] || missileType == StubbyMissiles[1];
+}
+
+std::string FiringFrame(int frame, const char* side) { return std::string(side) + "_f" + std::to_string(frame) + ".jpg"; }
+
+int GunFrame(int32_t gun) { return gun >= 0 && gun <= 9 ? FiringFrameOfGun[gun] : 1; }
+
+struct ShipLooks {
+    std::string normal, shield, firing;
+    bool normalFound = false, firingFound = true;
+};
+
+ShipLooks LoadLooks(Image& store, const TDataRow& ship, bool enemy)
+{
+    const std::string stem = GetFactionShipPicture(ship[Ship::ShipClass], ship[Ship::Faction]);
+    const char* side = enemy ? "_r" : "_l";
+    ShipLooks looks;
+    looks.normal = stem + side + "_n.jpg";
+    looks.shield = stem + side + "_s.jpg";
+    looks.normalFound = store.SetPicture(looks.normal);
+    const int32_t shipClass = ship[Ship::ShipClass];
+    const bool fixedFrame = enemy && (shipClass == StarbaseClass || GetShipClassValue(shipClass, ShipAttr::Formation) == 1);
+    // The frame of the gun model replaces the first choice by size, except on stations.
+    const int frame = fixedFrame ? 1 : GunFrame(ship[Ship::GunType]);
+    looks.firing = stem + FiringFrame(frame, side);
+    if (!store.SetPicture(looks.firing)) {
+        looks.firing = stem + FiringFrame(1, side);
+        looks.firingFound = false;
+    }
+    return looks;
+}
+
+std::string MissilePicture(const TDataRow& ship, bool enemy)
+{
+    const int32_t type = ship[Ship::MissileType];
+    const char* side = enemy && !Stubby(type) ? "_Side_r.jpg" : "_Side_l.jpg";
+    return GetMissilePicture(ship[Ship::ShipClass], type) + side;
+}
+
+// The close-range size of one ship's picture.
+Rect ShipPicture(bool enemy, bool small, int32_t shipClass)
+{
+    const Point smallAt = enemy ? EnemySmallShip : PlayerSmallShip;
+    if (small) {
+        const bool wide = shipClass == (enemy ? OrionClass : ZzlaraghClass);
+        return wide ? Rect{smallAt.x, smallAt.y, WideSmallShipWidth, WideSmallShipHeight}
+                    : Rect{smallAt.x, smallAt.y, SmallShipWidth, SmallShipHeight};
+    }
+    const bool tall = enemy ? (shipClass == OrionClass || shipClass == PaladinClass || shipClass == StarbaseClass)
+                            : (shipClass == ZzlaraghClass || shipClass == PaladinClass);
+    return {0, 0, LargeShipWidth, tall ? TallShipHeight : LargeShipHeight};
+}
+
+void PlaceShip(CombatShipPictures& view, const Rect& picture, bool small, int panelLeft, bool large)
+{
+    view.primary->SetBounds(picture);
+    view.primary->SetStretch(small);
+    const int left = large ? panelLeft * LargePanelPercent / 100 + LargePanelLeftShift : panelLeft;
+    const int top = large ? ShipPanelTop * LargePanelPercent / 100 + LargePanelTopShift : ShipPanelTop;
+    view.panel->SetBounds({left, top, view.panel->Width(), view.panel->Height()});
+}
+
+void ShowLook(Image* CombatShipPictures::*look, bool enemy)
+{
+    // Each layout's stores hold the same pictures.
+    ForBothCombatLayouts([&](TForm15& screen) {
+        CombatShipPictures& view = enemy ? screen.EnemyShipView : screen.PlayerShipView;
+        view.primary->SetPicture((view.*look)->PictureName());
+    });
+}
+
+void StartPictureTimer(Timer& timer, int32_t interval, bool restart)
+{
+    if (restart) timer.SetEnabled(false);
+    const int ms = interval > 0 ? interval : DefaultPictureInterval;
+    if (!timer.Enabled() && timer.Interval() != ms) timer.SetInterval(ms);
+    timer.SetEnabled(true);
+}
+
+} // namespace
+
+void PlaceCombatShips(bool longRange)
+{
+    const int32_t playerClass = PlayerShip[Ship::ShipClass];
+    const int32_t enemyClass = EnemyShip[Ship::ShipClass];
+    const int playerSize = GetShipSizeClass(playerClass);
+    const int enemySize = GetShipSizeClass(enemyClass);
+    const bool playerSmall = longRange || playerSize < enemySize;
+    const bool enemySmall = longRange || enemySize < playerSize;
+    ForBothCombatLayouts([&](TForm15& screen) {
+        const bool large = &screen != Form15;
+        PlaceShip(screen.PlayerShipView, ShipPicture(false, playerSmall, playerClass), playerSmall, PlayerPanelLeft, large);
+        PlaceShip(screen.EnemyShipView, ShipPicture(true, enemySmall, enemyClass), enemySmall, EnemyPanelLeft, large);
+    });
+}
+
+bool LoadCombatShipPictures()
+{
+    if (!Form15) return true;
+    const ShipLooks player = LoadLooks(*Form15->PlayerShipView.firing, PlayerShip, false);
+    const ShipLooks enemy = LoadLooks(*Form15->EnemyShipView.firing, EnemyShip, true);
+    const std::string playerMissile = MissilePicture(PlayerShip, false);
+    const std::string enemyMissile = MissilePicture(EnemyShip, true);
+    const int playerMissileWidth = Stubby(PlayerShip[Ship::MissileType]) ? SquareMissileWidth : MissileWidth;
+    const int enemyMissileWidth = Stubby(EnemyShip[Ship::MissileType]) ? SquareMissileWidth : MissileWidth;
+    ForBothCombatLayouts([&](TForm15& screen) {
+        for (auto [view, looks] : {std::pair{&screen.PlayerShipView, &player}, std::pair{&screen.EnemyShipView, &enemy}}) {
+            view->normal->SetPicture(looks->normal);
+            view->shield->SetPicture(looks->shield);
+            view->firing->SetPicture(looks->firing);
+            view->primary->SetPicture(looks->normal);
+        }
+        screen.PlayerMissileView.picture->SetPicture(playerMissile);
+        screen.EnemyMissileView.picture->SetPicture(enemyMissile);
+        Panel& playerPanel = *screen.PlayerMissileView.panel;
+        Panel& enemyPanel = *screen.EnemyMissileView.panel;
+        playerPanel.SetBounds({playerPanel.Left(), playerPanel.Top(), playerMissileWidth, MissilePanelHeight});
+        enemyPanel.SetBounds({enemyPanel.Left(), enemyPanel.Top(), enemyMissileWidth, MissilePanelHeight});
+        screen.PlayerMissileView.picture->SetBounds({0, 0, playerMissileWidth, MissilePanelHeight});
+        screen.EnemyMissileView.picture->SetBounds({0, 0, enemyMissileWidth, MissilePanelHeight});
+    });
+    PlaceCombatShips(false);
+    // Without the ship's artwork installed at all the enemy keeps its guns: only a missing firing
+    // picture beside a present ship disarms it.
+    return enemy.firingFound || !enemy.normalFound;
+}
+
+void ShowPlayerShieldHit()
+{
+    if (!Form15) return;
+    ShowLook(&CombatShipPictures::shield, false);
+    StartPictureTimer(*Form15->PlayerShieldTimer, PlayerShieldInterval, false);
+}
+
+void ShowEnemyShieldHit()
+{
+    if (!Form15) return;
+    ShowLook(&CombatShipPictures::shield, true);
+    StartPictureTimer(*Form15->EnemyShieldTimer, EnemyShieldInterval, false);
+}
+
+void ShowPlayerGunFire()
+{
+    if (!Form15) return;
+    ShowLook(&CombatShipPictures::firing, false);
+    StartPictureTimer(*Form15->PlayerFireGunImageTimer, PlayerFireGunInterval, true);
+}
+
+void ShowEnemyGunFire()
+{
+    if (!Form15) return;
+    ShowLook(&CombatShipPictures::firing, true);
+    StartPictureTimer(*Form15->EnemyFireGunImageTimer, EnemyFireGunInterval, true);
+}
+
+// The combat screen carries no info panel on screen: it is never shown.
 void HideCombatInfoPanel() {}
+
+void TForm15::ShipLookTimer(Timer& timer, bool enemySide)
+{
+    timer.SetEnabled(false);
+    ShowLook(&CombatShipPictures::normal, enemySide);
+}

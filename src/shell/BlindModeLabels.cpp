@@ -1,5 +1,6 @@
 #include "shell/BlindModeLabels.h"
 
+#include "combat/CombatScreens.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
@@ -13,6 +14,7 @@
 void ApplyBlindModeChange()
 {
     UpdateTravelBlindLabels();
+    UpdateCombatBlindLabels();
     UpdateSkillTreeBlindLabels();
     UpdateFactionBlindLabels();
     UpdateShipPurchaseBlindLabels();

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "travel/FlyTo.h"
+#include "travel/Screen_Radar.h"
 #include "travel/Screen_Travel.h"
 
 void CreateTravelScreens()
@@ -11,4 +12,5 @@ void CreateTravelScreens()
     app.CreateScreen(Form2);
     app.CreateScreen(Form2_Big);
     app.CreateScreen(Form4);
+    app.CreateScreen(Form14);
 }

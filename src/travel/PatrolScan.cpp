@@ -51,24 +51,6 @@ bool ScannedPlace(int32_t system, int32_t place)
     return kind > 0 || kind == Loc::KindWormhole;
 }
 
-void RevealHideouts(int32_t system)
-{
-    Player[PlayerF::HideoutsRevealed] = 1;
-    for (int32_t l = 1; l <= LastLocation; ++l) {
-        TDataRow& location = Locations[system][l];
-        if (location[Loc::Kind] != Loc::KindPirateHideout || location[Loc::Exists] != 0 ||
-            location[Loc::HideoutRevealed] != 0)
-            continue;
-        location[Loc::Exists] = 1;
-        location[Loc::HideoutRevealed] = 1;
-    }
-    DrawSystemView(1, system);
-    PlayOpenWindowSound();
-    ShowPictureMessage("GeneralMissionPic.jpg", "Pirate hideout",
-                       "Your computer informs you about the location of a possible pirate hideout in this system. It "
-                       "could be a great place to wait out your criminal flag.");
-}
-
 int32_t DrawPatrolClass(int32_t situation, int32_t system, int32_t faction, bool larger)
 {
     int32_t sizeClass = PlayerSizeClass();
@@ -99,9 +81,37 @@ bool PatrolContrabandScan(int32_t die, bool hideoutTip)
     ShowInformation("Contraband detected!",
                     "A patrol has scanned your ship routinely and detected the contraband on board of your ship! You "
                     "are flagged criminal and have to defend against the police!");
-    if (hideoutTip && Player[PlayerF::HideoutsRevealed] == 0) RevealHideouts(system);
+    if (hideoutTip) GiveFirstHideoutTip();
     FightSystemPatrol(false, Random(MaxPatrolLevel), true);
     return true;
+}
+
+int32_t RevealHiddenHideouts(int32_t system)
+{
+    int32_t revealed = 0;
+    for (int32_t l = 1; l <= LastLocation; ++l) {
+        TDataRow& location = Locations[system][l];
+        if (location[Loc::Kind] != Loc::KindPirateHideout || location[Loc::Exists] != 0 ||
+            location[Loc::HideoutRevealed] != 0)
+            continue;
+        location[Loc::Exists] = 1;
+        location[Loc::HideoutRevealed] = 1;
+        ++revealed;
+    }
+    return revealed;
+}
+
+void GiveFirstHideoutTip()
+{
+    if (Player[PlayerF::HideoutsRevealed] != 0) return;
+    const int32_t system = PlayerShip[Ship::System];
+    Player[PlayerF::HideoutsRevealed] = 1;
+    RevealHiddenHideouts(system);
+    DrawSystemView(1, system);
+    PlayOpenWindowSound();
+    ShowPictureMessage("GeneralMissionPic.jpg", "Pirate hideout",
+                       "Your computer informs you about the location of a possible pirate hideout in this system. It "
+                       "could be a great place to wait out your criminal flag.");
 }
 
 void FightSystemPatrol(bool larger, int32_t level, bool tractorBeam)

@@ -10,6 +10,12 @@
 // pirate hideouts the first time, and sends a police ship. True when the patrol found the goods.
 bool PatrolContrabandScan(int32_t die, bool hideoutTip);
 
+// Reveals the pirate hideouts of the system that are still hidden; how many there were.
+int32_t RevealHiddenHideouts(int32_t system);
+// The first time the player is flagged criminal, his computer tells him of the pirate hideouts of
+// the ship's system, where he can wait the flag out (the message comes even when there are none).
+void GiveFirstHideoutTip();
+
 // A military ship of the system's owner at level `level` attacks the player: `larger` draws only
 // ships bigger than the player's, `tractorBeam` gives it the tractor beam. Runs the encounter and
 // ends the game when the ship is lost with no life left.

@@ -21,6 +21,7 @@
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/TradeWindow.h"
+#include "travel/Screen_Radar.h"
 #include "travel/TargetDescription.h"
 #include "travel/TravelRedraw.h"
 #include "travel/TravelRule.h"
@@ -297,6 +298,13 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
     case Target: OpenInfoWindow(false); break;
     case Trade: OpenTradeIcon(); break;
     case Missions: OpenMissionsIcon(); break;
+    case Sensors:
+        if (AtPirateHideout())
+            ShowInformation("Ship sensors", "The use of ship sensors makes everyone know about your presence - not a "
+                                            "wise thing to do nearby a pirate base!");
+        else
+            OpenShipSensors();
+        break;
     case Options: {
         const Point place = Layout().scalePercent == NormalLayoutPercent ? OptionsPanelPlace : LargeOptionsPanelPlace;
         OptionsPanel->SetLeft(place.x);

@@ -3,8 +3,8 @@
 #include "combat/CombatSetup.h"
 #include "combat/HeadlessCombat.h"
 #include "combat/Screen_ShipCombat.h"
-#include "platform/Label.h"
 #include "state/GameData_Ships.h"
+#include "state/SavedStateSnapshot.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 
@@ -56,20 +56,28 @@ TEST_F(HeadlessCombat, TheSameSeedGivesTheSameLogTurnByTurn)
     EXPECT_NE(Fight(8, Patton).log, first.log);
 }
 
-TEST_F(HeadlessCombat, EndingTheTurnOnTheScreenFiresTheGunsAsTheRunnerDoes)
+TEST_F(HeadlessCombat, ACombatPlayedOnTheScreensControlsGivesTheRunnersLog)
 {
-    const HeadlessCombatResult byRunner = Fight(7, Patton);
-    ReadyPlayerShipForCombat(Patton);
-    HeadlessCombatSetup setup;
-    setup.seed = 7;
-    setup.enemyClass = Patton;
-    setup.kind = EnemyKind::Military;
-    const HeadlessCombatResult byClicks = RunHeadlessCombat(setup, [] {
-        Label& endTurn = *CombatScreenInUse()->Label1;
-        endTurn.OnClick(endTurn);
-    });
-    EXPECT_NE(byClicks.outcome, HeadlessOutcome::Undecided);
-    EXPECT_EQ(byClicks.log, byRunner.log);
+    for (const uint8_t layout : {0, 1}) {
+        for (const uint64_t seed : {7, 11, 23}) {
+            SCOPED_TRACE("layout " + std::to_string(layout) + " seed " + std::to_string(seed));
+            LargeLayout = layout;
+            // A won fight may promote the captain, and a higher rank meets stronger enemies.
+            const SavedStateSnapshot before = TakeSavedStateSnapshot();
+            const HeadlessCombatResult byRunner = Fight(seed, Patton);
+            RestoreSavedStateSnapshot(before);
+            ReadyPlayerShipForCombat(Patton);
+            HeadlessCombatSetup setup;
+            setup.seed = seed;
+            setup.enemyClass = Patton;
+            setup.kind = EnemyKind::Military;
+            setup.throughScreen = true;
+            const HeadlessCombatResult byClicks = RunHeadlessCombat(setup);
+            EXPECT_NE(byClicks.outcome, HeadlessOutcome::Undecided);
+            EXPECT_EQ(byClicks.turns, byRunner.turns);
+            EXPECT_EQ(byClicks.log, byRunner.log);
+        }
+    }
 }
 
 TEST_F(HeadlessCombat, AThousandSeededCombatsEndWithOneSideBeatenOrAnEscape)

@@ -33,6 +33,7 @@ inline constexpr int Race = 33;               // race and origin faction; 4 the 
 inline constexpr int SpouseFaction = 38;
 inline constexpr int HideoutsRevealed = 39;
 inline constexpr int InvestmentDays = 40;
+inline constexpr int HideoutTips = 41;        // pirate hideouts learned of from others
 inline constexpr int TreasureFleetSystem = 42;
 inline constexpr int SellForExperienceHintShown = 43;
 inline constexpr int LastEncounterClass = 46;

@@ -19,4 +19,13 @@ inline constexpr int TextVariant3 = 23;
 inline constexpr int KindCivilian = 1;
 inline constexpr int KindMilitary = 2;
 inline constexpr int KindPirate = 3;
+
+// Specialities (field 9), read by kind
+inline constexpr int Ordinary = 1;
+inline constexpr int VipAboard = 2;           // civilian or military
+inline constexpr int WarTarget = 3;           // military, on a classified mission
+inline constexpr int MilitarySupplies = 5;    // civilian
+inline constexpr int PirateBounty = 1;        // a bounty is on him
+inline constexpr int PirateWanted = 2;        // wanted, dead or alive
+inline constexpr int HiddenBaseClass = 29;    // the war target's class when it is an asteroid base
 } // namespace Radar

@@ -1,0 +1,352 @@
+// The combat screen's drawing: each routine reads the combat state and writes the normal layout
+// and the large one alike. Nothing here changes the rules' state; what the event scene and the
+// gauge cap do to it are rules routines of their own (SceneEvents.h, TurnRules.h), called right
+// before these redraws.
+#include "combat/CombatScreens.h"
+#include "combat/Screen_ShipCombat.h"
+#include "combat/Screen_ShipCombatParts.h"
+
+#include "combat/CombatState.h"
+#include "combat/EffectSlots.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "shell/ScreenLayout.h"
+#include "state/GameData_Ships.h"
+#include "state/GameData_Skills.h"
+#include "state/Variables.h"
+#include "state/records/CombatEventRecord.h"
+#include "state/records/EffectRecord.h"
+#include "state/records/MissileRecord.h"
+#include "state/records/ShipRecord.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t ShieldFrames = 30;
+constexpr int32_t FiveStepGauge = 5;
+constexpr int32_t EightStepGauge = 8;
+constexpr int32_t RadarReach = 100;
+constexpr int32_t RadarCloseBy = 3;
+constexpr int SpecialEventPoints = 72;
+constexpr int LargeSpecialEventGrowth = 28;
+constexpr int BlindEventPoints = 12;
+constexpr int LargeBlindEventPoints = 28;
+
+const char* const BlindCaptions[] = {"", "Compatibility mode for the visually impaired (Click to turn off!)",
+                                     "Fire your guns", "Start missiles", "Use ECM to destroy enemy missiles"};
+constexpr int UpLabel = 21;
+constexpr int DownLabel = 22;
+
+std::string LayoutPrefix() { return LargeLayoutInUse() ? "BG_" : ""; }
+
+bool PlayerStunned() { return FindEnemyEffect(Skill::Emp) > 0 || FindEnemyEffect(Skill::Emp2) > 0; }
+
+bool GunSkill(int32_t skill)
+{
+    static constexpr int32_t guns[] = {Skill::FocusBeam, Skill::Scattergun, Skill::Exploit, Skill::Emp,
+                                       Skill::Exploit2,  Skill::Emp2,       Skill::FocusBeam2};
+    return std::find(std::begin(guns), std::end(guns), skill) != std::end(guns);
+}
+
+// The skill's picture stem, with `special` standing for the ship special (skill 36).
+std::string SkillStem(int32_t skill, int32_t special)
+{
+    BarShipSpecial = special;
+    std::string stem = GetCombatSkillPicture(skill);
+    BarShipSpecial = 0;
+    return stem;
+}
+
+int32_t ShipSpecialOf(const TDataRow& ship) { return GetShipClassValue(ship[Ship::ShipClass], ShipAttr::Special); }
+
+std::string ShieldFrame(const TDataRow& ship, int32_t side)
+{
+    const int32_t shields = ship[Ship::Shields];
+    int32_t frame = shields * ShieldFrames / std::max(1, GetShipMaxShields(ship[Ship::ShipClass], side));
+    frame = std::min(frame, ShieldFrames);
+    if (shields > 0 && frame == 0) frame = 1;
+    frame = std::max(frame, 0);
+    return std::string("Shield_") + (frame < 10 ? "0" : "") + std::to_string(frame) + ".jpg";
+}
+
+bool ButtonOff(int button, int32_t skill)
+{
+    const bool overheated = FindPlayerEffect(Skill::Overheated) > 0;
+    const bool stunned = PlayerStunned();
+    const int32_t shipClass = PlayerShip[Ship::ShipClass];
+    switch (button) {
+    case BarSlot::Guns: return overheated || stunned || GetShipClassValue(shipClass, ShipAttr::GunDamage) == 0;
+    case BarSlot::Missiles:
+        return stunned || PlayerShip[Ship::MissileReload] != 0 || PlayerMissile[Missile::Flying] != 0 ||
+               GetShipClassValue(shipClass, ShipAttr::MissileDamage) == 0;
+    case BarSlot::Ecm: return stunned || FindEnemyEffect(Skill::EcmProtection) > 0;
+    default: break;
+    }
+    if ((overheated && GunSkill(skill)) || stunned) return true;
+    if (button == BarSlot::ShipSpecial) {
+        if (SkillBarPage == 0 && FindPlayerEffect(Skill::ShipSpecial) > 0) return true;
+        if (skill == Skill::ShipSpecial && PlayerShip[Ship::SpecialCooldown] > 0) return true;
+    }
+    return false;
+}
+
+void UpdateEffectRow(TDataRow* effects, const TDataRow& ship, std::array<Image*, CombatEffectIcons + 1> TForm15::*row)
+{
+    for (int slot = 1; slot <= CombatEffectIcons; ++slot) {
+        const TDataRow& effect = effects[slot];
+        Image& master = *((*Form15).*row)[size_t(slot)];
+        // The icon's tag holds the skill it shows: a slot freed and refilled between two redraws
+        // shows its new effect.
+        const int32_t shown = effect[Effect::Active] > 0 ? effect[Effect::SkillId] : 0;
+        if (shown == master.Tag) continue;
+        const std::string picture = shown > 0 ? SkillStem(shown, ShipSpecialOf(ship)) + "_ActiveMod.jpg" : "";
+        const std::string hint =
+            shown > 0 ? "Active: " + GetCombatSkillName(shown) + " [Right-click for info]" : master.Hint;
+        ForBothCombatLayouts([&](TForm15& screen) {
+            Image& icon = *(screen.*row)[size_t(slot)];
+            if (shown > 0) {
+                icon.SetPicture(picture);
+                icon.Hint = hint;
+            }
+            icon.Tag = shown;
+            icon.SetVisible(shown > 0);
+        });
+    }
+}
+
+// The radar picture for a countdown, or "" when the radar is hidden.
+std::string RadarPicture(const std::string& side, int32_t countdown)
+{
+    if (countdown < 0 || countdown > RadarReach) return "";
+    const int stage = countdown == 0 ? 3 : countdown <= RadarCloseBy ? 2 : 1;
+    return LayoutPrefix() + side + "_reinforcements_" + std::to_string(stage) + ".jpg";
+}
+
+std::string ShieldPercentText(const std::string& lead, const TDataRow& ship, int32_t side)
+{
+    const int32_t most = std::max(1, GetShipMaxShields(ship[Ship::ShipClass], side));
+    return lead + std::to_string(ship[Ship::Shields] * 100 / most) + "%";
+}
+
+std::string MissileText(const TDataRow& missile, const std::string& none, const std::string& lead)
+{
+    if (missile[Missile::Flying] < 1) return none;
+    return lead + std::to_string(missile[Missile::TurnsToImpact]) + " turns until impact.";
+}
+
+std::string ReinforcementText(int32_t countdown, const std::string& none, const std::string& here,
+                              const std::string& lead)
+{
+    if (countdown < 0) return none;
+    if (countdown == 0) return here;
+    return lead + std::to_string(countdown) + " turns away.";
+}
+
+std::string BlindText(int n)
+{
+    if (n <= 4) return BlindCaptions[n];
+    if (n <= 13) {
+        const int32_t skill = SkillBar[TForm15::SlotOfButton(n - 1)];
+        return skill > 0 ? GetCombatSkillName(skill) : "";
+    }
+    switch (n) {
+    case 14: return ShieldPercentText("Your shields: ", PlayerShip, PlayerSide);
+    case 15: return ShieldPercentText("Enemy shields: ", EnemyShip, EnemySide);
+    case 16: return std::to_string(PlayerShip[Ship::ActionPoints]) + " action-points (AP) left.";
+    case 17: return MissileText(PlayerMissile, "No missiles fired.", "Player missile - ");
+    case 18: return MissileText(EnemyMissile, "No enemy missiles fired.", "Enemy missile - ");
+    case 19:
+        return ReinforcementText(PlayerShip[Ship::ReinforcementCountdown], "No reinforcements in reach.",
+                                 "Reinforcements support you.", "Reinforcements approaching - ");
+    case 20:
+        return ReinforcementText(EnemyShip[Ship::ReinforcementCountdown], "No enemy reinforcements in reach.",
+                                 "Enemy reinforcements attack!", "Enemy reinforcements approaching - ");
+    case UpLabel: return "Up";
+    case DownLabel: return "Do -wn";
+    default: return "";
+    }
+}
+
+} // namespace
+
+void ForBothCombatLayouts(const std::function<void(TForm15&)>& each)
+{
+    for (TForm15* screen : {Form15, static_cast<TForm15*>(Form15_Big)})
+        if (screen) each(*screen);
+}
+
+void RefreshCombatScreen()
+{
+    if (!Form15) return;
+    UpdateShieldBars();
+    UpdateMissileCounters();
+    UpdateActiveEffectIcons();
+    UpdateActionPointDisplay();
+    UpdateReinforcementRadar();
+    ArrangeCombatScene();
+    UpdateAbilityBar();
+    UpdateCombatBlindLabels();
+    const bool logLink = ShowCombatLogLink == 1 || BlindMode == 1;
+    ForBothCombatLayouts([&](TForm15& screen) { screen.Label3->SetVisible(logLink); });
+
+    // The page arrows stay hidden: in the mode for the visually impaired its labels lead to page 2.
+    TForm15& inUse = *CombatScreenInUse();
+    inUse.Interface39->SetPicture(LargeLayoutInUse() ? "Interface39_RandomSkills_BG.jpg" : "Interface39_RandomSkills.jpg");
+    for (Control* hidden : {static_cast<Control*>(inUse.ArrowButtonUp), static_cast<Control*>(inUse.ArrowButtonDown),
+                            static_cast<Control*>(inUse.BlindCompatibility_Label[UpLabel]),
+                            static_cast<Control*>(inUse.BlindCompatibility_Label[DownLabel])})
+        hidden->Hide();
+}
+
+void ArrangeCombatScene()
+{
+    if (!Form15) return;
+    const bool inForce = CombatEvent[CombatEv::InForce] > 0;
+    const int32_t type = CombatEvent[CombatEv::Type];
+    std::string object1, object2, object3;
+    if (inForce && type == CombatEventType::Asteroids) {
+        object1 = "CombatEventPic_Asteroid1.jpg", object2 = "CombatEventPic_Asteroid2.jpg";
+        object3 = "CombatEventPic_Asteroid3.jpg";
+    } else if (inForce && type == CombatEventType::Mines) {
+        object1 = "CombatEventPic_Mine1.jpg", object2 = "CombatEventPic_Mine2.jpg", object3 = "CombatEventPic_Mine3.jpg";
+    }
+    const std::string pictures[CombatSceneObjects] = {object1, object2, object3, object3};
+    ForBothCombatLayouts([&](TForm15& screen) {
+        screen.SpecialEventPanel->SetVisible(inForce);
+        for (size_t n = 0; n < screen.SpecEventObject.size(); ++n) {
+            if (!pictures[n].empty()) screen.SpecEventObject[n]->SetPicture(pictures[n]);
+            screen.SpecEventObject[n]->SetVisible(!pictures[n].empty());
+        }
+    });
+    if (type == CombatEventType::LongRange && inForce) PlaceCombatShips(true);
+    // The event is over but its long-range picture layout is still up.
+    if (type == CombatEventType::LongRange && !inForce && Form15->PlayerShipView.primary->Height() == SmallShipHeight)
+        PlaceCombatShips(false);
+}
+
+void UpdateShieldBars()
+{
+    if (!Form15) return;
+    const std::string player = ShieldFrame(PlayerShip, PlayerSide);
+    const std::string enemy = ShieldFrame(EnemyShip, EnemySide);
+    ForBothCombatLayouts([&](TForm15& screen) {
+        screen.PlayerShieldDisplay->SetPicture(player);
+        screen.EnemyShieldDisplay->SetPicture(enemy);
+    });
+    UpdateCombatBlindLabels();
+}
+
+void UpdateAbilityBar()
+{
+    if (!Form15) return;
+    for (int button = 1; button <= CombatBarButtons; ++button) {
+        const int32_t skill = SkillBar[TForm15::SlotOfButton(button)];
+        std::string picture;
+        if (skill >= 1) {
+            const int32_t special = button == BarSlot::ShipSpecial ? ShipSpecialOf(PlayerShip) : 0;
+            picture = SkillStem(skill, special) + (ButtonOff(button, skill) ? "_off.jpg" : "_on.jpg");
+        }
+        ForBothCombatLayouts([&](TForm15& screen) {
+            screen.AbilityPanel[size_t(button)]->SetVisible(skill >= 1);
+            if (skill < 1) return;
+            Image& image = *screen.AbilityButton[size_t(button)];
+            image.SetPicture(picture);
+            image.SetVisible(true);
+            image.SetEnabled(true);
+        });
+    }
+    UpdateAbilityBarHints();
+}
+
+void UpdateAbilityBarHints()
+{
+    if (!Form15) return;
+    for (int button = BarSlot::ShipSpecial; button <= CombatBarButtons; ++button) {
+        const std::string hint = GetCombatSkillName(SkillBar[TForm15::SlotOfButton(button)]) + " [Right-click for info]";
+        ForBothCombatLayouts([&](TForm15& screen) { screen.AbilityButton[size_t(button)]->Hint = hint; });
+    }
+}
+
+void UpdateMissileCounters()
+{
+    if (!Form15) return;
+    const auto update = [](const TDataRow& missile, CombatMissileView TForm15::*view) {
+        const bool flying = missile[Missile::Flying] > 0;
+        const std::string count = std::to_string(missile[Missile::TurnsToImpact] - 1);
+        ForBothCombatLayouts([&](TForm15& screen) {
+            CombatMissileView& shown = screen.*view;
+            shown.picture->SetVisible(flying);
+            shown.panel->SetVisible(flying);
+            shown.count->SetVisible(flying);
+            if (flying) shown.count->SetCaption(count);
+        });
+    };
+    update(PlayerMissile, &TForm15::PlayerMissileView);
+    update(EnemyMissile, &TForm15::EnemyMissileView);
+}
+
+void UpdateActiveEffectIcons()
+{
+    if (!Form15) return;
+    UpdateEffectRow(PlayerEffects, PlayerShip, &TForm15::ModImage);
+    UpdateEffectRow(EnemyEffects, EnemyShip, &TForm15::EnemyModImage);
+}
+
+void UpdateActionPointDisplay()
+{
+    if (!Form15) return;
+    const int32_t points = PlayerShip[Ship::ActionPoints];
+    const bool eightSteps = PlayerShip[Ship::ManyActionPoints] > 0;
+    const int32_t steps = eightSteps ? EightStepGauge : FiveStepGauge;
+    const int32_t shown = std::clamp(points, 0, steps);
+    const std::string prefix = LayoutPrefix();
+    const std::string gauge =
+        prefix + (eightSteps ? "AP8x" + std::to_string(shown) : "Combo_0" + std::to_string(shown)) + ".jpg";
+    const std::string enemyGauge = prefix + "Combo_00.jpg";
+    ForBothCombatLayouts([&](TForm15& screen) {
+        screen.PlayerComboPointDisplay->SetPicture(gauge);
+        screen.EnemyComboPointDisplay->SetPicture(enemyGauge);
+    });
+    UpdateCombatBlindLabels();
+}
+
+void UpdateReinforcementRadar()
+{
+    if (!Form15) return;
+    const std::string left = RadarPicture("left", PlayerShip[Ship::ReinforcementCountdown]);
+    const std::string right = RadarPicture("right", EnemyShip[Ship::ReinforcementCountdown]);
+    ForBothCombatLayouts([&](TForm15& screen) {
+        for (auto [radar, picture] : {std::pair{screen.ReinforcementsRadarImage_Left, &left},
+                                      std::pair{screen.ReinforcementsRadarImage_Right, &right}}) {
+            if (!picture->empty() && radar->PictureName() != *picture) radar->SetPicture(*picture);
+            radar->SetVisible(!picture->empty());
+        }
+    });
+    UpdateCombatBlindLabels();
+}
+
+void UpdateCombatBlindLabels()
+{
+    if (!Form15) return;
+    const bool blind = BlindMode == 1;
+    std::array<std::string, CombatBlindLabels + 1> texts;
+    if (blind)
+        for (int n = 1; n <= CombatBlindLabels; ++n) texts[size_t(n)] = BlindText(n);
+    ForBothCombatLayouts([&](TForm15& screen) {
+        const bool large = &screen.Layout() != &Form15->Layout();
+        Label& marker = *screen.SpecialEventPanel;
+        marker.SetCaption(blind ? "Special event (click for info)" : "!");
+        marker.SetLayout(blind ? VerticalAlign::Centre : VerticalAlign::Top);
+        marker.SetFontSize(blind ? (LargeLayoutInUse() ? LargeBlindEventPoints : BlindEventPoints)
+                                 : SpecialEventPoints + (large ? LargeSpecialEventGrowth : 0));
+        for (int n = 1; n <= CombatBlindLabels; ++n) {
+            Label& label = *screen.BlindCompatibility_Label[size_t(n)];
+            label.SetVisible(blind);
+            if (!blind) continue;
+            label.SetCaption(texts[size_t(n)]);
+            label.BringToFront();
+        }
+    });
+}

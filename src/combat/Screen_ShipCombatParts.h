@@ -1,0 +1,16 @@
+// What the files of the combat screen share among themselves.
+#pragma once
+
+#include <functional>
+
+class TForm15;
+
+// Runs `each` for the normal layout and then the large one: the normal layout is the master copy
+// and the large one gets the same values.
+void ForBothCombatLayouts(const std::function<void(TForm15&)>& each);
+
+// The height of a ship drawn small (the smaller ship, or both at long range).
+inline constexpr int SmallShipHeight = 80;
+// Sizes and places both ships' pictures in their panels: both small at long range, otherwise the
+// smaller ship small and the other large.
+void PlaceCombatShips(bool longRange);

@@ -1,0 +1,120 @@
+// The pacing of the combat screen: both sides' message panels and the timers that take them away.
+// The enemy's turn waits for its message timer and goes on in its tick. Only the normal layout's
+// timers run; they update both layouts.
+#include "combat/CombatScreens.h"
+#include "combat/Screen_ShipCombat.h"
+#include "combat/Screen_ShipCombatParts.h"
+
+#include "combat/EnemyTurn.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/Timer.h"
+#include "shell/MessageBoxes.h"
+#include "shell/Screen_BlindMessage3.h"
+#include "state/Variables.h"
+#include "state/records/ShipRecord.h"
+
+namespace {
+
+// Starting a running timer keeps its period. An interval of 0 would stop the timer for good, and
+// the enemy's turn with it.
+void StartMessageTimer(Timer& timer, int32_t interval)
+{
+    const int ms = interval > 0 ? interval : DefaultMessageInterval;
+    if (!timer.Enabled() && timer.Interval() != ms) timer.SetInterval(ms);
+    timer.SetEnabled(true);
+}
+
+} // namespace
+
+void TForm15::TimerPlayerMessageTimer()
+{
+    TimerPlayerMessage->SetEnabled(false);
+    ForBothCombatLayouts([](TForm15& screen) { screen.PlayerMessage1.SetVisible(false); });
+    if (BlindMode == 1) {
+        FBlindMessage3->Topic->SetCaption(PlayerMessage1.topic->Caption());
+        FBlindMessage3->LabelText->SetCaption(PlayerMessage1.text->Caption());
+        FBlindMessage3->Hide();
+        FBlindMessage3->ShowModal();
+    }
+}
+
+void TForm15::TimerEnemyMessageTimer()
+{
+    TimerEnemyMessage->SetEnabled(false);
+    ForBothCombatLayouts([](TForm15& screen) { screen.EnemyMessage1.SetVisible(false); });
+    if (BlindMode == 1) ShowInformation(EnemyMessage1.topic->Caption(), EnemyMessage1.text->Caption());
+    if (EnemyShip[Ship::EnemyWaitingForTimer] == 1) {
+        EnemyShip[Ship::EnemyWaitingForTimer] = 0;
+        RunEnemyTurn();
+    }
+}
+
+// The event intro comes with the story dialog.
+void ShowCombatEventIntro() {}
+
+// A message of the last combat, or its timer still running, would resume nothing: the new combat
+// starts with none, with empty bar and effect rows and the radars to be loaded afresh.
+void ClearCombatScreen()
+{
+    EnableEndTurn(true);
+    ForBothCombatLayouts([](TForm15& screen) {
+        screen.PlayerMessage1.SetVisible(false);
+        screen.EnemyMessage1.SetVisible(false);
+        screen.TimerPlayerMessage->SetEnabled(false);
+        screen.TimerEnemyMessage->SetEnabled(false);
+        for (int n = 1; n <= CombatBarButtons; ++n) {
+            screen.AbilityPanel[size_t(n)]->Hide();
+            screen.AbilityButton[size_t(n)]->Tag = -1;
+        }
+        for (int n = 1; n <= CombatEffectIcons; ++n)
+            for (Image* icon : {screen.ModImage[size_t(n)], screen.EnemyModImage[size_t(n)]}) {
+                icon->Hide();
+                icon->Tag = 0;
+            }
+        screen.ReinforcementsRadarImage_Left->SetPicture("");
+        screen.ReinforcementsRadarImage_Right->SetPicture("");
+    });
+}
+
+void CloseCombatScreen()
+{
+    CombatCloseAllowed = 1;
+    if (TForm15* screen = CombatScreenInUse()) screen->Close();
+}
+
+void EnableEndTurn(bool enabled)
+{
+    ForBothCombatLayouts([enabled](TForm15& screen) { screen.Label1->SetEnabled(enabled); });
+}
+
+void ShowPlayerMessage(const std::string& topic, const std::string& text)
+{
+    if (!Form15) return;
+    Form15->PlayerMessage1.Show(topic, text);
+    StartMessageTimer(*Form15->TimerPlayerMessage, PlayerMessageInterval);
+    if (Form15_Big) Form15_Big->PlayerMessage1.CopyFrom(Form15->PlayerMessage1);
+}
+
+void ShowEnemyMessage(const std::string& topic, const std::string& text)
+{
+    if (!Form15) return;
+    Form15->EnemyMessage1.Show(topic, text);
+    StartMessageTimer(*Form15->TimerEnemyMessage, EnemyMessageInterval);
+    if (Form15_Big) Form15_Big->EnemyMessage1.CopyFrom(Form15->EnemyMessage1);
+}
+
+void StartEnemyMessageTimer()
+{
+    if (Form15) StartMessageTimer(*Form15->TimerEnemyMessage, EnemyMessageInterval);
+}
+
+void MirrorCombatPanels()
+{
+    if (!Form15 || !Form15_Big) return;
+    Form15_Big->PlayerMessage1.CopyFrom(Form15->PlayerMessage1);
+    Form15_Big->EnemyMessage1.CopyFrom(Form15->EnemyMessage1);
+    Form15_Big->PlayerShipView.primary->SetPicture(Form15->PlayerShipView.primary->PictureName());
+    Form15_Big->EnemyShipView.primary->SetPicture(Form15->EnemyShipView.primary->PictureName());
+}

@@ -1,0 +1,373 @@
+// The combat screen in both layouts: what its display routines draw from the combat state, the
+// bar's presses, right clicks and drags, the pacing of the enemy's messages, and screenshots.
+#include "combat/CombatFixture.h"
+
+#include "combat/CombatLog.h"
+#include "combat/CombatScreens.h"
+#include "combat/CombatSetup.h"
+#include "combat/CombatState.h"
+#include "combat/CreateCombatScreens.h"
+#include "combat/EffectSlots.h"
+#include "combat/HeadlessCombat.h"
+#include "combat/SceneEvents.h"
+#include "combat/Screen_ShipCombat.h"
+#include "combat/TurnRules.h"
+#include "crew/CreateCrewScreens.h"
+#include "platform/Application.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/Screenshot.h"
+#include "platform/Shape.h"
+#include "platform/ScriptedEventSource.h"
+#include "platform/Timer.h"
+#include "shell/BoxRecorder.h"
+#include "shell/MessageBoxScreens.h"
+#include "state/GameData_Ships.h"
+#include "state/GameData_Skills.h"
+#include "state/Random.h"
+#include "state/Variables.h"
+#include "state/records/CombatEventRecord.h"
+#include "state/records/EffectRecord.h"
+#include "state/records/MissileRecord.h"
+#include "state/records/ShipRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr int32_t Patton = 9;
+// Skills for the random slots 5..11 of a bar the tests lay out themselves.
+constexpr int32_t BarSkills[] = {Skill::Manouvers, Skill::DoubleSpeed, Skill::Taunt, Skill::EvilTaunt,
+                                 Skill::Evading,   Skill::Calmness,    Skill::Duelist};
+
+// The desktops that start-up gives each layout.
+constexpr Point NormalDesktop{1024, 768};
+constexpr Point LargeDesktop{1280, 1024};
+
+Point Middle(const Control& control)
+{
+    const Rect r = control.ScreenRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+class CombatScreen : public CombatFixture {
+protected:
+    void SetUp() override
+    {
+        CombatFixture::SetUp();
+        PlaySoundEffects = 0;
+        AutoEndTurn = 0;
+        BlindMode = 0;
+        CreateMessageBoxes();
+        CreateCombatScreens();
+        CreateCrewScreens();
+    }
+
+    void TearDown() override { Application::Instance().SetDesktopSize(NormalDesktop.x, NormalDesktop.y); }
+
+    // A combat against a Patton set up and drawn with a known bar; the screen is not shown yet.
+    TForm15& Start(uint8_t layout)
+    {
+        LargeLayout = layout;
+        const Point desktop = layout == 1 ? LargeDesktop : NormalDesktop;
+        Application::Instance().SetDesktopSize(desktop.x, desktop.y);
+        ReadyPlayerShipForCombat(Patton);
+        StartShipCombat(Patton, 1, EnemyKind::Military, 0);
+        CombatEvent[CombatEv::InForce] = 0;
+        std::copy(std::begin(BarSkills), std::end(BarSkills), SkillBar + BarSlot::FirstRandom);
+        ApplySceneEventEffects();
+        RefreshCombatScreen();
+        TForm15& screen = *CombatScreenInUse();
+        screen.SetPosition(0, 0);
+        return screen;
+    }
+
+    // Shows the screen modally for the script, which ends by closing it.
+    static void Run(ScriptedEventSource& script, TForm15& screen)
+    {
+        script.Call(CloseCombatScreen);
+        screen.ShowModal();
+    }
+
+    static void Save(const Form& form, const std::string& name)
+    {
+        const PicturePtr shot = CaptureForm(form);
+        ASSERT_TRUE(shot);
+        EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp")));
+    }
+};
+
+TEST_F(CombatScreen, ShieldBarsShowAFrameOfThirtyWithAnyShieldLeftVisible)
+{
+    Start(0);
+    const int32_t most = GetShipMaxShields(Patton, PlayerSide);
+    const struct {
+        int32_t shields;
+        const char* frame;
+    } cases[] = {{1, "Shield_01.jpg"}, {most, "Shield_30.jpg"}, {most + 50, "Shield_30.jpg"},
+                 {0, "Shield_00.jpg"}, {-20, "Shield_00.jpg"}, {most / 2, "Shield_15.jpg"}};
+    for (const auto& c : cases) {
+        PlayerShip[Ship::Shields] = c.shields;
+        UpdateShieldBars();
+        EXPECT_EQ(Form15->PlayerShieldDisplay->PictureName(), c.frame) << c.shields;
+        EXPECT_EQ(Form15_Big->PlayerShieldDisplay->PictureName(), c.frame) << c.shields;
+    }
+}
+
+TEST_F(CombatScreen, TheGaugeShowsTheCappedPointsInTheLayoutsPictures)
+{
+    const struct {
+        uint8_t layout;
+        int32_t eightSteps, points;
+        const char* gauge;
+        int32_t kept;
+    } cases[] = {{0, 1, 9, "AP8x8.jpg", 8},       {0, 0, 6, "Combo_05.jpg", 6},
+                 {0, 0, NotPlayersTurn, "Combo_00.jpg", NotPlayersTurn}, {0, 1, NotPlayersTurn, "AP8x0.jpg", NotPlayersTurn},
+                 {1, 0, 3, "BG_Combo_03.jpg", 3}};
+    for (const auto& c : cases) {
+        Start(c.layout);
+        PlayerShip[Ship::ManyActionPoints] = c.eightSteps;
+        PlayerShip[Ship::ActionPoints] = c.points;
+        UpdatePlayerActionPoints();
+        EXPECT_EQ(PlayerShip[Ship::ActionPoints], c.kept);
+        EXPECT_EQ(Form15->PlayerComboPointDisplay->PictureName(), c.gauge);
+        EXPECT_EQ(Form15_Big->PlayerComboPointDisplay->PictureName(), c.gauge);
+    }
+}
+
+TEST_F(CombatScreen, RadarsMissilesAndTheBlindLabelsFollowTheCountdowns)
+{
+    Start(0);
+    BlindMode = 1;
+    const struct {
+        int32_t countdown;
+        bool shown;
+        const char* picture;
+        const char* label;
+    } radars[] = {{101, false, "", "Reinforcements approaching - 101 turns away."},
+                  {4, true, "left_reinforcements_1.jpg", "Reinforcements approaching - 4 turns away."},
+                  {2, true, "left_reinforcements_2.jpg", "Reinforcements approaching - 2 turns away."},
+                  {0, true, "left_reinforcements_3.jpg", "Reinforcements support you."},
+                  {-1, false, "", "No reinforcements in reach."}};
+    for (const auto& r : radars) {
+        PlayerShip[Ship::ReinforcementCountdown] = r.countdown;
+        UpdateReinforcementRadar();
+        for (TForm15* screen : {Form15, static_cast<TForm15*>(Form15_Big)}) {
+            EXPECT_EQ(screen->ReinforcementsRadarImage_Left->Visible(), r.shown) << r.countdown;
+            if (r.shown) {
+                EXPECT_EQ(screen->ReinforcementsRadarImage_Left->PictureName(), r.picture);
+            }
+            EXPECT_EQ(screen->BlindCompatibility_Label[19]->Caption(), r.label);
+        }
+    }
+
+    PlayerMissile[Missile::Flying] = 1;
+    PlayerMissile[Missile::TurnsToImpact] = 3;
+    UpdateMissileCounters();
+    UpdateCombatBlindLabels();
+    EXPECT_TRUE(Form15_Big->PlayerMissileView.panel->Visible());
+    EXPECT_EQ(Form15_Big->PlayerMissileView.count->Caption(), "2");
+    EXPECT_EQ(Form15->BlindCompatibility_Label[17]->Caption(), "Player missile - 3 turns until impact.");
+}
+
+TEST_F(CombatScreen, AnEnemyEmpTurnsTheWholeBarOffAndOverheatingOnlyTheGuns)
+{
+    Start(0);
+    const auto off = [](int button) { return Form15->AbilityButton[size_t(button)]->PictureName().ends_with("_off.jpg"); };
+    AddEnemyEffect(Skill::Emp);
+    UpdateAbilityBar();
+    for (int button = 1; button <= CombatBarButtons; ++button)
+        if (Form15->AbilityPanel[size_t(button)]->Visible()) {
+            EXPECT_TRUE(off(button)) << button;
+        }
+
+    ClearAllEffects();
+    AddPlayerEffect(Skill::Overheated);
+    SkillBar[7] = Skill::Scattergun;
+    UpdateAbilityBar();
+    EXPECT_TRUE(off(BarSlot::Guns));
+    EXPECT_FALSE(off(BarSlot::Missiles));
+    EXPECT_TRUE(off(7));
+    EXPECT_FALSE(off(8));
+    EXPECT_TRUE(Form15->ModImage[1]->Visible());
+    EXPECT_EQ(Form15_Big->ModImage[1]->Hint, "Active: " + GetCombatSkillName(Skill::Overheated) + " [Right-click for info]");
+}
+
+TEST_F(CombatScreen, ARightClickExplainsTheSkillAndDoesNotAct)
+{
+    TForm15& screen = Start(0);
+    const int32_t points = PlayerShip[Ship::ActionPoints];
+    const int32_t enemyShields = EnemyShip[Ship::Shields];
+    size_t lines = 0;
+    ScriptedEventSource script;
+    BoxRecorder boxes(script);
+    script.Call([&] { lines = CombatLogLines().size(); });
+    script.RightClick(*screen.AbilityButton[BarSlot::Guns]);
+    script.Call([&] {
+        EXPECT_TRUE(screen.PopupInterface_Panel->Visible());
+        EXPECT_EQ(screen.PI_SkillName->Caption(), GetCombatSkillName(Skill::FireGuns));
+        EXPECT_EQ(PlayerShip[Ship::ActionPoints], points);
+        EXPECT_EQ(EnemyShip[Ship::Shields], enemyShields);
+        EXPECT_EQ(CombatLogLines().size(), lines);
+    });
+    script.Click(*screen.Popup_Interface2_Text);
+    // A left press fires at once, before the button is released.
+    const Point guns = Middle(*screen.AbilityButton[BarSlot::Guns]);
+    script.Press(guns.x, guns.y);
+    script.Call([&] {
+        EXPECT_FALSE(screen.PopupInterface_Panel->Visible());
+        EXPECT_LT(PlayerShip[Ship::ActionPoints], points);
+    });
+    script.Release(guns.x, guns.y);
+    Run(script, screen);
+}
+
+TEST_F(CombatScreen, AQuickRightClickOnTheBarExplainsButAHeldPressDoesNothing)
+{
+    TForm15& screen = Start(1);
+    const Point seven = Middle(*screen.AbilityButton[7]);
+    ScriptedEventSource script;
+    BoxRecorder boxes(script);
+    script.Press(seven.x, seven.y, MouseButton::Right).Wait(600).Release(seven.x, seven.y, MouseButton::Right);
+    script.Call([&] { EXPECT_FALSE(screen.PopupInterface_Panel->Visible()); });
+    script.RightClick(*screen.AbilityButton[7]);
+    script.Call([&] {
+        EXPECT_TRUE(screen.PopupInterface_Panel->Visible());
+        EXPECT_EQ(screen.PI_SkillName->Caption(), GetCombatSkillName(SkillBar[7]));
+        EXPECT_EQ(screen.PopupInterface_Panel->Left(), 402);
+    });
+    Run(script, screen);
+    EXPECT_EQ(SkillBar[7], BarSkills[2]);
+}
+
+TEST_F(CombatScreen, DraggingABarSlotSwapsItWithItsCooldown)
+{
+    for (const uint8_t layout : {0, 1}) {
+        SCOPED_TRACE(int(layout));
+        TForm15& screen = Start(layout);
+        PlayerCooldowns[6] = 3;
+        PlayerCooldowns[9] = 0;
+        const Point six = Middle(*screen.AbilityButton[6]);
+        const Point nine = Middle(*screen.AbilityButton[9]);
+        const Point special = Middle(*screen.AbilityButton[BarSlot::ShipSpecial]);
+        ScriptedEventSource script;
+        BoxRecorder boxes(script);
+        script.Press(six.x, six.y).Wait(600).MoveToPoint(six.x + 10, six.y).MoveToPoint(nine.x, nine.y);
+        script.Release(nine.x, nine.y);
+        script.Call([&] {
+            EXPECT_EQ(SkillBar[6], BarSkills[4]);
+            EXPECT_EQ(SkillBar[9], BarSkills[1]);
+            EXPECT_EQ(PlayerCooldowns[9], 3);
+            EXPECT_EQ(PlayerCooldowns[6], 0);
+            EXPECT_EQ(Form15->AbilityButton[9]->Hint, GetCombatSkillName(BarSkills[1]) + " [Right-click for info]");
+            EXPECT_EQ(Form15_Big->AbilityButton[6]->Hint, GetCombatSkillName(BarSkills[4]) + " [Right-click for info]");
+        });
+        // Dropped on the ship special's button on the first page: nothing moves.
+        script.Press(nine.x, nine.y).Wait(600).MoveToPoint(nine.x + 10, nine.y).MoveToPoint(special.x, special.y);
+        script.Release(special.x, special.y);
+        Run(script, screen);
+        EXPECT_EQ(SkillBar[9], BarSkills[1]);
+        EXPECT_EQ(SkillBar[BarSlot::ShipSpecial], Skill::ShipSpecial);
+        EXPECT_TRUE(boxes.Topics().empty());
+    }
+}
+
+TEST_F(CombatScreen, InBlindModeASkillIsCarriedToTheSecondPage)
+{
+    TForm15& screen = Start(0);
+    BlindMode = 1;
+    UpdateCombatBlindLabels();
+    Label& down = *screen.BlindCompatibility_Label[22];
+    ASSERT_TRUE(down.Visible());
+    const int32_t carried = SkillBar[8];
+    const Point eight = Middle(*screen.AbilityButton[8]);
+    const Point downAt = Middle(down);
+    const Point five = Middle(*screen.AbilityButton[5]);
+    ScriptedEventSource script;
+    BoxRecorder boxes(script);
+    script.Press(eight.x, eight.y).Wait(600).MoveToPoint(downAt.x, downAt.y).MoveToPoint(five.x, five.y);
+    script.Release(five.x, five.y);
+    Run(script, screen);
+    EXPECT_EQ(SkillBarPage, 1);
+    EXPECT_EQ(SkillBar[BarSlot::FirstSecondPage], carried);
+    EXPECT_EQ(SkillBar[8], 0);
+    EXPECT_EQ(screen.BlindCompatibility_Label[6]->Caption(), GetCombatSkillName(carried));
+}
+
+TEST_F(CombatScreen, TheEnemysMessagesArePacedByTheirTimer)
+{
+    for (const int32_t interval : {DefaultMessageInterval, 2 * DefaultMessageInterval}) {
+        SCOPED_TRACE(interval);
+        EnemyMessageInterval = interval;
+        TForm15& screen = Start(0);
+        size_t lines = 0;
+        ScriptedEventSource script;
+        BoxRecorder boxes(script);
+        PlayerShip[Ship::ActionPoints] = 4;  // ends without asking "Really?"
+        script.Click(*screen.Label1);
+        script.Call([&] {
+            EXPECT_EQ(PlayerShip[Ship::ActionPoints], NotPlayersTurn);
+            // The enemy's action waits for its message timer, whether it put up a message or only
+            // wrote its log line.
+            EXPECT_TRUE(Form15->TimerEnemyMessage->Enabled());
+            lines = CombatLogLines().size();
+        });
+        script.Wait(uint64_t(interval) - 1).Call([&] { EXPECT_EQ(CombatLogLines().size(), lines); });
+        script.Wait(2).Call([&] { EXPECT_GT(CombatLogLines().size(), lines); });
+        Run(script, screen);
+        EXPECT_TRUE(boxes.Topics().empty());
+    }
+}
+
+TEST_F(CombatScreen, ClosingAnUndecidedCombatAsksToQuitTheGame)
+{
+    TForm15& screen = Start(0);
+    ScriptedEventSource script;
+    BoxRecorder boxes(script);
+    boxes.Answer("FMessage4", 2);
+    script.CloseWindow();
+    // Once the box is answered the screen is still up; then the combat closes it itself.
+    bool stayed = false;
+    const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
+    script.SetIdlePolicy([&](ScriptedEventSource& s) {
+        if (answerBoxes(s)) return true;
+        if (stayed) return false;
+        stayed = screen.Visible();
+        s.Call(CloseCombatScreen);
+        return true;
+    });
+    screen.ShowModal();
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].topic, "Quit game?");
+    EXPECT_EQ(GameEnded, 0);
+    EXPECT_EQ(CombatCloseAllowed, 0);
+}
+
+TEST_F(CombatScreen, ScreenshotsMidCombatAndInBlindModeInBothLayouts)
+{
+    for (const uint8_t layout : {0, 1}) {
+        for (const uint8_t blind : {0, 1}) {
+            TForm15& screen = Start(layout);
+            BlindMode = blind;
+            PlayerShip[Ship::ReinforcementCountdown] = 3;
+            AddPlayerEffect(Skill::Evading);
+            AddEnemyEffect(Skill::Taunt);
+            RefreshCombatScreen();
+            ScriptedEventSource script;
+            BoxRecorder boxes(script);
+            script.Click(*screen.AbilityButton[BarSlot::Guns]);
+            script.Call([&] {
+                std::string name = std::string("combat_") + (layout ? "large" : "normal") + (blind ? "_blind" : "_fight");
+                Save(screen, name);
+            });
+            Run(script, screen);
+        }
+    }
+    BlindMode = 0;
+}
+
+} // namespace
