@@ -4,6 +4,7 @@
 #include "simulation/MissionOffers.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
+#include "state/IntMath.h"
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
@@ -67,7 +68,9 @@ ShipPurchaseRefusal CheckShipPurchase(int32_t shipType)
 
 void TradeInShip(int32_t shipType, int32_t faction)
 {
-    Player[PlayerF::Credits] -= GetShipClassValue(shipType, ShipAttr::Price) - GetShipTradeInValue();
+    // A trade-in above the price is paid out; a damaged save's fortune near the limit stays there.
+    Player[PlayerF::Credits] =
+        SatSub(Player[PlayerF::Credits], GetShipClassValue(shipType, ShipAttr::Price) - GetShipTradeInValue());
     PlayerShip[Ship::ShipClass] = shipType;
     PlayerShip[Ship::Faction] = faction;
     PlayerShip[Ship::ShipyardFaction] = faction;
@@ -86,8 +89,9 @@ void TradeInShip(int32_t shipType, int32_t faction)
 int32_t TopUpCrew()
 {
     const int32_t minimum = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::MinCrew);
-    const int32_t crew = PlayerShip[Ship::Crewmen] + PlayerShip[Ship::Officers] + PlayerShip[Ship::Pirates];
+    const int64_t crew = int64_t(PlayerShip[Ship::Crewmen]) + PlayerShip[Ship::Officers] + PlayerShip[Ship::Pirates];
     if (crew >= minimum) return 0;
-    PlayerShip[Ship::Crewmen] += minimum - crew;
-    return minimum - crew;
+    const int32_t joined = Clamp32(minimum - crew);
+    PlayerShip[Ship::Crewmen] = SatAdd(PlayerShip[Ship::Crewmen], joined);
+    return joined;
 }

@@ -21,6 +21,7 @@
 #include "platform/Shape.h"
 #include "platform/Timer.h"
 #include "platform/ScriptedEventSource.h"
+#include "platform/Timer.h"
 #include "shell/BoxRecorder.h"
 #include "shell/MessageBoxScreens.h"
 #include "shell/TutorialPanelRegistry.h"
@@ -327,7 +328,9 @@ TEST_F(CombatScreen, TheEnemysMessagesArePacedByTheirTimer)
         script.Click(*screen.Label1);
         script.Call([&] {
             EXPECT_EQ(PlayerShip[Ship::ActionPoints], NotPlayersTurn);
-            EXPECT_TRUE(screen.EnemyMessage1.shape->Visible());
+            // The enemy's action waits for its message timer, whether it put up a message or only
+            // wrote its log line.
+            EXPECT_TRUE(Form15->TimerEnemyMessage->Enabled());
             lines = CombatLogLines().size();
         });
         script.Wait(uint64_t(interval) - 1).Call([&] { EXPECT_EQ(CombatLogLines().size(), lines); });

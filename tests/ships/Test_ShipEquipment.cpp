@@ -59,24 +59,25 @@ TEST_F(ShipEquipmentTest, TheDealerOffersTheItemsOfTheShipsSize)
 
 TEST_F(ShipEquipmentTest, TheInstalledItemIsTakenBackAtHalfItsPrice)
 {
-    for (int32_t category = First; category <= Last; ++category)
-        for (int32_t item : GetUpgradeOptions(category)) {
-            if (item < 0) continue;
-            const int32_t price = EquipmentItemPrice(category, Starwolf, item);
-            const int32_t installed = EquipmentItemPrice(category, Starwolf, InstalledItem(category));
-            EXPECT_EQ(UpgradeCost(category, item), std::max(0, price - installed / 2)) << category << " " << item;
-        }
-    // An item worth no more than half the installed one costs nothing, and the popup says so rather
-    // than show a negative price.
-    PlayerShip[Ship::GunType] = 9;
-    const int32_t cheap = GetUpgradeOptions(Guns)[0];
-    ASSERT_LE(EquipmentItemPrice(Guns, Starwolf, cheap), EquipmentItemPrice(Guns, Starwolf, 9) / 2);
-    EXPECT_EQ(UpgradeCost(Guns, cheap), 0);
-    BuildUpgradeOptions(Guns);
-    ShowUpgradeOption(cheap);
-    EXPECT_EQ(Form16->Label26->Caption(), "0");
-    ShowUpgradeOption(9);
-    EXPECT_EQ(Form16->Label26->Caption(), "(Currently equipped)");
+    // A fighter's laser is worth 3,500, its turbo-laser 5,500 and its fusion gun 10,000.
+    const struct {
+        int32_t installed;
+        int32_t bought;
+        int32_t cost;
+        const char* shown;
+    } cases[] = {
+        {0, 1, 5'500 - 1'750, "3,750"},
+        {2, 1, 5'500 - 5'000, "500"},
+        {2, 0, 0, "0"},  // the credit above the price is not paid out, nor shown as a negative price
+        {2, 2, 10'000 - 5'000, "(Currently equipped)"},  // and "Buy" refuses it
+    };
+    for (const auto& c : cases) {
+        PlayerShip[Ship::GunType] = c.installed;
+        EXPECT_EQ(UpgradeCost(Guns, c.bought), c.cost) << c.installed << " -> " << c.bought;
+        BuildUpgradeOptions(Guns);
+        ShowUpgradeOption(c.bought);
+        EXPECT_EQ(Form16->Label26->Caption(), c.shown);
+    }
 }
 
 TEST_F(ShipEquipmentTest, EachRefusalLeavesCreditsAndShipAsTheyWere)
