@@ -187,7 +187,7 @@ TEST_F(PlanetScreen, BuyingACompanyCostsItsPriceAndOpensItsScreen)
     bool companyShown = false;
     script.Click("FMessage2", "Interface6")
         .Call([&] { companyShown = Form31->Modal(); })
-        .Click("Form31", "Interface12");
+        .Click("Form31", "Interface10");
     Form6->Label8Click(*Form6->Image1);
     EXPECT_TRUE(companyShown);
     EXPECT_EQ(Player[PlayerF::Credits], 0);
