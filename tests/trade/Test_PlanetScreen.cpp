@@ -151,7 +151,7 @@ TEST_F(PlanetScreen, AnIndependentCaptainIsReceivedAndAnOwnFactionPlanetServesEv
     script.Call([&] { barPicture = Form20->Interface3->PictureName(); })
         .Click("Form20", "Interface7")
         .Call([&] { bank = Form32->Modal(); })
-        .Click("Form32", "Interface12")
+        .Click("Form32", "Interface10")
         .Call([&] { shipyard = Form19->Modal(); })
         .Click(*Form19->Interface35)
         .Call([&] { equipment = Form16->Modal(); })
