@@ -6,12 +6,18 @@
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 
-bool PayEnemyAction(int32_t cost)
+bool PayEnemyActionWithoutWaiting(int32_t cost)
 {
     if (EnemyShip[Ship::ActionPoints] < cost) return false;
     EnemyShip[Ship::ActionPoints] -= cost;
-    EnemyShip[Ship::EnemyWaitingForTimer] = 1;
     StartEnemyMessageTimer();
+    return true;
+}
+
+bool PayEnemyAction(int32_t cost)
+{
+    if (!PayEnemyActionWithoutWaiting(cost)) return false;
+    EnemyShip[Ship::EnemyWaitingForTimer] = 1;
     return true;
 }
 

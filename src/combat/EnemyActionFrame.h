@@ -12,6 +12,9 @@ inline constexpr int32_t RollCap = 90;
 // enemy-message timer (EnemyShip field 97 := 1) and starts that timer. Otherwise false, and nothing
 // changes.
 bool PayEnemyAction(int32_t cost);
+// The same for the few actions after which the enemy's turn goes on at once: the timer still runs,
+// to take the message away.
+bool PayEnemyActionWithoutWaiting(int32_t cost);
 // A percentage roll of the combat rules: Random(100) + 1 below `chance`.
 bool RollBelow(int32_t chance);
 // The enemy's message, with its log line in the player's colour (the deed is felt on the player's ship).

@@ -3,9 +3,12 @@
 #include "combat/CombatScreens.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"
+#include "combat/EnemyActivations.h"
+#include "combat/EnemyEscapes.h"
 #include "combat/EnemyGunAttacks.h"
 #include "combat/EnemyMissileActions.h"
 #include "combat/EnemyStunAttacks.h"
+#include "combat/EnemySupportActions.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
@@ -16,10 +19,9 @@ namespace {
 
 void Perform(int32_t skill)
 {
-    if (IsEnemyGunAttack(skill)) {
-        EnemyGunAttack(skill);
-        return;
-    }
+    if (IsEnemyGunAttack(skill)) return EnemyGunAttack(skill);
+    if (IsEnemyActivation(skill)) return EnemyActivation(skill);
+    if (IsEnemySupportAction(skill)) return EnemySupportAction(skill);
     switch (skill) {
     case Skill::FireMissiles: EnemyFireMissiles(); break;
     case Skill::Ecm: EnemyEcm(); break;
@@ -28,6 +30,12 @@ void Perform(int32_t skill)
     case Skill::Ramming:
     case Skill::Ramming2: EnemyRamming(skill); break;
     case Skill::LaunchInterceptor: EnemyLaunchInterceptor(); break;
+    case Skill::Flee:
+    case Skill::Cloak:
+    case Skill::HideInNebula: EnemyEscape(skill); break;
+    case Skill::CloseDistance:
+    case Skill::BreakOut: EnemyEndRangeEvent(skill); break;
+    case Skill::Arithmetics: EnemyArithmetics(); break;
     default: break;
     }
 }

@@ -29,6 +29,11 @@ constexpr int PanelMargin = 4;
 constexpr int PopupWidth = 379;
 constexpr int PopupHeight = 461;
 
+constexpr Rect TutorialPanelBounds{270, 150, 254, 230};
+constexpr Point TutorialMinimizedAt{270, 330};
+constexpr Rect ClickMarkerSize{0, 0, 36, 36};
+constexpr int MarkerBlinkMs = 1000;
+
 constexpr int SpecialEventPoints = 72;
 constexpr int BlindLabelPoints = 8;
 constexpr Color ShipBackground = Colors::Black;
@@ -182,6 +187,7 @@ TForm15::TForm15(const ScreenLayout& layout)
     AddPanelsAndLabels();
     AddPopup();
     AddTimers();
+    AddTutorial();
     BindInput();
 }
 
@@ -339,8 +345,8 @@ void TForm15::AddPanelsAndLabels()
     blind(16, {9, 405, 209, 22});
     blind(17, {}, PlayerMissileView.panel);
     blind(18, {}, EnemyMissileView.panel);
-    blind(19, {38, 99, 168, 16});
-    blind(20, {590, 99, 168, 16});
+    blind(19, {30, 86, 184, 30});
+    blind(20, {582, 86, 184, 30});
     blind(21, {706, 462, 24, 24});
     blind(22, {706, 520, 24, 30});
 
@@ -389,6 +395,16 @@ void TForm15::AddTimers()
     EnemyFireGunImageTimer->OnTimer = [this](Timer& t) { ShipLookTimer(t, true); };
     EnemyShieldTimer->OnTimer = [this](Timer& t) { ShipLookTimer(t, true); };
     SkillIconDragTimer->OnTimer = [this](Timer&) { SkillIconDragTimerTimer(); };
+}
+
+void TForm15::AddTutorial()
+{
+    Tutorial.Build(*this, layout_.Place("TutorialMessage_Panel", TutorialPanelBounds), layout_.Scale(TutorialMinimizedAt),
+                   {});
+    TutorialClick_Panel = AddImage("TutorialClick_Panel", ClickMarkerSize, layout_.Prefixed("TutorialArrow.jpg"), "Click");
+    TutorialClick_Panel->Hide();
+    TutorialTimer1 = AddTimer("TutorialTimer1", MarkerBlinkMs, false);
+    TutorialTimer1->OnTimer = [this](Timer&) { TutorialTimer1Timer(); };
 }
 
 TForm15* CombatScreenInUse() { return ScreenOfLayoutInUse(Form15, Form15_Big); }

@@ -14,6 +14,8 @@
 
 #include "platform/Form.h"
 #include "shell/CloseLock.h"
+#include "shell/TutorialPanel.h"
+#include "shell/TutorialPanelRegistry.h"
 
 #include <array>
 #include <cstdint>
@@ -113,6 +115,11 @@ public:
     // Each layout's own: a press on a bar button becomes a drag when held this long.
     Timer* SkillIconDragTimer = nullptr;
 
+    // The tutorial's panel and its blinking click marker; the tutorial steps fill and place them.
+    TutorialPanel Tutorial;
+    Image* TutorialClick_Panel = nullptr;
+    Timer* TutorialTimer1 = nullptr;
+
     // 0 nothing lit, 1 "End this turn", 2 the popup's "Close".
     int32_t HoverState = 0;
 
@@ -139,6 +146,7 @@ private:
     void AddPanelsAndLabels();
     void AddPopup();
     void AddTimers();
+    void AddTutorial();
 
     // Input (Screen_ShipCombatInput.cpp).
     void FixedButtonMouseDown(int button, MouseButton mouse);
@@ -169,6 +177,10 @@ private:
     void TimerPlayerMessageTimer();
     void TimerEnemyMessageTimer();
     void ShipLookTimer(Timer& timer, bool enemySide);
+    void TutorialTimer1Timer();
+    void HideTutorial();
+
+    TutorialPanelRegistration tutorialRegistration_{[this] { HideTutorial(); }};
 };
 
 class TForm15_Big : public TForm15 {

@@ -51,6 +51,25 @@ void TForm15::TimerEnemyMessageTimer()
     }
 }
 
+// The normal layout's blink drives both markers, the large layout's its own.
+void TForm15::TutorialTimer1Timer()
+{
+    if (TutorialActive != 1) return;
+    if (this != Form15) {
+        TutorialClick_Panel->SetVisible(!TutorialClick_Panel->Visible());
+        return;
+    }
+    ForBothCombatLayouts(
+        [](TForm15& screen) { screen.TutorialClick_Panel->SetVisible(!screen.TutorialClick_Panel->Visible()); });
+}
+
+void TForm15::HideTutorial()
+{
+    TutorialTimer1->SetEnabled(false);
+    TutorialClick_Panel->Hide();
+    Tutorial.HideAll();
+}
+
 // The event intro comes with the story dialog.
 void ShowCombatEventIntro() {}
 

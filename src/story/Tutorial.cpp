@@ -1,5 +1,6 @@
 #include "story/Tutorial.h"
 
+#include "combat/CombatScreens.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "shell/MessageBoxes.h"
@@ -11,6 +12,7 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
+#include "state/records/ShipRecord.h"
 #include "travel/Screen_Travel.h"
 
 namespace {
@@ -19,6 +21,7 @@ constexpr int32_t LastStep = 38;
 // Steps 1 to 3 guide the new captain's screens; the game itself begins with step 4.
 constexpr int32_t FirstStepInGame = 4;
 constexpr int32_t MissionCombatStep = 13;
+constexpr int32_t EndTurnStep = 18;
 constexpr int32_t AfterMissionCombatStep = 20;
 constexpr int32_t TargetLockSkill = 6;
 // Where the TRADE icon of the travel screen's control panel sits, in the normal layout.
@@ -98,6 +101,14 @@ void BeginTutorialStep4()
 }
 
 void BeginTutorialStep13() { TutorialStep = MissionCombatStep; }
+
+void EndTutorialStep17()
+{
+    PlayerShip[Ship::ActionPoints] = 0;
+    UpdateActionPointDisplay();
+}
+
+void BeginTutorialStep18() { TutorialStep = EndTurnStep; }
 
 void BeginTutorialStep20() { TutorialStep = AfterMissionCombatStep; }
 

@@ -25,6 +25,10 @@ void EndTutorialStep3();
 void BeginTutorialStep4();
 // Step 13: the first mission combat has begun (fire a missile).
 void BeginTutorialStep13();
+// Step 17 ends when the guns have fired: the action points are spent, so that ending the turn
+// (step 18) follows.
+void EndTutorialStep17();
+void BeginTutorialStep18();
 // Step 20: the mission combat is over (fly to the planet).
 void BeginTutorialStep20();
 

@@ -11,6 +11,7 @@
 #include "simulation/MissionProgress.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/ShipRecord.h"
+#include "trade/GalaxyMap.h"
 #include "trade/MissionBoard.h"
 #include "trade/MissionTexts.h"
 #include "trade/PlanetScreen.h"
@@ -217,6 +218,7 @@ void TForm13::SpeedButton3Click(Control&)
 void TForm13::SpeedButton2Click(Control&)
 {
     PlayButtonSound();
+    OpenGalaxyMap();
 }
 
 void TForm13::SpeedButton1Click(Control&)

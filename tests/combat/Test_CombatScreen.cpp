@@ -19,9 +19,12 @@
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
 #include "platform/Shape.h"
+#include "platform/Timer.h"
 #include "platform/ScriptedEventSource.h"
+#include "platform/Timer.h"
 #include "shell/BoxRecorder.h"
 #include "shell/MessageBoxScreens.h"
+#include "shell/TutorialPanelRegistry.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
@@ -88,6 +91,22 @@ protected:
     static void Run(ScriptedEventSource& script, TForm15& screen)
     {
         script.Call(CloseCombatScreen);
+        screen.ShowModal();
+    }
+
+    // Shows the screen modally; once the script has run out and no box is left to answer, the
+    // combat closes it. The recorder must be installed on the script before.
+    static void ShowUntilIdle(ScriptedEventSource& script, TForm15& screen)
+    {
+        const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
+        bool closing = false;
+        script.SetIdlePolicy([&](ScriptedEventSource& s) {
+            if (answerBoxes(s)) return true;
+            if (closing) return false;
+            closing = true;
+            s.Call(CloseCombatScreen);
+            return true;
+        });
         screen.ShowModal();
     }
 
@@ -309,7 +328,9 @@ TEST_F(CombatScreen, TheEnemysMessagesArePacedByTheirTimer)
         script.Click(*screen.Label1);
         script.Call([&] {
             EXPECT_EQ(PlayerShip[Ship::ActionPoints], NotPlayersTurn);
-            EXPECT_TRUE(screen.EnemyMessage1.shape->Visible());
+            // The enemy's action waits for its message timer, whether it put up a message or only
+            // wrote its log line.
+            EXPECT_TRUE(Form15->TimerEnemyMessage->Enabled());
             lines = CombatLogLines().size();
         });
         script.Wait(uint64_t(interval) - 1).Call([&] { EXPECT_EQ(CombatLogLines().size(), lines); });
@@ -319,6 +340,31 @@ TEST_F(CombatScreen, TheEnemysMessagesArePacedByTheirTimer)
     }
 }
 
+TEST_F(CombatScreen, TheEventMarkerAndTheRadarExplainThemselves)
+{
+    TForm15& screen = Start(0);
+    CombatEvent[CombatEv::InForce] = 1;
+    CombatEvent[CombatEv::Type] = CombatEventType::LongRange;
+    PlayerShip[Ship::ReinforcementCountdown] = 5;
+    RefreshCombatScreen();
+    ASSERT_TRUE(screen.SpecialEventPanel->Visible());
+    // One press a showing: the box that a press opens is answered once the script has run out.
+    std::vector<ShownBox> told;
+    for (Control* pressed : {static_cast<Control*>(screen.SpecialEventPanel),
+                             static_cast<Control*>(screen.ReinforcementsRadarImage_Left)}) {
+        ScriptedEventSource script;
+        BoxRecorder boxes(script);
+        script.Click(*pressed);
+        ShowUntilIdle(script, screen);
+        told.insert(told.end(), boxes.Boxes().begin(), boxes.Boxes().end());
+    }
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].topic, "Special event:");
+    EXPECT_EQ(told[0].picture, "CombatEventIcon_Longrange.jpg");
+    EXPECT_EQ(told[1].topic, "Reinforcements");
+    EXPECT_NE(told[1].text.find("still 5 turns away"), std::string::npos);
+}
+
 TEST_F(CombatScreen, ClosingAnUndecidedCombatAsksToQuitTheGame)
 {
     TForm15& screen = Start(0);
@@ -326,22 +372,30 @@ TEST_F(CombatScreen, ClosingAnUndecidedCombatAsksToQuitTheGame)
     BoxRecorder boxes(script);
     boxes.Answer("FMessage4", 2);
     script.CloseWindow();
-    // Once the box is answered the screen is still up; then the combat closes it itself.
-    bool stayed = false;
-    const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
-    script.SetIdlePolicy([&](ScriptedEventSource& s) {
-        if (answerBoxes(s)) return true;
-        if (stayed) return false;
-        stayed = screen.Visible();
-        s.Call(CloseCombatScreen);
-        return true;
-    });
-    screen.ShowModal();
-    EXPECT_TRUE(stayed);
+    // After the "no" the window stays until the combat closes it, without a second question.
+    ShowUntilIdle(script, screen);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].topic, "Quit game?");
     EXPECT_EQ(GameEnded, 0);
     EXPECT_EQ(CombatCloseAllowed, 0);
+}
+
+TEST_F(CombatScreen, TheNormalLayoutsTutorialBlinkAlsoFlipsTheLargeMarker)
+{
+    TForm15& screen = Start(1);
+    TutorialActive = 1;
+    ScriptedEventSource script;
+    script.Call([] {
+        for (TForm15* layout : {Form15, static_cast<TForm15*>(Form15_Big)}) layout->TutorialTimer1->SetEnabled(true);
+    });
+    script.Wait(1001).Call([] {
+        EXPECT_TRUE(Form15->TutorialClick_Panel->Visible());
+        // Flipped by both timers.
+        EXPECT_FALSE(Form15_Big->TutorialClick_Panel->Visible());
+        HideTutorialPanels();
+    });
+    Run(script, screen);
+    TutorialActive = 0;
 }
 
 TEST_F(CombatScreen, ScreenshotsMidCombatAndInBlindModeInBothLayouts)

@@ -2,26 +2,20 @@
 #include "combat/GunSpecials.h"
 #include "combat/HitChance.h"
 #include "state/GameData_Equipment.h"
-#include "state/Random.h"
 #include "state/records/MissileRecord.h"
 
 #include <functional>
 
 namespace {
 
-using GunSpecials = CombatTurnTest;
-
-// A seed whose first Random(100) satisfies `wanted`, so that a test knows whether a special fires.
-uint64_t SeedWithFirstRoll(const std::function<bool(int32_t)>& wanted)
-{
-    for (uint64_t seed = 1;; ++seed) {
-        SeedRandom(seed);
-        if (wanted(Random(100))) {
-            SeedRandom(seed);
-            return seed;
-        }
+class GunSpecials : public CombatTurnTest {
+protected:
+    // Seeds so that the special's roll, Random(100), satisfies `wanted`.
+    static void SeedFirstRoll(const std::function<bool(int32_t)>& wanted)
+    {
+        SeedForDraws([&](const std::vector<int32_t>& draws) { return wanted(draws[0]); }, 1);
     }
-}
+};
 
 struct Case {
     const char* name;
@@ -66,7 +60,7 @@ TEST_F(GunSpecials, ThePlayersGunModelsFireTheirSpecialsOnTheirRolls)
         PlayerShip[Ship::GunType] = c.model;
         PlayerShip[Ship::Shields] = 50;
         EnemyMissile[Missile::Flying] = c.missileInFlight ? 1 : 0;
-        SeedWithFirstRoll([&](int32_t roll) { return (roll < Threshold(c.model)) == c.fires; });
+        SeedFirstRoll([&](int32_t roll) { return (roll < Threshold(c.model)) == c.fires; });
         EXPECT_EQ(ApplyPlayerGunSpecial(c.damage), c.expectedDamage) << c.name;
         EXPECT_EQ(PlayerShip[Ship::Shields], 50 + c.ownShieldChange) << c.name;
         if (c.logLine) {
@@ -95,14 +89,14 @@ TEST_F(GunSpecials, LeechStopsAtTheShipsMostShields)
 TEST_F(GunSpecials, TheDisruptorStunsTheOtherSideEvenOnAMiss)
 {
     PlayerShip[Ship::GunType] = GunModel::Disruptor;
-    SeedWithFirstRoll([](int32_t roll) { return roll < 5; });
+    SeedFirstRoll([](int32_t roll) { return roll < 5; });
     EXPECT_EQ(ApplyPlayerGunSpecial(0), 0);
     EXPECT_GT(FindPlayerEffect(Skill::Emp), 0) << "the player's EMP holds the enemy";
     EXPECT_TRUE(Logged("EMP effect! The impact of your disruptor beams cause an electro magnetic pulse (EMP) that "
                        "stuns the enemy ship!"));
 
     EnemyShip[Ship::GunType] = GunModel::Disruptor;
-    SeedWithFirstRoll([](int32_t roll) { return roll < 5; });
+    SeedFirstRoll([](int32_t roll) { return roll < 5; });
     ApplyEnemyGunSpecial(12);
     EXPECT_GT(FindEnemyEffect(Skill::Emp), 0) << "the enemy's EMP stuns the player";
     EXPECT_TRUE(Logged("EMP effect! The impact of the enemy disruptor beams causes an electro magnetic pulse (EMP) "
@@ -120,7 +114,7 @@ TEST_F(GunSpecials, TheEnemysSpecialsUseItsOwnRowsAndWordsAndTheMinigunSilencesT
 
     EnemyShip[Ship::GunType] = GunModel::Gatling;
     PlayerMissile[Missile::Flying] = 1;
-    SeedWithFirstRoll([](int32_t roll) { return roll < 10; });
+    SeedFirstRoll([](int32_t roll) { return roll < 10; });
     ApplyEnemyGunSpecial(25);
     EXPECT_EQ(PlayerMissile[Missile::Flying], 0);
     EXPECT_EQ(CombatLogLines().back().text, "Missile destroyed! The enemy barrage has hit your missile and destroyed it!");
@@ -131,12 +125,12 @@ TEST_F(GunSpecials, TheEnemysSpecialsUseItsOwnRowsAndWordsAndTheMinigunSilencesT
     EnemyShip[Ship::ShipClass] = minigunClass;
     EnemyShip[Ship::GunType] = GunModel::Fusion;
     SetEffect(EnemyEffects, 1, Skill::ShipSpecial, 3);
-    SeedWithFirstRoll([](int32_t roll) { return roll < 5; });
+    SeedFirstRoll([](int32_t roll) { return roll < 5; });
     const size_t lines = CombatLogLines().size();
     EXPECT_EQ(ApplyEnemyGunSpecial(30), 30);
     EXPECT_EQ(CombatLogLines().size(), lines);
     EnemyEffects[1][Effect::Active] = 0;
-    SeedWithFirstRoll([](int32_t roll) { return roll < 5; });
+    SeedFirstRoll([](int32_t roll) { return roll < 5; });
     EXPECT_EQ(ApplyEnemyGunSpecial(30), 60);
     EXPECT_EQ(CombatLogLines().back().text,
               "Double damage! The enemies fusion cannons cause double damage this time (Gun special ability)!");

@@ -1,0 +1,44 @@
+#include "combat/PlayerActionFrame.h"
+
+#include "combat/CombatLog.h"
+#include "combat/CombatScreens.h"
+#include "combat/CombatSide.h"
+#include "shell/MessageBoxes.h"
+#include "state/Variables.h"
+#include "state/records/ShipRecord.h"
+
+void RefusePlayerAction(const std::string& topic, const std::string& reason, const std::string& logPrefix)
+{
+    ShowInformation(topic, reason);
+    LogPlayerLine(logPrefix + reason);
+}
+
+void ShowNotEnoughAp()
+{
+    ShowInformation("Not enough AP!",
+                    "In this game every combat action uses up action-points (AP). For this action you do not have "
+                    "enough AP left. Your AP is displayed as a progress bar at the left bottom of the screen above "
+                    "your shields.");
+}
+
+bool PayPlayerActionPoints(int32_t cost)
+{
+    if (cost > PlayerShip[Ship::ActionPoints]) {
+        ShowNotEnoughAp();
+        return false;
+    }
+    PlayerShip[Ship::ActionPoints] -= cost;
+    return true;
+}
+
+void ConsumePlayerEffect(int32_t skill)
+{
+    PlayerCombatSide().RemoveEffect(skill);
+    UpdateActiveEffectIcons();
+}
+
+void ConsumeEnemyEffect(int32_t skill)
+{
+    EnemyCombatSide().RemoveEffect(skill);
+    UpdateActiveEffectIcons();
+}

@@ -1,0 +1,16 @@
+// What every action of the player's ship does alike: a refusal in the information box with its
+// log line, the action points checked and paid, effects used up, and the player's message panel.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The information box with `topic` and `reason`, then the log line `logPrefix` + `reason`.
+void RefusePlayerAction(const std::string& topic, const std::string& reason, const std::string& logPrefix);
+// The box that tells the player the action points do not cover an action.
+void ShowNotEnoughAp();
+// Pays `cost` of the player's action points; when they do not cover it, ShowNotEnoughAp and false.
+bool PayPlayerActionPoints(int32_t cost);
+// Uses up an active effect of that side (its slot is freed) and redraws the effect icons.
+void ConsumePlayerEffect(int32_t skill);
+void ConsumeEnemyEffect(int32_t skill);
