@@ -112,7 +112,7 @@ void UpdateCompanies()
         for (int32_t location = 1; location <= LastLocation; ++location) {
             TDataRow& row = Locations[system][location];
             if (row[Loc::Exists] <= 0 || row[Loc::PropertyOwned] <= 0 || row[Loc::Kind] <= 0) continue;
-            row[Loc::PropertyDayCounter] += 1;
+            SatAddTo(row[Loc::PropertyDayCounter], 1);
             if (row[Loc::PropertyDayCounter] < DaysPerWeek) continue;
             row[Loc::PropertyDayCounter] = 0;
             SettleWeek(system, location);

@@ -180,6 +180,13 @@ TEST_F(CompanyWeek, SalesAndCostsSaturateInsteadOfWrapping)
     LocationPrices[Home][Seat][SuperOre] = 2000000000;
     RunWeek();
     EXPECT_EQ(company[Loc::Balance], MinInt32);
+
+    // A day counter past the week, as a damaged save may hold it, settles the week at once.
+    Found(Industry, 1);
+    company[Loc::PropertyDayCounter] = MaxInt32;
+    UpdateCompanies();
+    EXPECT_EQ(company[Loc::PropertyDayCounter], 0);
+    EXPECT_EQ(company[Loc::Balance], 24800);
 }
 
 } // namespace
