@@ -101,6 +101,9 @@ void BeginTutorialStep4()
 }
 
 void BeginTutorialStep13() { TutorialStep = MissionCombatStep; }
+void BeginTutorialStep14() { TutorialStep = MissionCombatStep + 1; }
+void BeginTutorialStep15() { TutorialStep = MissionCombatStep + 2; }
+void BeginTutorialStep17() { TutorialStep = MissionCombatStep + 4; }
 
 void EndTutorialStep17()
 {

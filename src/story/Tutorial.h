@@ -25,6 +25,11 @@ void EndTutorialStep3();
 void BeginTutorialStep4();
 // Step 13: the first mission combat has begun (fire a missile).
 void BeginTutorialStep13();
+// Steps 14 to 17 follow the combat lesson's actions: a missile fired (14), a target lock or a
+// taunt (15), an ECM attempt (17).
+void BeginTutorialStep14();
+void BeginTutorialStep15();
+void BeginTutorialStep17();
 // Step 17 ends when the guns have fired: the action points are spent, so that ending the turn
 // (step 18) follows.
 void EndTutorialStep17();
