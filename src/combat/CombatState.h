@@ -25,6 +25,7 @@ inline constexpr int32_t Exploit = 15;
 inline constexpr int32_t Emp = 16;
 inline constexpr int32_t Exploit2 = 17;
 inline constexpr int32_t Recharge = 18;
+inline constexpr int32_t Disturb = 19;
 inline constexpr int32_t Mark = 20;
 inline constexpr int32_t EmpResistance = 21;
 inline constexpr int32_t FocusedShield = 22;
