@@ -1,6 +1,7 @@
 #include "crew/CreateCrewScreens.h"
 
 #include "crew/Screen_Bar.h"
+#include "crew/Screen_CrewHiring.h"
 #include "crew/Screen_HighScores.h"
 #include "crew/Screen_Message9.h"
 #include "crew/Screen_PersonalStatus.h"
@@ -22,4 +23,5 @@ void CreateCrewScreens()
     app.CreateScreen(Form26);
     app.CreateScreen(Form20);
     app.CreateScreen(Form39);
+    app.CreateScreen(Form21);
 }

@@ -1,5 +1,5 @@
 // The spaceport bar. Its least form so far: the bar's picture, which the planet screen chooses,
-// and the way back to the planet; drinks, hiring and retiring come with the bar's own work.
+// crew hiring and the way back to the planet; drinks and retiring come with the bar's own work.
 #pragma once
 
 #include "platform/Form.h"

@@ -42,16 +42,18 @@ std::string FormatMoney(int32_t amount)
     return negative ? "-" + text : text;
 }
 
-int32_t GetShipTradeInValue()
+int32_t GetShipTradeInValue() { return GetShipTradeInValue(PlayerShip); }
+
+int32_t GetShipTradeInValue(const TDataRow& ship)
 {
-    int32_t k = PlayerShip[Ship::ShipClass];
+    int32_t k = ship[Ship::ShipClass];
     int64_t value = GetShipClassValue(k, ShipAttr::Price) / 3;
-    value += GetMissilePrice(k, PlayerShip[Ship::MissileType]) / 2;
-    value += GetGunPrice(k, PlayerShip[Ship::GunType]) / 2;
-    value += GetEcmPrice(k, PlayerShip[Ship::EcmType]) / 2;
-    value += GetTargetingComputerPrice(k, PlayerShip[Ship::TargetingComputer]) / 2;
-    value += GetEnginePrice(k, PlayerShip[Ship::EngineType]) / 2;
-    value += GetCargoUpgradePrice(k, PlayerShip[Ship::CargoUpgrade]) / 2;
+    value += GetMissilePrice(k, ship[Ship::MissileType]) / 2;
+    value += GetGunPrice(k, ship[Ship::GunType]) / 2;
+    value += GetEcmPrice(k, ship[Ship::EcmType]) / 2;
+    value += GetTargetingComputerPrice(k, ship[Ship::TargetingComputer]) / 2;
+    value += GetEnginePrice(k, ship[Ship::EngineType]) / 2;
+    value += GetCargoUpgradePrice(k, ship[Ship::CargoUpgrade]) / 2;
     return Clamp32(value);
 }
 

@@ -2,6 +2,8 @@
 // wealth are worth, and how rewards and fame are handed out with the abilities that raise them.
 #pragma once
 
+#include "state/Variables.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,6 +11,8 @@
 std::string FormatMoney(int32_t amount);
 // The player's ship with its equipment, as a shipyard takes it in.
 int32_t GetShipTradeInValue();
+// The same for any ship row (the player's or the enemy's).
+int32_t GetShipTradeInValue(const TDataRow& ship);
 // The ship's trade-in value plus the credits (a debt lowers it).
 int32_t GetPlayerFortune();
 // The amount rounded up to the next figure of the fixed series 10, 25, 50 ... 10,000,000.

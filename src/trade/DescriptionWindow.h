@@ -4,6 +4,10 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/HoverPictures.h"
+
+#include <array>
+#include <cstdint>
 
 struct TargetText;
 
@@ -15,6 +19,11 @@ struct DescriptionNames {
     const char* picture;
     const char* faction;
     Rect nameBounds;          // the windows centre the name over slightly different widths
+    const char* closeCaption;
+    // The areas that take the "Close" button's highlight away: the large one over the panel, then
+    // the three at the button's edges.
+    std::array<const char*, 4> hoverResets;
+    int32_t* hoverState;      // 1 while "Close" is lit
 };
 
 class DescriptionWindow : public Form {
@@ -32,4 +41,10 @@ public:
 
 protected:
     explicit DescriptionWindow(const DescriptionNames& names);
+
+    // The "Close" button: picture Popup_Target_Interface6 with its caption.
+    virtual void CloseButtonClick() = 0;
+
+private:
+    HoverPictures hover_;
 };

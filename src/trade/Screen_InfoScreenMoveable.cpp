@@ -1,5 +1,11 @@
 #include "trade/Screen_InfoScreenMoveable.h"
 
+#include "audio/Sound.h"
+#include "platform/Panel.h"
+#include "travel/TravelRedraw.h"
+#include "travel/TravelScreenService.h"
+
+int32_t InfoWindowHoverState = 0;
 TForm35* Form35 = nullptr;
 
 TForm35::TForm35()
@@ -9,6 +15,29 @@ TForm35::TForm35()
                          .title = "Label45",
                          .picture = "Image2",
                          .faction = "Label46",
-                         .nameBounds = {16, 266, 206, 19}})
+                         .nameBounds = {16, 266, 206, 19},
+                         .closeCaption = "Label36",
+                         .hoverResets = {"Image5", "Image1", "Image3", "Image4"},
+                         .hoverState = &InfoWindowHoverState})
 {
+    SetDragBySurface(true);
+    OnClose = [this] { FormClose(); };
+}
+
+// The close-window sound plays here and again in FormClose.
+void TForm35::Label36Click()
+{
+    PlayButtonSound();
+    PlayCloseWindowSound();
+    Close();
+}
+
+// Back on the travel screen, its own target description takes over again.
+void TForm35::FormClose()
+{
+    if (!TravelScreenVisible()) return;
+    TargetDescriptionPanel->Hide();
+    Hide();
+    ShowTargetDescription();
+    PlayCloseWindowSound();
 }

@@ -8,6 +8,7 @@
 #include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
 #include "state/Variables.h"
+#include "trade/GalaxyMap.h"
 #include "trade/TradeActions.h"
 #include "trade/TradeDisplay.h"
 #include "trade/TradeWindow.h"
@@ -193,6 +194,7 @@ void TForm33::GoodLabelClick(int32_t good)
     PlayButtonSound();
     SelectedGood = good;
     RefreshTradeWindow();
+    RefreshGalaxyPrices();
 }
 
 void TForm33::QuantityClick(int step)
@@ -248,12 +250,10 @@ void TForm33::FormKeyDown(int& key, unsigned)
 {
     if (key != Keys::Up && key != Keys::Down) return;
     PlayButtonSound();
-    if (key == Keys::Up)
-        SelectedGood = SelectedGood - 1 < FirstTradeGood ? LastTradeGood : SelectedGood - 1;
-    else
-        SelectedGood = SelectedGood + 1 > LastTradeGood ? FirstTradeGood : SelectedGood + 1;
+    SelectedGood = GoodAfterArrowKey(SelectedGood, key == Keys::Up);
     key = 0;
     RefreshTradeWindow();
+    RefreshGalaxyPrices();
 }
 
 void TForm33::FormClose()
@@ -270,6 +270,7 @@ void RefreshTradeWindow()
     Form33->Refresh();
     const bool open = SelectedGood > 0 && Form33->TradePanel->Visible();
     ShowLocationPrices(open ? DescribeLocationPrices(SelectedGood) : LocationPriceTexts{});
+    if (GalaxyPricesWindowVisible()) MarkGalaxySystem(GalaxyPricesListedSystem());
 }
 
 bool TradeWindowVisible()

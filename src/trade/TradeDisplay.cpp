@@ -61,3 +61,9 @@ LocationPriceTexts DescribeLocationPrices(int32_t good)
     }
     return labels;
 }
+
+int32_t GoodAfterArrowKey(int32_t good, bool up)
+{
+    if (up) return good - 1 < FirstTradeGood ? LastTradeGood : good - 1;
+    return good + 1 > LastTradeGood ? FirstTradeGood : good + 1;
+}

@@ -33,6 +33,10 @@ struct TradeWindowText {
 
 TradeWindowText DescribeTradeWindow();
 
+// The good the Up or Down arrow selects after `good` in the trade and prices windows: the list
+// wraps round, and from no good (0) Up gives the last good and Down the first.
+int32_t GoodAfterArrowKey(int32_t good, bool up);
+
 // A text for the price label under each location 1..10 of the system view; "" hides the label.
 using LocationPriceTexts = std::array<std::string, LastLocation + 1>;
 

@@ -16,6 +16,8 @@
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
+#include "trade/Screen_GalaxyMap2.h"
+#include "trade/Screen_GalaxyTradeScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/Screen_TradeScreenMoveable.h"
@@ -142,7 +144,7 @@ void TForm2::FormClose()
     // window goes too, so that it cannot act on the finished game from over the start menu.
     const uint8_t soundEffects = PlaySoundEffects;
     PlaySoundEffects = 0;
-    for (Form* window : std::initializer_list<Form*>{Form33, Form37, Form35, Form40})
+    for (Form* window : std::initializer_list<Form*>{static_cast<Form*>(Form7_Expansion), Form33, Form36, Form37, Form35, Form40})
         if (window != nullptr && window->Visible()) window->Close();
     PlaySoundEffects = soundEffects;
 }

@@ -147,12 +147,13 @@ void SettleTyranny()
 bool IsPiracy(int32_t shipFaction)
 {
     const int32_t kind = EnemyShip[Ship::EnemyKind];
-    if (kind != Radar::KindCivilian && kind != Radar::KindMilitary) return false;
     const int32_t own = PlayerFaction();
+    if ((kind != Radar::KindCivilian && kind != Radar::KindMilitary) || shipFaction < 0 || shipFaction > LastFaction ||
+        own < 0 || own > LastFaction)
+        return false;
     if (shipFaction == own) return own != Fac::OwnFaction;
     if (own == 0) return shipFaction != 0;
-    return own > 0 && own <= LastFaction && shipFaction >= 0 && shipFaction <= LastFaction &&
-           Factions[own][Fac::AtWar(shipFaction)] == 0;
+    return Factions[own][Fac::AtWar(shipFaction)] == 0;
 }
 
 int32_t PiracyDetectionChance()

@@ -18,6 +18,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "trade/GalaxyMap.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/TradeWindow.h"
@@ -305,6 +306,7 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
         else
             OpenShipSensors();
         break;
+    case GalaxyMap: OpenGalaxyMap(); break;
     case Options: {
         const Point place = Layout().scalePercent == NormalLayoutPercent ? OptionsPanelPlace : LargeOptionsPanelPlace;
         OptionsPanel->SetLeft(place.x);
@@ -314,6 +316,7 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
             OptionsPanel->Hide();
         } else {
             OptionsPanel->Show();
+            OptionsPanel->BringToFront();  // over the system view's pictures
             PlayOpenWindowSound();
         }
         break;

@@ -80,6 +80,24 @@ TEST_F(EnemyGunAttacks, HitChanceByEffectsComputerAndAttack)
     }
 }
 
+// Against a bigger ship in the veteran mode, discipline, lock and computer lift the chance to 100:
+// it is held at 90, so a roll of 89 misses.
+TEST_F(EnemyGunAttacks, TheHitChanceIsHeldAt90)
+{
+    for (const bool hit : {true, false}) {
+        Arrange();
+        ReadyPlayerShipForCombat(6);
+        PlayerShip[Ship::Shields] = 1000;
+        VeteranMode = 1;
+        SetEffects(EnemyEffects, {Skill::Discipline, Skill::TargetLock});
+        EnemyShip[Ship::TargetingComputer] = 2;
+        SeedRoll(hit ? 88 : 89);
+        ResolveEnemyAction(Skill::FireGuns);
+        VeteranMode = 0;
+        EXPECT_EQ(PlayerShip[Ship::Shields] < 1000, hit);
+    }
+}
+
 TEST_F(EnemyGunAttacks, DamageByAttackEffectsAndThePlayersKeptPoints)
 {
     const struct {
@@ -176,7 +194,7 @@ TEST_F(EnemyGunAttacks, TheScattergunMayCatchThePlayersVolley)
     EXPECT_EQ(Form15->EnemyMessage1.topic->Caption(), "Missile hit !!");
 }
 
-TEST_F(EnemyGunAttacks, ReflectionPutsPartOfTheHitOnTheEnemyUnlessItsEmitterIsInForce)
+TEST_F(EnemyGunAttacks, ReflectionPutsPartOfTheHitOnTheEnemy)
 {
     SetEffect(PlayerEffects, 1, Skill::ReflectionShield, 3);
     SetEffect(EnemyEffects, 1, Skill::TargetLock, 3);
@@ -186,6 +204,19 @@ TEST_F(EnemyGunAttacks, ReflectionPutsPartOfTheHitOnTheEnemyUnlessItsEmitterIsIn
     EXPECT_EQ(EnemyShip[Ship::Shields], 100 - 4);
     EXPECT_EQ(FindPlayerEffect(Skill::ReflectionShield), 0);
     EXPECT_TRUE(Logged("Reflection shield - Your shields reflect some of the damage back to the enemy ship."));
+}
+
+TEST_F(EnemyGunAttacks, AgainstTheEnemysAntiPhaseEmitterReflectionOnlyShieldsThePlayer)
+{
+    Arrange(13);  // its special is the anti-phase emitter
+    SetEffect(EnemyEffects, 1, Skill::ShipSpecial, 1);
+    SetEffect(PlayerEffects, 1, Skill::ReflectionShield2, 3);
+    const int32_t enemyShields = EnemyShip[Ship::Shields];
+    SeedRoll(0);
+    ResolveEnemyAction(Skill::FireGuns);
+    const int32_t damage = GetGunDamage(13, 0);
+    EXPECT_EQ(1000 - PlayerShip[Ship::Shields], damage - damage / 8);
+    EXPECT_EQ(EnemyShip[Ship::Shields], enemyShields);
 }
 
 } // namespace

@@ -236,9 +236,17 @@ TEST_F(ShipSensors, TheIconRefusesAtAPirateHideoutAndWithoutShips)
     EXPECT_FALSE(Form14->Visible());
 }
 
-TEST_F(ShipSensors, TheTimerTicksSilentlyThirtyTimes)
+TEST_F(ShipSensors, ButtonsLightUnderThePointerAndTheTimerTicksSilentlyThirtyTimes)
 {
     TForm14& f = *Form14;
+    f.Label8->OnMouseMove(*f.Label8, 1, 1);
+    EXPECT_EQ(f.RadarHoverState, 2);
+    EXPECT_EQ(f.Interface7->PictureName(), "RadarScreen_07_ON.jpg");
+    f.Interface8->OnMouseMove(*f.Interface8, 1, 1);
+    EXPECT_EQ(f.RadarHoverState, 3);
+    EXPECT_EQ(f.Interface7->PictureName(), "RadarScreen_07.jpg");
+    EXPECT_EQ(f.Interface8->PictureName(), "RadarScreen_08_ON.jpg");
+
     f.Timer1->Tag = 0;
     f.Timer1->SetEnabled(true);
     for (int tick = 1; tick <= 40 && f.Timer1->Enabled(); ++tick) f.Timer1Timer();

@@ -71,6 +71,12 @@ TEST_F(TravelIcons, TheOptionsIconOpensAndClosesThePanelAndTheTargetIconTheInfoW
     Press(*travel.TravelIcon[7], MouseButton::Left);
     EXPECT_TRUE(travel.OptionsPanel->Visible());
     EXPECT_EQ(travel.OptionsPanel->Left(), 435);
+    Image& planet = *travel.Pic_Planet[1];
+    planet.SetLeft(travel.OptionsPanel->Left() + 20);
+    planet.SetTop(travel.OptionsPanel->Top() + 60);
+    planet.Show();
+    const Rect covered = planet.ScreenRect();
+    EXPECT_NE(travel.ControlAt(covered.x + 2, covered.y + 2), &planet) << "the panel lies over the system view";
     Press(*travel.TravelIcon[7], MouseButton::Middle);
     EXPECT_FALSE(travel.OptionsPanel->Visible());
     Press(*travel.TravelIcon[2], MouseButton::Left);

@@ -1,0 +1,371 @@
+// The galaxy map with its prices and system windows: opening on the ship's system, selection by
+// click, the colours and blips of a set-up war, the prices of one good across the galaxy, the
+// system description, the way to the own empire's management, and screenshots of each window.
+#include "platform/Application.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/Screenshot.h"
+#include "platform/ScriptedEventSource.h"
+#include "platform/Shape.h"
+#include "shell/BoxRecorder.h"
+#include "ships/OwnFaction.h"
+#include "simulation/GalaxyFixture.h"
+#include "state/records/SystemRecord.h"
+#include "trade/CreateTradeScreens.h"
+#include "trade/GalaxyMap.h"
+#include "trade/Screen_GalaxyInfoScreenMoveable.h"
+#include "trade/Screen_GalaxyMap2.h"
+#include "trade/Screen_GalaxyTradeScreenMoveable.h"
+#include "trade/Screen_InfoScreenMoveable.h"
+#include "trade/Screen_Missions.h"
+#include "trade/Screen_TradeScreenMoveable.h"
+#include "trade/TradeWindow.h"
+#include "travel/TravelRedraw.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr int32_t Sol = 1;
+constexpr int32_t Carse = 2;
+constexpr int32_t Hope = 3;
+constexpr int32_t Sirius = 4;
+constexpr int32_t NewManchester = 5;
+constexpr int32_t NewGermany = 6;
+constexpr int32_t NewMoscow = 13;
+constexpr int32_t Verrhango = 26;
+constexpr int32_t Medicals = 2;
+
+const Color White = Colors::White;
+const Color Red{255, 0, 0};
+const Color LightBlue{68, 149, 247};
+const Color Yellow{255, 255, 0};
+
+class GalaxyMapTest : public ::testing::Test {
+protected:
+    ScriptedEventSource script;
+    BoxRecorder boxes{script};
+
+    void SetUp() override
+    {
+        SetUpTestGalaxy(5);
+        CreateTradeScreens();
+        PlaySoundEffects = 0;
+        SelectedGood = 0;
+        // Every system belongs to the Federation, the player's faction, unless a test says otherwise;
+        // the Federation and the Dedivez are at war.
+        for (int32_t f = Fac::Federation; f <= Fac::OwnFaction; ++f) Factions[f][Fac::Exists] = 1;
+        Factions[Fac::Federation][Fac::AtWar(Fac::Dedivez)] = 1;
+        Factions[Fac::Dedivez][Fac::AtWar(Fac::Federation)] = 1;
+        Player[PlayerF::Faction] = Fac::Federation;
+        for (int32_t s = 1; s <= GalaxyMapSystems; ++s) {
+            StarSystems[s][Sys::Exists] = 1;
+            StarSystems[s][Sys::Owner] = Fac::Federation;
+            StarSystems[s][Sys::Sieged] = 0;
+        }
+        PlayerShip[Ship::System] = Sol;
+    }
+
+    TForm7_Expansion& Map() { return *Form7_Expansion; }
+
+    void Run() { Application::Instance().RunUntil([&] { return script.Finished(); }); }
+
+    void Screenshot(const Form& form, const char* file)
+    {
+        PicturePtr shot = CaptureForm(form);
+        ASSERT_TRUE(shot);
+        EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / file));
+    }
+};
+
+} // namespace
+
+TEST_F(GalaxyMapTest, OpensOnTheShipsSystemAndListsItInThePricesWindowOnlyTheFirstTime)
+{
+    PlayerShip[Ship::System] = NewManchester;
+    OpenGalaxyMap();
+    EXPECT_TRUE(Map().Visible());
+    EXPECT_EQ(SelectedSystem, NewManchester);
+    EXPECT_EQ(Form36->Tag, NewManchester);
+    EXPECT_EQ(Map().Text_System[NewManchester]->FontColor(), LightBlue);
+    EXPECT_EQ(Map().Label4->Caption(), "Info");
+    EXPECT_EQ(Map().TopCursor->Bounds(), (Rect{145 - 13, 337 - 17, 60, 60}));
+    EXPECT_EQ(Map().SideCursor->Bounds(), (Rect{145 - 14, 337 - 17, 60, 60}));
+    EXPECT_EQ(Map().Text_System[NewManchester]->Bounds(), (Rect{145 - 30, 337 + 32, 94, 28}));
+    EXPECT_EQ(Map().Text_System[NewManchester]->Caption(), "New Manchester");
+
+    script.Click("Form7_Expansion", "SELECTOR13").Click("Form7_Expansion", "Label5");
+    Run();
+    EXPECT_FALSE(Map().Visible());
+    EXPECT_EQ(SelectedSystem, NewManchester) << "closing puts the selection back on the ship's system";
+    EXPECT_EQ(Form36->Tag, NewMoscow);
+
+    PlayerShip[Ship::System] = Sirius;
+    OpenGalaxyMap();
+    EXPECT_EQ(SelectedSystem, Sirius);
+    EXPECT_EQ(Form36->Tag, NewMoscow) << "only the first opening lists the ship's system";
+}
+
+TEST_F(GalaxyMapTest, BlipsAndNameColoursFollowOwnersSiegesAndTheWar)
+{
+    StarSystems[Carse][Sys::Owner] = Fac::Dedivez;
+    StarSystems[Hope][Sys::Owner] = Fac::Dedivez;
+    StarSystems[Hope][Sys::Sieged] = 1;
+    StarSystems[Sirius][Sys::Owner] = Fac::OuterRim;
+    StarSystems[NewManchester][Sys::Owner] = Fac::Coalition;
+    StarSystems[NewGermany][Sys::Owner] = Fac::OwnFaction;
+    StarSystems[NewMoscow][Sys::Owner] = 9;  // no such faction: its blip stays as it was
+    OpenGalaxyMap();
+
+    struct Case {
+        int32_t system;
+        const char* blip;
+        Color name;
+    };
+    const Case cases[] = {
+        {Sol, "GalaxyMapBlip_Fed.jpg", LightBlue},
+        {Carse, "GalaxyMapBlip_Dedivez.jpg", Red},
+        {Hope, "Battleicon.jpg", Red},
+        {Sirius, "GalaxyMapBlip_OuterR.jpg", White},
+        {NewManchester, "GalaxyMapBlip_Coal.jpg", White},
+        {NewGermany, "GalaxyMapBlip_PirateEmpire.jpg", White},
+        {NewMoscow, "", White},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        EXPECT_EQ(Map().Pic_System[c.system]->PictureName(), c.blip);
+        EXPECT_EQ(Map().Text_System[c.system]->FontColor(), c.name);
+        EXPECT_EQ(Map().Price_System[c.system]->FontColor(), c.system == Sol ? LightBlue : c.name);
+    }
+
+    // A hostile selected system is light blue after the click, red after a bare redraw, and red
+    // again once another system is selected.
+    script.Click("Form7_Expansion", "SELECTOR2")
+        .Call([&] { EXPECT_EQ(Map().Text_System[Carse]->FontColor(), LightBlue); })
+        .Call([] { DrawGalaxyMap(); })
+        .Call([&] { EXPECT_EQ(Map().Text_System[Carse]->FontColor(), Red); })
+        .Click("Form7_Expansion", "SELECTOR26")
+        .Call([&] { EXPECT_EQ(Map().Text_System[Carse]->FontColor(), Red); });
+    Run();
+
+    for (int32_t faction : {0, Fac::Dedivez}) {
+        Player[PlayerF::Faction] = faction;
+        Factions[Fac::Dedivez][Fac::Exists] = 0;
+        DrawGalaxyMap();
+        for (int32_t s = 1; s <= GalaxyMapSystems; ++s)
+            EXPECT_NE(Map().Text_System[s]->FontColor(), Red) << "player faction " << faction << ", system " << s;
+    }
+}
+
+TEST_F(GalaxyMapTest, AClickSelectsTheRingsTakeClicksAndTheShipsRingSelectsItsSystem)
+{
+    OpenGalaxyMap();
+    const Rect client = Map().ClientScreenRect();
+    script.Click("Form7_Expansion", "SELECTOR26")
+        .Call([&] {
+            EXPECT_EQ(SelectedSystem, Verrhango);
+            EXPECT_EQ(Form36->Tag, Verrhango);
+            EXPECT_EQ(Map().Text_System[Verrhango]->FontColor(), LightBlue);
+            EXPECT_EQ(Map().Text_System[Sol]->FontColor(), White);
+            EXPECT_EQ(Map().SideCursor->Left(), 660 - 14);
+        })
+        .Click("Form7_Expansion", "SELECTOR4")
+        // Inside Hope's click area, but under the selection ring around Sirius.
+        .MoveToPoint(client.x + 240, client.y + 418)
+        .Press(client.x + 240, client.y + 418)
+        .Release(client.x + 240, client.y + 418)
+        .Call([] { EXPECT_EQ(SelectedSystem, Sirius); })
+        .Click("Form7_Expansion", "SELECTOR4")
+        .Call([] { EXPECT_EQ(SelectedSystem, Sirius) << "selecting it again keeps it"; })
+        .Click("Form7_Expansion", "TopCursor");
+    Run();
+    EXPECT_EQ(SelectedSystem, Sol);
+    EXPECT_EQ(Form36->Tag, Sol);
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(GalaxyMapTest, ThePricesWindowListsKnownAndUnknownPricesAndTheMapShowsTheSelectedGood)
+{
+    PricesKnownSystems[Sol] = 1;
+    PricesKnownSystems[Carse] = 0;
+    for (int32_t g = 1; g <= LastTradeGood; ++g) {
+        KnownPrices[Sol][g] = 100 + g;
+        KnownPrices[Carse][g] = 200 + g;
+        PlayerCargo[g] = 0;
+    }
+    PlayerShip[Ship::CargoCapacity] = 10;
+    PlayerCargo[Medicals] = 12;  // more than the hold takes
+    OpenGalaxyMap();
+    script.Click("Form7_Expansion", "Label3")
+        .Call([&] {
+            EXPECT_TRUE(Form36->Visible());
+            EXPECT_EQ(Form36->Label32->Caption(), "Prices in " + SystemNames[Sol][Sys::TextName]);
+            EXPECT_EQ(Form36->GoodPrice[Medicals]->Caption(), "$ 102");
+            EXPECT_EQ(Form36->GoodStock[Medicals]->Caption(), "12");
+            EXPECT_EQ(Form36->GoodLabel[Medicals]->Caption(), GoodNames[Medicals]);
+            EXPECT_EQ(Form36->Label71->Caption(), "-2/10");
+            EXPECT_EQ(Form36->GoodLabel[Medicals]->FontColor(), White) << "no good selected yet";
+            EXPECT_FALSE(Map().Price_System[Sol]->Visible()) << "no good selected yet";
+        })
+        .Click("Form36", "GoodStock2")
+        .Click("Form7_Expansion", "SELECTOR2");
+    Run();
+    EXPECT_EQ(SelectedGood, Medicals);
+    EXPECT_EQ(Form36->GoodPrice[Medicals]->FontColor(), Yellow);
+    EXPECT_EQ(Form36->GoodPrice[1]->FontColor(), White);
+    EXPECT_EQ(Form36->Label32->Caption(), "Prices in " + SystemNames[Carse][Sys::TextName]);
+    EXPECT_EQ(Form36->GoodPrice[Medicals]->Caption(), "$ ?") << "today's prices of Carse are unknown";
+    EXPECT_EQ(Form36->GoodLabel[Medicals]->Caption(), GoodNames[Medicals]);
+    EXPECT_TRUE(Map().Price_System[Sol]->Visible());
+    EXPECT_EQ(Map().Price_System[Sol]->Caption(), "$ 102");
+    EXPECT_EQ(Map().Price_System[Carse]->Caption(), "$ ?");
+    EXPECT_EQ(Map().Price_System[Carse]->FontColor(), LightBlue);
+}
+
+TEST_F(GalaxyMapTest, ArrowKeysWrapAndOnlyTheCloseButtonTakesThePricesOffTheMap)
+{
+    OpenGalaxyMap();
+    script.Click("Form7_Expansion", "Interface3")
+        .Key(Keys::Up)
+        .Call([] { EXPECT_EQ(SelectedGood, LastTradeGood) << "up from no good"; })
+        .Key(Keys::Down)
+        .Call([] { EXPECT_EQ(SelectedGood, FirstTradeGood) << "down from the last good"; })
+        .Key(Keys::Up)
+        .Call([] { EXPECT_EQ(SelectedGood, LastTradeGood) << "up from the first good"; })
+        .Key(Keys::Left)
+        .Call([&] {
+            EXPECT_EQ(SelectedGood, LastTradeGood);
+            EXPECT_EQ(Form36->GoodLabel[LastTradeGood]->FontColor(), Yellow);
+            EXPECT_TRUE(Map().Price_System[Sol]->Visible());
+        });
+    Run();
+
+    Form36->Close();  // the close box
+    EXPECT_FALSE(Form36->Visible());
+    EXPECT_TRUE(Map().Price_System[Sol]->Visible()) << "kept until the map's next refresh";
+    DrawGalaxyMap();
+    EXPECT_FALSE(Map().Price_System[Sol]->Visible());
+
+    script.Click("Form7_Expansion", "Label3").Click("Form36", "Label6");
+    Run();
+    EXPECT_FALSE(Form36->Visible());
+    EXPECT_FALSE(Map().Price_System[Sol]->Visible()) << "\"Close\" redraws the map";
+
+    ShowTradeWindow();
+    Form33->SetPosition(0, 0);  // beside the map's buttons
+    script.Click("Form7_Expansion", "Label3").Click("Form36", "Label6");
+    Run();
+    EXPECT_TRUE(Map().Price_System[Sol]->Visible()) << "the open trade window keeps them";
+}
+
+TEST_F(GalaxyMapTest, TheSystemWindowDescribesTheSelectionAndTheInfoWindowFollowsItWhenAlone)
+{
+    StarSystems[Sol][Sys::Type] = Sys::Capital;
+    StarSystems[NewMoscow][Sys::Type] = 9;
+    const auto name = [](int32_t s) { return SystemNames[s][Sys::TextName]; };
+    OpenGalaxyMap();
+    script.Click("Form7_Expansion", "Label4")
+        .Call([&] {
+            EXPECT_TRUE(Form37->Visible());
+            EXPECT_TRUE(Form37->TargetDescriptionPanel->Visible());
+            EXPECT_EQ(Form37->PlaceName->Caption(), name(Sol));
+            EXPECT_EQ(Form37->FactionLine->Caption(), "Faction: " + FactionNames[Fac::Federation][Fac::TextShortName]);
+            EXPECT_EQ(Form37->Picture->PictureName(), FactionNames[Fac::Federation][Fac::TextLogo] + ".jpg");
+            EXPECT_EQ(Form37->ClassLine->Caption(), "Class: Capital");
+            EXPECT_EQ(Form37->Description->Caption(), SystemNames[Sol][Sys::TextDescription]);
+        })
+        .Click("Form7_Expansion", "SELECTOR13")
+        .Call([&] {
+            EXPECT_EQ(Form37->PlaceName->Caption(), name(NewMoscow));
+            EXPECT_EQ(Form37->ClassLine->Caption(), "Class: Capital") << "an unknown class keeps the line";
+        })
+        .Call([] {
+            Form35->Show();
+            Form35->TargetDescriptionPanel->Show();
+            Form35->PlaceName->SetCaption("the travel screen's target");
+        })
+        .Click("Form7_Expansion", "SELECTOR26")
+        .Call([&] {
+            EXPECT_EQ(Form37->PlaceName->Caption(), name(Verrhango));
+            EXPECT_EQ(Form35->PlaceName->Caption(), "the travel screen's target") << "both windows are open";
+        })
+        .Call([] { Form37->BringToFront(); })
+        .Click("Form37", "Label8")
+        .Call([&] { EXPECT_FALSE(Form37->Visible()); })
+        .Click("Form7_Expansion", "SELECTOR13");
+    Run();
+    EXPECT_EQ(Form35->PlaceName->Caption(), name(NewMoscow));
+    EXPECT_EQ(Form35->Title->Caption(), "Target description:");
+
+    // With the map closed and the prices window open, a refresh of the trade window shows the
+    // ship's own system again.
+    script.Click("Form7_Expansion", "Interface3").Click("Form7_Expansion", "Interface5");
+    Run();
+    Form35->PlaceName->SetCaption("");
+    RefreshTradeWindow();
+    EXPECT_EQ(Form35->PlaceName->Caption(), name(Sol));
+}
+
+TEST_F(GalaxyMapTest, ASystemOfTheOwnEmpireIsManagedInsteadOfDescribed)
+{
+    StarSystems[Verrhango][Sys::Owner] = Fac::OwnFaction;
+    StarSystems[NewMoscow][Sys::Owner] = Fac::OwnFaction;
+    Factions[Fac::OwnFaction][Fac::OwnCapital] = Verrhango;
+    OpenGalaxyMap();
+    script.Click("Form7_Expansion", "SELECTOR26")
+        .Call([&] { EXPECT_EQ(Map().Label4->Caption(), "Manage"); })
+        .Click("Form7_Expansion", "Interface4");
+    Run();
+    EXPECT_EQ(ManagedSystem, Verrhango);
+    EXPECT_FALSE(Form37->Visible());
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].box, "Form45");
+    EXPECT_EQ(boxes[0].topic, "Manage space system");
+    EXPECT_NE(boxes[0].text.find("Capital: " + SystemNames[Verrhango][Sys::TextName]), std::string::npos);
+    EXPECT_NE(boxes[0].text.find("Systems: 2"), std::string::npos);
+
+    script.Click("Form7_Expansion", "SELECTOR1");
+    Run();
+    EXPECT_EQ(Map().Label4->Caption(), "Info");
+}
+
+TEST_F(GalaxyMapTest, TheMissionBoardOpensTheMapWhichTakesClicksWhileTheBoardWaits)
+{
+    PlayerShip[Ship::System] = NewManchester;
+    script.Click("Form13", "Label1")
+        .Click("Form7_Expansion", "SELECTOR26")
+        .Call([] { Form13->Close(); });
+    Form13->ShowModal();
+    EXPECT_TRUE(Map().Visible()) << "the map is not modal and stays open";
+    EXPECT_EQ(SelectedSystem, Verrhango);
+    EXPECT_EQ(Form36->Tag, Verrhango);
+}
+
+TEST_F(GalaxyMapTest, Screenshots)
+{
+    StarSystems[Carse][Sys::Owner] = Fac::Dedivez;
+    StarSystems[Hope][Sys::Sieged] = 1;
+    StarSystems[Verrhango][Sys::Owner] = Fac::OwnFaction;
+    PricesKnownSystems[Sol] = 1;
+    KnownPrices[Sol][Medicals] = 312;
+    SelectedGood = Medicals;
+    OpenGalaxyMap();
+    script.Click("Form7_Expansion", "Interface3").Click("Form7_Expansion", "Interface4").Click("Form7_Expansion", "SELECTOR4");
+    Run();
+    Screenshot(Map(), "galaxy_map.bmp");
+    // The windows are captured as they lie on the screen: side by side, without the map.
+    Map().Hide();
+    Form36->SetPosition(0, 0);
+    Form37->SetPosition(320, 0);
+    Form35->SetPosition(600, 0);
+    Screenshot(*Form36, "galaxy_prices_window.bmp");
+    Screenshot(*Form37, "galaxy_system_window.bmp");
+    Form35->Show();
+    Form35->TargetDescriptionPanel->Show();
+    Form37->Close();
+    ShowSystemInfo();
+    Screenshot(*Form35, "info_window.bmp");
+}
