@@ -38,6 +38,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/EnemyActionFrame", "combat/EnemyActivations", "combat/EnemyEscapes", "combat/EnemyGunAttacks",
     "combat/EnemyMissileActions", "combat/EnemyStunAttacks", "combat/EnemySupportActions", "combat/PlayerDefences",
     "story/StoryLines",     "trade/Companies",
+    "trade/CompanyTexts",
     "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",
     "crew/Uniform",
     "trade/TradeActions",   "trade/TradeDisplay",   "trade/PlanetServices", "trade/MissionBoard", "trade/MissionTexts",

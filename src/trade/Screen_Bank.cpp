@@ -1,25 +1,271 @@
 #include "trade/Screen_Bank.h"
 
 #include "audio/Sound.h"
-#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "shell/MessageBoxes.h"
+#include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
+#include "state/IntMath.h"
+#include "state/Money.h"
+#include "state/Variables.h"
+#include "state/records/PlayerRecord.h"
+#include "travel/TravelRedraw.h"
 
+#include <algorithm>
+#include <string>
+
+int32_t BankHoverState = 0;
 TForm32* Form32 = nullptr;
 
 namespace {
-constexpr int WindowWidth = 640, WindowHeight = 480, HeaderHeight = 48;
-constexpr Rect CloseBounds{470, 420, 150, 40};
+
+constexpr int WindowWidth = 800, WindowHeight = 576, HeaderHeight = 48;  // with its title bar, 600 tall
+constexpr int TextLeft = 30, TextWidth = 500, ButtonLeft = 560, ButtonWidth = 210, ButtonHeight = 50;
+constexpr Rect CreditsBounds{TextLeft, 60, TextWidth, 22};
+constexpr Rect LoanHeadingBounds{TextLeft, 96, TextWidth, 20};
+constexpr Rect SmallOfferBounds{TextLeft, 120, TextWidth, 40};
+constexpr Rect LargeHeadingBounds{TextLeft, 176, TextWidth, 20};
+constexpr Rect LargeOfferBounds{TextLeft, 200, TextWidth, 40};
+constexpr Rect LoanPanelBounds{TextLeft - 10, 116, TextWidth + 20, 130};
+constexpr Rect BondHeadingBounds{TextLeft, 290, TextWidth, 20};
+constexpr Rect BondOfferBounds{TextLeft, 314, TextWidth, 40};
+constexpr int BondFiguresTop = 370, BondFigurePitch = 24;
+constexpr int SmallLoanTop = 116, LargeLoanTop = 196, BuyBondsTop = 310, SellBondsTop = 370, LeaveTop = 500;
+
+// What the bank offers a captain of a rank.
+struct Loan {
+    int32_t get, owe, days;
+};
+struct BankOffer {
+    Loan small, large;
+    int32_t bonds, bondLockDays;
+};
+constexpr BankOffer OffersByRank[] = {
+    {{5000, 25000, 100}, {25000, 100000, 500}, 25000, 125},            // ranks 0 and 1
+    {{25000, 100000, 500}, {100000, 500000, 500}, 100000, 125},        // 2
+    {{100000, 500000, 500}, {500000, 1500000, 1000}, 500000, 250},     // 3
+    {{500000, 1500000, 1000}, {1000000, 3000000, 1000}, 1000000, 250}, // 4
+    {{500000, 1000000, 500}, {1000000, 3000000, 1000}, 1000000, 250},  // 5
+    {{500000, 1000000, 500}, {2500000, 5000000, 1000}, 2500000, 250},  // 6 and above
+};
+constexpr int32_t EarlyRepaymentShare = 8;  // the early offer lasts this part of the term
+
+const BankOffer& OfferForRank()
+{
+    const int32_t rank = Player[PlayerF::Rank];
+    return OffersByRank[rank <= 1 ? 0 : rank >= 6 ? 5 : rank - 1];
+}
+
+std::string DescribeLoan(const Loan& loan, const char* currency)
+{
+    return "\"We lend you " + std::string(currency) + " " + FormatMoney(loan.get) + " if you pay us " + currency +
+           " " + FormatMoney(loan.owe) + " in " + std::to_string(loan.days) + " turns.\"";
+}
+
+const char* BondEffect(int32_t level)
+{
+    constexpr const char* Effects[] = {"Unknown yet", "None", "Low", "Good", "Great", "Decisive"};
+    return level < -1 ? "Unknown yet" : Effects[std::min(level, 4) + 1];
+}
+
+void TakeLoan(const Loan& loan)
+{
+    Player[PlayerF::Loan] = loan.owe;
+    Player[PlayerF::LoanDaysLeft] = loan.days;
+    Player[PlayerF::EarlyRepaymentWindow] = loan.days / EarlyRepaymentShare;
+    SatAddTo(Player[PlayerF::Credits], loan.get);
+    RefreshStatusBars();
+    RefreshBankScreen();
+    ShowInformation("Loan", "You loan $ " + FormatMoney(loan.get) +
+                                " from the local bank. Remember to pay it back in time!");
+}
+
+enum Item { LargeLoanOrRepay = 1, SmallLoan, Leave, BuyBonds, SellBonds };
+
+std::string ButtonPicture(int control, bool lit)
+{
+    return std::string(lit ? "BankScreenON_" : "BankScreen_") + (control < 10 ? "0" : "") + std::to_string(control) +
+           ".jpg";
+}
+
 } // namespace
 
 TForm32::TForm32() : Form("Form32", WindowWidth, WindowHeight)
 {
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
+    SetBorder(FormBorder::TitleBar);
     AddScreenHeader(*this, "BankScreen_01.jpg", HeaderHeight, "Topic", "Federal bank");
-    AddButton("Interface12", CloseBounds, "Close")->OnClick = [this](Control&) {
-        PlayCloseWindowSound();
-        Close();
-    };
+    AddOffers();
+    AddButtons();
 }
 
-void RefreshBankScreen() {}
+void TForm32::AddOffers()
+{
+    using namespace ScreenLook;
+    Label7 = AddScreenText(*this, "Label7", CreditsBounds, "", HeadingPoints, FontBold, TitleColor);
+    Label8 = AddScreenText(*this, "Label8", LoanHeadingBounds, "", HeadingPoints, FontBold, TitleColor);
+    Label5 = AddScreenText(*this, "Label5", SmallOfferBounds, "", TextPoints, FontNormal, TextColor);
+    AddScreenText(*this, "Label1", LargeHeadingBounds, "Large loan:", HeadingPoints, FontBold, TitleColor);
+    Label2 = AddScreenText(*this, "Label2", LargeOfferBounds, "", TextPoints, FontNormal, TextColor);
+    CurrentLoan_Panel = AddPanel("CurrentLoan_Panel", LoanPanelBounds, PanelColor);
+    const int w = LoanPanelBounds.w - 20;
+    Label17 = AddScreenText(*this, "Label17", {10, 8, w, 20}, "", HeadingPoints, FontBold, TextColor, TextAlign::Left,
+                            CurrentLoan_Panel);
+    Label20 = AddScreenText(*this, "Label20", {10, 34, w, 20}, "", TextPoints, FontNormal, TextColor,
+                            TextAlign::Left, CurrentLoan_Panel);
+    Label21 = AddScreenText(*this, "Label21", {10, 60, w, 60}, "", TextPoints, FontNormal, TextColor,
+                            TextAlign::Left, CurrentLoan_Panel);
+    AddScreenText(*this, "Label13", BondHeadingBounds, "War bonds:", HeadingPoints, FontBold, TitleColor);
+    Label6 = AddScreenText(*this, "Label6", BondOfferBounds, "", TextPoints, FontNormal, TextColor);
+    Label** bondFigures[] = {&Label14, &Label15, &Label19};
+    const char* bondNames[] = {"Label14", "Label15", "Label19"};
+    for (int row = 0; row < 3; ++row)
+        *bondFigures[row] =
+            AddScreenText(*this, bondNames[row], {TextLeft, BondFiguresTop + BondFigurePitch * row, TextWidth, 20},
+                          "", TextPoints, FontNormal, TextColor);
+}
+
+void TForm32::AddButtons()
+{
+    struct Button {
+        int item, control, top;
+        const char* captionName;
+        const char* caption;
+        void (TForm32::*click)(Control&);
+    };
+    const Button buttons[] = {
+        {SmallLoan, 6, SmallLoanTop, "Label12", "Take this loan", &TForm32::SpeedButton2Click},
+        {LargeLoanOrRepay, 12, LargeLoanTop, "Label4", "Take this loan", &TForm32::SpeedButton4Click},
+        {BuyBonds, 5, BuyBondsTop, "Label11", "Buy war bonds", &TForm32::SpeedButton9Click},
+        {SellBonds, 13, SellBondsTop, "Label10", "Sell war bonds", &TForm32::SpeedButton5Click},
+        {Leave, 10, LeaveTop, "Label9", "Leave bank", &TForm32::SpeedButton3Click},
+    };
+    for (const Button& b : buttons) {
+        const PictureButton button = AddPictureButton(
+            *this, hover_, b.item,
+            {"Interface" + std::to_string(b.control), b.captionName, {ButtonLeft, b.top, ButtonWidth, ButtonHeight},
+             b.caption, HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
+            [this, click = b.click](Control& sender) { (this->*click)(sender); });
+        if (b.item == LargeLoanOrRepay) Label4 = button.caption;
+    }
+}
+
+void RefreshBankScreen()
+{
+    TForm32& form = *Form32;
+    const BankOffer& offer = OfferForRank();
+    form.Label7->SetCaption("Your credits: $ " + FormatMoney(Player[PlayerF::Credits]));
+    const int32_t owed = Player[PlayerF::Loan];
+    if (owed <= 0) {
+        form.Label8->SetCaption("Small loan:");
+        form.CurrentLoan_Panel->Hide();
+        form.Label4->SetCaption("Take this loan");
+        form.Label5->SetCaption(DescribeLoan(offer.small, "$"));
+        form.Label2->SetCaption(DescribeLoan(offer.large, "$C"));
+    } else {
+        form.Label8->SetCaption("Your loan:");
+        form.Label4->SetCaption("Pay your debt");
+        form.CurrentLoan_Panel->Show();
+        form.Label17->SetCaption("You owe: $ " + FormatMoney(owed));
+        const int32_t daysLeft = Player[PlayerF::LoanDaysLeft];
+        const int32_t earlyDays = Player[PlayerF::EarlyRepaymentWindow];
+        if (daysLeft > 0) {
+            form.Label20->SetCaption("Payback: " + std::to_string(daysLeft) + " days.");
+            form.Label21->SetCaption(earlyDays > 0 ? "Pay back $C " + FormatMoney(owed / 2) + " in " +
+                                                         std::to_string(earlyDays) +
+                                                         " turns and the rest of your loan is waived."
+                                                   : "If you do not pay back your loan in time the loan is doubled.");
+        } else {
+            form.Label20->SetCaption("Payback: Delayed");
+        }
+    }
+    const int32_t bonds = Player[PlayerF::WarBonds];
+    if (bonds <= 0) {
+        form.Label14->SetCaption("War bonds: None");
+        form.Label15->SetCaption("Effect on war efforts: None");
+        form.Label19->SetCaption("Selling possible in: -");
+    } else {
+        form.Label14->SetCaption("War bonds: $ " + FormatMoney(bonds));
+        form.Label15->SetCaption("Effect on war efforts: " + std::string(BondEffect(Player[PlayerF::WarBondRisk])));
+        form.Label19->SetCaption("Selling possible in: " + std::to_string(Player[PlayerF::WarBondLockDays]) + " days");
+    }
+    form.Label6->SetCaption("\"Be a patriot! Invest $ " + FormatMoney(offer.bonds) +
+                            " and support your country. -6% to 2% a turn, no guarantees made!\"");
+}
+
+void TForm32::SpeedButton2Click(Control&)
+{
+    PlayButtonSound();
+    if (Player[PlayerF::Loan] != 0) {
+        ShowInformation("Sorry", "You first have to repay your debts before you can get a bigger loan.");
+        return;
+    }
+    TakeLoan(OfferForRank().small);
+}
+
+void TForm32::SpeedButton4Click(Control&)
+{
+    PlayButtonSound();
+    int32_t& owed = Player[PlayerF::Loan];
+    int32_t& credits = Player[PlayerF::Credits];
+    if (owed == 0) {
+        TakeLoan(OfferForRank().large);
+        return;
+    }
+    if (Player[PlayerF::EarlyRepaymentWindow] > 0 && credits >= owed / 2) owed /= 2;
+    if (credits < owed) {
+        ShowInformation("Loan", "You do not have enough money to repay your debts.");
+        return;
+    }
+    credits -= owed;
+    owed = 0;
+    RefreshStatusBars();
+    RefreshBankScreen();
+    ShowInformation("Loan", "You pay all your debts.");
+}
+
+void TForm32::SpeedButton9Click(Control&)
+{
+    PlayButtonSound();
+    const BankOffer& offer = OfferForRank();
+    if (Player[PlayerF::Credits] < offer.bonds) {
+        ShowInformation("War bonds", "You do not have enough money to buy war bonds.");
+        return;
+    }
+    Player[PlayerF::Credits] -= offer.bonds;
+    SatAddTo(Player[PlayerF::WarBonds], offer.bonds);
+    SatAddTo(Player[PlayerF::WarBondLockDays], offer.bondLockDays);
+    Player[PlayerF::WarBondRisk] = -1;
+    RefreshStatusBars();
+    RefreshBankScreen();
+    ShowInformation("War bonds", "Thank you for supporting your nation!");
+    AddFame(offer.bonds / 10);
+    ShowExperienceMessage();
+}
+
+void TForm32::SpeedButton5Click(Control&)
+{
+    PlayButtonSound();
+    if (Player[PlayerF::WarBonds] == 0) {
+        ShowInformation("War bonds", "You do not have any war bonds to sell!");
+        return;
+    }
+    if (Player[PlayerF::WarBondLockDays] > 0) {
+        ShowInformation("War bonds", "You cannot yet sell your war bonds.");
+        return;
+    }
+    SatAddTo(Player[PlayerF::Credits], Player[PlayerF::WarBonds]);
+    Player[PlayerF::WarBonds] = 0;
+    Player[PlayerF::WarBondRisk] = 0;
+    RefreshStatusBars();
+    RefreshBankScreen();
+    ShowInformation("War bonds", "You sell your war bonds.");
+}
+
+void TForm32::SpeedButton3Click(Control&)
+{
+    PlayButtonSound();
+    Close();
+}

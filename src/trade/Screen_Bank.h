@@ -1,15 +1,50 @@
-// The planet's bank. Its least form so far: the heading and the way back to the planet; its loans
-// and war bonds come with the bank's own work.
+// The planet's bank: one loan at a time, small or large by the captain's rank, with an offer to
+// pay back early for half; and war bonds that support the faction and may be sold after a while.
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/HoverPictures.h"
+
+#include <cstdint>
+
+class Control;
+class Label;
+class Panel;
+
+// The lit button: 1 large loan or repay, 2 small loan, 3 leave, 4 buy war bonds, 5 sell them; 0 none.
+extern int32_t BankHoverState;
 
 class TForm32 : public Form {
 public:
     TForm32();
+    Label* Label7;   // the player's credits
+    Label* Label8;   // "Small loan:" or "Your loan:"
+    Label* Label5;   // the small offer
+    Label* Label2;   // the large offer
+    Label* Label4;   // the caption of the large-loan or repay button
+    Panel* CurrentLoan_Panel;
+    Label* Label17;  // what is owed
+    Label* Label20;  // the days left to pay back
+    Label* Label21;  // the early-repayment offer
+    Label* Label14;  // the bonds' value
+    Label* Label15;  // their effect on the war
+    Label* Label19;  // when they may be sold
+    Label* Label6;   // the bond offer
+
+    void SpeedButton2Click(Control&);  // small loan
+    void SpeedButton4Click(Control&);  // large loan or repayment
+    void SpeedButton9Click(Control&);  // buy war bonds
+    void SpeedButton5Click(Control&);  // sell war bonds
+    void SpeedButton3Click(Control&);  // leave
+
+private:
+    HoverPictures hover_{BankHoverState};
+
+    void AddOffers();
+    void AddButtons();
 };
 
-// Fills the bank for the planet where the ship is.
+// Fills the bank for the player as things stand.
 void RefreshBankScreen();
 
 // Created once at start-up.

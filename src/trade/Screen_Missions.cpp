@@ -3,6 +3,7 @@
 #include "audio/Sound.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Timer.h"
 #include "shell/MessageBoxes.h"
 #include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
@@ -40,6 +41,11 @@ constexpr int ValueLeft = 308;
 constexpr int ButtonTop = 530, ButtonWidth = 240, ButtonHeight = 48;
 constexpr int AcceptLeft = 20, MapLeft = 280, CloseLeft = 540;
 
+constexpr Rect TutorialBounds{548, 244, 232, 220};
+constexpr Point TutorialMinimizedAt{640, 470};
+constexpr Rect ClickMarkerBounds{0, 0, 40, 40};
+constexpr int MarkerBlinkMs = 1000;
+
 constexpr const char* MissionPicture = "GeneralMissionPic.jpg";
 constexpr int32_t AcceptItem = 7, MapItem = 8, CloseItem = 9;
 constexpr int32_t FirstMissionTutorialStep = 10, LastMissionTutorialStep = 11, TutorialSlot = 2;
@@ -62,6 +68,16 @@ TForm13::TForm13() : Form("Form13", WindowWidth, WindowHeight)
     AddOffers();
     AddDescription();
     AddButtons();
+    Tutorial.Build(*this, TutorialBounds, TutorialMinimizedAt, {}, {"SpeedButton6", "SpeedButton7", "SpeedButton4"});
+    TutorialClick_Panel = AddImage("TutorialClick_Panel", ClickMarkerBounds, "TutorialArrow.jpg", "Click");
+    TutorialClick_Panel->Hide();
+    TutorialTimer1 = AddTimer("TutorialTimer1", MarkerBlinkMs, false);
+    TutorialTimer1->OnTimer = [this](Timer& timer) { TutorialTimer1Timer(timer); };
+}
+
+void TForm13::TutorialTimer1Timer(Timer&)
+{
+    if (TutorialActive == 1) TutorialClick_Panel->SetVisible(!TutorialClick_Panel->Visible());
 }
 
 void TForm13::AddOffers()

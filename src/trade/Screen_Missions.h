@@ -4,6 +4,7 @@
 
 #include "platform/Form.h"
 #include "shell/HoverPictures.h"
+#include "shell/TutorialPanel.h"
 #include "state/Variables.h"
 
 #include <array>
@@ -11,6 +12,7 @@
 
 class Image;
 class Label;
+class Timer;
 
 // The item under the mouse: 1..6 an offer, 7 "Accept mission", 8 "Show galaxy map", 9 "Close"; 0 none.
 extern int32_t MissionHoverState;
@@ -32,6 +34,9 @@ public:
     Label* Label26;
     Label* Label28;  // the reward
     Label* Label30;  // where it leads
+    TutorialPanel Tutorial;
+    Image* TutorialClick_Panel;  // the tutorial's click marker, blinking while its timer runs
+    Timer* TutorialTimer1;
 
     // Fills the heading and the six slots from the board of the ship's system.
     void ListMissions();
@@ -50,6 +55,7 @@ private:
     void AddOffers();
     void AddDescription();
     void AddButtons();
+    void TutorialTimer1Timer(Timer&);
 };
 
 // Created once at start-up.

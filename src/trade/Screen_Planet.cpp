@@ -48,6 +48,8 @@ constexpr Rect Image4Bounds{0, 416, 800, 184};
 // Two rows of four buttons.
 constexpr int ButtonLeft = 20, ButtonPitch = 192, ButtonWidth = 180, ButtonHeight = 52;
 constexpr int ButtonTops[] = {430, 500};
+constexpr Rect TutorialBounds{510, 170, 270, 240};
+constexpr Point TutorialMinimizedAt{620, 350};
 
 constexpr const char* CompanyToBuy = "Buy a company";
 constexpr const char* CompanyToManage = "Manage your company";
@@ -101,6 +103,7 @@ TForm6::TForm6() : Form("Form6", WindowWidth, WindowHeight)
     Label1 = AddScreenText(*this, "Label1", ClassBounds, "", HeadingPoints, FontBold, TitleColor);
     Label31 = AddScreenText(*this, "Label31", DescriptionBounds, "", TextPoints, FontNormal, TextColor);
     AddButtons();
+    Tutorial.Build(*this, TutorialBounds, TutorialMinimizedAt, {}, {"SpeedButton1", "SpeedButton7", "SpeedButton8"});
     OnActivate = [this] { FormActivate(); };
 }
 

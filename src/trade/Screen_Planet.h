@@ -7,6 +7,7 @@
 #include "platform/Form.h"
 #include "shell/CloseLock.h"
 #include "shell/HoverPictures.h"
+#include "shell/TutorialPanel.h"
 #include "state/Variables.h"
 
 #include <cstdint>
@@ -28,6 +29,7 @@ public:
     Label* Label1;   // its class
     Label* Label5;   // "Visit spaceport bar"
     Label* Label8;   // "Buy a company" or "Manage your company"
+    TutorialPanel Tutorial;  // the tutorial's instruction while it leads the player through the planet
 
     void Interface3Click(Control&);    // governor
     void SpeedButton2Click(Control&);  // bank

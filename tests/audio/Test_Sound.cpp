@@ -53,6 +53,35 @@ void ExpectDraws(const Draw& draw)
     EXPECT_EQ(after, Random(1 << 30)) << draw.name;
 }
 
+// What a disk-audio recording of the alert (samples of 1000) and the button (about 3000) holds.
+struct RecordedCounts {
+    size_t bytes = 0, first = 0, second = 0, overlap = 0, firstAfterSecond = 0;
+};
+
+RecordedCounts CountRecording(const std::string& path)
+{
+    RecordedCounts counts;
+    std::ifstream recorded(path, std::ios::binary);
+    for (int16_t sample; recorded.read(reinterpret_cast<char*>(&sample), 2);) {
+        counts.bytes += 2;
+        counts.first += sample == 1000;
+        counts.second += sample > 2900 && sample < 3100;
+        counts.overlap += sample > 3900;
+        if (counts.second > 0 && sample == 1000) ++counts.firstAfterSecond;
+    }
+    return counts;
+}
+
+template <typename Done>
+bool WaitForRecording(const std::string& path, Done done)
+{
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        if (done(CountRecording(path))) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST_F(SoundTest, VariantsAreDrawnEvenWithEffectsOffExceptEmpAndCrewCombat)
@@ -245,21 +274,22 @@ TEST_F(SoundTest, ASecondEffectCutsTheFirst)
     environment.Set("SDL_DISKAUDIOFILE", data.Path("out.raw"));
     WriteWavFile(data.Path("Alert.wav"), 44100, 2, 44100, 1000);     // one second
     WriteWavFile(data.Path("button.wav"), 22050, 1, 2205, 3000);     // a tenth of a second
+    // The disk driver writes at the pace of a real device, and a busy machine can start it late:
+    // wait for what the recording holds instead of for fixed spans.
+    const std::string recording = data.Path("out.raw");
     PlayAlertSound();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(WaitForRecording(recording, [](const RecordedCounts& c) { return c.first > 1000; }));
     PlayButtonSound();
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    size_t sizeAtSecond = 0;
+    EXPECT_TRUE(WaitForRecording(recording, [&](const RecordedCounts& c) {
+        if (c.second <= 1000) return false;
+        if (sizeAtSecond == 0) sizeAtSecond = c.bytes;
+        return c.bytes > sizeAtSecond + 16384;  // some of what follows the button, too
+    }));
     CloseAudioDevice();
-    std::ifstream recorded(data.Path("out.raw"), std::ios::binary);
-    size_t first = 0, second = 0, overlap = 0, firstAfterSecond = 0;
-    for (int16_t sample; recorded.read(reinterpret_cast<char*>(&sample), 2);) {
-        first += sample == 1000;
-        second += sample > 2900 && sample < 3100;
-        overlap += sample > 3900;
-        if (second > 0 && sample == 1000) ++firstAfterSecond;
-    }
-    EXPECT_GT(first, 1000u);
-    EXPECT_GT(second, 1000u);
-    EXPECT_EQ(overlap, 0u);
-    EXPECT_EQ(firstAfterSecond, 0u);
+    const RecordedCounts counts = CountRecording(recording);
+    EXPECT_GT(counts.first, 1000u);
+    EXPECT_GT(counts.second, 1000u);
+    EXPECT_EQ(counts.overlap, 0u);
+    EXPECT_EQ(counts.firstAfterSecond, 0u);
 }

@@ -365,6 +365,23 @@ TEST_F(CombatScreen, TheEventMarkerAndTheRadarExplainThemselves)
     EXPECT_NE(told[1].text.find("still 5 turns away"), std::string::npos);
 }
 
+TEST_F(CombatScreen, TheFiringLookLastsAWholePeriodAfterTheLatestShot)
+{
+    TForm15& screen = Start(1);
+    const std::string normal = Form15->PlayerShipView.normal->PictureName();
+    const std::string firing = Form15->PlayerShipView.firing->PictureName();
+    const auto shown = [] { return Form15_Big->PlayerShipView.primary->PictureName(); };
+    ScriptedEventSource script;
+    script.Call(ShowPlayerGunFire).Wait(300).Call(ShowPlayerGunFire).Wait(300);
+    script.Call([&] { EXPECT_EQ(shown(), firing); });
+    script.Wait(150).Call([&] { EXPECT_EQ(shown(), normal); });
+    // A second hit while the shield look is up does not lengthen it.
+    script.Call(ShowPlayerShieldHit).Wait(300).Call(ShowPlayerShieldHit).Wait(150);
+    script.Call([&] { EXPECT_EQ(shown(), normal); });
+    Run(script, screen);
+    EXPECT_NE(normal, firing);
+}
+
 TEST_F(CombatScreen, ClosingAnUndecidedCombatAsksToQuitTheGame)
 {
     TForm15& screen = Start(0);

@@ -67,6 +67,8 @@ protected:
             StarSystems[s][Sys::Sieged] = 0;
         }
         PlayerShip[Ship::System] = Sol;
+        // The hover states last as long as the program; each test starts with none lit.
+        GalaxyMapHoverState = GalaxyTradeHoverState = SystemWindowHoverState = InfoWindowHoverState = 0;
     }
 
     TForm7_Expansion& Map() { return *Form7_Expansion; }
@@ -342,6 +344,53 @@ TEST_F(GalaxyMapTest, TheMissionBoardOpensTheMapWhichTakesClicksWhileTheBoardWai
     EXPECT_TRUE(Map().Visible()) << "the map is not modal and stays open";
     EXPECT_EQ(SelectedSystem, Verrhango);
     EXPECT_EQ(Form36->Tag, Verrhango);
+}
+
+TEST_F(GalaxyMapTest, ButtonsLightUnderThePointerAndTheSurroundingsPutThemOut)
+{
+    OpenGalaxyMap();
+    script.Click("Form7_Expansion", "Interface3").Click("Form7_Expansion", "Interface4");
+    Run();
+    Map().Hide();
+    Form36->SetPosition(0, 0);
+    Form37->SetPosition(320, 0);
+    Form7_Expansion->Show();
+    Form7_Expansion->SetPosition(0, 0);
+    const auto picture = [](const Form& form, const char* name) {
+        return static_cast<const Image*>(form.FindControl(name))->PictureName();
+    };
+    script.MoveTo("Form7_Expansion", "Label4")
+        .Call([&] {
+            EXPECT_EQ(GalaxyMapHoverState, 2);
+            EXPECT_EQ(picture(Map(), "Interface4"), "GalaxyScreenON_04.jpg");
+        })
+        .MoveTo("Form7_Expansion", "Interface5")
+        .Call([&] {
+            EXPECT_EQ(picture(Map(), "Interface4"), "GalaxyScreen_04.jpg");
+            EXPECT_EQ(picture(Map(), "Interface5"), "GalaxyScreenON_05.jpg");
+        })
+        .MoveTo("Form7_Expansion", "Interface1")
+        .Call([&] {
+            EXPECT_EQ(GalaxyMapHoverState, 0);
+            EXPECT_EQ(picture(Map(), "Interface5"), "GalaxyScreen_05.jpg");
+            Map().Hide();
+        })
+        .MoveTo("Form36", "Label6")
+        .Call([&] { EXPECT_EQ(picture(*Form36, "Popup_Trade_Interface4"), "PricesScreenON_04.jpg"); })
+        .MoveTo("Form36", "Image1")
+        .Call([&] {
+            EXPECT_EQ(GalaxyTradeHoverState, 0);
+            EXPECT_EQ(picture(*Form36, "Popup_Trade_Interface4"), "PricesScreen_04.jpg");
+        })
+        .MoveTo("Form37", "Label8")
+        .Call([&] {
+            EXPECT_EQ(SystemWindowHoverState, 1);
+            EXPECT_EQ(picture(*Form37, "Popup_Target_Interface6"), "Target-DescriptionON_06.jpg");
+        })
+        .MoveTo("Form37", "Image1");
+    Run();
+    EXPECT_EQ(SystemWindowHoverState, 0);
+    EXPECT_EQ(picture(*Form37, "Popup_Target_Interface6"), "Target-Description_06.jpg");
 }
 
 TEST_F(GalaxyMapTest, Screenshots)

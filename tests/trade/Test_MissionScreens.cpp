@@ -6,6 +6,8 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/Timer.h"
 #include "platform/Screenshot.h"
 #include "simulation/MissionBriefings.h"
 #include "simulation/MissionKinds.h"
@@ -300,6 +302,29 @@ TEST_F(Missions, AMissionTakenOnTheBoardIsCompletedAtItsTarget)
     CheckMissionProgress();
     EXPECT_EQ(ActiveMission[Mission::Present], 0);
     EXPECT_FALSE(Form40->Visible());
+}
+
+TEST_F(Missions, TheTutorialPanelFoldsAwayAndItsMarkerBlinks)
+{
+    TutorialActive = 1;
+    TutorialStep = 10;
+    Form13->Tutorial.ShowPanel();
+    Form13->TutorialTimer1->SetEnabled(true);
+    const auto panelShown = [](bool full) {
+        EXPECT_EQ(Form13->Tutorial.TutorialMessage_Panel->Visible(), full);
+        EXPECT_EQ(Form13->Tutorial.TutorialMessage_Panel_Minimized->Visible(), !full);
+    };
+    script.Click("Form13", "SpeedButton6")
+        .Call([&] { panelShown(false); })
+        .Click("Form13", "SpeedButton4")
+        .Call([&] { panelShown(true); })
+        .Wait(1100)
+        .Call([] { EXPECT_TRUE(Form13->TutorialClick_Panel->Visible()); })
+        .Wait(1000)
+        .Call([] { EXPECT_FALSE(Form13->TutorialClick_Panel->Visible()); })
+        .Click("Form13", "Interface27");
+    OnBoard();
+    EXPECT_TRUE(script.Finished());
 }
 
 TEST_F(Missions, Screenshots)

@@ -151,7 +151,7 @@ TEST_F(PlanetScreen, AnIndependentCaptainIsReceivedAndAnOwnFactionPlanetServesEv
     script.Call([&] { barPicture = Form20->Interface3->PictureName(); })
         .Click("Form20", "Interface7")
         .Call([&] { bank = Form32->Modal(); })
-        .Click("Form32", "Interface12")
+        .Click("Form32", "Interface10")
         .Call([&] { shipyard = Form19->Modal(); })
         .Click(*Form19->Interface35)
         .Call([&] { equipment = Form16->Modal(); })
@@ -187,7 +187,7 @@ TEST_F(PlanetScreen, BuyingACompanyCostsItsPriceAndOpensItsScreen)
     bool companyShown = false;
     script.Click("FMessage2", "Interface6")
         .Call([&] { companyShown = Form31->Modal(); })
-        .Click("Form31", "Interface12");
+        .Click("Form31", "Interface10");
     Form6->Label8Click(*Form6->Image1);
     EXPECT_TRUE(companyShown);
     EXPECT_EQ(Player[PlayerF::Credits], 0);
