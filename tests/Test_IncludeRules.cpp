@@ -31,7 +31,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/EffectSkills", "combat/ShieldAndBarSkills", "combat/Escapes", "combat/BoardingAndRamming",
     "combat/ShipSpecialAbility",
     "crew/CareerProgress", "crew/PromisedPlanets",
-    "crew/CrewMix",
+    "crew/CrewMix", "crew/BarDrink",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase",
     "crew/RetirementSteps",
