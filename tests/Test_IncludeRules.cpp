@@ -33,7 +33,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/CareerProgress", "crew/PromisedPlanets",
     "crew/CrewMix", "crew/BarDrink",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
-    "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase",
+    "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase", "ships/PirateOutpost",
     "crew/RetirementSteps",
     "combat/EnemyActionFrame", "combat/EnemyActivations", "combat/EnemyEscapes", "combat/EnemyGunAttacks",
     "combat/EnemyMissileActions", "combat/EnemyStunAttacks", "combat/EnemySupportActions", "combat/PlayerDefences",
