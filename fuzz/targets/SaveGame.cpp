@@ -16,6 +16,7 @@
 #include "state/SaveGame.h"
 #include "state/SaveGameFormat.h"
 #include "state/WholeFile.h"
+#include "story/CreateStoryScreens.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,6 +64,8 @@ VIZIZIDE_FUZZ_TARGET(SaveGame)
     static ScriptedEventSource* script = new ScriptedEventSource;
     static BoxRecorder* boxes = new BoxRecorder(*script);
     FileBytes& base = BaseGame();
+    // A day can reach a story step, whose page is the one screen besides the boxes that it shows.
+    CreateStoryScreens();
 
     std::vector<Replaced> replaced;
     for (size_t at = 0; at + PatchHeaderBytes <= size;) {

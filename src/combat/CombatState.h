@@ -137,3 +137,21 @@ inline constexpr int32_t EnergyBoost = 15;
 inline constexpr int32_t TargetingAlgorithms = 16;
 inline constexpr int32_t FastEcm = 17;
 } // namespace ShipSpecial
+
+// Missile models (ship field 51) whose flight, reload or ECM rule differ.
+namespace MissileModel {
+inline constexpr int32_t DummyMissile = 2;
+inline constexpr int32_t PhotonTorpedo = 5;
+inline constexpr int32_t ProtonTorpedo = 6;
+inline constexpr int32_t MineMk1 = 7;
+inline constexpr int32_t NuclearMine = 9;
+inline constexpr int32_t AntiMatter = 10;
+} // namespace MissileModel
+
+// ECM models (ship field 70) with a rule of their own, and the Plasma Net's drain on the own shields.
+namespace EcmModel {
+inline constexpr int32_t AntiMine = 4;
+inline constexpr int32_t PlasmaNet = 5;
+inline constexpr int32_t PlasmaNetChance = 15;  // against Random(100)
+inline constexpr int32_t PlasmaNetShieldShare = 10;
+} // namespace EcmModel

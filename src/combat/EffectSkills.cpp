@@ -121,8 +121,6 @@ const EffectMember Members[] = {
      "Sharpshooter - You activate your \"Sharpshooter\" ability."},
 };
 
-constexpr const char* AlreadyActive = "This ability is already active and cannot be activated twice. You can see the "
-                                      "active abilities at the top left corner of your screen.";
 constexpr const char* TurnOffQuestion = "Do you wish to turn off this ability?";
 
 const EffectMember* FindMember(int32_t skill)
@@ -138,7 +136,7 @@ bool EnemyHas(int32_t skill) { return FindEnemyEffect(skill) > 0; }
 // The already-active box and, for a beam or a mark, the question whether to turn it off (free).
 void RefuseActive(const EffectMember& member)
 {
-    RefusePlayerAction("N/A", AlreadyActive, member.logPrefix);
+    RefuseAlreadyActive(member.logPrefix);
     if (!member.turnOffQuestion) return;
     if (member.skill == Skill::Mark) LogPlayerLine(TurnOffQuestion);
     if (!AskYesNo("Turn off?", TurnOffQuestion)) return;

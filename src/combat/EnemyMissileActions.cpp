@@ -22,21 +22,6 @@
 
 namespace {
 
-// Missile models whose flight or reload differ.
-namespace Model {
-constexpr int32_t DummyMissile = 2;
-constexpr int32_t PhotonTorpedo = 5;
-constexpr int32_t ProtonTorpedo = 6;
-constexpr int32_t MineMk1 = 7;
-constexpr int32_t NuclearMine = 9;
-constexpr int32_t AntiMatter = 10;
-} // namespace Model
-
-// ECM models with a rule of their own.
-constexpr int32_t AntiMineEcm = 4;
-constexpr int32_t PlasmaNetEcm = 5;
-constexpr int32_t PlasmaNetChance = 15;  // against Random(100)
-constexpr int32_t PlasmaNetShieldShare = 10;
 
 constexpr int32_t FastEcmCost = 1;
 constexpr int32_t FastRacksSaving = 2;
@@ -57,7 +42,7 @@ constexpr int32_t MissileInterceptChance = 80;
 
 int32_t EnemyClass() { return EnemyShip[Ship::ShipClass]; }
 bool EventInForce(int32_t type) { return CombatEvent[CombatEv::InForce] > 0 && CombatEvent[CombatEv::Type] == type; }
-bool SlowModel(int32_t model) { return model == Model::DummyMissile || model == Model::ProtonTorpedo; }
+bool SlowModel(int32_t model) { return model == MissileModel::DummyMissile || model == MissileModel::ProtonTorpedo; }
 
 int32_t MissileCost()
 {
@@ -80,11 +65,11 @@ int32_t TurnsToImpact(int32_t model)
 int32_t ReloadTurns(int32_t model)
 {
     const CombatSide& enemy = EnemyCombatSide();
-    if (enemy.HasEffect(Skill::LaunchBombers)) return model == Model::AntiMatter ? BomberAntiMatterReload : 0;
-    int32_t reload = model == Model::DummyMissile    ? DummyReload
-                     : model == Model::ProtonTorpedo ? ProtonReload
-                     : model == Model::AntiMatter    ? AntiMatterReload
-                                                     : Reload;
+    if (enemy.HasEffect(Skill::LaunchBombers)) return model == MissileModel::AntiMatter ? BomberAntiMatterReload : 0;
+    int32_t reload = model == MissileModel::DummyMissile    ? DummyReload
+                     : model == MissileModel::ProtonTorpedo ? ProtonReload
+                     : model == MissileModel::AntiMatter    ? AntiMatterReload
+                                                            : Reload;
     if (enemy.SpecialActive(ShipSpecial::FastMissileRacks)) reload -= FastRacksSaving;
     return std::max(reload, ShortestReload);
 }
@@ -101,10 +86,12 @@ int32_t EcmChance()
     if (enemy.HasEffect(Skill::EcmReconfigure)) chance += chance / 8;
     if (enemy.HasEffect(Skill::EcmReconfigure2)) chance += chance / 2;
     const int32_t playerModel = PlayerShip[Ship::MissileType];
-    if (ecm == AntiMineEcm && (playerModel == Model::MineMk1 || playerModel == Model::NuclearMine)) chance *= 2;
-    if (ecm == PlasmaNetEcm && Random(100) < PlasmaNetChance) {
+    if (ecm == EcmModel::AntiMine &&
+        (playerModel == MissileModel::MineMk1 || playerModel == MissileModel::NuclearMine))
+        chance *= 2;
+    if (ecm == EcmModel::PlasmaNet && Random(100) < EcmModel::PlasmaNetChance) {
         EnemyShip[Ship::Shields] -= GetMaxShields(EnemyClass(), EnemyShip[Ship::EngineType], EnemyShip[Ship::CargoUpgrade]) /
-                                    PlasmaNetShieldShare;
+                                    EcmModel::PlasmaNetShieldShare;
         UpdateShieldBars();
         const std::string text =
             "The enemies plasma net ECM requires so much energy that the enemy shield energy is lowered!";
@@ -129,7 +116,7 @@ void EnemyFireMissiles()
     const int32_t model = EnemyShip[Ship::MissileType];
     if (EnemyShip[Ship::Shields] <= 0 || EnemyMissile[Missile::Flying] != 0 || EnemyShip[Ship::MissileReload] != 0)
         return;
-    if (model == Model::PhotonTorpedo && GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::SizeClass) == FighterSize)
+    if (model == MissileModel::PhotonTorpedo && GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::SizeClass) == FighterSize)
         return;
     if (GetShipClassValue(EnemyClass(), ShipAttr::MissileDamage) == 0 && FindEnemyBarSlot(Skill::LaunchBombers) == 0)
         return;

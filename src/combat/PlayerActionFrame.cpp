@@ -13,6 +13,14 @@ void RefusePlayerAction(const std::string& topic, const std::string& reason, con
     LogPlayerLine(logPrefix + reason);
 }
 
+void RefuseAlreadyActive(const std::string& logPrefix)
+{
+    RefusePlayerAction("N/A",
+                       "This ability is already active and cannot be activated twice. You can see the active "
+                       "abilities at the top left corner of your screen.",
+                       logPrefix);
+}
+
 void ShowNotEnoughAp()
 {
     ShowInformation("Not enough AP!",

@@ -7,6 +7,8 @@
 
 // The information box with `topic` and `reason`, then the log line `logPrefix` + `reason`.
 void RefusePlayerAction(const std::string& topic, const std::string& reason, const std::string& logPrefix);
+// The box that an effect already active refuses its skill with, and its log line.
+void RefuseAlreadyActive(const std::string& logPrefix);
 // The box that tells the player the action points do not cover an action.
 void ShowNotEnoughAp();
 // Pays `cost` of the player's action points; when they do not cover it, ShowNotEnoughAp and false.

@@ -1,5 +1,5 @@
-// The spaceport bar. Its least form so far: the bar's picture, which the planet screen chooses,
-// crew hiring and the way back to the planet; drinks and retiring come with the bar's own work.
+// The spaceport bar: a drink and what it brings, crew hiring, retiring, and the way back to the
+// planet. The planet screen chooses the bar's picture.
 #pragma once
 
 #include "platform/Form.h"
@@ -10,6 +10,9 @@ class TForm20 : public Form {
 public:
     TForm20();
     Image* Interface3;  // the bar
+
+    void Interface4Click();  // "Order a drink"
+    void Interface6Click();  // "Retire"
 };
 
 // Created once at start-up.

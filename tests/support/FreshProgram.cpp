@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Picture.h"
 #include "platform/ScreenSize.h"
+#include "platform/WaveOut.h"
 #include "state/GeneralData.h"
 #include "state/Random.h"
 #include "state/Variables.h"
@@ -22,6 +23,7 @@ void FreshProgramAfterEachTest::OnTestEnd(const testing::TestInfo&)
     ClearScreenSizeOverride();
     setenv("VIZIZIDE_DATA", dataFolder_.c_str(), 1);
     ClearPictureCache();
+    CloseAudioDevice();  // the next test picks its own audio driver
     // The saved tables hold slots that a new game leaves as they are.
     RestoreSavedStateSnapshot(gameState_);
     ResetGeneralData();
@@ -32,5 +34,6 @@ void FreshProgramAfterEachTest::OnTestEnd(const testing::TestInfo&)
     GameEnded = 0;  // a fresh program has no game that ended; only a new game clears it otherwise
     TutorialActive = 0;  // a test may leave a tutorial running that only its game's end would close
     InfoWindowShowsStory = 0;
+    LargeLayout = 0;  // a setting, not game state: tests of the large layout switch it on for themselves
     ResetRandomToProgramStart();
 }
