@@ -1,37 +1,132 @@
 #include "ships/Screen_Governor.h"
 
 #include "audio/Sound.h"
-#include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
+#include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
+#include "ships/GovernorConversation.h"
+#include "ships/GovernorDealings.h"
+#include "state/GameData_Economy.h"
+#include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/ShipRecord.h"
-#include "state/records/SystemRecord.h"
-#include "trade/PlanetServices.h"
+#include "story/StoryPages.h"
 
 TForm12* Form12 = nullptr;
+int32_t GovernorHoverState = 0;
 
 namespace {
 constexpr int WindowWidth = 640, WindowHeight = 480;
-constexpr Rect SeatBounds{20, 20, 600, 32};
-constexpr Rect BackBounds{470, 420, 150, 40};
+constexpr Rect TitleBounds{20, 16, 240, 24};
+constexpr Rect PortraitBounds{20, 48, 240, 300};
+constexpr Rect PopularityCaptionBounds{20, 356, 150, 20};
+constexpr Rect PopularityBounds{170, 356, 90, 20};
+constexpr Rect GreetingBounds{280, 48, 340, 180};
+constexpr int ActionLeft = 280, ActionTop = 240, ActionWidth = 340, ActionHeight = 36, ActionPitch = 42;
+
+std::string ActionPicture(int control, bool lit)
+{
+    return "GovernorMenu_" + std::string(control < 10 ? "0" : "") + std::to_string(control) + (lit ? "H" : "") + ".jpg";
+}
+
+std::string SeatPortrait() { return GovernorPortrait(PlayerShip[Ship::System], PlayerShip[Ship::Location]); }
 } // namespace
 
 TForm12::TForm12() : Form("Form12", WindowWidth, WindowHeight)
 {
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
-    Label1 = AddScreenText(*this, "Label1", SeatBounds, "", ScreenLook::TitlePoints, FontBold, ScreenLook::TitleColor);
-    AddButton("Interface7", BackBounds, "Back")->OnClick = [this](Control&) {
-        PlayCloseWindowSound();
-        Close();
+    using namespace ScreenLook;
+    Image* background = AddImage("Image2", {0, 0, WindowWidth, WindowHeight});
+    hover_.BindReset(*background);
+    AddScreenText(*this, "Label7", TitleBounds, "Governor", TitlePoints, FontBold, TitleColor);
+    Image1 = AddImage("Image1", PortraitBounds);
+    AddScreenText(*this, "Label2", PopularityCaptionBounds, "Your popularity:", HeadingPoints, FontBold, TextColor);
+    Label3 = AddScreenText(*this, "Label3", PopularityBounds, "", HeadingPoints, FontBold, TitleColor);
+    Label1 = AddScreenText(*this, "Label1", GreetingBounds, "", TextPoints, FontNormal, TextColor);
+    Label1->SetWordWrap(true);
+    AddActions();
+}
+
+void TForm12::AddActions()
+{
+    struct Action {
+        int control;  // number of the picture files and of the control InterfaceN
+        const char* captionName;
+        const char* caption;
+        void (TForm12::*click)(Control&);
     };
+    const Action actions[] = {
+        {5, "Label4", "Talk to", &TForm12::Interface5Click},
+        {6, "Label5", "Bribe", &TForm12::SpeedButton1Click},
+        {7, "Label6", "Ask for amnesty", &TForm12::Interface7Click},
+        {8, "Label8", "Visit your wife & children", &TForm12::Interface8Click},
+        {10, "Label9", "Back", &TForm12::Interface10Click},
+    };
+    int number = 1;
+    for (const Action& a : actions) {
+        const Rect bounds{ActionLeft, ActionTop + ActionPitch * (number - 1), ActionWidth, ActionHeight};
+        PictureButton button = AddPictureButton(
+            *this, hover_, number,
+            {"Interface" + std::to_string(a.control), a.captionName, bounds, a.caption,
+             HoverPictures::Pair(ActionPicture(a.control, false), ActionPicture(a.control, true))},
+            [this, click = a.click](Control& sender) { (this->*click)(sender); });
+        if (a.control == 6) Label5 = button.caption;
+        if (a.control == 7) Label6 = button.caption;
+        if (a.control == 8) Label8 = button.caption;
+        ++number;
+    }
+}
+
+void TForm12::Interface5Click(Control&) { TalkToGovernor(); }
+
+void TForm12::SpeedButton1Click(Control&)
+{
+    PlayButtonSound();
+    if (!OfferBribe()) return;
+    RefreshGovernorScreen();
+    ShowStoryPage("Bribe", SeatPortrait(), BribeStory());
+}
+
+void TForm12::Interface7Click(Control&)
+{
+    if (!Label6->Enabled()) return;
+    PlayButtonSound();
+    AskForAmnesty();
+}
+
+void TForm12::Interface8Click(Control&)
+{
+    if (!Label8->Enabled()) return;
+    PlayButtonSound();
+    VisitFamily();
+}
+
+void TForm12::Interface10Click(Control&)
+{
+    PlayButtonSound();
+    Close();
 }
 
 void RefreshGovernorScreen()
 {
-    const int32_t system = PlayerShip[Ship::System];
-    Form12->Label1->SetCaption("The governor of the " + SystemNames[system][Sys::TextName] + " system at " +
-                               LocationTexts[system][GovernorSeat][Loc::TextName]);
+    const int32_t popularity =
+        Locations[PlayerShip[Ship::System]][PlayerShip[Ship::Location]][Loc::GovernorPopularity];
+    Form12->Image1->SetPicture(SeatPortrait());
+    Form12->Label3->SetCaption(std::to_string(popularity) + "%");
+    Form12->Label1->SetCaption(GovernorGreeting());
+    Form12->Label6->SetEnabled(AmnestyOffered());
+    Form12->Label8->SetEnabled(FamilyVisitOffered());
+    if (SystemManagementOffered()) {
+        Form12->Label5->SetCaption("System management");
+        Form12->Label5->SetEnabled(true);
+    } else if (!BribeAccepted()) {
+        Form12->Label5->SetCaption("N/A");
+        Form12->Label5->SetEnabled(false);
+    } else {
+        Form12->Label5->SetCaption("Bribe ($ " + FormatMoney(GetBribePrice(popularity)) + ")");
+        Form12->Label5->SetEnabled(true);
+    }
 }

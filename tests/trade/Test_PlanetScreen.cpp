@@ -140,7 +140,7 @@ TEST_F(PlanetScreen, AnIndependentCaptainIsReceivedAndAnOwnFactionPlanetServesEv
     Locations[Home][Seat][Loc::Owner] = 2;
     Factions[OwnRace][Fac::WarBase + 2] = 1;
     bool governor = false;
-    script.Call([&] { governor = Form12->Modal(); }).Click("Form12", "Interface7");
+    script.Call([&] { governor = Form12->Modal(); }).Click("Form12", "Interface10");
     Form6->Interface3Click(*Form6->Image1);
     EXPECT_TRUE(governor);
 

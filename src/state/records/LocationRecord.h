@@ -19,6 +19,7 @@ inline constexpr int Analysed = 31;
 inline constexpr int GovernorWait = 32;
 inline constexpr int GovernorWait2 = 33;
 inline constexpr int GovernorPopularity = 34;
+inline constexpr int GovernorFaction = 35;    // 1..5 the faction he joined, 0 the owner's
 inline constexpr int BarWait = 36;
 inline constexpr int RaidWait = 37;
 inline constexpr int FamilyVisitWait = 38;
