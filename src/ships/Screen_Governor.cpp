@@ -62,7 +62,7 @@ void TForm12::AddActions()
         {5, "Label4", "Talk to", &TForm12::Interface5Click},
         {6, "Label5", "Bribe", &TForm12::SpeedButton1Click},
         {7, "Label6", "Ask for amnesty", &TForm12::Interface7Click},
-        {8, "Label8", "Visit your wife & children", &TForm12::Interface8Click},
+        {8, "Label8", "Visit your wife && children", &TForm12::Interface8Click},
         {10, "Label9", "Back", &TForm12::Interface10Click},
     };
     int number = 1;
