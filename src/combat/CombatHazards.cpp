@@ -33,7 +33,6 @@ constexpr int32_t SmallShipSize = 2;   // the traitor of a small ship is a compu
 constexpr int32_t AgileGun = 1;
 constexpr int32_t AgileGun2 = 8;
 
-bool EventInForce(int32_t type) { return CombatEvent[CombatEv::InForce] == 1 && CombatEvent[CombatEv::Type] == type; }
 
 int32_t HalfAgain(int32_t damage) { return damage + damage / 2; }
 
@@ -199,11 +198,11 @@ void ResolveReinforcements()
 
 void ResolveEventHazards()
 {
-    const bool asteroids = EventInForce(CombatEventType::Asteroids);
-    if (asteroids || EventInForce(CombatEventType::Mines)) {
+    const bool asteroids = CombatEventInForce(CombatEventType::Asteroids);
+    if (asteroids || CombatEventInForce(CombatEventType::Mines)) {
         Collide(PlayerCombatSide(), true, !asteroids);
         Collide(EnemyCombatSide(), false, !asteroids);
     }
-    if (EventInForce(CombatEventType::SunEruptions)) SunEruptions();
-    if (EventInForce(CombatEventType::Traitor)) Traitor();
+    if (CombatEventInForce(CombatEventType::SunEruptions)) SunEruptions();
+    if (CombatEventInForce(CombatEventType::Traitor)) Traitor();
 }

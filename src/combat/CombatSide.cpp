@@ -3,6 +3,7 @@
 #include "combat/EffectSlots.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
+#include "state/records/CombatEventRecord.h"
 #include "state/records/EffectRecord.h"
 #include "state/records/ShipRecord.h"
 
@@ -32,4 +33,9 @@ const CombatSide& EnemyCombatSide()
     static const CombatSide side{EnemyShip,  EnemyCombatSkills, EnemySkillBar,       EnemyEffects, EnemyMissile,
                                  EnemySide,  FindEnemyEffect,   FindFreeEnemyEffect, AddEnemyEffect};
     return side;
+}
+
+bool CombatEventInForce(int32_t type)
+{
+    return CombatEvent[CombatEv::InForce] == 1 && CombatEvent[CombatEv::Type] == type;
 }

@@ -27,5 +27,8 @@ struct CombatSide {
     void RemoveEffect(int32_t skill) const;
 };
 
+// The combat's special event is `type` and in force.
+bool CombatEventInForce(int32_t type);
+
 const CombatSide& PlayerCombatSide();
 const CombatSide& EnemyCombatSide();

@@ -41,7 +41,6 @@ constexpr int32_t BomberInterceptChance = 60;
 constexpr int32_t MissileInterceptChance = 80;
 
 int32_t EnemyClass() { return EnemyShip[Ship::ShipClass]; }
-bool EventInForce(int32_t type) { return CombatEvent[CombatEv::InForce] > 0 && CombatEvent[CombatEv::Type] == type; }
 bool SlowModel(int32_t model) { return model == MissileModel::DummyMissile || model == MissileModel::ProtonTorpedo; }
 
 int32_t MissileCost()
@@ -56,9 +55,9 @@ int32_t MissileCost()
 int32_t TurnsToImpact(int32_t model)
 {
     const int32_t turns = GetMissileImpactTurns(EnemyClass(), model);
-    if (EnemyCombatSide().HasEffect(Skill::LaunchBombers) || EventInForce(CombatEventType::CloseQuarters))
+    if (EnemyCombatSide().HasEffect(Skill::LaunchBombers) || CombatEventInForce(CombatEventType::CloseQuarters))
         return ShortFlight;
-    if (EventInForce(CombatEventType::LongRange)) return SlowModel(model) ? turns + 1 : 2 * turns + 1;
+    if (CombatEventInForce(CombatEventType::LongRange)) return SlowModel(model) ? turns + 1 : 2 * turns + 1;
     return SlowModel(model) ? turns : turns + 1;
 }
 

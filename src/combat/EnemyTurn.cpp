@@ -1,6 +1,7 @@
 #include "combat/EnemyTurn.h"
 
 #include "combat/CombatSetup.h"
+#include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/EnemyActionStandIn.h"
@@ -80,7 +81,6 @@ bool Take(int32_t n)
 int32_t ClassValue(int32_t attribute) { return GetShipClassValue(EnemyShip[Ship::ShipClass], attribute); }
 bool OnBar(int32_t skill) { return FindEnemyBarSlot(skill) > 0; }
 bool PlayerHas(int32_t skill) { return PlayerCombatSkills[skill] > 0; }
-bool EventInForce(int32_t type) { return CombatEvent[CombatEv::InForce] > 0 && CombatEvent[CombatEv::Type] == type; }
 bool PlayerVolleyInFlight() { return PlayerMissile[Missile::Flying] > 0; }
 bool EnemyVolleyInFlight() { return EnemyMissile[Missile::Flying] > 0; }
 bool PlayerVolleyImminent() { return PlayerMissile[Missile::TurnsToImpact] < ImminentImpact; }
@@ -141,7 +141,7 @@ void TraderSteps()
 {
     if (Kind() != EnemyKind::Trader || Jammed()) return;
     const bool noPlayerMissile = !PlayerVolleyInFlight();
-    if (EventInForce(CombatEventType::SpaceNebula)) {
+    if (CombatEventInForce(CombatEventType::SpaceNebula)) {
         if (Reached(1) && Take(AfterTraderEscapeSteps) && noPlayerMissile) Resolve(Skill::HideInNebula);
     } else {
         if (Reached(1) && (Special() == ShipSpecial::ShieldPlusDevice || Special() == ShipSpecial::EngineBoosters) &&
@@ -263,7 +263,7 @@ void MissileSteps()
     bool arithmetics = false;
     if (Reached(19)) {
         const int32_t r = Random(100);
-        if (EventInForce(CombatEventType::SunEruptions) && FindEnemyEffect(Skill::Arithmetics) == 0 &&
+        if (CombatEventInForce(CombatEventType::SunEruptions) && FindEnemyEffect(Skill::Arithmetics) == 0 &&
             r < UsualChance && Take(19)) {
             arithmetics = true;
             Resolve(Skill::Arithmetics);
@@ -304,9 +304,9 @@ void GunSteps()
     if (Reached(41)) {
         const int32_t gun = EnemyShip[Ship::GunType];
         Take(AfterGunSteps);
-        if (EventInForce(CombatEventType::LongRange) && gun != LongRangeGun)
+        if (CombatEventInForce(CombatEventType::LongRange) && gun != LongRangeGun)
             Resolve(Skill::CloseDistance);
-        else if (EventInForce(CombatEventType::CloseQuarters) && gun != CloseRangeGun && gun != CloseRangeGun2)
+        else if (CombatEventInForce(CombatEventType::CloseQuarters) && gun != CloseRangeGun && gun != CloseRangeGun2)
             Resolve(Skill::BreakOut);
         else
             Resolve(Skill::FireGuns);

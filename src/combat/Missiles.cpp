@@ -56,7 +56,6 @@ constexpr const char* RefuelingPrefix = "Refueling - ";
 int32_t PlayerClass() { return PlayerShip[Ship::ShipClass]; }
 bool PlayerHas(int32_t skill) { return FindPlayerEffect(skill) > 0; }
 bool EnemyHas(int32_t skill) { return FindEnemyEffect(skill) > 0; }
-bool EventInForce(int32_t type) { return CombatEvent[CombatEv::InForce] == 1 && CombatEvent[CombatEv::Type] == type; }
 bool SlowModel(int32_t model) { return model == MissileModel::DummyMissile || model == MissileModel::ProtonTorpedo; }
 bool TutorialAt(int32_t step) { return TutorialActive == 1 && TutorialStep == step; }
 
@@ -97,9 +96,9 @@ int32_t MissileCost()
 
 int32_t TurnsToImpact(int32_t model)
 {
-    if (EventInForce(CombatEventType::CloseQuarters) || PlayerHas(Skill::LaunchBombers)) return 1;
+    if (CombatEventInForce(CombatEventType::CloseQuarters) || PlayerHas(Skill::LaunchBombers)) return 1;
     const int32_t turns = GetMissileImpactTurns(PlayerClass(), model) + 1;
-    if (EventInForce(CombatEventType::LongRange)) return SlowModel(model) ? turns : 2 * turns;
+    if (CombatEventInForce(CombatEventType::LongRange)) return SlowModel(model) ? turns : 2 * turns;
     return SlowModel(model) ? turns - 1 : turns;
 }
 
