@@ -174,8 +174,5 @@ void TForm31::Edit1Change(Control&)
 // The trade window that made way for the company comes back.
 void TForm31::FormActivate()
 {
-    if (ReopenTradeWindow != 1) return;
-    ReopenTradeWindow = 0;
-    ShowTradeWindow();
-    PlayOpenWindowSound();
+    BringBackTradeWindowSetAside();
 }

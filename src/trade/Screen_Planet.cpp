@@ -143,10 +143,7 @@ void TForm6::AddButtons()
 // The trade window that made way for the planet or one of its screens comes back.
 void TForm6::FormActivate()
 {
-    if (ReopenTradeWindow != 1) return;
-    ReopenTradeWindow = 0;
-    ShowTradeWindow();
-    PlayOpenWindowSound();
+    BringBackTradeWindowSetAside();
 }
 
 void TForm6::Interface3Click(Control&)

@@ -298,6 +298,14 @@ void SetTradeWindowAside()
     CloseTradeWindow();
 }
 
+void BringBackTradeWindowSetAside()
+{
+    if (ReopenTradeWindow != 1) return;
+    ReopenTradeWindow = 0;
+    ShowTradeWindow();
+    PlayOpenWindowSound();
+}
+
 void OpenTradeWindow()
 {
     CloseTradeWindow();
