@@ -28,7 +28,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/PlayerTurn",    "combat/RandomSkillBar", "combat/SceneEvents",    "combat/TurnRules",
     "combat/HitChance", "combat/GunSpecials",
     "combat/PlayerActionFrame", "combat/PlayerSkillFamilies", "combat/GunAttacks", "combat/Missiles",
-    "combat/EffectSkills", "combat/ShieldAndBarSkills", "combat/Escapes", "combat/BoardingAndRamming",
+    "combat/EffectSkills", "combat/ShieldAndBarSkills", "combat/Escapes", "combat/Boarding", "combat/Ramming",
     "combat/ShipSpecialAbility",
     "crew/CareerProgress", "crew/PromisedPlanets",
     "crew/CrewMix", "crew/BarDrink",

@@ -33,8 +33,11 @@ void Dispatch(int32_t skill)
     case 11: case 14: case 40: case 42: case 43: case 60: case 61: case 62: case 63: case 64: case 65:
         ResolveEscapeOrEventSkill(skill);
         break;
-    case 46: case 47: case 49: case 50:
-        ResolveBoardingOrRamming(skill);
+    case 46: case 47:
+        ResolveRamming(skill);
+        break;
+    case 49: case 50:
+        ResolveBoarding(skill);
         break;
     case Skill::ShipSpecial:
         ResolveShipSpecialAbility();

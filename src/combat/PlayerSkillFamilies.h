@@ -15,7 +15,9 @@ void ResolveEffectSkill(int32_t skill);
 void ResolveShieldAndBarSkill(int32_t skill);
 // Escapes, robbery and the skills that counter a combat event.
 void ResolveEscapeOrEventSkill(int32_t skill);
-// Boarding and ramming.
-void ResolveBoardingOrRamming(int32_t skill);
+// "Ramming" and "Ramming II".
+void ResolveRamming(int32_t skill);
+// "Boarding ship" and the passive "Short circuit".
+void ResolveBoarding(int32_t skill);
 // The ship's special ability.
 void ResolveShipSpecialAbility();
