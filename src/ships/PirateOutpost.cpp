@@ -1,5 +1,6 @@
 #include "ships/PirateOutpost.h"
 
+#include "combat/Raids.h"
 #include "shell/MessageBoxes.h"
 #include "simulation/DayStep.h"
 #include "simulation/NewsList.h"
@@ -182,7 +183,7 @@ bool AttackPirateOutpost()
         Refuse("You need to have the ability \"Pirate buster\" in order to attack a pirate outpost.");
         return false;
     }
-    // The raid on the base comes with the fleet battles; until then the attack only leaves.
+    RaidPirateBase();
     return true;
 }
 
