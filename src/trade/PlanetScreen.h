@@ -6,3 +6,6 @@ bool PlanetScreenVisible();
 // Ends the visit on the planet from outside the screen (retirement, a story): opens the screen's
 // close lock and closes it; nothing when it is not shown.
 void ClosePlanetScreen();
+// After a fight shown over it: the planet screen, when it is up, goes back in front of the travel
+// screen.
+void BringPlanetScreenToFront();
