@@ -4,6 +4,7 @@
 
 #include "shell/MessageBoxes.h"
 #include "ships/GovernorDealings.h"
+#include "ships/PirateHideout.h"
 #include "simulation/MissionProgress.h"
 #include "state/GameData_Character.h"
 #include "state/IntMath.h"
@@ -114,4 +115,5 @@ void EndVisitByStory()
     DrawSystemView(1, PlayerShip[Ship::System]);
     CheckMissionProgress();
     ClosePlanetScreen();
+    ClosePirateOutpost();
 }
