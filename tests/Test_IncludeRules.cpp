@@ -34,7 +34,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/CrewMix", "crew/BarDrink",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase", "ships/PirateOutpost",
-    "ships/GovernorDealings", "ships/GovernorConversation",
+    "ships/GovernorDealings", "ships/GovernorConversation", "ships/SystemManagement", "ships/FleetOrders",
     "crew/RetirementSteps",
     "combat/EnemyActionFrame", "combat/EnemyActivations", "combat/EnemyEscapes", "combat/EnemyGunAttacks",
     "combat/EnemyMissileActions", "combat/EnemyStunAttacks", "combat/EnemySupportActions", "combat/PlayerDefences",
