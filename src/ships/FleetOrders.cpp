@@ -85,8 +85,12 @@ bool AtWar(int32_t a, int32_t b)
 
 void Attack(int32_t m, int32_t d)
 {
+    // Only the own fleet the ship stands at sets out; given from the galaxy map, the order leaves
+    // whatever hidden location the ship waits at, in this system or another.
     const int32_t slot = -PlayerShip[Ship::Location];
-    if (PlayerShip[Ship::System] == m && slot >= 1 && slot <= LastSpawn) Spawns[m][slot][Spawn::Present] = 0;
+    if (PlayerShip[Ship::System] == m && slot >= 1 && slot <= LastSpawn &&
+        Spawns[m][slot][Spawn::Type] == Spawn::OwnFleet)
+        Spawns[m][slot][Spawn::Present] = 0;
     StarSystems[m][Sys::FleetTarget] = d;
     DrawSpawns();
     OpenSiege(d, StarSystems[m][Sys::Owner], StarSystems[d][Sys::Owner]);

@@ -17,8 +17,6 @@ void ResolveSieges();
 void CheckWarVictory();
 // The number of systems the faction owns.
 int32_t SystemsOwnedBy(int32_t faction);
-// The own-faction fields of a system that has just joined the own faction.
-void SetUpOwnFactionSystem(int32_t s);
 // Faction `attacker` lays siege to system `system` of faction `defender`: the siege's counters and
 // length, a new mission board for the system and the war news.
 void OpenSiege(int32_t system, int32_t attacker, int32_t defender);
@@ -27,6 +25,12 @@ void OpenSiege(int32_t system, int32_t attacker, int32_t defender);
 int32_t PushWarNews(int32_t type, int32_t a, int32_t b, int32_t system, const std::string& headline);
 // Credits the completed siege mission of ActiveMission to the player's side of its siege.
 void AddMissionToSiege();
+
+// The economy a system starts with when it joins the own faction.
+void SetUpOwnFactionSystem(int32_t s);
+// The attack on system s has failed: the option captions are redrawn and the "Ostrand failed!"
+// news is listed, and shown on the travel screen unless war pop-ups are off.
+void AnnounceAttackRepelled(int32_t s, int32_t attacker, int32_t defender);
 
 // The weight a completed siege mission of that kind adds to its siege after `contributions`
 // missions of the player there (this one included).

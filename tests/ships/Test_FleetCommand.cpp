@@ -159,17 +159,24 @@ TEST_F(FleetCommandTest, AnOrderOpensTheSiegeOfTheTargetChosen)
     EXPECT_EQ(NewsItems[1][News::System], Sol);
     EXPECT_EQ(NewsHeadlines[1], "Sol system under attack!");
 
-    // From a planet of the system no hidden location is touched; New Moscow is the first target left.
-    boxes.Clear();
-    PlayerShip[Ship::Location] = 1;
-    Spawns[Hope][1][Spawn::Present] = 1;
-    Spawns[Hope][1][Spawn::Type] = Spawn::OwnFleet;
-    boxes.Answer("Form38", 1);
-    OrderFleetAttack();
-    EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Battle command"}));
-    EXPECT_EQ(StarSystems[NewMoscow][Sys::Sieged], 1);
-    EXPECT_EQ(StarSystems[Hope][Sys::FleetTarget], NewMoscow);
-    EXPECT_EQ(Spawns[Hope][1][Spawn::Present], 1);
+    // From a planet of the system, or from a treasure found there, no hidden location is touched;
+    // New Moscow is the first target left.
+    for (int32_t place : {1, -3}) {
+        boxes.Clear();
+        StarSystems[NewMoscow][Sys::Sieged] = 0;
+        PlayerShip[Ship::Location] = place;
+        Spawns[Hope][1][Spawn::Present] = 1;
+        Spawns[Hope][1][Spawn::Type] = Spawn::OwnFleet;
+        Spawns[Hope][3][Spawn::Present] = 1;
+        Spawns[Hope][3][Spawn::Type] = Spawn::Treasure;
+        boxes.Answer("Form38", 1);
+        OrderFleetAttack();
+        EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Battle command"}));
+        EXPECT_EQ(StarSystems[NewMoscow][Sys::Sieged], 1);
+        EXPECT_EQ(StarSystems[Hope][Sys::FleetTarget], NewMoscow);
+        EXPECT_EQ(Spawns[Hope][1][Spawn::Present], 1) << place;
+        EXPECT_EQ(Spawns[Hope][3][Spawn::Present], 1) << place;
+    }
 
     // Declining every target changes nothing.
     boxes.Clear();
