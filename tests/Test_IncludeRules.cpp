@@ -23,7 +23,7 @@ const std::vector<std::string> RuleFolders = {"state/", "simulation/"};
 const std::set<std::string> RuleFilesElsewhere = {
     "combat/CombatHazards", "combat/CombatLog",      "combat/CombatMessages", "combat/CombatOutcome",
     "combat/CombatSetup",   "combat/CombatSide",     "combat/CombatState",    "combat/EffectSlots",
-    "combat/EnemyActions",  "combat/EnemyShipSetup", "combat/EnemyTurn",      "combat/FleetBattle",
+    "combat/EnemyActions",  "combat/EnemyShipSetup", "combat/EnemyTurn",      "combat/FleetBattle", "ships/CampaignRules", "ships/CampaignTexts",
     "combat/MissileImpacts", "combat/NewTurn",        "combat/PlayerActions",
     "combat/PlayerTurn",    "combat/RandomSkillBar", "combat/SceneEvents",    "combat/TurnRules",
     "combat/HitChance", "combat/GunSpecials",
@@ -34,7 +34,8 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/CrewMix", "crew/BarDrink",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase", "ships/PirateOutpost",
-    "ships/GovernorDealings", "ships/GovernorConversation",
+    "ships/GovernorDealings", "ships/GovernorConversation", "ships/GovernorTalk", "ships/GovernorTalkTexts",
+    "ships/GovernorRomance", "ships/FactionFounding",
     "crew/RetirementSteps",
     "combat/EnemyActionFrame", "combat/EnemyActivations", "combat/EnemyEscapes", "combat/EnemyGunAttacks",
     "combat/EnemyMissileActions", "combat/EnemyStunAttacks", "combat/EnemySupportActions", "combat/PlayerDefences",
@@ -49,6 +50,8 @@ const std::set<std::string> RuleFilesElsewhere = {
     "travel/Arrival",       "travel/FlightDays",    "travel/PatrolScan",
     "travel/SensorAttack",  "travel/SensorHail",    "travel/SensorScan",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
+    "story/StoryEffectKinds", "story/StoryRewards", "story/StoryCargo", "story/StoryCrew", "story/StoryFight",
+    "story/PlanetStoryTiers",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers

@@ -19,6 +19,7 @@
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
 #include "shell/MessageBoxScreens.h"
+#include "story/CreateStoryScreens.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
@@ -36,6 +37,7 @@ HeadlessOutcome Outcome()
     if (EnemyShip[Ship::InPlay] <= 0) return HeadlessOutcome::EnemyDestroyed;
     if (PlayerShip[Ship::InPlay] <= 0) return HeadlessOutcome::PlayerDestroyed;
     if (EnemyEscaped != 0 || EnemyEscapePending != 0) return HeadlessOutcome::EnemyEscaped;
+    if (PlayerLeftCombat != 0) return HeadlessOutcome::PlayerLeft;
     return HeadlessOutcome::Undecided;
 }
 
@@ -76,6 +78,7 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
     CreateMessageBoxes();
     CreateCombatScreens();
     CreateCrewScreens();  // a victory may promote the captain, with its ceremony
+    CreateStoryScreens(); // the special event's intro
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
@@ -133,6 +136,7 @@ const char* DescribeOutcome(HeadlessOutcome outcome)
     case HeadlessOutcome::EnemyDestroyed: return "enemy destroyed";
     case HeadlessOutcome::PlayerDestroyed: return "player destroyed";
     case HeadlessOutcome::EnemyEscaped: return "enemy escaped";
+    case HeadlessOutcome::PlayerLeft: return "player left the fight";
     case HeadlessOutcome::Undecided: return "undecided";
     }
     return "";

@@ -97,6 +97,13 @@ constexpr EventExplanation VirusExplanation{
     "CombatEventIcon_ComputerVirus.jpg"};
 constexpr int32_t TraitorFromSize = 3;
 
+// The explanation of event type 1..12 for the player's ship.
+const EventExplanation& ExplanationOf(int32_t type)
+{
+    const bool virus = type == CombatEventType::Traitor && GetShipSizeClass(PlayerShip[Ship::ShipClass]) < TraitorFromSize;
+    return virus ? VirusExplanation : EventExplanations[type];
+}
+
 bool EmpHoldsPlayer() { return FindEnemyEffect(Skill::Emp) > 0; }
 
 // The skill `skill` of the player's bar or effects; 36 is the player's ship special.
@@ -399,13 +406,17 @@ void TForm15::RadarMouseDown(bool enemySide)
                                             : texts.approaching + std::to_string(turns) + texts.who);
 }
 
+std::string CombatEventPicture(int32_t type)
+{
+    return type >= 1 && type <= CombatEventType::Last ? ExplanationOf(type).picture : "";
+}
+
 void TForm15::SpecialEventPanelMouseDown()
 {
     const int32_t type = CombatEvent[CombatEv::Type];
     if (CombatEvent[CombatEv::InForce] <= 0 || type < 1 || type > CombatEventType::Last) return;
     PlayButtonSound();
-    const bool virus = type == CombatEventType::Traitor && GetShipSizeClass(PlayerShip[Ship::ShipClass]) < TraitorFromSize;
-    const EventExplanation& explanation = virus ? VirusExplanation : EventExplanations[type];
+    const EventExplanation& explanation = ExplanationOf(type);
     ShowPictureMessage(explanation.picture, "Special event:", explanation.text);
 }
 

@@ -1,7 +1,9 @@
 // What the files of the combat screen share among themselves.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 class TForm15;
 struct SkillPopupText;
@@ -19,3 +21,6 @@ inline constexpr int SmallShipHeight = 80;
 // Sizes and places both ships' pictures in their panels: both small at long range, otherwise the
 // smaller ship small and the other large.
 void PlaceCombatShips(bool longRange);
+
+// The icon of special event `type` for the player's ship; "" outside the event types.
+std::string CombatEventPicture(int32_t type);
