@@ -21,6 +21,8 @@ void ShowLootMessage(const std::string& picture, const std::string& text);
 // given.
 void ShowExperienceMessage();
 void ShowExperienceMessage(const std::string& text);
+// The experience message with a picture of its own.
+void ShowExperienceMessageWithPicture(const std::string& picture, const std::string& text);
 // The two-option question FMessage2 with its option captions, set back to "Yes" and "No"
 // afterwards. Returns Message2Answer: 1 the first option, 2 the second, 0 closed otherwise.
 int32_t AskWithPicture(const std::string& picture, const std::string& topic, const std::string& text,
