@@ -39,6 +39,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/RetirementSteps",
     "combat/EnemyActionFrame", "combat/EnemyActivations", "combat/EnemyEscapes", "combat/EnemyGunAttacks",
     "combat/EnemyMissileActions", "combat/EnemyStunAttacks", "combat/EnemySupportActions", "combat/PlayerDefences",
+    "combat/EnemyDefences",
     "story/StoryLines",     "trade/Companies",
     "trade/CompanyTexts",
     "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",
