@@ -23,7 +23,7 @@ const std::vector<std::string> RuleFolders = {"state/", "simulation/"};
 const std::set<std::string> RuleFilesElsewhere = {
     "combat/CombatHazards", "combat/CombatLog",      "combat/CombatMessages", "combat/CombatOutcome",
     "combat/CombatSetup",   "combat/CombatSide",     "combat/CombatState",    "combat/EffectSlots",
-    "combat/EnemyActions",  "combat/EnemyShipSetup", "combat/EnemyTurn",      "combat/FleetBattle",
+    "combat/EnemyActions",  "combat/EnemyShipSetup", "combat/EnemyTurn",      "combat/FleetBattle", "ships/CampaignRules", "ships/CampaignTexts",
     "combat/FleetBattleActions", "combat/Raids",
     "combat/MissileImpacts", "combat/NewTurn",        "combat/PlayerActions",
     "combat/PlayerTurn",    "combat/RandomSkillBar", "combat/SceneEvents",    "combat/TurnRules",
@@ -35,7 +35,8 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/CrewMix", "crew/BarDrink",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase", "ships/PirateOutpost",
-    "ships/GovernorDealings", "ships/GovernorConversation",
+    "ships/GovernorDealings", "ships/GovernorConversation", "ships/GovernorTalk", "ships/GovernorTalkTexts",
+    "ships/GovernorRomance", "ships/FactionFounding",
     "crew/RetirementSteps",
     "combat/EnemyActionFrame", "combat/EnemyActivations", "combat/EnemyEscapes", "combat/EnemyGunAttacks",
     "combat/EnemyMissileActions", "combat/EnemyStunAttacks", "combat/EnemySupportActions", "combat/PlayerDefences",

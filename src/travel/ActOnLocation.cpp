@@ -3,6 +3,7 @@
 #include "audio/Sound.h"
 #include "combat/Raids.h"
 #include "shell/MessageBoxes.h"
+#include "ships/PirateHideout.h"
 #include "story/StoryLines.h"
 #include "state/Abilities.h"
 #include "state/Random.h"
@@ -175,6 +176,7 @@ void EnterHideout()
     if (StoryEndedVisit == 1) return;
     SetTradeWindowAside();
     CheckStories(ActingPlace::Planet, nullptr);
+    EnterPirateOutpost();
 }
 
 } // namespace
