@@ -73,27 +73,6 @@ void AnnounceTreasureFleetRaid(int32_t freeSpace, int32_t aboard)
     ShowNewsBox();
 }
 
-std::string LootText(const CombatLoot& loot)
-{
-    if (loot.units < 1)
-        return "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the "
-               "enemy ship.";
-    std::string text = "Congratulations! You loot " + std::to_string(loot.units) + "E of cargo";
-    if (loot.leftBehind > 0)
-        text += " (" + std::to_string(loot.leftBehind) + "E have to be left behind due to limited cargo space)";
-    return text + ". You can sell it for $" + FormatMoney(loot.value) + ".";
-}
-
-void AwardMedals()
-{
-    const int32_t enemyClass = EnemyShip[Ship::ShipClass];
-    const int32_t faction = Player[PlayerF::Faction];
-    if (GetShipSizeClass(enemyClass) > GetShipSizeClass(PlayerShip[Ship::ShipClass]) &&
-        EnemyShip[Ship::Faction] != faction && faction != 0 && CombatEvent[CombatEv::InForce] == 0)
-        AwardSilverStar();
-    if (enemyClass == StarbaseClass && Player[PlayerF::GoldMedal] == 0 && faction != 0) AwardGoldStar();
-}
-
 void EnemyDestroyed()
 {
     EnemyShip[Ship::InPlay] = 0;
@@ -103,14 +82,14 @@ void EnemyDestroyed()
     HideCombatInfoPanel();
     LogEnemyLine(std::string("Enemy ship destroyed - ") + EnemyExplodes);
     ShowPictureMessage("explosion.jpg", "Well done!", EnemyExplodes);
-    AwardMedals();
+    AwardVictoryMedals();
     AddFame(GetShipBounty(EnemyShip[Ship::ShipClass]));
     ShowExperienceMessage();
 
     const CombatLoot loot = DrawCombatLoot();
     Player[PlayerF::Credits] += loot.value;
     RefreshStatusBars();
-    ShowLootMessage("treasurer.jpg", LootText(loot));
+    ShowLootMessage("treasurer.jpg", DescribeCombatLoot(loot));
     CloseCombatScreen();
 }
 
@@ -138,6 +117,27 @@ void PlayerDestroyed()
 }
 
 } // namespace
+
+std::string DescribeCombatLoot(const CombatLoot& loot)
+{
+    if (loot.units < 1)
+        return "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the "
+               "enemy ship.";
+    std::string text = "Congratulations! You loot " + std::to_string(loot.units) + "E of cargo";
+    if (loot.leftBehind > 0)
+        text += " (" + std::to_string(loot.leftBehind) + "E have to be left behind due to limited cargo space)";
+    return text + ". You can sell it for $" + FormatMoney(loot.value) + ".";
+}
+
+void AwardVictoryMedals()
+{
+    const int32_t enemyClass = EnemyShip[Ship::ShipClass];
+    const int32_t faction = Player[PlayerF::Faction];
+    if (GetShipSizeClass(enemyClass) > GetShipSizeClass(PlayerShip[Ship::ShipClass]) &&
+        EnemyShip[Ship::Faction] != faction && faction != 0 && CombatEvent[CombatEv::InForce] == 0)
+        AwardSilverStar();
+    if (enemyClass == StarbaseClass && Player[PlayerF::GoldMedal] == 0 && faction != 0) AwardGoldStar();
+}
 
 CombatLoot DrawCombatLoot()
 {

@@ -3,12 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Decides the combat once a side's shields are gone (0 or below), the enemy's tested first, and
 // closes the combat screen in use. Does nothing unless both ships are in play, so a second call
 // after the decision changes nothing. Early in the tutorial the player's shields are refilled
 // instead and the combat goes on.
 void ResolveCombatEnd();
+
+// The medals of a victory over the enemy ship: the silver star for a bigger ship of another
+// faction beaten without a special event, the gold star for the first starbase.
+void AwardVictoryMedals();
 
 // The loot of a destroyed enemy, before it is paid: units taken, units left behind for want of
 // room, and their worth in credits.
@@ -21,3 +26,5 @@ struct CombatLoot {
 // civilian was attacked from the ship sensors, and never more than the hold has room for. Shows
 // the valuable-cargo and treasure-fleet boxes and writes the treasure-fleet news as it goes.
 CombatLoot DrawCombatLoot();
+// The loot box's text for that loot.
+std::string DescribeCombatLoot(const CombatLoot& loot);

@@ -7,6 +7,7 @@
 #include "combat/EffectSlots.h"
 #include "combat/EnemyShipSetup.h"
 #include "combat/RandomSkillBar.h"
+#include "crew/CrewCombat.h"
 #include "state/Abilities.h"
 #include "state/GameData_Ships.h"
 #include "state/ProfessionStart.h"
@@ -62,6 +63,7 @@ void ResetCombatState()
     CombatEvent[CombatEv::InForce] = CombatEvent[CombatEv::Type] = 0;
     ClearCombatScreen();
     EnemyEscaped = 0;
+    LastBoardingEnd = BoardingEnd::None;
 }
 
 // Friendly ships come within 8 turns in the player's own space, and with the patrol abilities in

@@ -6,6 +6,7 @@
 // the gauge is redrawn, as the cap belongs to every such redraw.
 void UpdatePlayerActionPoints();
 
-// A combat is over once a ship has left play or the enemy has escaped; the screen is closing and
+// A combat is over once a ship has left play, the enemy has escaped or the boarding crew has
+// retreated, which takes the player out of the fight; the screen is closing and
 // no turn, enemy step or turn start may follow.
 bool CombatDecided();
