@@ -66,26 +66,6 @@ int32_t BoardingChance()
     return std::min(chance, MostChance);
 }
 
-// The lent droids leave; those the crew captured or found during the boarding stay. The lent ones
-// are counted among the fallen first, so the ship's own droids never rise above their number
-// before the loan.
-void ReturnLentDroids(int32_t ownBefore)
-{
-    int32_t& droids = PlayerShip[Ship::BattleDroids];
-    droids = std::max(droids, 0);
-    const int32_t gains = std::min(BoardingDroidGains(), droids);
-    droids = std::min(droids - gains, ownBefore) + gains;
-}
-
-// Half of the droids lost in the fight are repaired.
-void RepairDroids(int32_t before)
-{
-    int32_t& droids = PlayerShip[Ship::BattleDroids];
-    if (droids >= before) return;
-    LogPlayerLine("You were able to repair some of your disabled battle droids.");
-    droids += (before - droids) / 2;
-}
-
 void BoardEnemyShip()
 {
     PlayCrewCombatMusic();
@@ -95,8 +75,11 @@ void BoardEnemyShip()
     if (lent) PlayerShip[Ship::BattleDroids] += LentDroids;
     PrepareBoardingFight();
     ShowCrewCombatScreen();
-    if (lent) ReturnLentDroids(droidsBefore);
-    RepairDroids(droidsBefore);
+    int32_t& droids = PlayerShip[Ship::BattleDroids];
+    if (lent) droids = DroidsAfterLoan(droids, droidsBefore, BoardingDroidGains());
+    if (droids >= droidsBefore) return;
+    LogPlayerLine("You were able to repair some of your disabled battle droids.");
+    droids = RepairedDroids(droids, droidsBefore);
 }
 
 } // namespace

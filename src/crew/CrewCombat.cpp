@@ -427,3 +427,15 @@ void JoinDroidsToCrew(int32_t droids)
 }
 
 int32_t BoardingDroidGains() { return droidGains; }
+
+int32_t DroidsAfterLoan(int32_t droids, int32_t before, int32_t gains)
+{
+    droids = std::max(droids, 0);
+    gains = std::min(gains, droids);
+    return std::min(droids - gains, before) + gains;
+}
+
+int32_t RepairedDroids(int32_t droids, int32_t before)
+{
+    return droids < before ? droids + (before - droids) / 2 : droids;
+}

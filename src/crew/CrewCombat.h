@@ -73,6 +73,13 @@ void RetreatFromBoarding();
 // that the return of lent droids afterwards keeps them.
 void JoinDroidsToCrew(int32_t droids);
 int32_t BoardingDroidGains();
-// The players' whole crew and the enemy's boarding crew.
+// The droids aboard once the droids lent for a boarding leave again. The lent ones count among
+// the fallen first, so the ship's own never rise above `before` (their number before the loan);
+// those captured or found during the boarding (`gains`) stay.
+int32_t DroidsAfterLoan(int32_t droids, int32_t before, int32_t gains);
+// Half of the droids lost below `before` come back repaired.
+int32_t RepairedDroids(int32_t droids, int32_t before);
+
+// The player's whole crew and the enemy's boarding crew.
 int32_t PlayerCrewTotal();
 int32_t EnemyBoardingCrewTotal();

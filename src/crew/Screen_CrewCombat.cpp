@@ -172,38 +172,53 @@ void TForm22::AddOrders()
 
 void TForm22::AddCrewPictures()
 {
-    const auto addCrew = [this](const char* name, int left, int top, const char* picture, const char* countName,
-                                int countTop, int32_t kind, int blindNumber, const char* blindCaption,
-                                Label*& count) {
-        Image* image = AddImage(name, {left, top, CrewPictureSize, CrewPictureSize}, picture);
+    struct CrewPicture {
+        Image* TForm22::*picture;
+        Label* TForm22::*count;
+        const char* pictureName;
+        const char* countName;
+        int left;
+        bool enemy;
+        const char* file;
+        int32_t kind;  // for its information box
+        int blindNumber;
+        const char* blindCaption;
+    };
+    static const CrewPicture Pictures[] = {
+        {&TForm22::Interface3, &TForm22::Label2, "Interface3", "Label2", 452, true, "Crew_Crewman.jpg",
+         CrewKind::Crewmen, 8, "Crewmen (Enemy)"},
+        {&TForm22::Interface5, &TForm22::Label11, "Interface5", "Label11", 517, true, "Crew_Marine.jpg",
+         CrewKind::Marines, 9, "Marine (Enemy)"},
+        {&TForm22::Interface7, &TForm22::Label12, "Interface7", "Label12", 580, true, "Crew_Droid.jpg",
+         CrewKind::BattleDroids, 10, "Droid (Enemy)"},
+        {&TForm22::Interface25, &TForm22::Label4, "Interface25", "Label4", 389, false, "Crew_Crewman.jpg",
+         CrewKind::Crewmen, 11, "Crewmen (Yours)"},
+        {&TForm22::Interface27, &TForm22::Label3, "Interface27", "Label3", 453, false, "Crew_Officer.jpg",
+         CrewKind::Officers, 12, "Officers (Yours)"},
+        {&TForm22::Interface29, &TForm22::Label8, "Interface29", "Label8", 517, false, "Crew_Rogue.jpg",
+         CrewKind::Pirates, 13, "Pirates (Yours)"},
+        {&TForm22::Interface31, &TForm22::Label9, "Interface31", "Label9", 581, false, "Crew_Marine.jpg",
+         CrewKind::Marines, 14, "Marines (Yours)"},
+        {&TForm22::Interface33, &TForm22::Label10, "Interface33", "Label10", 645, false, "Crew_Droid.jpg",
+         CrewKind::BattleDroids, 15, "Droids (Yours)"},
+    };
+    Control& background = *FindControl("Image1");
+    AddBlindLabel(6, {452, EnemyCrewTop - 16, 190, 14}, "Enemy forces:", background);
+    AddBlindLabel(7, {389, PlayerCrewTop - 16, 317, 14}, "Your forces:", background);
+    for (const CrewPicture& p : Pictures) {
+        const int top = p.enemy ? EnemyCrewTop : PlayerCrewTop;
+        Image* image = AddImage(p.pictureName, {p.left, top, CrewPictureSize, CrewPictureSize}, p.file);
         image->SetStretch(true);
-        image->OnMouseDown = [kind](Control&, MouseButton, int, int) {
+        image->OnMouseDown = [kind = p.kind](Control&, MouseButton, int, int) {
             PlayButtonSound();
             ShowCrewKindInfo(kind);
         };
-        count = AddScreenText(*this, countName, {left, countTop, CrewPictureSize, CountHeight}, "0", HeadingPoints,
-                              FontBold, CaptionColor, TextAlign::Centre);
-        AddBlindLabel(blindNumber, {left - 8, top, CrewPictureSize + 16, 14}, blindCaption, *image);
-        return image;
-    };
-    AddBlindLabel(6, {452, EnemyCrewTop - 16, 190, 14}, "Enemy forces:", *this->FindControl("Image1"));
-    AddBlindLabel(7, {389, PlayerCrewTop - 16, 317, 14}, "Your forces:", *this->FindControl("Image1"));
-    Interface3 = addCrew("Interface3", 452, EnemyCrewTop, "Crew_Crewman.jpg", "Label2", EnemyCountTop,
-                         CrewKind::Crewmen, 8, "Crewmen (Enemy)", Label2);
-    Interface5 = addCrew("Interface5", 517, EnemyCrewTop, "Crew_Marine.jpg", "Label11", EnemyCountTop,
-                         CrewKind::Marines, 9, "Marine (Enemy)", Label11);
-    Interface7 = addCrew("Interface7", 580, EnemyCrewTop, "Crew_Droid.jpg", "Label12", EnemyCountTop,
-                         CrewKind::BattleDroids, 10, "Droid (Enemy)", Label12);
-    Interface25 = addCrew("Interface25", 389, PlayerCrewTop, "Crew_Crewman.jpg", "Label4", PlayerCountTop,
-                          CrewKind::Crewmen, 11, "Crewmen (Yours)", Label4);
-    Interface27 = addCrew("Interface27", 453, PlayerCrewTop, "Crew_Officer.jpg", "Label3", PlayerCountTop,
-                          CrewKind::Officers, 12, "Officers (Yours)", Label3);
-    Interface29 = addCrew("Interface29", 517, PlayerCrewTop, "Crew_Rogue.jpg", "Label8", PlayerCountTop,
-                          CrewKind::Pirates, 13, "Pirates (Yours)", Label8);
-    Interface31 = addCrew("Interface31", 581, PlayerCrewTop, "Crew_Marine.jpg", "Label9", PlayerCountTop,
-                          CrewKind::Marines, 14, "Marines (Yours)", Label9);
-    Interface33 = addCrew("Interface33", 645, PlayerCrewTop, "Crew_Droid.jpg", "Label10", PlayerCountTop,
-                          CrewKind::BattleDroids, 15, "Droids (Yours)", Label10);
+        this->*p.picture = image;
+        this->*p.count = AddScreenText(*this, p.countName,
+                                       {p.left, p.enemy ? EnemyCountTop : PlayerCountTop, CrewPictureSize, CountHeight},
+                                       "0", HeadingPoints, FontBold, CaptionColor, TextAlign::Centre);
+        AddBlindLabel(p.blindNumber, {p.left - 8, top, CrewPictureSize + 16, 14}, p.blindCaption, *image);
+    }
 }
 
 void TForm22::OrderMouseDown(CrewOrder order, MouseButton button)
