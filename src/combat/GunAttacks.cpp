@@ -8,6 +8,7 @@
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
+#include "combat/EnemyDefences.h"
 #include "combat/GunSpecials.h"
 #include "combat/HitChance.h"
 #include "combat/PlayerActionFrame.h"
@@ -188,45 +189,6 @@ int32_t CageBonus(const GunMember& member, int32_t damage, int32_t divisor)
     if (member.skill == Skill::FireGuns)
         LogPlayerLine("Energy cage skill increases damage (" + std::to_string(n) + "/" + std::to_string(share));
     return share * n * (PlayerHas(Skill::EnergyFlux) ? 2 : 1);
-}
-
-int32_t Reflect(int32_t damage, int32_t divisor, const char* topic, const char* logPrefix, int32_t effect)
-{
-    int32_t reflected = damage / divisor;
-    damage -= reflected;
-    if (PlayerSpecial(ShipSpecial::AntiPhaseEmitter)) reflected = 0;
-    ConsumeEnemyEffect(effect);
-    PostEnemyMessage(topic, "The enemy shields reflect some of the damage back to you.", logPrefix);
-    PlayerShip[Ship::Shields] -= reflected;
-    UpdateShieldBars();
-    ShowPlayerShieldHit();
-    return damage;
-}
-
-int32_t Focus(int32_t damage, int32_t divisor, const char* topic, const char* logPrefix, int32_t effect)
-{
-    ConsumeEnemyEffect(effect);
-    PostEnemyMessage(topic, "The enemies focused shields are able to reduce the damage of your fire.", logPrefix);
-    return damage / divisor;
-}
-
-// The enemy's shields reflect, focus or phase out part of a hit.
-int32_t ApplyEnemyDefences(int32_t d)
-{
-    if (EnemyHas(Skill::ReflectionShield))
-        d = Reflect(d, 12, "Reflection shield !!", "Reflection shield - ", Skill::ReflectionShield);
-    if (EnemyHas(Skill::ReflectionShield2))
-        d = Reflect(d, 8, "Reflection shield II !!", "Reflection shield II - ", Skill::ReflectionShield2);
-    if (EnemyHas(Skill::FocusedShield)) d = Focus(d, 2, "Focused shield !!", "Focused shield - ", Skill::FocusedShield);
-    if (EnemyHas(Skill::FocusedShield2))
-        d = Focus(d, 3, "Focused shield II !!", "Focused shield II - ", Skill::FocusedShield2);
-    if (EnemySpecial(ShipSpecial::AntiPhaseEmitter)) {
-        d = 0;
-        PostEnemyMessage("Anti-phase emitter !!",
-                         "The enemy is in a different time/space phase and the damage is reduced to 0.",
-                         "Anti-phase emitter - ");
-    }
-    return d;
 }
 
 int32_t Damage(const GunMember& member)

@@ -4,9 +4,10 @@
 #include "crew/BarDrink.h"
 #include "crew/CrewHiring.h"
 #include "crew/Retirement.h"
-#include "platform/Button.h"
 #include "platform/Image.h"
 #include "shell/MessageBoxes.h"
+#include "shell/PictureButton.h"
+#include "shell/ScreenLook.h"
 #include "simulation/DayStep.h"
 #include "state/GameData_Character.h"
 #include "state/Variables.h"
@@ -16,16 +17,23 @@
 
 #include <string>
 
+int32_t BarHoverState = 0;
 TForm20* Form20 = nullptr;
 
 namespace {
 constexpr int WindowWidth = 640, WindowHeight = 480;
 constexpr Rect PictureBounds{0, 0, WindowWidth, 400};
-constexpr Rect DrinkBounds{10, 420, 145, 40};
-constexpr Rect HireBounds{165, 420, 145, 40};
-constexpr Rect RetireBounds{320, 420, 145, 40};
-constexpr Rect CloseBounds{475, 420, 145, 40};
+// The background under the buttons; pointing at it puts the highlight out.
+constexpr Rect Image2Bounds{0, 400, WindowWidth, 80};
+constexpr int ButtonLeft = 10, ButtonPitch = 155, ButtonTop = 420, ButtonWidth = 145, ButtonHeight = 40;
 constexpr int32_t BuyAnswer = 1;
+
+enum Item { Drink = 1, Hire, Retire, Leave };
+
+std::string ButtonPicture(const char* stem, int control)
+{
+    return std::string(stem) + "0" + std::to_string(control) + ".jpg";
+}
 
 void PassBarDay()
 {
@@ -59,16 +67,29 @@ TForm20::TForm20() : Form("Form20", WindowWidth, WindowHeight)
     SetColor(Colors::Black);
     Interface3 = AddImage("Interface3", PictureBounds);
     Interface3->SetStretch(true);
-    AddButton("Interface4", DrinkBounds, "Order a drink")->OnClick = [this](Control&) { Interface4Click(); };
-    AddButton("Interface5", HireBounds, "Hire crewmen")->OnClick = [](Control&) {
-        PlayButtonSound();
-        ShowCrewHiring();
+    hover_.BindReset(*Interface3);
+    hover_.BindReset(*AddImage("Image2", Image2Bounds, "", ScreenLook::UnnamedPlaceholder));
+    struct Button {
+        int item;
+        int control;  // number of the picture files and of the control InterfaceN
+        const char* captionName;
+        const char* caption;
+        void (TForm20::*click)();
     };
-    AddButton("Interface6", RetireBounds, "Retire")->OnClick = [this](Control&) { Interface6Click(); };
-    AddButton("Interface7", CloseBounds, "Close")->OnClick = [this](Control&) {
-        PlayCloseWindowSound();
-        Close();
+    const Button buttons[] = {
+        {Drink, 4, "Label2", "Order a drink", &TForm20::Interface4Click},
+        {Hire, 5, "Label1", "Hire crewmen", &TForm20::SpeedButton1Click},
+        {Retire, 6, "Label3", "Retire", &TForm20::Interface6Click},
+        {Leave, 7, "Label4", "Close", &TForm20::SpeedButton4Click},
     };
+    for (const Button& b : buttons) {
+        const Rect bounds{ButtonLeft + ButtonPitch * (b.item - 1), ButtonTop, ButtonWidth, ButtonHeight};
+        AddPictureButton(*this, hover_, b.item,
+                         {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
+                          HoverPictures::Pair(ButtonPicture("SpacePortBarScreen_", b.control),
+                                              ButtonPicture("SpacePortBarScreenHIGHLIGHT_", b.control))},
+                         [this, click = b.click](Control&) { (this->*click)(); });
+    }
 }
 
 void TForm20::Interface4Click()
@@ -88,10 +109,23 @@ void TForm20::Interface4Click()
     if (drink.passesDay) PassBarDay();
 }
 
+void TForm20::SpeedButton1Click()
+{
+    PlayButtonSound();
+    ShowCrewHiring();
+}
+
+void TForm20::SpeedButton4Click()
+{
+    PlayButtonSound();
+    Close();
+}
+
 void TForm20::Interface6Click()
 {
     if (!AskYesNo("Retire?", "Do you really wish to retire? (The game would be over and the highscore would be "
                              "calculated)."))
         return;
     EvaluateRetirement();
+    Close();  // the planet screen under the bar has closed with the career
 }

@@ -3,16 +3,27 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/HoverPictures.h"
+
+#include <cstdint>
 
 class Image;
+
+// The button shown lit (1 "Order a drink", 2 "Hire crewmen", 3 "Retire", 4 "Close"); 0 none.
+extern int32_t BarHoverState;
 
 class TForm20 : public Form {
 public:
     TForm20();
     Image* Interface3;  // the bar
 
-    void Interface4Click();  // "Order a drink"
-    void Interface6Click();  // "Retire"
+    void Interface4Click();    // "Order a drink", also its caption Label2
+    void SpeedButton1Click();  // "Hire crewmen": the picture Interface5 and its caption Label1
+    void Interface6Click();    // "Retire", also its caption Label3
+    void SpeedButton4Click();  // "Close": the picture Interface7 and its caption Label4
+
+private:
+    HoverPictures hover_{BarHoverState};
 };
 
 // Created once at start-up.

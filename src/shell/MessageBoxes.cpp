@@ -1,5 +1,6 @@
 #include "shell/MessageBoxes.h"
 
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
@@ -72,12 +73,29 @@ int32_t AskWithPicture(const std::string& picture, const std::string& topic, con
     FMessage2->Image1->SetPicture(picture);
     FMessage2->Label1->SetCaption(first);
     FMessage2->Label2->SetCaption(second);
-    FMessage2->Label1->SetEnabled(true);
-    FMessage2->Label2->SetEnabled(true);
+    FMessage2->Label1->SetEnabled(first != OptionNotOffered);
+    FMessage2->Label2->SetEnabled(second != OptionNotOffered);
     FMessage2->ShowModal();
     FMessage2->Label1->SetCaption("Yes");
     FMessage2->Label2->SetCaption("No");
+    FMessage2->Label1->SetEnabled(true);
+    FMessage2->Label2->SetEnabled(true);
     return Message2Answer;
+}
+
+int32_t AskWithLargePicture(const std::string& picture, const std::string& title, const std::string& text,
+                            const std::string& first, const std::string& second)
+{
+    Message10Answer = 0;
+    FMessage10->Image1->SetPicture(picture);
+    FMessage10->Label1->SetCaption(title);
+    FMessage10->Label2->SetCaption(text);
+    FMessage10->Button1->SetCaption(first);
+    FMessage10->Label4->SetCaption(first);
+    FMessage10->Button2->SetCaption(second);
+    FMessage10->Label5->SetCaption(second);
+    FMessage10->ShowModal();
+    return Message10Answer;
 }
 
 void FillNewsBox(const std::string& picture, const std::string& topic, const std::string& topic2,

@@ -21,10 +21,17 @@ void ShowLootMessage(const std::string& picture, const std::string& text);
 // given.
 void ShowExperienceMessage();
 void ShowExperienceMessage(const std::string& text);
-// The two-option question FMessage2 with its option captions, set back to "Yes" and "No"
-// afterwards. Returns Message2Answer: 1 the first option, 2 the second, 0 closed otherwise.
+// The caption of an option a question does not offer: it cannot be picked.
+inline constexpr const char* OptionNotOffered = "N/A";
+// The two-option question FMessage2 with its option captions, set back to "Yes" and "No" (and
+// both offered) afterwards. Returns Message2Answer: 1 the first option, 2 the second, 0 closed
+// otherwise.
 int32_t AskWithPicture(const std::string& picture, const std::string& topic, const std::string& text,
                        const std::string& first, const std::string& second);
+// The question with a large picture FMessage10 and its two buttons' captions. Returns
+// Message10Answer: 1 the first button, anything else not.
+int32_t AskWithLargePicture(const std::string& picture, const std::string& title, const std::string& text,
+                            const std::string& first, const std::string& second);
 // Fills the news box FMessage8; the caller decides whether it is shown.
 void FillNewsBox(const std::string& picture, const std::string& topic, const std::string& topic2,
                  const std::string& text);

@@ -5,6 +5,7 @@
 #include "ships/Screen_FleetCommand.h"
 #include "ships/Screen_OwnFaction_PlanetControl.h"
 #include "ships/Screen_Governor.h"
+#include "ships/Screen_PirateOutpost.h"
 #include "ships/Screen_ShipEquipment.h"
 #include "ships/Screen_ShipPurchase.h"
 
@@ -18,4 +19,5 @@ void CreateShipsScreens()
     app.CreateScreen(Form12);
     app.CreateScreen(Form16);
     app.CreateScreen(Form19);
+    app.CreateScreen(Form41);
 }

@@ -1,5 +1,6 @@
-// A talk with the governor of the ship's system. Its least form so far: the refusal of a governor
-// of another race and a few polite words; the events of a talk come with the conversations' own work.
+// A talk with the governor of the ship's system: a refusal, a notice that the last talk was too
+// recent, or a narrated meeting with at most one event (a tip on the treasure fleet, a romance, an
+// offer of battle droids or of joining his faction, a treason plot) or else small talk.
 #pragma once
 
 // Shows the "No negotiations" box and returns true when the system's owner is neither the

@@ -35,26 +35,11 @@ int32_t PlanetOwner() { return Locations[System()][Location()][Loc::Owner]; }
 int32_t& Popularity() { return Locations[System()][Location()][Loc::GovernorPopularity]; }
 bool AlienCaptain() { return Player[PlayerF::Race] == Fac::Dedivez; }
 
-std::string FactionGovernorPicture(int32_t faction)
-{
-    switch (faction) {
-    case Fac::Federation: return "fedgov.jpg";
-    case Fac::OuterRim: return "orgov.jpg";
-    case Fac::Coalition: return "coalgov.jpg";
-    case Fac::Dedivez: return "Dedivez_Governor.jpg";
-    default: return AlienCaptain() ? "Dedivez_pirategov.jpg" : "pirategov.jpg";
-    }
-}
-
 std::string WifePicture()
 {
-    switch (Player[PlayerF::SpouseFaction]) {
-    case Fac::Federation: return "FedGirl.jpg";
-    case Fac::OuterRim: return "OuterrimGirl.jpg";
-    case Fac::Coalition: return "Coalgirl.jpg";
-    case Fac::Dedivez: return "Dedivezgirl.jpg";
-    default: return AlienCaptain() ? "Dedivezgirl.jpg" : "SyndGirl.jpg";
-    }
+    const int32_t faction = Player[PlayerF::SpouseFaction];
+    return faction >= Fac::Federation && faction <= Fac::OwnFaction ? DaughterPicture(faction)
+                                                                     : DaughterPicture(Fac::OwnFaction);
 }
 
 // The short names of the factions the owner is at war with; two are joined by " and the ".
@@ -176,6 +161,29 @@ int32_t BribeRise(int32_t popularity)
     return Random(range) + range / 2;
 }
 } // namespace
+
+std::string FactionGovernorPicture(int32_t faction)
+{
+    switch (faction) {
+    case Fac::Federation: return "fedgov.jpg";
+    case Fac::OuterRim: return "orgov.jpg";
+    case Fac::Coalition: return "coalgov.jpg";
+    case Fac::Dedivez: return "Dedivez_Governor.jpg";
+    default: return AlienCaptain() ? "Dedivez_pirategov.jpg" : "pirategov.jpg";
+    }
+}
+
+std::string DaughterPicture(int32_t faction)
+{
+    switch (faction) {
+    case Fac::Federation: return "FedGirl.jpg";
+    case Fac::OuterRim: return "OuterrimGirl.jpg";
+    case Fac::Coalition: return "Coalgirl.jpg";
+    case Fac::Dedivez: return "Dedivezgirl.jpg";
+    case Fac::OwnFaction: return AlienCaptain() ? "Dedivezgirl.jpg" : "SyndGirl.jpg";
+    default: return "";
+    }
+}
 
 std::string GovernorPortrait(int32_t system, int32_t location)
 {

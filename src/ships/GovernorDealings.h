@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <string>
 
+// The portrait of a governor of that faction (the pirates' for any other).
+std::string FactionGovernorPicture(int32_t faction);
+// The daughter of a governor of that faction, who may become a captain's wife; none for the
+// pirates and independents.
+std::string DaughterPicture(int32_t faction);
 // The portrait of the governor at that seat: by the system's owner, or by his own faction once
 // he has chosen one.
 std::string GovernorPortrait(int32_t system, int32_t location);

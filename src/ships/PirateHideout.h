@@ -1,5 +1,9 @@
-// The pirate hideout screen as the world rules reach it. A plain service header, implemented by
-// the screen's unit.
+// The pirate outpost screen as the rules and the travel screen reach it. A plain service header,
+// implemented by the screen's unit (ships/Screen_PirateOutpost.h).
 #pragma once
 
 bool PirateHideoutScreenVisible();
+// Fills the screen for the outpost where the ship is.
+void RefreshPirateOutpost();
+// Acting on a hideout: the screen, filled, shown modally while the ship is in play.
+void EnterPirateOutpost();

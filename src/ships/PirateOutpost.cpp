@@ -2,6 +2,7 @@
 
 #include "combat/Raids.h"
 #include "shell/MessageBoxes.h"
+#include "ships/PirateHideout.h"
 #include "simulation/DayStep.h"
 #include "simulation/NewsList.h"
 #include "state/Abilities.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int32_t CodeNameText = 3;
 constexpr int32_t NewsCount = 20;
 constexpr int32_t ActivityBaseDays = 180;
 constexpr int32_t ActivityExtraDays = 90;
@@ -101,19 +101,21 @@ void BuyPirateOutpost()
     Player[PlayerF::Credits] -= price;
     Outpost()[Loc::PropertyOwned] = 1;
     Outpost()[Loc::Balance] = 0;
-    RunStoryStepsOnActing(OutpostSystem(), OutpostLocation(), ActingPlace::PirateHideout);
+    RefreshPirateOutpost();
+    // The purchase plays the steps waiting for the player to act on or to arrive at the place.
+    RunStoryStepsOnActing(OutpostSystem(), OutpostLocation(), ActingPlace::Planet);
 }
 
-void PayOutpostDebts()
+namespace {
+
+// Pays the debts in full, or with too little money offers to give the outpost up.
+void SettleDebts(int32_t debts)
 {
-    if (!OutpostOwned()) return Refuse("You have to own this outpost to use these options.");
-    const int32_t debts = -Outpost()[Loc::Balance];
-    if (debts <= 0) return;
     const int32_t credits = Player[PlayerF::Credits];
     if (credits >= debts && credits > 0) {
         Player[PlayerF::Credits] -= debts;
         Outpost()[Loc::Balance] = 0;
-        ShowInformation(LocationTexts[OutpostSystem()][OutpostLocation()][CodeNameText], "You pay the debts.");
+        ShowInformation(LocationTexts[OutpostSystem()][OutpostLocation()][Loc::TextCodeName], "You pay the debts.");
         return;
     }
     if (!AskYesNo("Not enough money", "You do not have enough money to pay everything. Do you want to abandon the outpost?"))
@@ -121,6 +123,16 @@ void PayOutpostDebts()
     // The debts stay with the place.
     Outpost()[Loc::PropertyOwned] = 0;
     ShowInformation("Abandon", "You abandon the outpost. Soon someone else takes your place.");
+}
+
+} // namespace
+
+void PayOutpostDebts()
+{
+    if (!OutpostOwned()) return Refuse("You have to own this outpost to use these options.");
+    const int32_t debts = -Outpost()[Loc::Balance];
+    if (debts > 0) SettleDebts(debts);
+    RefreshPirateOutpost();
 }
 
 void StartOutpostActivity(OutpostActivity activity)
@@ -150,6 +162,7 @@ void StartOutpostActivity(OutpostActivity activity)
         AdvanceDay();
         DrawSystemView(1, s);
     }
+    RefreshPirateOutpost();
     UpdateShipsLog();
     ShowNewsItem(k);
 }
@@ -196,5 +209,5 @@ void LeavePirateOutpost()
 void RenamePirateOutpost(const std::string& codeName)
 {
     if (!OutpostOwned()) return;
-    LocationTexts[OutpostSystem()][OutpostLocation()][CodeNameText] = codeName;
+    LocationTexts[OutpostSystem()][OutpostLocation()][Loc::TextCodeName] = codeName;
 }

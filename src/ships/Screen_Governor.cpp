@@ -130,3 +130,8 @@ void RefreshGovernorScreen()
         Form12->Label5->SetEnabled(true);
     }
 }
+
+void CloseGovernorScreen()
+{
+    Form12->Close();
+}

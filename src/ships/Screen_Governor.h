@@ -5,6 +5,7 @@
 
 #include "platform/Form.h"
 #include "shell/HoverPictures.h"
+#include "ships/GovernorScreenService.h"
 
 #include <cstdint>
 
@@ -35,9 +36,6 @@ private:
     HoverPictures hover_{GovernorHoverState};
     void AddActions();
 };
-
-// Fills the screen for the governor of the ship's system.
-void RefreshGovernorScreen();
 
 // Created once at start-up.
 extern TForm12* Form12;

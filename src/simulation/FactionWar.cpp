@@ -222,30 +222,11 @@ int32_t WarBondSupport(int32_t side)
     return 30 * level;
 }
 
-void SetUpOwnFactionSystem(int32_t s)
+// A system the own faction conquers starts as a joining system, and its first location's
+// governor is the player's friend.
+void SetUpConqueredSystem(int32_t s)
 {
-    struct Start {
-        int32_t fleet;
-        int32_t population;
-    };
-    TDataRow& row = StarSystems[s];
-    const int32_t type = row[Sys::Type];
-    const Start start = type == Sys::Industrial                    ? Start{2, 2'500'000}
-                        : type == Sys::LocalCapital || type == Sys::Capital ? Start{3, 5'000'000}
-                                                                            : Start{1, 1'000'000};
-    row[Sys::FleetTarget] = 0;
-    row[Sys::FleetLevel] = start.fleet;
-    row[Sys::Population] = start.population;
-    row[Sys::Loyalty] = 40;
-    row[Sys::Infrastructure] = 2;
-    row[Sys::Production] = 2;
-    row[Sys::DefenceChosen] = 1;
-    row[Sys::DefenceBuildTimer] = 0;
-    row[Sys::DefenceBuilt] = 1;
-    row[Sys::TaxRate] = 3;
-    row[Sys::Treasury] = SatMul(3, GetTaxIncome(type, 3, start.population));
-    row[Sys::WeeklyDayCounter] = 0;
-    row[Sys::BankruptcyNewsSent] = 0;
+    SetUpOwnFactionSystem(s);
     Locations[s][1][Loc::GovernorPopularity] = 100;
 }
 
@@ -267,7 +248,7 @@ void TakeOverFaction(int32_t loser, int32_t winner)
     for (int s = 1; s <= LastSystem; ++s) {
         if (SystemExists(s) && StarSystems[s][Sys::Owner] == loser) {
             StarSystems[s][Sys::Owner] = winner;
-            SetUpOwnFactionSystem(s);
+            SetUpConqueredSystem(s);
         }
         for (int l = 1; l <= LastLocation; ++l)
             if (Locations[s][l][Loc::Exists] > 0 && Locations[s][l][Loc::Owner] == loser)
@@ -317,7 +298,7 @@ void Conquer(int32_t s, int32_t a, int32_t d)
     HandOverLocations(s, a);
     for (int slot = 1; slot <= LastSpawn; ++slot)
         if (Spawns[s][slot][Spawn::Type] == Spawn::OwnFleet) Spawns[s][slot][Spawn::Present] = 0;
-    if (a == Fac::OwnFaction && p == Fac::OwnFaction) SetUpOwnFactionSystem(s);
+    if (a == Fac::OwnFaction && p == Fac::OwnFaction) SetUpConqueredSystem(s);
 
     const std::string headline = SystemName(s) + " conquered!";
     const int32_t n = PushWarNews(NewsType::SystemConquered, a, d, s, headline);
@@ -351,12 +332,7 @@ void RepelAttack(int32_t s, int32_t a, int32_t d)
 {
     if (StarSystems[s][Sys::PlayerSiegeContributions] > 0 && Player[PlayerF::Faction] == d)
         SatAddTo(Player[PlayerF::AttacksRepelled], 1);
-    RedrawOptionCaptions();
-    const std::string headline = SystemName(s) + " - Ostrand failed!";
-    const int32_t n = PushWarNews(NewsType::AttackRepelled, a, d, s, headline);
-    FillNewsBox(NewsPicture(), "War news!", headline,
-                DescribeNewsAttackRepelled(FactionShortName(a), FactionShortName(d), SystemName(s), n));
-    if (TravelScreenVisible() && NoWarPopups == 0) ShowNewsBox();
+    AnnounceAttackRepelled(s, a, d);
 }
 
 void EndSiege(int32_t s)
@@ -430,6 +406,42 @@ void FightSiegeDay(int32_t s)
 }
 
 } // namespace
+
+void SetUpOwnFactionSystem(int32_t s)
+{
+    struct Start {
+        int32_t fleet;
+        int32_t population;
+    };
+    TDataRow& row = StarSystems[s];
+    const int32_t type = row[Sys::Type];
+    const Start start = type == Sys::Industrial                    ? Start{2, 2'500'000}
+                        : type == Sys::LocalCapital || type == Sys::Capital ? Start{3, 5'000'000}
+                                                                            : Start{1, 1'000'000};
+    row[Sys::FleetTarget] = 0;
+    row[Sys::FleetLevel] = start.fleet;
+    row[Sys::Population] = start.population;
+    row[Sys::Loyalty] = 40;
+    row[Sys::Infrastructure] = 2;
+    row[Sys::Production] = 2;
+    row[Sys::DefenceChosen] = 1;
+    row[Sys::DefenceBuildTimer] = 0;
+    row[Sys::DefenceBuilt] = 1;
+    row[Sys::TaxRate] = 3;
+    row[Sys::Treasury] = SatMul(3, GetTaxIncome(type, 3, start.population));
+    row[Sys::WeeklyDayCounter] = 0;
+    row[Sys::BankruptcyNewsSent] = 0;
+}
+
+void AnnounceAttackRepelled(int32_t s, int32_t attacker, int32_t defender)
+{
+    RedrawOptionCaptions();
+    const std::string headline = SystemName(s) + " - Ostrand failed!";
+    const int32_t n = PushWarNews(NewsType::AttackRepelled, attacker, defender, s, headline);
+    FillNewsBox(NewsPicture(), "War news!", headline,
+                DescribeNewsAttackRepelled(FactionShortName(attacker), FactionShortName(defender), SystemName(s), n));
+    if (TravelScreenVisible() && NoWarPopups == 0) ShowNewsBox();
+}
 
 int32_t SystemCountBonus(int32_t systems)
 {

@@ -17,6 +17,12 @@ void CheckWarVictory();
 // Credits the completed siege mission of ActiveMission to the player's side of its siege.
 void AddMissionToSiege();
 
+// The economy a system starts with when it joins the own faction.
+void SetUpOwnFactionSystem(int32_t s);
+// The attack on system s has failed: the option captions are redrawn and the "Ostrand failed!"
+// news is listed, and shown on the travel screen unless war pop-ups are off.
+void AnnounceAttackRepelled(int32_t s, int32_t attacker, int32_t defender);
+
 // The weight a completed siege mission of that kind adds to its siege after `contributions`
 // missions of the player there (this one included).
 int32_t SiegeMissionWeight(int32_t kind, int32_t contributions);

@@ -3,6 +3,8 @@
 #pragma once
 
 bool PlanetScreenVisible();
+// Fills the planet screen for SelectedLocation of SelectedSystem.
+void RefreshPlanetScreen();
 // Ends the visit on the planet from outside the screen (retirement, a story): opens the screen's
 // close lock and closes it; nothing when it is not shown.
 void ClosePlanetScreen();

@@ -9,6 +9,7 @@
 #include "shell/HoverPictures.h"
 #include "shell/TutorialPanel.h"
 #include "state/Variables.h"
+#include "trade/PlanetScreen.h"
 
 #include <cstdint>
 
@@ -48,9 +49,6 @@ private:
     void FormActivate();
     void OfferCompany();
 };
-
-// Fills the planet screen for SelectedLocation of SelectedSystem.
-void RefreshPlanetScreen();
 
 // Created once at start-up.
 extern TForm6* Form6;

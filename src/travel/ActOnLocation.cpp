@@ -2,6 +2,7 @@
 
 #include "audio/Sound.h"
 #include "shell/MessageBoxes.h"
+#include "ships/PirateHideout.h"
 #include "story/StoryLines.h"
 #include "state/Abilities.h"
 #include "state/Random.h"
@@ -173,6 +174,7 @@ void EnterHideout()
     if (StoryEndedVisit == 1) return;
     SetTradeWindowAside();
     CheckStories(ActingPlace::Planet, nullptr);
+    EnterPirateOutpost();
 }
 
 } // namespace

@@ -205,14 +205,41 @@ TEST_F(Bar, SmallTalkAtTheScreenPassesADayAndARefusalDoesNot)
 
 TEST_F(Bar, RetiringFromTheBarEndsTheGame)
 {
+    Form20->Show();
     Control& retire = *Form20->FindControl("Interface6");
     retire.OnClick(retire);
     EXPECT_EQ(GameEnded, 0) << "\"no\" keeps the career going";
+    EXPECT_TRUE(Form20->Visible());
 
     boxes.Answer("FMessage4", 1);
     retire.OnClick(retire);
     EXPECT_EQ(GameEnded, 1);
+    EXPECT_FALSE(Form20->Visible());
     EXPECT_EQ(boxes[1].topic, "Retire?");
+}
+
+TEST_F(Bar, PointingAtAButtonLightsItAndTheBackgroundPutsItOut)
+{
+    auto picture = [](const char* name) { return static_cast<Image*>(Form20->FindControl(name))->PictureName(); };
+    Form20->Show();
+    Control& hireCaption = *Form20->FindControl("Label1");
+    hireCaption.OnMouseMove(hireCaption, 5, 5);
+    EXPECT_EQ(BarHoverState, 2);
+    EXPECT_EQ(picture("Interface5"), "SpacePortBarScreenHIGHLIGHT_05.jpg");
+
+    Control& close = *Form20->FindControl("Interface7");
+    close.OnMouseMove(close, 5, 5);
+    EXPECT_EQ(BarHoverState, 4);
+    EXPECT_EQ(picture("Interface5"), "SpacePortBarScreen_05.jpg");
+    EXPECT_EQ(picture("Interface7"), "SpacePortBarScreenHIGHLIGHT_07.jpg");
+
+    Control& background = *Form20->FindControl("Image2");
+    background.OnMouseMove(background, 5, 5);
+    EXPECT_EQ(BarHoverState, 0);
+    EXPECT_EQ(picture("Interface7"), "SpacePortBarScreen_07.jpg");
+
+    close.OnClick(close);
+    EXPECT_FALSE(Form20->Visible());
 }
 
 TEST_F(Bar, Screenshot)

@@ -1,4 +1,4 @@
-#include "ships/ShipDealerTest.h"
+#include "ships/GovernorTestSupport.h"
 
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -17,34 +17,7 @@
 #include <vector>
 
 namespace {
-constexpr int32_t Seat = 2;
 constexpr const char* NoWar = " Right now we are not at war. But I am sure not for long.";
-
-class GovernorTest : public ShipDealerTest {
-protected:
-    void SetUp() override
-    {
-        ShipDealerTest::SetUp();
-        PlayerShip[Ship::Location] = Seat;
-        Locations[1][Seat][Loc::Owner] = Fac::Federation;
-        Locations[1][Seat][Loc::GovernorFaction] = 0;
-        Player[PlayerF::Race] = Fac::Federation;
-        Player[PlayerF::Faction] = Fac::Federation;
-        Player[PlayerF::MarriageSystem] = 0;
-        Player[PlayerF::Gender] = 1;
-        PlayerName = "Ada Vance";
-        for (int32_t g = 1; g <= Fac::OwnFaction; ++g) {
-            FactionNames[g][Fac::TextShortName] = "F" + std::to_string(g);
-            for (int32_t w = 0; w <= Fac::OwnFaction; ++w) Factions[g][Fac::AtWar(w)] = 0;
-        }
-    }
-    static int32_t& Popularity() { return Locations[1][Seat][Loc::GovernorPopularity]; }
-    static void SetOwner(int32_t owner)
-    {
-        StarSystems[1][Sys::Owner] = owner;
-        Locations[1][Seat][Loc::Owner] = owner;
-    }
-};
 
 TEST_F(GovernorTest, GreetsByRankInHisOwnFleet)
 {
