@@ -23,7 +23,7 @@ const std::vector<std::string> RuleFolders = {"state/", "simulation/"};
 const std::set<std::string> RuleFilesElsewhere = {
     "combat/CombatHazards", "combat/CombatLog",      "combat/CombatMessages", "combat/CombatOutcome",
     "combat/CombatSetup",   "combat/CombatSide",     "combat/CombatState",    "combat/EffectSlots",
-    "combat/EnemyActions",  "combat/EnemyShipSetup", "combat/EnemyTurn",      "combat/FleetBattle",
+    "combat/EnemyActions",  "combat/EnemyShipSetup", "combat/EnemyTurn",      "combat/FleetBattle", "ships/CampaignRules", "ships/CampaignTexts",
     "combat/MissileImpacts", "combat/NewTurn",        "combat/PlayerActions",
     "combat/PlayerTurn",    "combat/RandomSkillBar", "combat/SceneEvents",    "combat/TurnRules",
     "combat/HitChance", "combat/GunSpecials",
@@ -50,6 +50,8 @@ const std::set<std::string> RuleFilesElsewhere = {
     "travel/Arrival",       "travel/FlightDays",    "travel/PatrolScan",
     "travel/SensorAttack",  "travel/SensorHail",    "travel/SensorScan",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
+    "story/StoryEffectKinds", "story/StoryRewards", "story/StoryCargo", "story/StoryCrew", "story/StoryFight",
+    "story/PlanetStoryTiers",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers

@@ -7,7 +7,6 @@
 #include "combat/EffectSlots.h"
 #include "combat/EnemyShipSetup.h"
 #include "combat/RandomSkillBar.h"
-#include "crew/CrewCombat.h"
 #include "state/Abilities.h"
 #include "state/GameData_Ships.h"
 #include "state/ProfessionStart.h"
@@ -63,7 +62,7 @@ void ResetCombatState()
     CombatEvent[CombatEv::InForce] = CombatEvent[CombatEv::Type] = 0;
     ClearCombatScreen();
     EnemyEscaped = 0;
-    LastBoardingEnd = BoardingEnd::None;
+    PlayerLeftCombat = 0;
 }
 
 // Friendly ships come within 8 turns in the player's own space, and with the patrol abilities in

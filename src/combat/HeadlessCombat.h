@@ -23,7 +23,8 @@ struct HeadlessCombatSetup {
     bool throughScreen = false;
 };
 
-enum class HeadlessOutcome { EnemyDestroyed, PlayerDestroyed, EnemyEscaped, Undecided };
+// PlayerLeft: the player escaped or robbed the enemy, a trader.
+enum class HeadlessOutcome { EnemyDestroyed, PlayerDestroyed, EnemyEscaped, PlayerLeft, Undecided };
 
 struct HeadlessCombatResult {
     HeadlessOutcome outcome = HeadlessOutcome::Undecided;
@@ -41,6 +42,9 @@ void FireGunsWhileAffordable();
 // Makes the player's ship one of `shipClass` in play with full shields and the three fixed combat
 // skills learned; the rest of the game state stays as it is.
 void ReadyPlayerShipForCombat(int32_t shipClass);
+
+// The screens a combat may show, created when they do not exist yet.
+void CreateHeadlessCombatScreens();
 
 // Runs the combat to its end on the present game state; the combat screens and the message boxes
 // are created when they do not exist yet. Installs its own scripted event source for the run.

@@ -2,7 +2,6 @@
 
 #include "combat/CombatScreens.h"
 #include "combat/CombatState.h"
-#include "crew/CrewCombat.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 
@@ -17,5 +16,5 @@ void UpdatePlayerActionPoints()
 bool CombatDecided()
 {
     return PlayerShip[Ship::InPlay] <= 0 || EnemyShip[Ship::InPlay] <= 0 || EnemyEscapePending != 0 ||
-           EnemyEscaped != 0 || LastBoardingEnd == BoardingEnd::Retreated;
+           EnemyEscaped != 0 || PlayerLeftCombat != 0;
 }

@@ -417,6 +417,7 @@ void RetreatFromBoarding()
                        "You escape!", "You are able to escape from the battle!");
     ApplyShipHospital();
     LastBoardingEnd = BoardingEnd::Retreated;
+    PlayerLeftCombat = 1;
     CloseCombatScreen();
 }
 

@@ -34,7 +34,7 @@ inline constexpr int32_t Count = 5;
 
 enum class CrewOrder { StandardAttack, CommandoAssault, EmpStrike };
 
-// How the latest boarding of the running ship combat ended.
+// How the latest boarding ended; None while it is fought.
 enum class BoardingEnd { None, Plundered, Captured, Retreated, CrewLost };
 
 extern int32_t CrewCombatPhase;

@@ -69,9 +69,7 @@ void Plunder(const std::string& announcement)
     CombatLoot loot = DrawCombatLoot();
     loot.value *= 2;
     ShowInformation("Plundering", announcement);
-    Player[PlayerF::Credits] += loot.value;
-    RefreshStatusBars();
-    ShowLootMessage("treasurer.jpg", DescribeCombatLoot(loot));
+    PayLoot(loot);
 }
 
 void FindDroids()

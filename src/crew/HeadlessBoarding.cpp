@@ -5,19 +5,16 @@
 #include "combat/CombatSetup.h"
 #include "combat/CombatState.h"
 #include "combat/HeadlessCombat.h"
-#include "combat/CreateCombatScreens.h"
 #include "combat/PlayerActions.h"
 #include "combat/PlayerTurn.h"
 #include "combat/SceneEvents.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/TurnRules.h"
-#include "crew/CreateCrewScreens.h"
 #include "crew/Screen_CrewCombat.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
-#include "shell/MessageBoxScreens.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
@@ -57,9 +54,7 @@ int32_t NextArea(BoardingPlan plan)
 
 HeadlessBoardingResult RunHeadlessBoarding(const HeadlessBoardingSetup& setup)
 {
-    CreateMessageBoxes();
-    CreateCombatScreens();
-    CreateCrewScreens();
+    CreateHeadlessCombatScreens();
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     if (setup.plan == BoardingPlan::Plunder) boxes.Answer("FMessage4", 1);  // blow up the cargo bay
@@ -105,6 +100,7 @@ HeadlessBoardingResult RunHeadlessBoarding(const HeadlessBoardingSetup& setup)
         return true;
     });
 
+    LastBoardingEnd = BoardingEnd::None;
     SeedRandom(setup.seed);
     StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);
     EnemyShip[Ship::Shields] = std::max(QuarterOfEnemyShields(), 1);

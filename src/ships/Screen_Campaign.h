@@ -1,18 +1,48 @@
-// The campaign (siege) screen. Its least form: the siege it is about, and the two labels where the
-// daily siege resolution writes the attacker's and the defender's strength while the player's
-// ship is in the system; its title bar closes it.
+// The campaign (siege) screen of the ship's system, from the side of the player's faction: both
+// sides' strengths as rows of ship icons, the siege's days, the narrated situation, the player's part
+// in it, and three actions: ask for a mission, strike in a fleet battle, close.
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/HoverPictures.h"
 
+#include <cstdint>
+
+class Image;
 class Label;
+
+// The button shown lit (1 mission, 2 strike, 3 close); 0 none.
+extern int32_t CampaignHoverState;
 
 class TForm25 : public Form {
 public:
     TForm25();
-    Label* Label1;   // the system and the two sides
-    Label* Label8;   // attacker's strength of the day
-    Label* Label9;   // defender's strength of the day
+    Label* Topic;   // "System defense" or "Ostrand"
+    Label* Label1;  // the player's involvement
+    Label* Label2;  // the situation
+    Label* Label4;  // the siege's duration
+    Label* Label6;  // the strike's caption
+    Label* Label8;  // attacker's strength of the day, written by the daily siege resolution
+    Label* Label9;  // defender's strength of the day
+    // Hidden: their tags carry the two strength levels to the strike, their captions the won days.
+    Label* AttackerStrengthTag;
+    Label* DefenderStrengthTag;
+    Image* Symbol_AShip[9];        // 1..8
+    Image* Symbol_ABattleship[4];  // 1..3
+    Image* Symbol_DShip[9];
+    Image* Symbol_DBattleship[4];
+    Image* Symbol_Starbase;
+    Image* Symbol_System;
+
+    void Interface6Click();     // "Ask for a mission", also Label41
+    void Interface7Click();     // the strike, also Label6
+    void SpeedButton1Click();   // "Close": Interface8 and Label7
+
+private:
+    HoverPictures hover_{CampaignHoverState};
+
+    void AddSymbols();
+    void AddButtons();
 };
 
 extern TForm25* Form25;
