@@ -31,7 +31,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/PlayerActionFrame", "combat/PlayerSkillFamilies", "combat/GunAttacks", "combat/Missiles",
     "combat/EffectSkills", "combat/ShieldAndBarSkills", "combat/Escapes", "combat/Boarding", "combat/Ramming",
     "combat/ShipSpecialAbility",
-    "crew/CareerProgress", "crew/PromisedPlanets",
+    "crew/CareerProgress", "crew/PromisedPlanets", "crew/CrewCombat", "crew/CrewCombatOutcome",
     "crew/CrewMix", "crew/BarDrink",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase", "ships/PirateOutpost",
