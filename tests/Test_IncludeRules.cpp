@@ -50,6 +50,8 @@ const std::set<std::string> RuleFilesElsewhere = {
     "travel/Arrival",       "travel/FlightDays",    "travel/PatrolScan",
     "travel/SensorAttack",  "travel/SensorHail",    "travel/SensorScan",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
+    "story/StoryEffectKinds", "story/StoryRewards", "story/StoryCargo", "story/StoryCrew", "story/StoryFight",
+    "story/PlanetStoryTiers",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers

@@ -95,6 +95,11 @@ void EnterPirateOutpost()
 
 bool PirateHideoutScreenVisible() { return Form41 != nullptr && Form41->Visible(); }
 
+void ClosePirateOutpost()
+{
+    if (PirateHideoutScreenVisible()) Form41->Close();
+}
+
 // A trade window that made way for the outpost comes back.
 void TForm41::FormActivate() { BringBackTradeWindowSetAside(); }
 

@@ -290,3 +290,8 @@ void ClosePlanetScreen()
     PlanetCloseAllowed = 1;
     Form6->Close();
 }
+
+void BringPlanetScreenToFront()
+{
+    if (PlanetScreenVisible()) Form6->BringToFront();
+}
