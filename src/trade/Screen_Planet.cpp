@@ -19,6 +19,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryLines.h"
+#include "story/Tutorial.h"
 #include "trade/PlanetScreen.h"
 #include "trade/PlanetServices.h"
 #include "trade/Screen_Bank.h"
@@ -255,6 +256,7 @@ void TForm6::Interface12Click(Control&)
     DrawSystemView(1, PlayerShip[Ship::System]);
     CheckMissionProgress();
     ClosePlanetScreen();
+    AdvanceTutorial(22, EndTutorialStep22, BeginTutorialStep23);
 }
 
 void RefreshPlanetScreen()

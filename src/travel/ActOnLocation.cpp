@@ -5,6 +5,7 @@
 #include "shell/MessageBoxes.h"
 #include "ships/PirateHideout.h"
 #include "story/StoryLines.h"
+#include "story/Tutorial.h"
 #include "state/Abilities.h"
 #include "state/Random.h"
 #include "state/Variables.h"
@@ -111,6 +112,11 @@ void Land(const TDataRow& location)
     SetTradeWindowAside();
     // A second event can follow the first.
     CheckStories(ActingPlace::Planet, nullptr);
+    if (TutorialActive == 1 && TutorialStep >= FirstLandingTutorialStep && TutorialStep <= LastLandingTutorialStep) {
+        EndTutorialStep20();
+        EndTutorialStep21();
+        BeginTutorialStep22();
+    }
     ShowPlanetScreen();
 }
 
