@@ -50,6 +50,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "travel/Arrival",       "travel/FlightDays",    "travel/PatrolScan",
     "travel/SensorAttack",  "travel/SensorHail",    "travel/SensorScan",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
+    "story/WarNews", "story/AlienStoryLine", "story/OccupiedPlanets",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers

@@ -220,6 +220,3 @@ bool RunStoryStepsOnLeavingPlanet(int32_t system, int32_t location)
 {
     return RunPendingSteps({StoryStep::TriggerBackToSpace}, true, system, location);
 }
-
-void CheckWarNews() {}
-void AdvanceAlienStoryLine() {}

@@ -1,6 +1,5 @@
 // The background story lines, the staged war news and the alien story line as the game's moments
-// drive them. War news and the alien line are still to come: until then no staged news or alien
-// event is due.
+// drive them.
 #pragma once
 
 #include <cstdint>
