@@ -35,7 +35,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase", "ships/PirateOutpost",
     "ships/GovernorDealings", "ships/GovernorConversation", "ships/GovernorTalk", "ships/GovernorTalkTexts",
-    "ships/GovernorRomance", "ships/FactionFounding",
+    "ships/GovernorRomance", "ships/FactionFounding", "ships/SystemManagement", "ships/FleetOrders",
     "crew/RetirementSteps",
     "combat/EnemyActionFrame", "combat/EnemyActivations", "combat/EnemyEscapes", "combat/EnemyGunAttacks",
     "combat/EnemyMissileActions", "combat/EnemyStunAttacks", "combat/EnemySupportActions", "combat/PlayerDefences",
@@ -50,7 +50,8 @@ const std::set<std::string> RuleFilesElsewhere = {
     "travel/Arrival",       "travel/FlightDays",    "travel/PatrolScan",
     "travel/SensorAttack",  "travel/SensorHail",    "travel/SensorScan",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
-    "story/WarNews", "story/AlienStoryLine", "story/OccupiedPlanets",
+    "story/StoryEffectKinds", "story/StoryRewards", "story/StoryCargo", "story/StoryCrew", "story/StoryFight",
+    "story/PlanetStoryTiers", "story/WarNews", "story/AlienStoryLine", "story/OccupiedPlanets",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers

@@ -13,6 +13,7 @@
 #include "state/GameData_Ships.h"
 #include "state/Money.h"
 #include "state/Random.h"
+#include "state/TradeGoods.h"
 #include "state/Variables.h"
 #include "state/records/CombatEventRecord.h"
 #include "state/records/NewsRecord.h"
@@ -107,10 +108,7 @@ void EnemyDestroyed()
     AddFame(GetShipBounty(EnemyShip[Ship::ShipClass]));
     ShowExperienceMessage();
 
-    const CombatLoot loot = DrawCombatLoot();
-    Player[PlayerF::Credits] += loot.value;
-    RefreshStatusBars();
-    ShowLootMessage("treasurer.jpg", LootText(loot));
+    PayLoot(DrawCombatLoot());
     CloseCombatScreen();
 }
 
@@ -139,22 +137,34 @@ void PlayerDestroyed()
 
 } // namespace
 
-CombatLoot DrawCombatLoot()
+CombatLoot StowLoot(int32_t units)
 {
     CombatLoot loot;
+    // A hold loaded beyond its space takes nothing, rather than paying for what it cannot take.
+    const int32_t room = FreeCargoSpace();
+    loot.units = std::min(units, room);
+    loot.leftBehind = units - loot.units;
+    loot.value = (Random(LootPriceSpread) + LootPriceBase) * loot.units;
+    return loot;
+}
+
+void PayLoot(const CombatLoot& loot)
+{
+    Player[PlayerF::Credits] += loot.value;
+    RefreshStatusBars();
+    ShowLootMessage("treasurer.jpg", LootText(loot));
+}
+
+CombatLoot DrawCombatLoot()
+{
     const int32_t space = EnemyShip[Ship::CargoCapacity];
-    loot.units = Random(space / 2) + space / 2;
+    int32_t units = Random(space / 2) + space / 2;
     const TDataRow& contact = AttackedContact();
     const bool civilian = contact[Radar::Kind] == Radar::KindCivilian;
-    if (!civilian) loot.units /= 2;
+    if (!civilian) units /= 2;
     const int32_t aboard = CargoAboard();
-    // A hold loaded beyond its space takes nothing, rather than paying for what it cannot take.
-    const int32_t freeSpace = std::max(0, PlayerShip[Ship::CargoCapacity] - aboard);
-    if (freeSpace < loot.units) {
-        loot.leftBehind = loot.units - freeSpace;
-        loot.units = freeSpace;
-    }
-    loot.value = (Random(LootPriceSpread) + LootPriceBase) * loot.units;
+    const int32_t freeSpace = FreeCargoSpace();
+    CombatLoot loot = StowLoot(units);
     if (civilian && contact[Radar::Speciality] == ValuableCargo) {
         ShowInformation("Valuable cargo",
                         "This vessel has loaded very valuable cargo. Your loot is three times as much worth as usual!");

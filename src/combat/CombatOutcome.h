@@ -17,6 +17,10 @@ struct CombatLoot {
     int32_t leftBehind = 0;
     int32_t value = 0;
 };
+// Takes as many of `units` as the hold has room for and draws what they sell for.
+CombatLoot StowLoot(int32_t units);
+// Pays the loot's worth at once (the goods never enter the hold) and shows the loot message.
+void PayLoot(const CombatLoot& loot);
 // Draws the loot of the enemy ship just destroyed: half its cargo space or more, halved unless a
 // civilian was attacked from the ship sensors, and never more than the hold has room for. Shows
 // the valuable-cargo and treasure-fleet boxes and writes the treasure-fleet news as it goes.

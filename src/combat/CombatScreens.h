@@ -30,6 +30,8 @@ void UpdateActionPointDisplay();
 void ArrangeCombatScene();
 // The texts of the mode for the visually impaired; the screens that switch the mode call it too.
 void UpdateCombatBlindLabels();
+// Redraws the target-ship ability panel from the enemy's bar, ship and the effects in force.
+void RefreshTargetShipAbilities();
 // Posts a message on the player's or the enemy's panel and starts that panel's timer, which hides
 // it again. The caller writes the matching log line.
 void ShowPlayerMessage(const std::string& topic, const std::string& text);

@@ -62,6 +62,7 @@ void ResetCombatState()
     CombatEvent[CombatEv::InForce] = CombatEvent[CombatEv::Type] = 0;
     ClearCombatScreen();
     EnemyEscaped = 0;
+    PlayerLeftCombat = 0;
 }
 
 // Friendly ships come within 8 turns in the player's own space, and with the patrol abilities in

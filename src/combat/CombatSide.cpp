@@ -21,6 +21,11 @@ void CombatSide::RemoveEffect(int32_t skill) const
     if (const int32_t slot = findEffect(skill)) effects[slot][Effect::Active] = 0;
 }
 
+std::string CombatSide::ScenePicture() const
+{
+    return GetFactionShipPicture(ship[Ship::ShipClass], ship[Ship::Faction]) + "_Scene.jpg";
+}
+
 const CombatSide& PlayerCombatSide()
 {
     static const CombatSide side{PlayerShip,     PlayerCombatSkills,   SkillBar,        PlayerEffects, PlayerMissile,

@@ -5,6 +5,7 @@
 #include "state/Variables.h"
 
 #include <cstdint>
+#include <string>
 
 struct CombatSide {
     TDataRow& ship;
@@ -25,6 +26,8 @@ struct CombatSide {
     bool SpecialActive(int32_t special) const;
     // The slot of an active effect is freed.
     void RemoveEffect(int32_t skill) const;
+    // The picture of the ship in its scene, as the escape messages show it.
+    std::string ScenePicture() const;
 };
 
 // The combat's special event is `type` and in force.

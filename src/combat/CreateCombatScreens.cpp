@@ -3,6 +3,7 @@
 #include "combat/Screen_CombatLog.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipWavesAttacking.h"
+#include "combat/Screen_TargetShip.h"
 #include "platform/Application.h"
 
 void CreateCombatScreens()
@@ -13,4 +14,5 @@ void CreateCombatScreens()
     app.CreateScreen(Form15_Big);
     app.CreateScreen(Form28);
     app.CreateScreen(Form34);
+    app.CreateScreen(Form46);
 }

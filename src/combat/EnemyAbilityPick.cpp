@@ -1,14 +1,13 @@
 #include "combat/EnemyAbilityPick.h"
 
+#include "combat/Screen_TargetShip.h"
+
 namespace {
 
-// The target-ship panel's pick mode is not there yet: the panel closes without a pick.
-int32_t NoPick() { return 0; }
-
-int32_t (*currentPick)() = NoPick;
+int32_t (*currentPick)() = PickOnTargetShipPanel;
 
 } // namespace
 
 int32_t PickEnemyAbility() { return currentPick(); }
 
-void ReplaceEnemyAbilityPick(int32_t (*pick)()) { currentPick = pick ? pick : NoPick; }
+void ReplaceEnemyAbilityPick(int32_t (*pick)()) { currentPick = pick ? pick : PickOnTargetShipPanel; }

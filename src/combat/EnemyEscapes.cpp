@@ -61,11 +61,6 @@ bool EscapeRefused(int32_t skill)
     }
 }
 
-std::string EnemyScenePicture()
-{
-    return GetFactionShipPicture(EnemyShip[Ship::ShipClass], EnemyShip[Ship::Faction]) + "_Scene.jpg";
-}
-
 } // namespace
 
 void EnemyEscape(int32_t skill)
@@ -82,7 +77,7 @@ void EnemyEscape(int32_t skill)
         StartEnemyMessageTimer();
         EnemyShip[Ship::EnemyPriorityStep] = PastTheLastStep;
         EnemyEscapePending = 1;
-        ShowPictureMessage(EnemyScenePicture(), "Enemy escapes!", escape->successText);
+        ShowPictureMessage(EnemyCombatSide().ScenePicture(), "Enemy escapes!", escape->successText);
         LogEnemyLine(escape->successLog);
         EnemyEscaped = 1;
         CloseCombatScreen();
@@ -106,7 +101,7 @@ void EnemyEndRangeEvent(int32_t skill)
         ArrangeCombatScene();
         const std::string text = closing ? "The enemy closes the distance and ends the long-range engagement."
                                          : "The enemy breaks out and get some distance between him and you.";
-        ShowPictureMessage(EnemyScenePicture(), closing ? "Closing in!" : "Breaking out!", text);
+        ShowPictureMessage(EnemyCombatSide().ScenePicture(), closing ? "Closing in!" : "Breaking out!", text);
         LogEnemyLine("Closing in - " + text);
         return;
     }
@@ -123,6 +118,6 @@ void EnemyArithmetics()
     const std::string text =
         "The enemy is able to calculate the next sun erruption and it´s direction in order to avoid it.";
     AddEnemyEffect(Skill::Arithmetics);
-    ShowPictureMessage(EnemyScenePicture(), "Arithmetics!", text);
+    ShowPictureMessage(EnemyCombatSide().ScenePicture(), "Arithmetics!", text);
     LogEnemyLine("Arithmetics - " + text);
 }

@@ -8,15 +8,18 @@
 #include "combat/PlayerTurn.h"
 #include "combat/SceneEvents.h"
 #include "combat/Screen_ShipCombat.h"
+#include "combat/Screen_TargetShip.h"
 #include "combat/TurnRules.h"
 #include "crew/CreateCrewScreens.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Panel.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
 #include "shell/MessageBoxScreens.h"
+#include "story/CreateStoryScreens.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
@@ -34,7 +37,21 @@ HeadlessOutcome Outcome()
     if (EnemyShip[Ship::InPlay] <= 0) return HeadlessOutcome::EnemyDestroyed;
     if (PlayerShip[Ship::InPlay] <= 0) return HeadlessOutcome::PlayerDestroyed;
     if (EnemyEscaped != 0 || EnemyEscapePending != 0) return HeadlessOutcome::EnemyEscaped;
+    if (PlayerLeftCombat != 0) return HeadlessOutcome::PlayerLeft;
     return HeadlessOutcome::Undecided;
+}
+
+// "Duelist" asks for a pick on the target-ship panel: the run takes the first skill shown that may
+// be picked, and confirms it; with none the panel is closed.
+void AnswerTargetShipPick(ScriptedEventSource& script, BoxRecorder& boxes)
+{
+    for (int button = BarSlot::ShipSpecial; button <= TargetShipButtons; ++button) {
+        if (!Form46->AbilityPanel[size_t(button)]->Visible()) continue;
+        boxes.Answer("FMessage4", 1);
+        script.Click(*Form46->AbilityButton[size_t(button)]);
+        return;
+    }
+    script.Call([] { Form46->Close(); });
 }
 
 } // namespace
@@ -61,6 +78,7 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
     CreateMessageBoxes();
     CreateCombatScreens();
     CreateCrewScreens();  // a victory may promote the captain, with its ceremony
+    CreateStoryScreens(); // the special event's intro
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
@@ -68,6 +86,10 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
     std::pair<int32_t, int32_t> lastShot{-1, 0};  // the turn and the action points of the last press on the guns
     script.SetIdlePolicy([&](ScriptedEventSource& s) {
         if (answerBoxes(s)) return true;
+        if (Application::Instance().TopModalForm() == Form46) {
+            AnswerTargetShipPick(s, boxes);
+            return true;
+        }
         // A promotion offers a new skill; the run leaves it for later.
         if (Application::Instance().TopModalForm() == Form17) {
             s.Call([] { Form17->Close(); });
@@ -114,6 +136,7 @@ const char* DescribeOutcome(HeadlessOutcome outcome)
     case HeadlessOutcome::EnemyDestroyed: return "enemy destroyed";
     case HeadlessOutcome::PlayerDestroyed: return "player destroyed";
     case HeadlessOutcome::EnemyEscaped: return "enemy escaped";
+    case HeadlessOutcome::PlayerLeft: return "player left the fight";
     case HeadlessOutcome::Undecided: return "undecided";
     }
     return "";

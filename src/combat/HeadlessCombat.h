@@ -23,7 +23,8 @@ struct HeadlessCombatSetup {
     bool throughScreen = false;
 };
 
-enum class HeadlessOutcome { EnemyDestroyed, PlayerDestroyed, EnemyEscaped, Undecided };
+// PlayerLeft: the player escaped or robbed the enemy, a trader.
+enum class HeadlessOutcome { EnemyDestroyed, PlayerDestroyed, EnemyEscaped, PlayerLeft, Undecided };
 
 struct HeadlessCombatResult {
     HeadlessOutcome outcome = HeadlessOutcome::Undecided;

@@ -50,3 +50,14 @@ void ConsumeEnemyEffect(int32_t skill)
     EnemyCombatSide().RemoveEffect(skill);
     UpdateActiveEffectIcons();
 }
+
+void ShowOwnShipMessage(const std::string& topic, const std::string& text)
+{
+    ShowPictureMessage(PlayerCombatSide().ScenePicture(), topic, text);
+}
+
+void LeaveCombat()
+{
+    PlayerLeftCombat = 1;
+    CloseCombatScreen();
+}

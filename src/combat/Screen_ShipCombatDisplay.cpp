@@ -240,6 +240,7 @@ void UpdateShieldBars()
 
 void UpdateAbilityBar()
 {
+    RefreshTargetShipAbilities();
     if (!Form15) return;
     for (int button = 1; button <= CombatBarButtons; ++button) {
         const int32_t skill = SkillBar[TForm15::SlotOfButton(button)];

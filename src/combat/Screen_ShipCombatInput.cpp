@@ -6,6 +6,7 @@
 #include "combat/CombatScreens.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipCombatParts.h"
+#include "combat/Screen_TargetShip.h"
 
 #include "audio/Sound.h"
 #include "combat/CombatState.h"
@@ -96,10 +97,29 @@ constexpr EventExplanation VirusExplanation{
     "CombatEventIcon_ComputerVirus.jpg"};
 constexpr int32_t TraitorFromSize = 3;
 
+// The explanation of event type 1..12 for the player's ship.
+const EventExplanation& ExplanationOf(int32_t type)
+{
+    const bool virus = type == CombatEventType::Traitor && GetShipSizeClass(PlayerShip[Ship::ShipClass]) < TraitorFromSize;
+    return virus ? VirusExplanation : EventExplanations[type];
+}
+
 bool EmpHoldsPlayer() { return FindEnemyEffect(Skill::Emp) > 0; }
 
+// The skill `skill` of the player's bar or effects; 36 is the player's ship special.
+void ExplainPlayerSkill(int32_t skill, bool fromIcon)
+{
+    PlayButtonSound();
+    BarShipSpecial = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::Special);
+    const SkillPopupText text = skill == Skill::ShipSpecial ? DescribeShipSpecial(false, 1) : DescribeSkill(skill, 1, false);
+    BarShipSpecial = 0;
+    ShowCombatSkillPopup(text, fromIcon);
+}
+
+} // namespace
+
 // Fills the popup of both layouts and shows the one of the layout in use.
-void ShowSkillPopup(const SkillPopupText& text, bool fromIcon)
+void ShowCombatSkillPopup(const SkillPopupText& text, bool fromIcon)
 {
     ForBothCombatLayouts([&](TForm15& screen) {
         screen.PI_SkillName->SetCaption(text.name);
@@ -116,18 +136,6 @@ void ShowSkillPopup(const SkillPopupText& text, bool fromIcon)
     popup.Show();
     popup.BringToFront();
 }
-
-// The skill `skill` of the player's bar or effects; 36 is the player's ship special.
-void ExplainPlayerSkill(int32_t skill, bool fromIcon)
-{
-    PlayButtonSound();
-    BarShipSpecial = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::Special);
-    const SkillPopupText text = skill == Skill::ShipSpecial ? DescribeShipSpecial(false, 1) : DescribeSkill(skill, 1, false);
-    BarShipSpecial = 0;
-    ShowSkillPopup(text, fromIcon);
-}
-
-} // namespace
 
 void TForm15::BindInput()
 {
@@ -181,6 +189,7 @@ void TForm15::BindInput()
     OnCloseQuery = [this] { return FormCloseQuery(); };
     OnClose = [] {
         CloseCombatLogWindow();
+        CloseTargetShipPanel();
         CombatCloseAllowed = 0;
     };
 }
@@ -309,7 +318,7 @@ void TForm15::ExplainEffect(bool enemySide, int slot)
     BarShipSpecial = GetShipClassValue(EnemyShip[Ship::ShipClass], ShipAttr::Special);
     const SkillPopupText text = skill == Skill::ShipSpecial ? DescribeShipSpecial(true, 1) : DescribeSkill(skill, 1, false);
     BarShipSpecial = 0;
-    ShowSkillPopup(text, true);
+    ShowCombatSkillPopup(text, true);
 }
 
 void TForm15::EndTurnClick()
@@ -397,18 +406,21 @@ void TForm15::RadarMouseDown(bool enemySide)
                                             : texts.approaching + std::to_string(turns) + texts.who);
 }
 
+std::string CombatEventPicture(int32_t type)
+{
+    return type >= 1 && type <= CombatEventType::Last ? ExplanationOf(type).picture : "";
+}
+
 void TForm15::SpecialEventPanelMouseDown()
 {
     const int32_t type = CombatEvent[CombatEv::Type];
     if (CombatEvent[CombatEv::InForce] <= 0 || type < 1 || type > CombatEventType::Last) return;
     PlayButtonSound();
-    const bool virus = type == CombatEventType::Traitor && GetShipSizeClass(PlayerShip[Ship::ShipClass]) < TraitorFromSize;
-    const EventExplanation& explanation = virus ? VirusExplanation : EventExplanations[type];
+    const EventExplanation& explanation = ExplanationOf(type);
     ShowPictureMessage(explanation.picture, "Special event:", explanation.text);
 }
 
-// The right button on the enemy asks for the target-ship panel, which comes with its screen; until
-// then it says so.
+// The right button on the enemy opens the target-ship panel beside the screen.
 void TForm15::ShipMouseDown(bool enemySide, MouseButton mouse)
 {
     if (!enemySide) {
@@ -416,8 +428,7 @@ void TForm15::ShipMouseDown(bool enemySide, MouseButton mouse)
     } else if (mouse != MouseButton::Right) {
         ShowEnemyShipSheet();
     } else {
-        PlayOpenWindowSound();
-        ShowInformation("N/A", "The target panel is not available yet.");
+        ShowTargetShipPanel();
     }
 }
 

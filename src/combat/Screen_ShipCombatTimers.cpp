@@ -1,10 +1,12 @@
-// The pacing of the combat screen: both sides' message panels and the timers that take them away.
-// The enemy's turn waits for its message timer and goes on in its tick. Only the normal layout's
-// timers run; they update both layouts.
+// The pacing of the combat screen: the special event's intro before the fight, both sides' message
+// panels and the timers that take them away. The enemy's turn waits for its message timer and goes
+// on in its tick. Only the normal layout's timers run; they update both layouts.
 #include "combat/CombatScreens.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipCombatParts.h"
 
+#include "audio/Sound.h"
+#include "combat/CombatEventNarration.h"
 #include "combat/EnemyTurn.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -12,8 +14,11 @@
 #include "platform/Timer.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Screen_BlindMessage3.h"
+#include "state/GameData_Ships.h"
 #include "state/Variables.h"
+#include "state/records/CombatEventRecord.h"
 #include "state/records/ShipRecord.h"
+#include "story/StoryPages.h"
 
 namespace {
 
@@ -70,8 +75,15 @@ void TForm15::HideTutorial()
     Tutorial.HideAll();
 }
 
-// The event intro comes with the story dialog.
-void ShowCombatEventIntro() {}
+void ShowCombatEventIntro()
+{
+    if (CombatEvent[CombatEv::InForce] <= 0) return;
+    const int32_t type = CombatEvent[CombatEv::Type];
+    const std::string picture = CombatEventPicture(type);
+    const std::string text = DescribeCombatEvent(type, GetShipSizeClass(PlayerShip[Ship::ShipClass]));
+    PlayAlertSound();
+    ShowStoryPage("Special event!", picture, text);
+}
 
 // A message of the last combat, or its timer still running, would resume nothing: the new combat
 // starts with none, with empty bar and effect rows and the radars to be loaded afresh.

@@ -211,6 +211,7 @@ void Duelist()
     const int32_t slot = PickEnemyAbility();
     if (slot <= BarSlot::Ecm || slot > BarSlot::EventSkill) return;
     EnemySkillBar[slot] = 0;
+    RefreshTargetShipAbilities();
     PostPlayerMessage("Duelist!", "An enemy skill of your choice is suppressed.", "Duelist - ");
 }
 

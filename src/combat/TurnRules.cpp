@@ -16,5 +16,5 @@ void UpdatePlayerActionPoints()
 bool CombatDecided()
 {
     return PlayerShip[Ship::InPlay] <= 0 || EnemyShip[Ship::InPlay] <= 0 || EnemyEscapePending != 0 ||
-           EnemyEscaped != 0;
+           EnemyEscaped != 0 || PlayerLeftCombat != 0;
 }

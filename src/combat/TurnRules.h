@@ -6,6 +6,7 @@
 // the gauge is redrawn, as the cap belongs to every such redraw.
 void UpdatePlayerActionPoints();
 
-// A combat is over once a ship has left play or the enemy has escaped; the screen is closing and
-// no turn, enemy step or turn start may follow.
+// A combat is over once a ship has left play, the enemy has escaped or the player has left the
+// fight (an escape, a robbery); the screen is closing and no turn, enemy step or turn start may
+// follow.
 bool CombatDecided();

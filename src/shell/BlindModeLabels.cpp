@@ -15,6 +15,7 @@ void ApplyBlindModeChange()
 {
     UpdateTravelBlindLabels();
     UpdateCombatBlindLabels();
+    RefreshTargetShipAbilities();
     UpdateSkillTreeBlindLabels();
     UpdateFactionBlindLabels();
     UpdateShipPurchaseBlindLabels();

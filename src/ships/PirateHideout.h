@@ -7,3 +7,5 @@ bool PirateHideoutScreenVisible();
 void RefreshPirateOutpost();
 // Acting on a hideout: the screen, filled, shown modally while the ship is in play.
 void EnterPirateOutpost();
+// A story that ends the visit closes the screen; nothing when it is not shown.
+void ClosePirateOutpost();

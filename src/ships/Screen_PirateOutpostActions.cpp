@@ -77,7 +77,8 @@ void RefreshPirateOutpost()
     const int32_t type = StarSystems[s][Sys::Type];
     const std::string& codeName = LocationTexts[s][OutpostLocation()][Loc::TextCodeName];
     form.Label1->SetCaption(codeName);
-    form.Edit1->SetText(codeName);
+    // Setting the same text again would move the caret of a name being typed to its end.
+    if (form.Edit1->Text() != codeName) form.Edit1->SetText(codeName);
     form.Label3->SetCaption(SystemNames[s][Sys::TextName]);
     form.Label16->SetCaption(FormatMoney(GetHideoutWeeklyCost(type)) + "$ / week");
     form.Label12->SetCaption(FormatMoney(Locations[s][OutpostLocation()][Loc::Balance]) + "$");
@@ -93,6 +94,11 @@ void EnterPirateOutpost()
 }
 
 bool PirateHideoutScreenVisible() { return Form41 != nullptr && Form41->Visible(); }
+
+void ClosePirateOutpost()
+{
+    if (PirateHideoutScreenVisible()) Form41->Close();
+}
 
 // A trade window that made way for the outpost comes back.
 void TForm41::FormActivate() { BringBackTradeWindowSetAside(); }

@@ -93,6 +93,7 @@ uint8_t GameEnded;
 std::string WebsiteUrl;
 uint8_t EnemyEscapePending;
 uint8_t EnemyEscaped;
+uint8_t PlayerLeftCombat;
 uint8_t OstrandCampaign;
 uint8_t AlienStoryLineAvailable;
 uint8_t BackgroundStoriesAvailable;

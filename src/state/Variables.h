@@ -149,6 +149,7 @@ extern uint8_t GameEnded;
 extern std::string WebsiteUrl;
 extern uint8_t EnemyEscapePending;
 extern uint8_t EnemyEscaped;       // the enemy has escaped in this combat
+extern uint8_t PlayerLeftCombat;   // the player has escaped or robbed a trader in this combat
 extern uint8_t OstrandCampaign;
 extern uint8_t AlienStoryLineAvailable;
 extern uint8_t BackgroundStoriesAvailable;

@@ -7,6 +7,8 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/StoryStepRecord.h"
+#include "story/OccupiedPlanets.h"
+#include "story/PlanetStoryTiers.h"
 #include "story/StoryConditions.h"
 #include "story/StoryEffects.h"
 #include "story/StoryStepPage.h"
@@ -117,12 +119,8 @@ bool RunStepInChain(int32_t chapter, int32_t step)
     }
     if (GameEnded != 0) return false;
 
-    StoryScreenPage page = ComposeStoryPage(chapter, step);
-    // A step without an answer could never be left: it gets a "Continue" that answers nothing.
-    const bool answerless = page.firstAnswer == "N/A" && page.secondAnswer == "N/A";
-    if (answerless) page.firstAnswer = "Continue";
-    int32_t answer = ShowStoryScreen(page);
-    if (answerless) answer = 0;
+    const StoryScreenPage page = ComposeStoryPage(chapter, step);
+    const int32_t answer = AskStoryPage(page);
 
     bool firstApplies = false;
     bool secondApplies = false;
@@ -141,8 +139,9 @@ bool RunStepInChain(int32_t chapter, int32_t step)
         Continue(chapter, step, SecondAnswer);
     }
 
-    ApplyStoryEffects(record, firstApplies, secondApplies, PlayerShip[Ship::System], PlayerShip[Ship::Location],
-                      page.picture);
+    ApplyStoryEffects(record, firstApplies, secondApplies,
+                      {StorySource::BackgroundStory, PlayerShip[Ship::System], PlayerShip[Ship::Location],
+                       texts[StoryStep::TextTitle], page.picture});
     // A daily step that the answer made pending follows at once; one already tried in this chain
     // (the same step again, after an answer that led nowhere) waits for the next day instead.
     const auto [nextChapter, nextStep] = Pending(FirstPending);
@@ -169,6 +168,12 @@ bool RunPendingSteps(std::initializer_list<int32_t> triggers, bool placed, int32
         if (RunStoryStep(chapter, step)) ran = true;
     }
     return ran;
+}
+
+// The background story's pending steps at the place, or when none ran, the planet tiers' steps.
+bool RunStepsOrTierSteps(std::initializer_list<int32_t> triggers, int32_t system, int32_t location)
+{
+    return RunPendingSteps(triggers, true, system, location) || PlayPendingTierSteps(triggers, system, location);
 }
 
 } // namespace
@@ -198,25 +203,32 @@ bool RunDailyStorySteps()
 
 bool RunStoryStepsOnExplore(int32_t system, int32_t location)
 {
-    return RunPendingSteps({StoryStep::TriggerExplore}, true, system, location);
+    return RunPendingSteps({StoryStep::TriggerExplore}, true, system, location) ||
+           PlayTierStepsOnExplore(system, location);
+}
+
+bool ExplorePlanetStories(int32_t system, int32_t location)
+{
+    return RunPendingSteps({StoryStep::TriggerExplore}, true, system, location) || ExploreOccupiedPlanet() ||
+           PlayTierStepsOnExplore(system, location);
 }
 
 bool RunStoryStepsOnArrival(int32_t system, int32_t location)
 {
-    return RunPendingSteps({StoryStep::TriggerArrive}, true, system, location);
+    return RunStepsOrTierSteps({StoryStep::TriggerArrive}, system, location);
 }
 
 bool RunStoryStepsOnActing(int32_t system, int32_t location, ActingPlace place)
 {
     switch (place) {
-    case ActingPlace::EnemyPlanet: return RunPendingSteps({StoryStep::TriggerArrive}, true, system, location);
-    case ActingPlace::PirateHideout: return RunPendingSteps({StoryStep::TriggerActOn}, true, system, location);
+    case ActingPlace::EnemyPlanet: return RunStepsOrTierSteps({StoryStep::TriggerArrive}, system, location);
+    case ActingPlace::PirateHideout: return RunStepsOrTierSteps({StoryStep::TriggerActOn}, system, location);
     case ActingPlace::Planet: break;
     }
-    return RunPendingSteps({StoryStep::TriggerActOn, StoryStep::TriggerArrive}, true, system, location);
+    return RunStepsOrTierSteps({StoryStep::TriggerActOn, StoryStep::TriggerArrive}, system, location);
 }
 
 bool RunStoryStepsOnLeavingPlanet(int32_t system, int32_t location)
 {
-    return RunPendingSteps({StoryStep::TriggerBackToSpace}, true, system, location);
+    return RunStepsOrTierSteps({StoryStep::TriggerBackToSpace}, system, location);
 }

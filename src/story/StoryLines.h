@@ -14,10 +14,14 @@ bool RunStoryStep(int32_t chapter, int32_t step);
 
 // The moments that poll the pending story steps. Each runs, in order, every pending step whose
 // trigger is the moment's (and, but for the daily one, whose place is the given one) and returns
-// whether one ran.
+// whether one ran. At a place where no background step ran, the pending steps of the planet story
+// tiers that name the place play instead (story/PlanetStoryTiers.h).
 bool RunDailyStorySteps();
-// "Explore" on the planet screen or the pirate outpost screen.
+// "Explore" on the pirate outpost screen.
 bool RunStoryStepsOnExplore(int32_t system, int32_t location);
+// "Explore" on the planet screen: the background story, else the events of a planet occupied in the
+// war (or of the player's own empire), else the planet's story tier.
+bool ExplorePlanetStories(int32_t system, int32_t location);
 // The end of a flight to the location.
 bool RunStoryStepsOnArrival(int32_t system, int32_t location);
 // Acting on the location: landing, entering a pirate hideout, buying the outpost. A planet of a

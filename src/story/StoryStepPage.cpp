@@ -104,6 +104,26 @@ int32_t StoryAnswerCost(const TDataRow& step)
     return step[StoryStep::Answer1Cost] < 1 ? 1 : step[StoryStep::Answer1Cost];
 }
 
+std::string OfferedAnswer(const std::string& label)
+{
+    return Blank(label) ? NotOffered : label;
+}
+
+std::string PricedAnswer(const std::string& label, int32_t cost)
+{
+    // Only an offered answer shows a price: a priced "N/A" would become a button.
+    if (cost <= 0 || label == NotOffered) return label;
+    return label + " ($ " + FormatMoney(cost) + ")";
+}
+
+int32_t AskStoryPage(StoryScreenPage page)
+{
+    const bool answerless = page.firstAnswer == NotOffered && page.secondAnswer == NotOffered;
+    if (answerless) page.firstAnswer = "Continue";
+    const int32_t answer = ShowStoryScreen(page);
+    return answerless ? 0 : answer;
+}
+
 StoryScreenPage ComposeStoryPage(int32_t chapter, int32_t step)
 {
     const TDataRow& record = BackgroundStoryData[chapter][step];
@@ -116,11 +136,8 @@ StoryScreenPage ComposeStoryPage(int32_t chapter, int32_t step)
                 ChooseStoryWording(BackgroundStoryTexts3[chapter][step]) + " " +
                 ChooseStoryWording(BackgroundStoryTexts4[chapter][step]);
 
-    page.firstAnswer = Blank(texts[StoryStep::TextAnswer1]) ? NotOffered : texts[StoryStep::TextAnswer1];
+    page.firstAnswer = PricedAnswer(OfferedAnswer(texts[StoryStep::TextAnswer1]), StoryAnswerCost(record));
     const bool sameLabels = texts[StoryStep::TextAnswer2] == texts[StoryStep::TextAnswer1];
-    page.secondAnswer = sameLabels || Blank(texts[StoryStep::TextAnswer2]) ? NotOffered : texts[StoryStep::TextAnswer2];
-    // Only an offered answer shows a price: a priced "N/A" would become a button.
-    if (const int32_t cost = StoryAnswerCost(record); cost > 0 && page.firstAnswer != NotOffered)
-        page.firstAnswer += " ($ " + FormatMoney(cost) + ")";
+    page.secondAnswer = sameLabels ? NotOffered : OfferedAnswer(texts[StoryStep::TextAnswer2]);
     return page;
 }

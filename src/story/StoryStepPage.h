@@ -19,6 +19,15 @@ std::string ChooseStoryWording(const TTextRow& wordings);
 // The price of the first answer when it is paid ([20] = 1): [22], at least 1; else 0.
 int32_t StoryAnswerCost(const TDataRow& step);
 
+// The label of an answer as the story screen offers it: "N/A" (not offered) for an empty or blank one.
+std::string OfferedAnswer(const std::string& label);
+// The label with the price of a paid answer; an answer not offered shows no price.
+std::string PricedAnswer(const std::string& label, int32_t cost);
+
+// Shows the page and returns the answer chosen. A page that offers no answer could never be left:
+// it gets a "Continue" that answers nothing (0).
+int32_t AskStoryPage(StoryScreenPage page);
+
 // The whole page of step (chapter, step), both numbers in range. Equal answer labels make one
 // button; the paid first answer shows its price.
 StoryScreenPage ComposeStoryPage(int32_t chapter, int32_t step);

@@ -8,3 +8,6 @@ void RefreshPlanetScreen();
 // Ends the visit on the planet from outside the screen (retirement, a story): opens the screen's
 // close lock and closes it; nothing when it is not shown.
 void ClosePlanetScreen();
+// After a fight shown over it: the planet screen, when it is up, goes back in front of the travel
+// screen.
+void BringPlanetScreenToFront();

@@ -18,7 +18,6 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/OccupiedPlanets.h"
 #include "story/StoryLines.h"
 #include "trade/PlanetScreen.h"
 #include "trade/PlanetServices.h"
@@ -242,7 +241,7 @@ void TForm6::OfferCompany()
 void TForm6::Interface11Click(Control&)
 {
     PlayButtonSound();
-    if (RunStoryStepsOnExplore(SelectedSystem, SelectedLocation) || ExploreOccupiedPlanet()) return;
+    if (ExplorePlanetStories(SelectedSystem, SelectedLocation)) return;
     ShowInformation("N/A", "You have already seen what there is to see on this planet. Explore a different planet "
                            "or return at a later time.");
 }
@@ -286,4 +285,9 @@ void ClosePlanetScreen()
     if (!PlanetScreenVisible()) return;
     PlanetCloseAllowed = 1;
     Form6->Close();
+}
+
+void BringPlanetScreenToFront()
+{
+    if (PlanetScreenVisible()) Form6->BringToFront();
 }

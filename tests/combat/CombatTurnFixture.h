@@ -56,6 +56,7 @@ protected:
         CombatTurn = 0;
         EnemyEscapePending = 0;
         EnemyEscaped = 0;
+        PlayerLeftCombat = 0;
         EnemyShip.fill(0);
         std::fill(SkillBar, SkillBar + BarSlots, 0);
         std::fill(EnemySkillBar, EnemySkillBar + BarSlots, 0);
@@ -81,6 +82,14 @@ protected:
         effects[slot][Effect::Active] = 1;
         effects[slot][Effect::SkillId] = skill;
         effects[slot][Effect::TurnsLeft] = turns;
+    }
+
+    // The first ship class of size class `size`; 0 when there is none.
+    static int32_t FirstClassOfSize(int32_t size)
+    {
+        for (int32_t shipClass = 1; shipClass <= LastShipClass; ++shipClass)
+            if (GetShipSizeClass(shipClass) == size) return shipClass;
+        return 0;
     }
 
     // Seeds the generator so that its next `count` draws of Random(100) pass `wanted` (a draw of

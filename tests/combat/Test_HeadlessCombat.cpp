@@ -90,6 +90,7 @@ TEST_F(HeadlessCombat, AThousandSeededCombatsEndWithOneSideBeatenOrAnEscape)
         case HeadlessOutcome::EnemyDestroyed: ASSERT_LE(EnemyShip[Ship::Shields], 0) << seed; break;
         case HeadlessOutcome::PlayerDestroyed: ASSERT_LE(PlayerShip[Ship::Shields], 0) << seed; break;
         case HeadlessOutcome::EnemyEscaped: break;
+        case HeadlessOutcome::PlayerLeft: FAIL() << "the guns alone never leave a fight: " << seed;
         case HeadlessOutcome::Undecided:
             // Only two ships that cannot hurt each other fight to the turn limit.
             ASSERT_EQ(GetShipClassValue(enemyClass, ShipAttr::GunDamage), 0) << seed;

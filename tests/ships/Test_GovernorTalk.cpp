@@ -1,6 +1,8 @@
 #include "ships/GovernorTestSupport.h"
 
 #include "ships/GovernorConversation.h"
+#include "ships/GovernorTalkTexts.h"
+#include "ships/Screen_Governor.h"
 #include "shell/MessageBoxScreens.h"
 #include "simulation/NewsList.h"
 #include "state/Abilities.h"
@@ -56,6 +58,20 @@ protected:
         SeedRandom(seed);
         TalkToGovernor();
         return boxes.Topics();
+    }
+    // The same through "Talk to" on the governor screen, which the talk must close: no click on
+    // "Back" follows.
+    void TalkOnScreenWithSeed(uint64_t seed, int32_t popularity)
+    {
+        RefreshGovernorScreen();
+        Then([this, seed, popularity] {
+            boxes.Clear();
+            Popularity() = popularity;
+            Wait() = 0;
+            SeedRandom(seed);
+        }).Click("Form12", "Label4");
+        Form12->ShowModal();
+        EXPECT_FALSE(Form12->Visible());
     }
     static bool Shows(const std::vector<std::string>& topics, const std::string& topic)
     {
@@ -235,7 +251,7 @@ TEST_F(GovernorTalkTest, AGroomMarriesTheDaughterAfterAFlirt)
 
     const int32_t weddingDay = GameDate;
     boxes.Answer("Form38", 1).Answer("Form38", 1).Answer("FMessage10", 1);
-    TalkWithSeed(seed, 80);
+    TalkOnScreenWithSeed(seed, 80);
     ASSERT_GE(boxes.Count(), 4u);
     EXPECT_EQ(boxes[3].topic, "Wedding");
     EXPECT_EQ(GameDate, weddingDay + 21);
@@ -276,7 +292,7 @@ TEST_F(GovernorTalkTest, FoundingTheOwnFactionHandsOverTheSystem)
     Player[PlayerF::Race] = Fac::Federation;
     const int32_t day = GameDate;
     boxes.Answer("Form38", 1).Answer("FMessage2", 2).Answer("FMessage2", 1);
-    TalkWithSeed(seed, 95);
+    TalkOnScreenWithSeed(seed, 95);
     EXPECT_EQ(GameDate, day + 1);
 
     EXPECT_EQ(Player[PlayerF::Faction], Fac::OwnFaction);
@@ -316,6 +332,38 @@ TEST_F(GovernorTalkTest, FoundingTheOwnFactionHandsOverTheSystem)
     EXPECT_TRUE(founding);
     EXPECT_TRUE(repelled);
     EXPECT_EQ(SeedShowing("Treason", 95), 0u) << "no second founding";
+}
+
+TEST_F(GovernorTalkTest, TheFamilyOpensTheTalkOfAMarriedCaptain)
+{
+    Factions[Fac::Federation][Fac::CriminalFlag] = 5;  // would otherwise choose the opening
+    Player[PlayerF::MarriageSystem] = 1;
+    for (const auto& [gender, relative] : {std::pair<int32_t, const char*>{1, "father-in-law"}, {2, "husband"}}) {
+        Player[PlayerF::Gender] = gender;
+        int talks = 0;
+        for (uint64_t seed = 1; seed <= 40; ++seed) {
+            TalkWithSeed(seed, 95);
+            if (boxes[0].topic != "Conversations...") continue;
+            ++talks;
+            EXPECT_NE(boxes[0].text.find(relative), std::string::npos) << boxes[0].text;
+        }
+        EXPECT_GT(talks, 0);
+    }
+}
+
+TEST_F(GovernorTalkTest, EveryEntryFillsInItsWords)
+{
+    const TalkWords words{.factionName = "Guild", .playerName = "Ada Vance", .systemName = "Tarsis",
+                          .alienOwner = true};
+    for (int pool = int(TalkPool::BaseOpening); pool <= int(TalkPool::Closing); ++pool) {
+        for (uint64_t seed = 1; seed <= 100; ++seed) {
+            SeedRandom(seed);
+            const std::string text = DrawTalkText(TalkPool(pool), words);
+            EXPECT_FALSE(text.empty()) << pool;
+            EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << text;
+        }
+    }
+    EXPECT_NE(DrawTalkText(TalkPool::TreasureTip, words).find("Tarsis"), std::string::npos);
 }
 
 TEST_F(GovernorTalkTest, Screenshot)

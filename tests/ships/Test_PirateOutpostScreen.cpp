@@ -157,10 +157,13 @@ TEST_F(OutpostScreen, AVisitorSeesTheOfferAndTheOwnerHisOutpost)
     RefreshPirateOutpost();
     EXPECT_EQ(Form41->Label12->Caption(), FormatMoney(-GetHideoutWeeklyCost(SystemType())) + "$");
 
-    // Typing a code name names the outpost and its title.
+    // Typing a code name names the outpost and its title, wherever the caret stands.
     Form41->Edit1->SetText("Tortuga");
-    EXPECT_EQ(LocationTexts[Home][Hideout][Loc::TextCodeName], "Tortuga");
-    EXPECT_EQ(Form41->Label1->Caption(), "Tortuga");
+    Form41->Edit1->SetCaretPosition(0);
+    Form41->Edit1->TextInput("New ");
+    EXPECT_EQ(LocationTexts[Home][Hideout][Loc::TextCodeName], "New Tortuga");
+    EXPECT_EQ(Form41->Label1->Caption(), "New Tortuga");
+    EXPECT_EQ(Form41->Edit1->CaretPosition(), 4u);
 }
 
 TEST_F(OutpostScreen, TheBribeButtonsRunTheActivitiesAndTheirRowsShowTheDaysLeft)

@@ -97,8 +97,9 @@ TEST_F(TravelEncounter, IndependentPlayerMeetsOnlyPirates)
 {
     Player[PlayerF::Faction] = 0;
     Factions[1][Fac::CriminalFlag] = 0;
-    for (int day = 0; day < Days && boxes.Count() == 0; ++day) CheckTravelEncounter();
-    ASSERT_EQ(boxes.Count(), 1u);
+    ReplaceEncounterCombat([this](const EncounterAnnouncement&) { ++fights; });
+    for (int day = 0; day < Days && fights == 0; ++day) CheckTravelEncounter();
+    ASSERT_EQ(fights, 1);
     EXPECT_EQ(Player[PlayerF::LastEncounterFaction], Fac::Pirates);
     EXPECT_EQ(EnemyShip[Ship::Faction], Fac::Pirates);
 }

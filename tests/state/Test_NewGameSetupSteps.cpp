@@ -139,7 +139,7 @@ TEST_F(NewGameSteps, FactionsGovernorsWarAndTheStartSystem)
 TEST_F(NewGameSteps, TreasureFleetStartsAtAFederationSystem)
 {
     int started = 0, games = 0;
-    for (uint64_t seed = 1; seed <= 4; ++seed, ++games) {
+    for (uint64_t seed = 1; seed <= 8; ++seed, ++games) {
         StartAs(3, seed);
         const int32_t system = Player[PlayerF::TreasureFleetSystem];
         if (system == 0) continue;

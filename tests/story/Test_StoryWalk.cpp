@@ -77,21 +77,23 @@ TEST_F(StoryWalk, SolomonsTreasureIsPlayedFromItsFirstStepToItsEnd)
 
     // On Carse the collector wants the chart (story flag 1); without it her fallback asks for a
     // copy's price. The route then needs a navigator the captain cannot pay: its fallback plots
-    // the route alone.
+    // the route alone, which is worth experience.
     Player[PlayerF::StoryFlagBase + 1] = 0;
     boxes.Answer("Form38", Buy);
     EXPECT_TRUE(RunStoryStepsOnArrival(2, 2));
-    EXPECT_EQ(Shown(), (Steps{"Empty Handed", "box: Credits", "Plotting Alone"}));
+    ASSERT_EQ(boxes.Count(), 4u);
+    EXPECT_NE(boxes[3].text.find("experience points"), std::string::npos) << boxes[3].text;
+    EXPECT_EQ(Shown(), (Steps{"Empty Handed", "box: Credits", "Plotting Alone", "box: "}));
     EXPECT_EQ(Player[PlayerF::Credits], 100);
     EXPECT_EQ(Pending(), std::make_pair(1, 10));
     EXPECT_EQ(DescribeBackgroundStory(false).next, "Next: The Black Gull");
 
-    // At Land's End the rivals are bought off, and the vault is opened.
+    // At Land's End the rivals are bought off, and the vault is opened: its treasure pays.
     Player[PlayerF::Credits] = 10'000;
     boxes.Answer("Form38", Buy);
     EXPECT_TRUE(RunStoryStepsOnArrival(15, 3));
-    EXPECT_EQ(Shown(), (Steps{"The Black Gull", "box: Credits", "A Price Paid"}));
-    EXPECT_EQ(Player[PlayerF::Credits], 0);
+    EXPECT_EQ(Shown(), (Steps{"The Black Gull", "box: Credits", "A Price Paid", "box: "}));
+    EXPECT_EQ(Player[PlayerF::Credits], 25'000);
     EXPECT_EQ(Pending(), std::make_pair(1, 15));
     status = DescribeBackgroundStory(false);
     EXPECT_EQ(status.previously, "Previously: A Price Paid");

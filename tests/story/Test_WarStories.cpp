@@ -351,3 +351,17 @@ TEST_F(AlienStoryTest, ADeclinedOfferComesBackNearTheWormholes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OccupiedPlanetTest, ThePlanetScreensExplorationPlaysTheEventBeforeThePlanetsOwnStory)
+{
+    At(3, Fac::Dedivez, Fac::Dedivez, Fac::Dedivez);
+    SeedRandom(7);
+    EXPECT_TRUE(ExplorePlanetStories(s, l));
+    ASSERT_GE(boxes.Count(), 1u);
+    EXPECT_EQ(Locations[s][l][Loc::OccupationExplored], 1);
+    EXPECT_NE(boxes[0].topic, "N/A");
+}
+
+} // namespace

@@ -18,6 +18,7 @@ inline constexpr int FallbackOn = 10;
 inline constexpr int FallbackChapter = 11;
 inline constexpr int FallbackStep = 12;
 inline constexpr int Answer1Paid = 20;        // 1: answer 1 costs credits
+inline constexpr int Answer1CostScale = 21;  // planet tiers: 1..4 a share of the fortune, else [22]
 inline constexpr int Answer1Cost = 22;
 inline constexpr int Answer1NextStep = 30;
 inline constexpr int Answer1NextChapter = 39;
@@ -32,6 +33,11 @@ inline constexpr int Option2Effect1Kind = 41;
 inline constexpr int Option2Effect2Kind = 44;
 inline constexpr int EffectAmountOffset = 1;
 inline constexpr int EffectGoodOffset = 2;
+// Background stories: the system (minus 1) of each effect slot, for the system perks.
+inline constexpr int Option1Effect1System = 37;
+inline constexpr int Option1Effect2System = 38;
+inline constexpr int Option2Effect1System = 47;
+inline constexpr int Option2Effect2System = 48;
 
 // Entries of a background story's first text table.
 inline constexpr int TextTitle = 0;
@@ -42,6 +48,13 @@ inline constexpr int TextSummary2 = 5;
 inline constexpr int TextPicture = 8;
 // The paragraph tables hold wordings 0..10 of one paragraph each.
 inline constexpr int LastWording = 10;
+
+// Entries of a planet tier step's text row; text [1] of step 0 is the tier's title.
+inline constexpr int TierText = 1;
+inline constexpr int TierTitle = 1;
+inline constexpr int TierAnswer1 = 2;
+inline constexpr int TierAnswer2 = 3;
+inline constexpr int TierPicture = 8;  // without ".jpg"
 
 // Entries of the running story's status row, chapter 0 step 0 of the first text table.
 inline constexpr int StatusSummary = 0;

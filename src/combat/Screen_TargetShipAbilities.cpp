@@ -1,0 +1,126 @@
+// What the target-ship ability panel shows: each of the enemy's first twelve bar slots lit when the
+// enemy could use it now, dark when not, hidden when empty; and the panel's openings.
+#include "combat/CombatScreens.h"
+#include "combat/Screen_TargetShip.h"
+
+#include "combat/CombatState.h"
+#include "combat/EffectSlots.h"
+#include "combat/Screen_ShipCombat.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/Timer.h"
+#include "audio/Sound.h"
+#include "state/GameData_Ships.h"
+#include "state/GameData_Skills.h"
+#include "state/Variables.h"
+#include "state/records/MissileRecord.h"
+#include "state/records/ShipRecord.h"
+
+namespace {
+
+constexpr int FirstNamedLabel = 5;  // labels 2 to 4 keep the captions of the fixed buttons
+constexpr int LastFixedButton = BarSlot::Ecm;
+
+// The player's EMP holds the enemy.
+bool EnemyStunned() { return FindPlayerEffect(Skill::Emp) > 0 || FindPlayerEffect(Skill::Emp2) > 0; }
+
+int32_t EnemyClassValue(int32_t attribute) { return GetShipClassValue(EnemyShip[Ship::ShipClass], attribute); }
+
+bool ButtonDark(int button)
+{
+    if (EnemyStunned()) return true;
+    switch (button) {
+    case BarSlot::Guns: return EnemyClassValue(ShipAttr::GunDamage) == 0;
+    case BarSlot::Missiles:
+        return EnemyShip[Ship::MissileReload] > 0 || EnemyMissile[Missile::Flying] != 0 ||
+               EnemyClassValue(ShipAttr::MissileDamage) == 0;
+    case BarSlot::Ecm: return FindPlayerEffect(Skill::EcmProtection) > 0;
+    case BarSlot::ShipSpecial:
+        return FindEnemyEffect(Skill::ShipSpecial) > 0 ||
+               (EnemySkillBar[button] == Skill::ShipSpecial && EnemyShip[Ship::SpecialCooldown] > 0);
+    default: return false;
+    }
+}
+
+std::string ButtonPicture(int button)
+{
+    if (button == BarSlot::ShipSpecial) BarShipSpecial = EnemyClassValue(ShipAttr::Special);
+    const std::string stem = GetCombatSkillPicture(EnemySkillBar[button]);
+    BarShipSpecial = 0;
+    return stem + (ButtonDark(button) ? "_off.jpg" : "_on.jpg");
+}
+
+void DrawButton(TForm46& panel, int button)
+{
+    Panel& box = *panel.AbilityPanel[size_t(button)];
+    if (EnemySkillBar[button] <= 0) {
+        box.Hide();
+        return;
+    }
+    Image& image = *panel.AbilityButton[size_t(button)];
+    image.SetPicture(ButtonPicture(button));
+    box.Show();
+    image.Tag = 0;
+    image.SetEnabled(true);
+}
+
+// In the mode for the visually impaired every button is named; labels 5 to 13 follow the page of
+// the player's bar, as the combat screen's do.
+void UpdateBlindLabels(TForm46& panel)
+{
+    for (int n = 2; n <= TargetShipButtons + 1; ++n) {
+        Label& label = *panel.BlindCompatibility_Label[size_t(n)];
+        label.SetVisible(BlindMode == 1);
+        if (BlindMode != 1) continue;
+        label.BringToFront();
+        if (n < FirstNamedLabel) continue;
+        const int32_t skill = EnemySkillBar[TForm15::SlotOfButton(n - 1)];
+        label.SetCaption(skill > 0 ? GetCombatSkillName(skill) : "");
+    }
+}
+
+} // namespace
+
+void RefreshTargetShipAbilities()
+{
+    if (!Form46) return;
+    TForm46& panel = *Form46;
+    UpdateBlindLabels(panel);
+    // The panel's buttons 4 to 12 follow the first page of the player's bar only.
+    const int lastButton = SkillBarPage == 0 ? TargetShipButtons : LastFixedButton;
+    for (int button = 1; button <= lastButton; ++button) DrawButton(panel, button);
+}
+
+void ShowTargetShipPanel()
+{
+    PlayOpenWindowSound();
+    RefreshTargetShipAbilities();
+    Form46->Timer1->SetEnabled(true);
+    Form46->Show();
+    Form46->BringToFront();
+}
+
+void CloseTargetShipPanel()
+{
+    if (Form46) Form46->Close();
+}
+
+int32_t PickOnTargetShipPanel()
+{
+    TForm46& panel = *Form46;
+    EnemyAbilityPickMode = 1;
+    EnemyAbilityPickExcludesWeapons = 1;
+    PickedEnemyAbility = 0;
+    RefreshTargetShipAbilities();
+    const bool wasOpen = panel.Visible();
+    if (wasOpen) panel.Hide();
+    panel.BringToFront();
+    panel.Timer1->SetEnabled(true);
+    panel.ShowModal();
+    EnemyAbilityPickMode = 0;
+    EnemyAbilityPickExcludesWeapons = 0;
+    CombatScreenInUse()->PopupInterface_Panel->Hide();
+    if (wasOpen) panel.Show();
+    return PickedEnemyAbility;
+}
