@@ -52,7 +52,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "travel/SensorAttack",  "travel/SensorHail",    "travel/SensorScan",
     "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
     "story/StoryEffectKinds", "story/StoryRewards", "story/StoryCargo", "story/StoryCrew", "story/StoryFight",
-    "story/PlanetStoryTiers",
+    "story/PlanetStoryTiers", "story/WarNews", "story/AlienStoryLine", "story/OccupiedPlanets",
 };
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers
