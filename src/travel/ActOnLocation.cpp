@@ -1,6 +1,7 @@
 #include "travel/ActOnLocation.h"
 
 #include "audio/Sound.h"
+#include "combat/Raids.h"
 #include "shell/MessageBoxes.h"
 #include "ships/PirateHideout.h"
 #include "story/StoryLines.h"
@@ -65,8 +66,9 @@ void ShowPlanetScreen()
 
 void SneakIn(const TDataRow& location)
 {
+    const bool raided = OfferPlanetRaid(location);
     if (location[Loc::AsteroidField] == 1) CheckStories(ActingPlace::Planet, &AsteroidRefusal);
-    if (location[Loc::AsteroidField] != 0) return;
+    if (raided || location[Loc::AsteroidField] != 0) return;
     bool advanced = PlayerHasAbility(Ability::AdvancedStreetRules);
     if (!PlayerHasAbility(Ability::StreetRules) && !advanced) {
         ShowInformation("Careful!", "Patrols are looking out for you! Without the \"street rules\" skill you cannot "
