@@ -9,12 +9,20 @@
 #include "combat/CombatState.h"
 #include "combat/HeadlessCombat.h"
 #include "combat/SceneEvents.h"
+#include "crew/Screen_PersonalStatus.h"
+#include "crew/Screen_ShipDataSheet.h"
 #include "platform/Application.h"
 #include "platform/Screenshot.h"
 #include "shell/BlindModeLabels.h"
 #include "shell/Startup.h"
 #include "state/NewCaptain.h"
+#include "ships/GovernorScreenService.h"
 #include "state/Variables.h"
+#include "state/records/ShipRecord.h"
+#include "trade/PlanetScreen.h"
+#include "trade/Screen_Bank.h"
+#include "trade/Screen_Company.h"
+#include "travel/TravelRedraw.h"
 
 #include <filesystem>
 #include <fstream>
@@ -78,6 +86,14 @@ protected:
         StartShipCombat(AtlasEnemyShip, AtlasEnemyFaction, EnemyKind::Military, 0);
         ApplySceneEventEffects();
         RefreshCombatScreen();
+        RefreshFleetBattle();
+        DrawSystemView(1, PlayerShip[Ship::System]);
+        RefreshPlanetScreen();
+        RefreshBankScreen();
+        RefreshCompanyScreen();
+        RefreshGovernorScreen();
+        RefreshPersonalStatus();
+        RefreshPlayerShipSheet();
 
         ShootEveryScreen(layout, [](const Form& form) { return InThisLayout(form); });
         BlindMode = 1;
