@@ -1,5 +1,6 @@
 #include "careers/CareerPlay.h"
 
+#include "combat/EncounterStandIn.h"
 #include "platform/ListBox.h"
 #include "shell/Screen_SelectStory.h"
 #include "travel/FlyTo.h"
@@ -15,6 +16,12 @@ void CareerPlay::SetUp()
         steps_.pop_front();
         return true;
     });
+}
+
+void CareerPlay::TearDown()
+{
+    ReplaceEncounterCombat({});
+    ShellTest::TearDown();
 }
 
 CareerPlay& CareerPlay::Click(const std::string& form, const std::string& control)

@@ -29,6 +29,8 @@ protected:
     BoxRecorder boxes{script};
 
     void SetUp() override;
+    // Brings back any encounter stand-in that the career put in place.
+    void TearDown() override;
     // The faction, name, profession and story screens of a new captain without a story.
     void NewCaptain(const std::string& flag, int profession);
 
