@@ -85,16 +85,6 @@ std::string LootText(const CombatLoot& loot)
     return text + ". You can sell it for $" + FormatMoney(loot.value) + ".";
 }
 
-void AwardMedals()
-{
-    const int32_t enemyClass = EnemyShip[Ship::ShipClass];
-    const int32_t faction = Player[PlayerF::Faction];
-    if (GetShipSizeClass(enemyClass) > GetShipSizeClass(PlayerShip[Ship::ShipClass]) &&
-        EnemyShip[Ship::Faction] != faction && faction != 0 && CombatEvent[CombatEv::InForce] == 0)
-        AwardSilverStar();
-    if (enemyClass == StarbaseClass && Player[PlayerF::GoldMedal] == 0 && faction != 0) AwardGoldStar();
-}
-
 void EnemyDestroyed()
 {
     EnemyShip[Ship::InPlay] = 0;
@@ -104,7 +94,7 @@ void EnemyDestroyed()
     HideCombatInfoPanel();
     LogEnemyLine(std::string("Enemy ship destroyed - ") + EnemyExplodes);
     ShowPictureMessage("explosion.jpg", "Well done!", EnemyExplodes);
-    AwardMedals();
+    AwardVictoryMedals();
     AddFame(GetShipBounty(EnemyShip[Ship::ShipClass]));
     ShowExperienceMessage();
 
@@ -136,6 +126,16 @@ void PlayerDestroyed()
 }
 
 } // namespace
+
+void AwardVictoryMedals()
+{
+    const int32_t enemyClass = EnemyShip[Ship::ShipClass];
+    const int32_t faction = Player[PlayerF::Faction];
+    if (GetShipSizeClass(enemyClass) > GetShipSizeClass(PlayerShip[Ship::ShipClass]) &&
+        EnemyShip[Ship::Faction] != faction && faction != 0 && CombatEvent[CombatEv::InForce] == 0)
+        AwardSilverStar();
+    if (enemyClass == StarbaseClass && Player[PlayerF::GoldMedal] == 0 && faction != 0) AwardGoldStar();
+}
 
 CombatLoot StowLoot(int32_t units)
 {

@@ -10,6 +10,10 @@
 // instead and the combat goes on.
 void ResolveCombatEnd();
 
+// The medals of a victory over the enemy ship: the silver star for a bigger ship of another
+// faction beaten without a special event, the gold star for the first starbase.
+void AwardVictoryMedals();
+
 // The loot of a destroyed enemy, before it is paid: units taken, units left behind for want of
 // room, and their worth in credits.
 struct CombatLoot {

@@ -61,6 +61,9 @@ struct EncounterAnnouncement {
     std::string topic;
     std::string shipLine;  // the encounter box's second title line
     std::string text;
+    // The travel screen and the flight window make way for the combat screen; a fight that starts
+    // from another modal screen (the fleet battle) leaves them where they are.
+    bool travelScreenMakesWay = true;
 };
 
 // The encounter, for every fight that starts outside a combat screen, after StartShipCombat: the
@@ -74,6 +77,17 @@ void RunEncounterCombat(const EncounterAnnouncement& announcement);
 void RefreshFleetBattle();
 // Shows the fleet-battle screen modally for one battle; FleetBattleWon holds the outcome afterwards.
 void ShowFleetBattleScreen();
+// The fleet-battle screen as every battle starts it: both selection panels in their places, every
+// blip hidden at its place.
+void ResetFleetBattleScreen();
+// The enemy's station or carrier takes the first battleship blip a little higher.
+void RaiseEnemyFlagshipBlip();
+// Shows or hides the fleet-battle screen's labels for the visually impaired by the mode.
+void UpdateFleetBattleBlindLabels();
+// Redraws the shield bars of the two selected ships.
+void UpdateFleetShieldBars();
+// Ends the battle on screen: opens the screen's close lock and closes it.
+void CloseFleetBattleScreen();
 
 // The turn's marks on both layouts of the combat screen: the "End this turn" label, and the lit
 // end-turn and popup-close pictures put out when the player's turn ends.

@@ -263,8 +263,10 @@ void DelayEnemyMissile()
 void PassEffectTutorialStep(int32_t skill)
 {
     if ((skill == Skill::TargetLock || skill == Skill::Taunt) && TutorialActive == 1 &&
-        TutorialStep == EffectTutorialStep)
+        TutorialStep == EffectTutorialStep) {
+        EndTutorialStep14();
         BeginTutorialStep15();
+    }
 }
 
 } // namespace

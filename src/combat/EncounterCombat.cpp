@@ -40,8 +40,8 @@ void RunEncounterCombat(const EncounterAnnouncement& announcement)
     EmptyCombatHook();
     ApplySceneEventEffects();
     RefreshCombatScreen();
-    HideTravelScreenForFight();
+    if (announcement.travelScreenMakesWay) HideTravelScreenForFight();
     if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
     // "Quit game?" answered yes on the combat screen: the travel screen has closed for good.
-    if (GameEnded == 0) ShowTravelScreenAfterFight();
+    if (GameEnded == 0 && announcement.travelScreenMakesWay) ShowTravelScreenAfterFight();
 }

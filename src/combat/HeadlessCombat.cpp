@@ -73,12 +73,17 @@ void ReadyPlayerShipForCombat(int32_t shipClass)
     for (const int32_t skill : {Skill::FireGuns, Skill::FireMissiles, Skill::Ecm}) PlayerCombatSkills[skill] = 1;
 }
 
-HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const PlayerTurnPolicy& policy)
+void CreateHeadlessCombatScreens()
 {
     CreateMessageBoxes();
     CreateCombatScreens();
-    CreateCrewScreens();  // a victory may promote the captain, with its ceremony
+    CreateCrewScreens();  // a victory may promote the captain, with its ceremony; a boarding
     CreateStoryScreens(); // the special event's intro
+}
+
+HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const PlayerTurnPolicy& policy)
+{
+    CreateHeadlessCombatScreens();
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();

@@ -43,6 +43,9 @@ void FireGunsWhileAffordable();
 // skills learned; the rest of the game state stays as it is.
 void ReadyPlayerShipForCombat(int32_t shipClass);
 
+// The screens a combat may show, created when they do not exist yet.
+void CreateHeadlessCombatScreens();
+
 // Runs the combat to its end on the present game state; the combat screens and the message boxes
 // are created when they do not exist yet. Installs its own scripted event source for the run.
 HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup,

@@ -116,7 +116,10 @@ int32_t ReloadTurns(int32_t model)
 void FireMissiles()
 {
     if (!MayFireMissile() || !PayPlayerActionPoints(MissileCost())) return;
-    if (TutorialAt(MissileTutorialStep)) BeginTutorialStep14();
+    if (TutorialAt(MissileTutorialStep)) {
+        EndTutorialStep13();
+        BeginTutorialStep14();
+    }
     PlayMissileSound();
     PostPlayerMessage("Firing missile !!", "You fire a missile at the enemy ship.", MissilePrefix);
     const int32_t model = PlayerShip[Ship::MissileType];
@@ -172,6 +175,7 @@ int32_t EcmChance()
     if (Player[PlayerF::Rank] == HighestRank) p += RankEcmBonus;
     p = std::min(p, MostChance);
     if (TutorialAt(EcmTutorialStep)) {
+        EndTutorialStep16();
         BeginTutorialStep17();
         p = SureChance;
     }
@@ -181,7 +185,10 @@ int32_t EcmChance()
 void FireEcm()
 {
     if (!MayUseEcm()) {
-        if (TutorialAt(EcmTutorialStep)) BeginTutorialStep17();
+        if (TutorialAt(EcmTutorialStep)) {
+            EndTutorialStep16();
+            BeginTutorialStep17();
+        }
         return;
     }
     const int32_t cost = PlayerCombatSide().SpecialActive(ShipSpecial::FastEcm)

@@ -18,6 +18,7 @@
 #include "state/records/CombatEventRecord.h"
 #include "state/records/EffectRecord.h"
 #include "state/records/ShipRecord.h"
+#include "story/Tutorial.h"
 
 #include <algorithm>
 
@@ -187,4 +188,5 @@ void StartNewTurn()
     MirrorCombatPanels();
     ApplySceneEventEffects();
     RefreshCombatScreen();
+    TutorialNewTurnStarted();
 }

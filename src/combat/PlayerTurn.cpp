@@ -14,6 +14,7 @@
 #include "state/records/CombatEventRecord.h"
 #include "state/records/EffectRecord.h"
 #include "state/records/ShipRecord.h"
+#include "story/Tutorial.h"
 
 #include <algorithm>
 
@@ -173,6 +174,7 @@ void EndPlayerTurn()
     PlayerShip[Ship::ActionPoints] = NotPlayersTurn;
     EnableEndTurn(false);
     PutOutCombatHover();
+    TutorialPlayerTurnEnded();
 
     EnemyShip[Ship::ActionPoints] = GetShipClassValue(EnemyShip[Ship::ShipClass], ShipAttr::ActionPoints);
     EnemyShip[Ship::EnemyPriorityStep] = 0;

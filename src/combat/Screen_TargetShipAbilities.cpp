@@ -3,6 +3,7 @@
 #include "combat/CombatScreens.h"
 #include "combat/Screen_TargetShip.h"
 
+#include "audio/Sound.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/Screen_ShipCombat.h"
@@ -10,7 +11,6 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
-#include "audio/Sound.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"

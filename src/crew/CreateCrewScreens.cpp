@@ -1,6 +1,7 @@
 #include "crew/CreateCrewScreens.h"
 
 #include "crew/Screen_Bar.h"
+#include "crew/Screen_CrewCombat.h"
 #include "crew/Screen_CrewHiring.h"
 #include "crew/Screen_HighScores.h"
 #include "crew/Screen_Message9.h"
@@ -24,4 +25,5 @@ void CreateCrewScreens()
     app.CreateScreen(Form20);
     app.CreateScreen(Form39);
     app.CreateScreen(Form21);
+    app.CreateScreen(Form22);
 }

@@ -13,6 +13,7 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
+#include "story/Tutorial.h"
 
 #include <string>
 
@@ -96,6 +97,7 @@ TForm26::TForm26() : Form("Form26", ScreenWidth, ScreenHeight)
 void TForm26::Interface10MouseDown()
 {
     PlayButtonSound();
+    AdvanceTutorial(35, EndTutorialStep35, SkipTutorialToStep37);
     ViewSkills();
 }
 
@@ -103,6 +105,11 @@ void TForm26::SpeedButton1Click()
 {
     PlayCloseWindowSound();
     Close();
+    // Any step after the options lesson ends here: the goodbye shows on the travel screen.
+    if (TutorialActive == 1 && TutorialStep > 30) {
+        EndTutorialStep37();
+        BeginTutorialStep38();
+    }
 }
 
 void ComposeUniform() { Form26->Uniform.Compose(); }

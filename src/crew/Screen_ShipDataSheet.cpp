@@ -15,6 +15,7 @@
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
+#include "story/Tutorial.h"
 
 #include <string>
 
@@ -343,6 +344,7 @@ void TForm39::Interface8Click()
 {
     PlayButtonSound();
     Close();
+    AdvanceTutorial(33, EndTutorialStep33, BeginTutorialStep34);
 }
 
 void TForm39::ItemNameClick(SheetItem item)

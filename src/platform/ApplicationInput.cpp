@@ -116,6 +116,7 @@ void Application::MouseDown(Form* form, Control* target, const Event& event)
 
 void Application::StartDrag(Form* form, const Event& event)
 {
+    if (form->OnDragQuery && !form->OnDragQuery()) return;
     dragForm_ = form;
     dragOffset_ = {event.x - form->Left(), event.y - form->Top()};
 }

@@ -110,6 +110,7 @@ public:
     std::function<void()> OnHide;
     std::function<void()> OnActivate;
     std::function<bool()> OnCloseQuery;  // false refuses the close
+    std::function<bool()> OnDragQuery;   // false refuses moving the form by the mouse
     std::function<void()> OnClose;
     std::function<void(int& key, unsigned shift)> OnKeyDown;
     std::function<void(int id, intptr_t param)> OnMessage;  // messages sent with PostMessage

@@ -59,7 +59,12 @@ void ShowExperienceMessage(const std::string& text)
 {
     const int32_t faction = Player[PlayerF::Faction];
     const std::string logo = faction >= 0 && faction < FactionSlots ? FactionNames[faction][Fac::TextLogo] : "";
-    FMessage6->Image1->SetPicture(logo + ".jpg");
+    ShowExperienceMessageWithPicture(logo + ".jpg", text);
+}
+
+void ShowExperienceMessageWithPicture(const std::string& picture, const std::string& text)
+{
+    FMessage6->Image1->SetPicture(picture);
     FMessage6->LabelText->SetCaption(text);
     FMessage6->ShowModal();
 }

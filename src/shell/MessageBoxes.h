@@ -21,6 +21,8 @@ void ShowLootMessage(const std::string& picture, const std::string& text);
 // given.
 void ShowExperienceMessage();
 void ShowExperienceMessage(const std::string& text);
+// The experience message with a picture of its own.
+void ShowExperienceMessageWithPicture(const std::string& picture, const std::string& text);
 // The caption of an option a question does not offer: it cannot be picked.
 inline constexpr const char* OptionNotOffered = "N/A";
 // The two-option question FMessage2 with its option captions, set back to "Yes" and "No" (and

@@ -3,8 +3,10 @@
 #include "audio/Sound.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/Timer.h"
 #include "shell/ScreenLook.h"
 #include "story/Tutorial.h"
 
@@ -71,6 +73,14 @@ void TutorialPanel::ShowPanel()
     TutorialMessage_Panel_Minimized->Hide();
 }
 
+void TutorialPanel::ShowStep(const std::string& explanation, const std::string& instruction)
+{
+    PlayerMessage1_Text->SetCaption(explanation);
+    Label10->SetCaption(instruction);
+    ShowPanel();
+    TutorialMessage_Panel->BringToFront();
+}
+
 void TutorialPanel::HideAll()
 {
     TutorialMessage_Panel->Hide();
@@ -94,4 +104,27 @@ void TutorialPanel::CancelTutorialClick()
 {
     PlayButtonSound();
     AskEndTutorial();
+}
+
+void PointClickMarker(Image& marker, Timer& blink, const Control& target)
+{
+    // Bounds are relative to the parent: add up the chain to reach the form's coordinates.
+    Point place{target.Left(), target.Top()};
+    for (const Control* parent = target.Parent(); parent != nullptr; parent = parent->Parent()) {
+        place.x += parent->Left();
+        place.y += parent->Top();
+    }
+    const Rect& size = marker.Bounds();
+    const int left = place.x + (target.Bounds().w - size.w) / 2;
+    const int top = place.y >= size.h ? place.y - size.h : place.y + target.Bounds().h;
+    marker.SetBounds({left, top, size.w, size.h});
+    marker.Show();
+    marker.BringToFront();
+    blink.SetEnabled(true);
+}
+
+void HideClickMarker(Image& marker, Timer& blink)
+{
+    blink.SetEnabled(false);
+    marker.Hide();
 }

@@ -9,9 +9,12 @@
 #include <optional>
 #include <string>
 
+class Control;
 class Form;
+class Image;
 class Label;
 class Panel;
+class Timer;
 
 // The screens name the panel's buttons differently.
 struct TutorialButtonNames {
@@ -39,6 +42,8 @@ public:
 
     // The full panel shown, the twin hidden.
     void ShowPanel();
+    // The full panel with a step's explanation and instruction.
+    void ShowStep(const std::string& explanation, const std::string& instruction);
     void HideAll();
 
     void MinimizeClick();
@@ -48,3 +53,9 @@ public:
 private:
     std::optional<TutorialPanelRegistration> registration_;
 };
+
+// A screen's click marker put just above the middle of `target` (below it when there is no room
+// above), shown and blinking.
+void PointClickMarker(Image& marker, Timer& blink, const Control& target);
+// The marker hidden and its blink stopped.
+void HideClickMarker(Image& marker, Timer& blink);

@@ -11,6 +11,10 @@ void ShowFleetCommand();
 // Fills the system management screen for ManagedSystem and shows it modally (its unit implements it).
 void ShowSystemManagement();
 
-// The daily update of every system of the own faction. Its rules come with the own-faction
-// screens; until then the systems keep what the conquest gave them.
+// The daily update of every system of the own faction: the defence being built, and every
+// seventh day of a system its population, loyalty, a possible rebellion and the settlement of its
+// treasury. The last system's rebellion ends the own faction.
 void UpdateOwnFactionSystems();
+
+// The weekly tax income of the system at its present tax rate and population.
+int32_t OwnSystemTaxIncome(int32_t system);

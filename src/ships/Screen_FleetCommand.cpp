@@ -1,31 +1,111 @@
 #include "ships/Screen_FleetCommand.h"
 
+#include "audio/Sound.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "shell/PictureButton.h"
+#include "shell/ScreenLook.h"
+#include "ships/FleetOrders.h"
 #include "ships/OwnFaction.h"
+#include "simulation/DayStep.h"
+#include "simulation/WorldMessages.h"
 #include "state/Variables.h"
-#include "state/records/SystemRecord.h"
+#include "state/records/ShipRecord.h"
+#include "travel/TravelRedraw.h"
 
+#include <string>
+
+int32_t FleetCommandHoverState = 0;
 TForm44* Form44 = nullptr;
 
-TForm44::TForm44() : MessageBoxForm("Form44", 400, 220, {})
+namespace {
+
+constexpr int WindowWidth = 640, WindowHeight = 480, HeaderHeight = 44;
+constexpr Rect CommanderBounds{20, 64, 260, 340};
+constexpr Rect SystemBounds{300, 64, 320, 48};
+constexpr int ButtonLeft = 300, ButtonTop = 200, ButtonWidth = 320, ButtonHeight = 44, ButtonPitch = 56;
+
+std::string ButtonPicture(int control, bool lit)
 {
-    AddFrame();
-    Topic = AddTopic("Topic", {16, 16, 368, 28});
-    Topic->SetCaption("Fleet command");
-    SystemLabel = AddBodyText("SystemLabel", {24, 60, 352, 60});
-    Image* button = AddButton("Interface1", {100, 150, 200, 44}, "Message1Int_06.jpg", "Message1Int_06_Highlighted.jpg");
-    AddButtonCaption("Label1", button->Bounds(), "Close", 1);
+    return std::string(lit ? "SpacePortBarScreenHIGHLIGHT_" : "SpacePortBarScreen_") + "0" + std::to_string(control) +
+           ".jpg";
 }
 
-BoxContent TForm44::Content() const
+} // namespace
+
+TForm44::TForm44() : Form("Form44", WindowWidth, WindowHeight)
 {
-    return {.topic = CaptionOf(Topic), .text = CaptionOf(SystemLabel)};
+    using namespace ScreenLook;
+    SetCaption("Vizizide 5");
+    SetColor(Colors::Black);
+    // Opened from the galaxy map, which floats above the screens, too.
+    SetStayOnTop(true);
+    hover_.BindReset(*AddScreenHeader(*this, "SpacePortBarScreen_01.jpg", HeaderHeight, "Label5", "Fleet command"));
+    Image* background = AddImage("Image2", {0, HeaderHeight, WindowWidth, WindowHeight - HeaderHeight});
+    hover_.BindReset(*background);
+    Image1 = AddImage("Image1", CommanderBounds);
+    Image1->SetStretch(true);
+    hover_.BindReset(*Image1);
+    SystemLabel = AddScreenText(*this, "SystemLabel", SystemBounds, "", HeadingPoints, FontBold, TitleColor);
+    SystemLabel->SetWordWrap(true);
+    AddButtons();
+}
+
+void TForm44::AddButtons()
+{
+    struct Button {
+        int control;  // number of the picture files and of the control InterfaceN
+        const char* captionName;
+        const char* caption;
+        void (TForm44::*click)(Control&);
+    };
+    const Button buttons[] = {
+        {4, "Label2", "Status report", &TForm44::Interface4Click},
+        {5, "Label1", "Upgrade fleet", &TForm44::SpeedButton1Click},
+        {6, "Label3", "Order ostrand", &TForm44::Interface6Click},
+        {7, "Label4", "Close", &TForm44::SpeedButton4Click},
+    };
+    int number = 1;
+    for (const Button& b : buttons) {
+        const Rect bounds{ButtonLeft, ButtonTop + ButtonPitch * (number - 1), ButtonWidth, ButtonHeight};
+        AddPictureButton(*this, hover_, number,
+                         {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
+                          HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
+                         [this, click = b.click](Control& sender) { (this->*click)(sender); });
+        ++number;
+    }
+}
+
+void TForm44::Interface4Click(Control&)
+{
+    PlayButtonSound();
+    ShowFleetReport();
+}
+
+void TForm44::SpeedButton1Click(Control&)
+{
+    PlayButtonSound();
+    UpgradeFleet();
+}
+
+void TForm44::Interface6Click(Control&)
+{
+    PlayButtonSound();
+    OrderFleetAttack();
+}
+
+void TForm44::SpeedButton4Click(Control&)
+{
+    PlayButtonSound();
+    PlayCloseWindowSound();
+    AdvanceDay();
+    DrawSystemView(1, PlayerShip[Ship::System]);
+    Close();
 }
 
 void ShowFleetCommand()
 {
-    const bool known = ManagedSystem >= 1 && ManagedSystem <= LastSystem;
-    Form44->SystemLabel->SetCaption(known ? SystemNames[ManagedSystem][Sys::TextName] : std::string());
+    Form44->Image1->SetPicture(FleetCommanderPicture());
+    Form44->SystemLabel->SetCaption(SystemName(ManagedSystem));
     Form44->ShowModal();
 }

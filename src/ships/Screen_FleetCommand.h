@@ -1,16 +1,36 @@
-// The own faction's fleet command, shown modally for the star system named by ManagedSystem. Its
-// least form: the screen's title and the system whose fleet it commands, closed by one button.
-// The orders come with the own-faction screens.
+// The own faction's fleet command, shown modally for the star system named by ManagedSystem: the
+// commander's status report, the upgrade of the fleet and the order to attack a neighbouring
+// system. Only "Close" ends it, and leaving it passes a day.
 #pragma once
 
-#include "shell/MessageBoxBase.h"
+#include "platform/Form.h"
+#include "shell/HoverPictures.h"
 
-class TForm44 : public MessageBoxForm {
+#include <cstdint>
+
+class Control;
+class Image;
+class Label;
+
+// The lit button 1..4 (report, upgrade, attack, close); 0 none.
+extern int32_t FleetCommandHoverState;
+
+class TForm44 : public Form {
 public:
     TForm44();
-    Label* Topic;
+    Image* Image1;       // the fleet's commander
     Label* SystemLabel;  // the system whose fleet is commanded
-    BoxContent Content() const override;
+
+    void Interface4Click(Control&);    // status report
+    void SpeedButton1Click(Control&);  // upgrade
+    void Interface6Click(Control&);    // attack order
+    void SpeedButton4Click(Control&);  // close
+
+private:
+    HoverPictures hover_{FleetCommandHoverState};
+
+    void AddButtons();
 };
 
+// Created once at start-up.
 extern TForm44* Form44;

@@ -1,21 +1,61 @@
-// The own faction's management of one of its star systems, shown modally for ManagedSystem. Its
-// least form: the title, the faction with its capital and the number of systems it owns, the
-// system's name and class, closed by one button. The switches and the debts come with the
-// own-faction screens.
+// The management of one star system of the own faction, shown modally for ManagedSystem: the
+// faction with its capital and its number of systems, the system's people, loyalty and levels, its
+// weekly income and costs and its treasury; the switches of tax rate, infrastructure, production
+// and defence, the payment of debts and the way to the system's fleet command.
 #pragma once
 
-#include "shell/MessageBoxBase.h"
+#include "platform/Form.h"
+#include "shell/HoverPictures.h"
 
-class TForm45 : public MessageBoxForm {
+#include <cstdint>
+
+class Control;
+class Label;
+
+// The lit button 1..8 (tax rate, infrastructure, production, defence, debts, diplomacy, fleet
+// command, close); 0 none.
+extern int32_t SystemManagementHoverState;
+
+class TForm45 : public Form {
 public:
     TForm45();
-    Label* Topic;        // "Manage space system"
-    Label* FactionLabel; // faction, capital and the systems it owns
-    Label* SystemLabel;  // the managed system's name and class
-    BoxContent Content() const override;
+    Label* Label61;  // the faction
+    Label* Label29;  // its capital
+    Label* Label31;  // the systems it controls
+    Label* Label27;  // the system
+    Label* Label13;  // its type
+    Label* Label18;  // population
+    Label* Label9;   // loyalty
+    Label* Label20;  // infrastructure level
+    Label* Label22;  // production level
+    Label* Label24;  // defence in place, and the one being built
+    Label* Label11;  // weekly tax income
+    Label* Label16;  // tax rate
+    Label* Label14;  // weekly costs of infrastructure,
+    Label* Label5;   // production
+    Label* Label7;   // and defence
+    Label* Label35;  // balance or debts of the treasury
 
-    // RefreshSystemManagement: the labels from the state of ManagedSystem.
-    void Refresh();
+    void Button2Click(Control&);   // tax rate
+    void Button4Click(Control&);   // infrastructure
+    void Button5Click(Control&);   // production
+    void Button6Click(Control&);   // defence
+    void Button1Click(Control&);   // pay debts
+    void Button3Click(Control&);   // diplomacy, not offered
+    void Button11Click(Control&);  // fleet command
+    void Button13Click(Control&);  // close
+
+private:
+    HoverPictures hover_{SystemManagementHoverState};
+
+    void AddFigures();
+    void AddButtons();
+    // A switch or the payment, then the figures afresh.
+    void Decide(void (*decision)());
 };
 
+// Fills every label from the state of ManagedSystem and the player's faction.
+void RefreshSystemManagement();
+
+// Created once at start-up.
 extern TForm45* Form45;

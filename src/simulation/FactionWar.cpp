@@ -62,6 +62,8 @@ bool SystemExists(int32_t s)
     return StarSystems[s][Sys::Exists] > 0;
 }
 
+} // namespace
+
 int32_t SystemsOwnedBy(int32_t faction)
 {
     int32_t count = 0;
@@ -69,6 +71,8 @@ int32_t SystemsOwnedBy(int32_t faction)
         if (SystemExists(s) && StarSystems[s][Sys::Owner] == faction) ++count;
     return count;
 }
+
+namespace {
 
 bool AttackerOfRunningSiege(int32_t faction)
 {
@@ -92,6 +96,8 @@ bool NamedByActiveWarNews(int32_t system)
     return false;
 }
 
+} // namespace
+
 int32_t PushWarNews(int32_t type, int32_t a, int32_t b, int32_t system, const std::string& headline)
 {
     const int32_t n = PushNewsItem();
@@ -106,6 +112,8 @@ int32_t PushWarNews(int32_t type, int32_t a, int32_t b, int32_t system, const st
     NewsHeadlines[n] = headline;
     return n;
 }
+
+namespace {
 
 void DeclareWar(int32_t i, int32_t j)
 {
@@ -126,6 +134,8 @@ int32_t PickAttackTarget(int32_t i, int32_t j)
     return NamedByActiveWarNews(d) ? 0 : d;
 }
 
+} // namespace
+
 void OpenSiege(int32_t d, int32_t i, int32_t j)
 {
     TDataRow& system = StarSystems[d];
@@ -144,6 +154,8 @@ void OpenSiege(int32_t d, int32_t i, int32_t j)
                 DescribeNewsSystemAttacked(FactionShortName(i), FactionShortName(j), SystemName(d), n));
     if (TravelScreenVisible() && NoWarPopups == 0) ShowNewsBox();
 }
+
+namespace {
 
 void MaybeAttack(int32_t i, int32_t j)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 inline constexpr int32_t FederationCapital = 1;  // the capital of faction 1
 inline constexpr int32_t EmpireCapital = 30;     // the capital of faction 4
@@ -14,6 +15,14 @@ void UpdateFactionRelations();
 void ResolveSieges();
 // Ends the war once when a capital has fallen: victory or defeat, then retirement.
 void CheckWarVictory();
+// The number of systems the faction owns.
+int32_t SystemsOwnedBy(int32_t faction);
+// Faction `attacker` lays siege to system `system` of faction `defender`: the siege's counters and
+// length, a new mission board for the system and the war news.
+void OpenSiege(int32_t system, int32_t attacker, int32_t defender);
+// Pushes a news item of that type naming a and b (factions or systems) and the system, for 20..49
+// days; returns its index.
+int32_t PushWarNews(int32_t type, int32_t a, int32_t b, int32_t system, const std::string& headline);
 // Credits the completed siege mission of ActiveMission to the player's side of its siege.
 void AddMissionToSiege();
 

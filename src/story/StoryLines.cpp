@@ -7,6 +7,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/StoryStepRecord.h"
+#include "story/OccupiedPlanets.h"
 #include "story/PlanetStoryTiers.h"
 #include "story/StoryConditions.h"
 #include "story/StoryEffects.h"
@@ -206,6 +207,12 @@ bool RunStoryStepsOnExplore(int32_t system, int32_t location)
            PlayTierStepsOnExplore(system, location);
 }
 
+bool ExplorePlanetStories(int32_t system, int32_t location)
+{
+    return RunPendingSteps({StoryStep::TriggerExplore}, true, system, location) || ExploreOccupiedPlanet() ||
+           PlayTierStepsOnExplore(system, location);
+}
+
 bool RunStoryStepsOnArrival(int32_t system, int32_t location)
 {
     return RunStepsOrTierSteps({StoryStep::TriggerArrive}, system, location);
@@ -225,6 +232,3 @@ bool RunStoryStepsOnLeavingPlanet(int32_t system, int32_t location)
 {
     return RunStepsOrTierSteps({StoryStep::TriggerBackToSpace}, system, location);
 }
-
-void CheckWarNews() {}
-void AdvanceAlienStoryLine() {}

@@ -1,6 +1,5 @@
 // The background story lines, the staged war news and the alien story line as the game's moments
-// drive them. War news and the alien line are still to come: until then no staged news or alien
-// event is due.
+// drive them.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +17,11 @@ bool RunStoryStep(int32_t chapter, int32_t step);
 // whether one ran. At a place where no background step ran, the pending steps of the planet story
 // tiers that name the place play instead (story/PlanetStoryTiers.h).
 bool RunDailyStorySteps();
-// "Explore" on the planet screen or the pirate outpost screen.
+// "Explore" on the pirate outpost screen.
 bool RunStoryStepsOnExplore(int32_t system, int32_t location);
+// "Explore" on the planet screen: the background story, else the events of a planet occupied in the
+// war (or of the player's own empire), else the planet's story tier.
+bool ExplorePlanetStories(int32_t system, int32_t location);
 // The end of a flight to the location.
 bool RunStoryStepsOnArrival(int32_t system, int32_t location);
 // Acting on the location: landing, entering a pirate hideout, buying the outpost. A planet of a

@@ -59,8 +59,7 @@ std::string LocationViewPicture()
 std::string CityPicture()
 {
     const TDataRow* location = ShipLocation();
-    if (!location || (*location)[Loc::CityPicture] <= 0) return LocationViewPicture();
-    return GetCityPictureName((*location)[Loc::CityPicture]) + ".jpg";
+    return location ? GetPlanetScenePicture(*location) : LocationViewPicture();
 }
 
 std::string FactionLogoPicture()

@@ -1,6 +1,5 @@
 #include "story/Tutorial.h"
 
-#include "combat/CombatScreens.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "shell/MessageBoxes.h"
@@ -12,20 +11,13 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
-#include "state/records/ShipRecord.h"
-#include "travel/Screen_Travel.h"
 
 namespace {
 // On the last step the tutorial says goodbye; cancelling then needs no question.
 constexpr int32_t LastStep = 38;
 // Steps 1 to 3 guide the new captain's screens; the game itself begins with step 4.
 constexpr int32_t FirstStepInGame = 4;
-constexpr int32_t MissionCombatStep = 13;
-constexpr int32_t EndTurnStep = 18;
-constexpr int32_t AfterMissionCombatStep = 20;
 constexpr int32_t TargetLockSkill = 6;
-// Where the TRADE icon of the travel screen's control panel sits, in the normal layout.
-constexpr Point TradeIconMarker{330, 512};
 
 // Professions that belong to no faction outside the tutorial, and those that learn "Target lock"
 // on their own.
@@ -82,38 +74,13 @@ void EndTutorialStep3()
     Form10->Tutorial.HideAll();
 }
 
-void BeginTutorialStep4()
+bool AdvanceTutorial(int32_t step, void (*end)(), void (*begin)())
 {
-    if (PlayerCombatSkills[TargetLockSkill] == 0) {
-        PlayerCombatSkills[TargetLockSkill] = 1;
-        ShowInformation("Tutorial", "For the purpose of this tutorial you receive the skill \"Target lock\", "
-                                    "although it is normally not available to your profession.");
-    }
-    TForm2& travel = *TravelScreenInUse();
-    travel.Tutorial.ShowPanel();
-    travel.Tutorial.PlayerMessage1_Text->SetCaption(
-        "This is the main screen of the game. Here you will be able to travel to different planets or star "
-        "systems, land on planets, trade, accept missions or plunder other ships. First we start with something "
-        "easy: Trading.");
-    travel.Tutorial.Label10->SetCaption("Click on the \"TRADE\" icon displayed in the control panel at the bottom.");
-    travel.ShowClickMarker(TradeIconMarker);
-    TutorialStep = FirstStepInGame;
+    if (TutorialActive != 1 || TutorialStep != step) return false;
+    end();
+    begin();
+    return true;
 }
-
-void BeginTutorialStep13() { TutorialStep = MissionCombatStep; }
-void BeginTutorialStep14() { TutorialStep = MissionCombatStep + 1; }
-void BeginTutorialStep15() { TutorialStep = MissionCombatStep + 2; }
-void BeginTutorialStep17() { TutorialStep = MissionCombatStep + 4; }
-
-void EndTutorialStep17()
-{
-    PlayerShip[Ship::ActionPoints] = 0;
-    UpdateActionPointDisplay();
-}
-
-void BeginTutorialStep18() { TutorialStep = EndTurnStep; }
-
-void BeginTutorialStep20() { TutorialStep = AfterMissionCombatStep; }
 
 void AskEndTutorial()
 {

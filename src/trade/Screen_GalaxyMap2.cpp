@@ -12,6 +12,7 @@
 #include "state/records/FactionRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "story/Tutorial.h"
 #include "trade/GalaxyMap.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
@@ -268,6 +269,7 @@ void TForm7_Expansion::Interface5Click(Control&)
     PlayButtonSound();
     PlayCloseWindowSound();
     Close();
+    AdvanceTutorial(26, EndTutorialStep26, BeginTutorialStep27);
 }
 
 // The travel screen's selection goes back to the ship's own system.

@@ -12,6 +12,7 @@
 #include "simulation/MissionProgress.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/ShipRecord.h"
+#include "story/Tutorial.h"
 #include "trade/GalaxyMap.h"
 #include "trade/MissionBoard.h"
 #include "trade/MissionTexts.h"
@@ -59,7 +60,11 @@ std::string OfferPicture(const Image& picture, int32_t slot, bool lit)
 
 } // namespace
 
-TForm13::TForm13() : Form("Form13", WindowWidth, WindowHeight)
+TForm13::TForm13()
+    : Form("Form13", WindowWidth, WindowHeight), markerRegistration_([this] {
+          TutorialTimer1->SetEnabled(false);
+          TutorialClick_Panel->Hide();
+      })
 {
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
@@ -189,6 +194,7 @@ void TForm13::PicMissionClick(int32_t slot)
     Label22->Tag = slot;
     DescribeSelectedMission(slot);
     RedrawMissionScreenPictures();
+    if (slot == TutorialSlot) AdvanceTutorial(10, EndTutorialStep10, BeginTutorialStep11);
 }
 
 void TForm13::SpeedButton3Click(Control&)
@@ -227,6 +233,7 @@ void TForm13::SpeedButton3Click(Control&)
     PlaceMissionCursor();
     RefreshMissionStatusWindow();
     Close();
+    AdvanceTutorial(11, EndTutorialStep11, BeginTutorialMissionAccepted);
     if (Form25->Visible()) Form25->Close();
     if (!PlanetScreenVisible()) CheckMissionProgress();
 }

@@ -56,6 +56,8 @@ private:
     void AddDescription();
     void AddButtons();
     void TutorialTimer1Timer(Timer&);
+
+    TutorialPanelRegistration markerRegistration_;
 };
 
 // Created once at start-up.

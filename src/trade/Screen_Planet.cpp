@@ -19,6 +19,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryLines.h"
+#include "story/Tutorial.h"
 #include "trade/PlanetScreen.h"
 #include "trade/PlanetServices.h"
 #include "trade/Screen_Bank.h"
@@ -241,7 +242,7 @@ void TForm6::OfferCompany()
 void TForm6::Interface11Click(Control&)
 {
     PlayButtonSound();
-    if (RunStoryStepsOnExplore(SelectedSystem, SelectedLocation)) return;
+    if (ExplorePlanetStories(SelectedSystem, SelectedLocation)) return;
     ShowInformation("N/A", "You have already seen what there is to see on this planet. Explore a different planet "
                            "or return at a later time.");
 }
@@ -255,6 +256,7 @@ void TForm6::Interface12Click(Control&)
     DrawSystemView(1, PlayerShip[Ship::System]);
     CheckMissionProgress();
     ClosePlanetScreen();
+    AdvanceTutorial(22, EndTutorialStep22, BeginTutorialStep23);
 }
 
 void RefreshPlanetScreen()
@@ -270,9 +272,7 @@ void RefreshPlanetScreen()
         Form6->Label18->SetCaption("Faction: " + FactionNames[owner][Fac::TextLongName]);
     const int32_t planetClass = location[Loc::Kind];
     if (planetClass >= 1 && planetClass <= 6) Form6->Label1->SetCaption(ClassLines[planetClass - 1]);
-    const int32_t city = location[Loc::CityPicture];
-    Form6->Image1->SetPicture(city > 0 ? GetCityPictureName(city) + ".jpg"
-                                       : GetLocationPictureName(location[Loc::Picture]) + "r.jpg");
+    Form6->Image1->SetPicture(GetPlanetScenePicture(location));
     Form6->Label8->SetCaption(location[Loc::PropertyOwned] > 0 ? CompanyToManage : CompanyToBuy);
     Form6->Label5->SetCaption(BarCaption);
 }

@@ -4,10 +4,13 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/Timer.h"
 #include "shell/MessageBoxes.h"
 #include "shell/PictureButton.h"
 #include "shell/ScreenLook.h"
+#include "shell/TutorialPanel.h"
 #include "state/Variables.h"
+#include "story/Tutorial.h"
 #include "trade/GalaxyMap.h"
 #include "trade/TradeActions.h"
 #include "trade/TradeDisplay.h"
@@ -47,6 +50,9 @@ constexpr Rect BuyAllBounds{10, 464, 162, 34};
 constexpr Rect SellAllBounds{179, 464, 162, 34};
 constexpr Rect CloseBounds{10, 512, 331, 38};
 
+constexpr Rect ClickMarkerSize{0, 0, 36, 36};
+constexpr int MarkerBlinkMs = 1000;
+
 constexpr int32_t White = 0xFFFFFF;   // blue-green-red
 constexpr int32_t Yellow = 0x00FFFF;
 constexpr int32_t LastTutorialStepWithWindow = 8;  // the tutorial still needs the window below this step
@@ -79,7 +85,9 @@ Label* AddTableText(Form& form, Control* panel, const std::string& name, const R
 
 } // namespace
 
-TForm33::TForm33() : Form("Form33", WindowWidth, WindowHeight)
+TForm33::TForm33()
+    : Form("Form33", WindowWidth, WindowHeight),
+      tutorialRegistration_([this] { HideClickMarker(*TutorialClick_Panel, *TutorialTimer1); })
 {
     SetCaption("Vizizide 5 - Trade screen");
     SetBorder(FormBorder::TitleBar);
@@ -106,8 +114,10 @@ TForm33::TForm33() : Form("Form33", WindowWidth, WindowHeight)
                  FontBold);
     Label23 = AddTableText(*this, TradePanel, "Label23", {PriceLeft + 60, CargoSpaceTop, 110, RowHeight});
     AddButtons();
+    AddTutorialMarker();
 
     OnKeyDown = [this](int& key, unsigned shift) { FormKeyDown(key, shift); };
+    OnDragQuery = [] { return FormDragQuery(); };
     OnClose = [this] { FormClose(); };
 }
 
@@ -164,6 +174,16 @@ void TForm33::AddButtons()
     }
 }
 
+void TForm33::AddTutorialMarker()
+{
+    TutorialClick_Panel = AddImage("TutorialClick_Panel", ClickMarkerSize, "TutorialArrow.jpg", "Click");
+    TutorialClick_Panel->Hide();
+    TutorialTimer1 = AddTimer("TutorialTimer1", MarkerBlinkMs, false);
+    TutorialTimer1->OnTimer = [this](Timer&) {
+        if (TutorialActive == 1) TutorialClick_Panel->SetVisible(!TutorialClick_Panel->Visible());
+    };
+}
+
 void TForm33::Refresh()
 {
     const TradeWindowText text = DescribeTradeWindow();
@@ -195,6 +215,7 @@ void TForm33::GoodLabelClick(int32_t good)
     SelectedGood = good;
     RefreshTradeWindow();
     RefreshGalaxyPrices();
+    TutorialTradeGoodSelected(good);
 }
 
 void TForm33::QuantityClick(int step)
@@ -216,11 +237,13 @@ void TForm33::AfterTrade(void (*action)())
 void TForm33::Popup_Trade_Interface11Click(Control&)
 {
     AfterTrade(BuyGoods);
+    PassTutorialPurchase();
 }
 
 void TForm33::Popup_Trade_Interface9Click(Control&)
 {
     AfterTrade(BuyAllGoods);
+    PassTutorialPurchase();
 }
 
 void TForm33::Popup_Trade_Interface12Click(Control&)
@@ -231,6 +254,7 @@ void TForm33::Popup_Trade_Interface12Click(Control&)
 void TForm33::Popup_Trade_Interface10Click(Control&)
 {
     AfterTrade(SellAllGoods);
+    PassTutorialSale();
 }
 
 void TForm33::Popup_Trade_Interface13Click(Control&)
@@ -244,6 +268,15 @@ void TForm33::Popup_Trade_Interface13Click(Control&)
     TradePanel->Hide();
     Hide();
     RefreshTradeWindow();
+    AdvanceTutorial(8, EndTutorialStep8, BeginTutorialStep9);
+}
+
+bool TForm33::FormDragQuery()
+{
+    if (TutorialActive != 1) return true;
+    ShowInformation("Tutorial", "During the tutorial it is not possible to move the tutorial window to a different "
+                                "position of the screen. Please try it again when the tutorial has ended.");
+    return false;
 }
 
 void TForm33::FormKeyDown(int& key, unsigned)

@@ -5,6 +5,7 @@
 
 #include "platform/Form.h"
 #include "shell/HoverPictures.h"
+#include "shell/TutorialPanelRegistry.h"
 #include "state/TradeGoods.h"
 
 #include <array>
@@ -13,6 +14,7 @@
 class Image;
 class Label;
 class Panel;
+class Timer;
 
 // The button shown lit (1 "Buy all" .. 5 "Close", 6..9 the quantity steps); 0 none.
 extern int32_t TradeHoverState;
@@ -33,6 +35,9 @@ public:
     // The quantity steps x 1, x 10, x 25, x 100: pictures Popup_Trade_Interface5..8 and their captions.
     std::array<Image*, StepCount> StepPicture{};
     std::array<Label*, StepCount> StepCaption{};
+    // The tutorial's click marker; its instructions show on the travel screen's panel.
+    Image* TutorialClick_Panel;
+    Timer* TutorialTimer1;
 
     // Copies what the trade display describes onto the labels and pictures.
     void Refresh();
@@ -45,6 +50,8 @@ public:
     void Popup_Trade_Interface10Click(Control&);  // Sell all
     void Popup_Trade_Interface13Click(Control&);  // Close
     void FormKeyDown(int& key, unsigned shift);
+    // Refused while the tutorial runs: its markers point into the window where it stands.
+    static bool FormDragQuery();
     void FormClose();
 
 private:
@@ -56,6 +63,9 @@ private:
     void AddRow(int32_t good, int top);
     void AddButtons();
     void AfterTrade(void (*action)());
+    void AddTutorialMarker();
+
+    TutorialPanelRegistration tutorialRegistration_;
 };
 
 // Created once at start-up.

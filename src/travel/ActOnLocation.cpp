@@ -1,9 +1,11 @@
 #include "travel/ActOnLocation.h"
 
 #include "audio/Sound.h"
+#include "combat/Raids.h"
 #include "shell/MessageBoxes.h"
 #include "ships/PirateHideout.h"
 #include "story/StoryLines.h"
+#include "story/Tutorial.h"
 #include "state/Abilities.h"
 #include "state/Random.h"
 #include "state/Variables.h"
@@ -65,8 +67,9 @@ void ShowPlanetScreen()
 
 void SneakIn(const TDataRow& location)
 {
+    const bool raided = OfferPlanetRaid(location);
     if (location[Loc::AsteroidField] == 1) CheckStories(ActingPlace::Planet, &AsteroidRefusal);
-    if (location[Loc::AsteroidField] != 0) return;
+    if (raided || location[Loc::AsteroidField] != 0) return;
     bool advanced = PlayerHasAbility(Ability::AdvancedStreetRules);
     if (!PlayerHasAbility(Ability::StreetRules) && !advanced) {
         ShowInformation("Careful!", "Patrols are looking out for you! Without the \"street rules\" skill you cannot "
@@ -109,6 +112,11 @@ void Land(const TDataRow& location)
     SetTradeWindowAside();
     // A second event can follow the first.
     CheckStories(ActingPlace::Planet, nullptr);
+    if (TutorialActive == 1 && TutorialStep >= FirstLandingTutorialStep && TutorialStep <= LastLandingTutorialStep) {
+        EndTutorialStep20();
+        EndTutorialStep21();
+        BeginTutorialStep22();
+    }
     ShowPlanetScreen();
 }
 

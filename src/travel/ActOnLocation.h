@@ -1,4 +1,4 @@
-// Acting on the place where the ship is: landing on a planet (or sneaking in, or the patrol that
+// Acting on the place where the ship is: landing on a planet (or raiding it, sneaking in, or the patrol that
 // catches the player trying), the refusals of asteroids, enemy and rebel planets, the jump through
 // a wormhole, and the pirate hideout's chance for its story events.
 #pragma once

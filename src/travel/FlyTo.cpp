@@ -12,6 +12,7 @@
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "story/Tutorial.h"
 #include "travel/Arrival.h"
 #include "travel/FlightDays.h"
 #include "travel/Flights.h"
@@ -116,6 +117,7 @@ void TForm4::Timer1Timer(Timer&)
         Timer1->SetEnabled(true);
     } else {
         RecordArrival();
+        TutorialFlightArrived();
         Hide();
         RunArrivalEvents();
         FlyToCloseAllowed = 1;

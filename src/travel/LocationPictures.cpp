@@ -2,6 +2,7 @@
 
 #include "state/IntMath.h"
 #include "state/Variables.h"
+#include "state/records/LocationRecord.h"
 
 #include <array>
 
@@ -49,4 +50,10 @@ std::string GetCityPictureName(int32_t cityId)
 int32_t ScaleToScreen(int32_t value)
 {
     return Percent(value, UiScalePercent);
+}
+
+std::string GetPlanetScenePicture(const TDataRow& location)
+{
+    const int32_t city = location[Loc::CityPicture];
+    return city > 0 ? GetCityPictureName(city) + ".jpg" : GetLocationPictureName(location[Loc::Picture]) + "r.jpg";
 }

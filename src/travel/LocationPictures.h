@@ -2,6 +2,8 @@
 // the planet screen share, and the screen scale of the positions stored in the galaxy tables.
 #pragma once
 
+#include "state/Variables.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,6 +12,8 @@
 std::string GetLocationPictureName(int32_t pictureId);
 // The stem of a city picture by its city id (Locations field 14); "Sun" for an unknown id.
 std::string GetCityPictureName(int32_t cityId);
+// What a visit to the location shows: its city picture when it has one, else its large picture.
+std::string GetPlanetScenePicture(const TDataRow& location);
 
 // A stored position in screen pixels at the player's UI scale (truncating).
 int32_t ScaleToScreen(int32_t value);

@@ -15,6 +15,7 @@
 #include "state/SaveGame.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
+#include "story/Tutorial.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_GalaxyMap2.h"
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
@@ -95,6 +96,7 @@ void TForm2::AddOptionsPanel()
 void TForm2::OptionsInterface3Click(Control&)
 {
     PlayButtonSound();
+    AdvanceTutorial(28, EndTutorialStep28, BeginTutorialReturnToGame);
     if (PlayerShip[Ship::InPlay] > 0)
         SaveGame();
     else
@@ -136,6 +138,11 @@ void TForm2::OptionsInterface8Click(Control&)
     PlayButtonSound();
     PlayCloseWindowSound();
     OptionsPanel->Hide();
+    // The save lesson may have left its step at any of the numbers before the ship's status.
+    if (TutorialActive == 1 && TutorialStep >= 26 && TutorialStep <= 31) {
+        EndTutorialReturnToGame();
+        BeginTutorialStep32();
+    }
 }
 
 void TForm2::FormClose()

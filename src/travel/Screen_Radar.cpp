@@ -12,6 +12,7 @@
 #include "shell/ScreenLook.h"
 #include "state/Variables.h"
 #include "state/records/RadarContactRecord.h"
+#include "story/Tutorial.h"
 #include "travel/SensorAttack.h"
 #include "travel/SensorHail.h"
 #include "travel/SensorScan.h"
@@ -164,6 +165,7 @@ void TForm14::SpeedButton2Click()
 {
     PlayButtonSound();
     PlayCloseWindowSound();
+    AdvanceTutorial(24, EndTutorialStep24, BeginTutorialStep25);
     Close();
 }
 
@@ -254,6 +256,7 @@ void OpenShipSensors()
     PlayOpenWindowSound();
     f.Timer1->Tag = 0;
     f.Timer1->SetEnabled(true);
+    AdvanceTutorial(23, EndTutorialStep23, BeginTutorialStep24);
     f.ShowModal();
     f.Timer1->SetEnabled(false);
 }

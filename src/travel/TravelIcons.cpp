@@ -18,6 +18,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "story/Tutorial.h"
 #include "trade/GalaxyMap.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
@@ -129,6 +130,7 @@ void OpenTradeIcon()
     if (TradeQuantity == 0) TradeQuantity = TradeQuantityAtFirst;
     ShowTradeWindow();
     PlayOpenWindowSound();
+    AdvanceTutorial(4, EndTutorialStep4, BeginTutorialStep5);
 }
 
 // The campaign screen for a captain whose faction defends or attacks the sieged system.
@@ -151,6 +153,7 @@ void OpenMissionsIcon()
                                     "to it. It´s just one button left of this one.");
         return;
     }
+    AdvanceTutorial(-11, EndTutorialMissionAccepted, BeginTutorialStep12);
     if (ActiveMission[Mission::Present] >= 1) {
         Form40->Show();
         Form40->BringToFront();
@@ -167,14 +170,16 @@ void OpenMissionsIcon()
     const int32_t ownFaction = Player[PlayerF::Faction];
     PlayOpenWindowSound();
     if (system[Sys::Sieged] <= 0) {
-        if (owner == ownFaction && ownFaction > 0)
+        if (owner == ownFaction && ownFaction > 0) {
+            AdvanceTutorial(9, EndTutorialStep9, BeginTutorialStep10);
             OpenMissionScreen();
-        else if (ownFaction <= 0)
+        } else if (ownFaction <= 0) {
             ShowInformation("N/A", "You are an independent adventurer and cannot accept missions from the military. "
                                    "You can join the military by talking to any governor.");
-        else
+        } else {
             ShowInformation("N/A", "You can only get missions in systems owned by your own faction. This system is "
                                    "owned by the " + ShortName(owner) + ".");
+        }
         return;
     }
     JoinSiege(system);
@@ -244,6 +249,7 @@ void TForm2::AddTravelIcons()
 
     Interface3->OnMouseDown = [](Control&, MouseButton, int, int) {
         PlayButtonSound();
+        AdvanceTutorial(34, EndTutorialStep34, BeginTutorialStep35);
         ShowPersonalStatus();
     };
     BlindCompatibility_Label[PortraitLabel]->OnMouseDown = Interface3->OnMouseDown;
@@ -264,6 +270,7 @@ void TForm2::AddTravelIcons()
 void TForm2::Interface6MouseDown()
 {
     PlayButtonSound();
+    AdvanceTutorial(32, EndTutorialStep32, BeginTutorialStep33);
     ShowPlayerShipSheet();
 }
 
@@ -306,7 +313,10 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
         else
             OpenShipSensors();
         break;
-    case GalaxyMap: OpenGalaxyMap(); break;
+    case GalaxyMap:
+        OpenGalaxyMap();
+        AdvanceTutorial(25, EndTutorialStep25, BeginTutorialStep26);
+        break;
     case Options: {
         const Point place = Layout().scalePercent == NormalLayoutPercent ? OptionsPanelPlace : LargeOptionsPanelPlace;
         OptionsPanel->SetLeft(place.x);
@@ -318,6 +328,7 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
             OptionsPanel->Show();
             OptionsPanel->BringToFront();  // over the system view's pictures
             PlayOpenWindowSound();
+            AdvanceTutorial(27, EndTutorialStep27, BeginTutorialStep28);
         }
         break;
     }

@@ -146,7 +146,10 @@ TEST_F(GameFlows, TheIntroductionSpeaksOfTheCaptainsShipRaceProfessionAndStory)
 
         std::vector<std::string> topics = {"Early beginnings", "Who are you?", "Breaking News", "Quit game?"};
         if (c.story) topics.insert(topics.begin() + 3, "Solomons Treasure");
-        EXPECT_EQ(TopicsFrom("Early beginnings"), topics);
+        // The day the story's first step passes may bring the galaxy's own war news, by the draw.
+        std::vector<std::string> shown = TopicsFrom("Early beginnings");
+        shown.erase(std::remove(shown.begin(), shown.end(), "War news!!"), shown.end());
+        EXPECT_EQ(shown, topics);
         const ShownBox& ship = Box("Early beginnings");
         EXPECT_EQ(ship.text.rfind(c.shipText, 0), 0u) << ship.text;
         EXPECT_EQ(ship.picture, GetFactionShipPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::ShipyardFaction]) +

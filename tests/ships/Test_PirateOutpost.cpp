@@ -1,5 +1,7 @@
 #include "simulation/GalaxyFixture.h"
 
+#include "combat/FleetBattleStandIn.h"
+
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
 #include "ships/PirateOutpost.h"
@@ -24,6 +26,7 @@ class PirateOutpost : public ::testing::Test {
 protected:
     ScriptedEventSource script;
     BoxRecorder boxes{script};
+    FleetBattleStandIn fleetBattle;
 
     void SetUp() override
     {
@@ -180,6 +183,7 @@ TEST_F(PirateOutpost, AttackingNeedsPirateBusterAndOnlyAnOwnerNamesIt)
     EXPECT_FALSE(AttackPirateOutpost());
     PlayerAbilities[Ability::PirateBuster] = 1;
     EXPECT_TRUE(AttackPirateOutpost());
+    EXPECT_EQ(fleetBattle.battles, 1);
 
     RenamePirateOutpost("Nest");
     EXPECT_EQ(LocationTexts[HideoutSystem][HideoutLocation][3], "");

@@ -4,6 +4,7 @@
 #include "travel/TravelScreenTestSupport.h"
 
 #include "combat/EncounterStandIn.h"
+#include "combat/FleetBattleStandIn.h"
 #include "crew/Screen_CrewHiring.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
@@ -258,12 +259,14 @@ TEST_F(OutpostScreen, APirateBusterAttacksAndTheScreenClosesWithoutADay)
 {
     PlayerAbilities[Ability::PirateBuster] = 1;
     Outpost()[Loc::PropertyOwned] = 1;  // even the own outpost
+    FleetBattleStandIn raid;  // the raid is lost
     const int32_t date = GameDate;
     script.Click("Form41", "Label34");
     EnterFromTravelScreen();
     EXPECT_FALSE(PirateHideoutScreenVisible());
     EXPECT_TRUE(script.Finished());
-    EXPECT_EQ(boxes.Count(), 0u) << ::testing::PrintToString(boxes.Topics());
+    EXPECT_EQ(raid.battles, 1);
+    EXPECT_EQ(boxes.Topics(), std::vector<std::string>{"Base raid!"});
     EXPECT_EQ(GameDate, date);
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
+#include "platform/Label.h"
 #include "ships/OwnFaction.h"
+#include "ships/Screen_FleetCommand.h"
 #include "simulation/HiddenLocations.h"
 #include "state/Abilities.h"
 #include "state/GameData_Character.h"
@@ -93,13 +95,15 @@ TEST_F(HiddenLocations, OwnFleetReturnsToEveryHomeSystem)
 TEST_F(HiddenLocations, OwnFleetOpensFleetCommandAndStays)
 {
     Place(2, Spawn::OwnFleet);
+    script.Call([] {
+        EXPECT_TRUE(Form44->Visible());
+        EXPECT_EQ(Form44->SystemLabel->Caption(), SystemNames[Here][1]);
+        Form44->Close();
+    });
     ExploreSpawn(2, -2);
     EXPECT_EQ(ManagedSystem, Here);
     EXPECT_EQ(Spawns[Here][2][Spawn::Present], 1);
     EXPECT_EQ(SelectedLocation, 1);
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].box, "Form44");
-    EXPECT_EQ(boxes[0].text, SystemNames[Here][1]);
 }
 
 TEST_F(HiddenLocations, TreasureAndArtifactSalesStayWithinTheirBounds)

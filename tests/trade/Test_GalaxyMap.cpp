@@ -10,6 +10,7 @@
 #include "platform/Shape.h"
 #include "shell/BoxRecorder.h"
 #include "ships/OwnFaction.h"
+#include "ships/Screen_OwnFaction_PlanetControl.h"
 #include "simulation/GalaxyFixture.h"
 #include "state/records/SystemRecord.h"
 #include "trade/CreateTradeScreens.h"
@@ -316,18 +317,24 @@ TEST_F(GalaxyMapTest, ASystemOfTheOwnEmpireIsManagedInsteadOfDescribed)
     StarSystems[Verrhango][Sys::Owner] = Fac::OwnFaction;
     StarSystems[NewMoscow][Sys::Owner] = Fac::OwnFaction;
     Factions[Fac::OwnFaction][Fac::OwnCapital] = Verrhango;
+    Player[PlayerF::Faction] = Fac::OwnFaction;
+    const auto name = [](int32_t s) { return SystemNames[s][Sys::TextName]; };
     OpenGalaxyMap();
     script.Click("Form7_Expansion", "SELECTOR26")
         .Call([&] { EXPECT_EQ(Map().Label4->Caption(), "Manage"); })
-        .Click("Form7_Expansion", "Interface4");
+        .Click("Form7_Expansion", "Interface4")
+        .Call([&] {
+            EXPECT_TRUE(Form45->Visible());
+            EXPECT_EQ(Form45->Label27->Caption(), name(Verrhango));
+            EXPECT_EQ(Form45->Label29->Caption(), name(Verrhango));
+            EXPECT_EQ(Form45->Label31->Caption(), "2");
+        })
+        .Click("Form45", "Label55");
     Run();
     EXPECT_EQ(ManagedSystem, Verrhango);
+    EXPECT_FALSE(Form45->Visible());
     EXPECT_FALSE(Form37->Visible());
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].box, "Form45");
-    EXPECT_EQ(boxes[0].topic, "Manage space system");
-    EXPECT_NE(boxes[0].text.find("Capital: " + SystemNames[Verrhango][Sys::TextName]), std::string::npos);
-    EXPECT_NE(boxes[0].text.find("Systems: 2"), std::string::npos);
+    EXPECT_EQ(boxes.Count(), 0u);
 
     script.Click("Form7_Expansion", "SELECTOR1");
     Run();

@@ -33,6 +33,7 @@ inline constexpr int AutoBuySystem = 48;
 inline constexpr int AutoBuyGalaxy = 49;
 inline constexpr int AutoSell = 50;
 inline constexpr int Balance = 51;
+inline constexpr int OccupationExplored = 52; // 1 once a war-time exploration event was shown here
 
 // Kinds: 1..6 a planet of that class, 0 a planet without class
 inline constexpr int KindWormhole = -1;
