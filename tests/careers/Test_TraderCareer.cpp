@@ -9,7 +9,6 @@
 #include "state/TradeGoods.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
-#include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
@@ -20,8 +19,7 @@
 namespace {
 
 constexpr int32_t TraderProfession = 1;
-constexpr int32_t ReportForDuty = 8;
-constexpr int32_t MissionReward = 5'000;
+constexpr int32_t RunQuantity = 100;  // the trade window's largest step
 
 // What the trade run buys where it starts and where it sells it.
 struct TradeRun {
@@ -56,7 +54,8 @@ TradeRun PlanTradeRun()
         if (!IsMarket(best.system, l) || Locations[best.system][l][Loc::Owner] != Player[PlayerF::Faction]) continue;
         for (int32_t g = 1; g <= LastTradeGood; ++g) {
             const int32_t margin = LocationPrices[best.system][l][g] - LocationPrices[here][at][g];
-            if (LocationStock[here][at][g] >= 100 && margin > bestMargin) {
+            const bool affordable = LocationPrices[here][at][g] * RunQuantity <= Player[PlayerF::Credits];
+            if (LocationStock[here][at][g] >= RunQuantity && affordable && margin > bestMargin) {
                 bestMargin = margin;
                 best.good = g;
                 best.planet = l;
@@ -74,6 +73,8 @@ TEST_F(TraderCareer, FromTheStartMenuToTheHighScores)
     TForm2* travel = TravelScreenInUse();
     TradeRun run;
     int32_t startCredits = 0;
+    int32_t creditsBeforeSale = 0;
+    int32_t salePrice = 0;
     NewCaptain("Interface4", TraderProfession);
     Then([&] {
         EXPECT_EQ(GameDate, 1);
@@ -88,7 +89,7 @@ TEST_F(TraderCareer, FromTheStartMenuToTheHighScores)
         .Click("Form33", "Label22")
         .Click("Form33", "BuyLabel")
         .Then([&] {
-            EXPECT_EQ(PlayerCargo[run.good], 100);
+            EXPECT_EQ(PlayerCargo[run.good], RunQuantity);
             EXPECT_LT(Player[PlayerF::Credits], startCredits);
         })
         .Click("Form33", "CloseLabel");
@@ -100,10 +101,19 @@ TEST_F(TraderCareer, FromTheStartMenuToTheHighScores)
     Then([&] {
         EXPECT_EQ(PlayerShip[Ship::System], run.system);
         EXPECT_GT(GameDate, 1) << "a jump takes days";
+        // The markets have moved during the jump: the trader sells where the good pays most now.
+        for (int32_t l = 1; l <= LastLocation; ++l)
+            if (IsMarket(run.system, l) && Locations[run.system][l][Loc::Owner] == Player[PlayerF::Faction] &&
+                LocationPrices[run.system][l][run.good] > LocationPrices[run.system][run.planet][run.good])
+                run.planet = l;
         script.DoubleClick("Form2", "Pic_Planet" + std::to_string(run.planet));
     });
     Then([&] {
         EXPECT_EQ(PlayerShip[Ship::Location], run.planet);
+    });
+    Then([&] {
+        creditsBeforeSale = Player[PlayerF::Credits];
+        salePrice = LocationPrices[run.system][run.planet][run.good];
     });
     Click(*travel->TravelIcon[TravelIconTrade])
         .Then([&] { script.Click("Form33", "GoodPrice" + std::to_string(run.good)); })
@@ -111,7 +121,7 @@ TEST_F(TraderCareer, FromTheStartMenuToTheHighScores)
         .Click("Form33", "CloseLabel")
         .Then([&] {
             EXPECT_EQ(PlayerCargo[run.good], 0);
-            EXPECT_GT(Player[PlayerF::Credits], startCredits) << "the run made a profit";
+            EXPECT_EQ(Player[PlayerF::Credits], creditsBeforeSale + RunQuantity * salePrice) << "sold at the market's price";
         });
     Then([&] { script.CloseWindow(); });
     boxes.Answer("FMessage4", 1);
