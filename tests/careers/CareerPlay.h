@@ -1,0 +1,39 @@
+// A fixture for whole careers played through the real screens from the start menu: every screen,
+// a recorder that answers the message boxes, and a list of the player's steps, each played once
+// the game waits for the player again (the boxes answered, no flight under way).
+#pragma once
+
+#include "shell/BoxRecorder.h"
+#include "shell/ShellTestSupport.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+class Control;
+
+// The travel screen's icons (1..7) that the careers use.
+inline constexpr int TravelIconTravel = 1;
+inline constexpr int TravelIconTrade = 3;
+inline constexpr int TravelIconMissions = 4;
+inline constexpr int TravelIconOptions = 7;
+
+class CareerPlay : public ShellTest {
+public:
+    CareerPlay& Click(const std::string& form, const std::string& control);
+    CareerPlay& Click(Control& control);
+    CareerPlay& DoubleClick(const std::string& form, const std::string& control);
+    CareerPlay& Then(std::function<void()> action);
+
+protected:
+    BoxRecorder boxes{script};
+
+    void SetUp() override;
+    // Brings back any encounter stand-in that the career put in place.
+    void TearDown() override;
+    // The faction, name, profession and story screens of a new captain without a story.
+    void NewCaptain(const std::string& flag, int profession);
+
+private:
+    std::deque<std::function<void()>> steps_;
+};
