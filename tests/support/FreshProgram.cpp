@@ -34,6 +34,7 @@ void FreshProgramAfterEachTest::OnTestEnd(const testing::TestInfo&)
     GameEnded = 0;  // a fresh program has no game that ended; only a new game clears it otherwise
     TutorialActive = 0;  // a test may leave a tutorial running that only its game's end would close
     InfoWindowShowsStory = 0;
+    CombatEvent.fill(0);  // not saved: a fight's special event would show its intro in the next test's fight
     LargeLayout = 0;  // a setting, not game state: tests of the large layout switch it on for themselves
     ResetRandomToProgramStart();
 }
