@@ -1,6 +1,5 @@
-// A trader's whole career played through the real screens: a new game from the start menu, a
-// trade run between two systems, a mission, a save and a load, a better ship and its equipment,
-// and retirement into the high-score table.
+// A trader's career played through the real screens: a new game from the start menu and a trade
+// run through a wormhole to the next system's best market.
 #include "careers/CareerPlay.h"
 
 #include "combat/EncounterStandIn.h"
@@ -67,7 +66,7 @@ TradeRun PlanTradeRun()
 
 class TraderCareer : public CareerPlay {};
 
-TEST_F(TraderCareer, FromTheStartMenuToTheHighScores)
+TEST_F(TraderCareer, ANewGameFromTheStartMenuAndATradeRunBetweenTwoSystems)
 {
     ReplaceEncounterCombat([](const EncounterAnnouncement&) {});
     TForm2* travel = TravelScreenInUse();
