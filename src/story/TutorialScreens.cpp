@@ -1,19 +1,16 @@
 #include "story/TutorialScreens.h"
 
 #include "combat/Screen_ShipCombat.h"
+#include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Timer.h"
 #include "shell/TutorialPanel.h"
-#include "state/Variables.h"
-#include "state/records/LocationRecord.h"
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"
+#include "trade/TradeWindow.h"
 #include "travel/Screen_Travel.h"
 
 namespace {
-// A marker on the system map sits this far right of the location's picture.
-constexpr int MapMarkerOffset = 50;
-
 Image& TravelMarker(TForm2& travel, int marker)
 {
     return *(marker == 2 ? travel.TutorialClick_Panel2 : travel.TutorialClick_Panel);
@@ -22,6 +19,16 @@ Image& TravelMarker(TForm2& travel, int marker)
 Timer& TravelBlink(TForm2& travel, int marker)
 {
     return *(marker == 2 ? travel.TutorialTimer2 : travel.TutorialTimer1);
+}
+
+// The tutorial does not let the player move the trade window, which stays open from buying to
+// selling: when it hides the marked place it goes to the side of the desktop away from it.
+void KeepInSightOfTradeWindow(const Rect& marked)
+{
+    if (!TradeWindowVisible() || marked.Intersect(Form33->ScreenRect()).Empty()) return;
+    const int desktopWidth = Application::Instance().DesktopWidth();
+    const bool markedOnTheRight = marked.Centre().x >= desktopWidth / 2;
+    Form33->SetPosition(markedOnTheRight ? 0 : desktopWidth - Form33->ScreenRect().w, Form33->Top());
 }
 } // namespace
 
@@ -41,10 +48,14 @@ void PointTravelMarker(const std::string& controlName, int marker)
     if (const Control* target = TravelScreenInUse()->FindControl(controlName)) PointTravelMarker(*target, marker);
 }
 
-void PointTravelMarkerAtLocation(int32_t system, int32_t location, int marker, int shiftLeft)
+void PointTravelMarkerAtLocation(int32_t location, int marker, MarkerSide side)
 {
-    const TDataRow& place = Locations[system][location];
-    TravelScreenInUse()->ShowClickMarker({place[Loc::X] + MapMarkerOffset - shiftLeft, place[Loc::Y]}, marker);
+    TForm2& travel = *TravelScreenInUse();
+    const Image& place = *travel.Pic_Planet[size_t(location)];
+    Image& arrow = TravelMarker(travel, marker);
+    PointClickMarker(arrow, TravelBlink(travel, marker), place, side);
+    KeepInSightOfTradeWindow(place.ScreenRect());
+    KeepInSightOfTradeWindow(arrow.ScreenRect());
 }
 
 void HideTravelStep()
