@@ -3,6 +3,7 @@
 #include "combat/Screen_ShipCombat.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
+#include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "shell/TutorialPanel.h"
 #include "trade/Screen_Missions.h"
@@ -11,6 +12,8 @@
 #include "travel/Screen_Travel.h"
 
 namespace {
+constexpr int TradeWindowGap = 8;
+
 Image& TravelMarker(TForm2& travel, int marker)
 {
     return *(marker == 2 ? travel.TutorialClick_Panel2 : travel.TutorialClick_Panel);
@@ -21,14 +24,20 @@ Timer& TravelBlink(TForm2& travel, int marker)
     return *(marker == 2 ? travel.TutorialTimer2 : travel.TutorialTimer1);
 }
 
+// The left edge of the trade window beside the travel screen's tutorial panel.
+int TradeWindowClearLeft()
+{
+    const TForm2& travel = *TravelScreenInUse();
+    const Rect& panel = travel.Tutorial.TutorialMessage_Panel->Bounds();
+    return travel.Left() + panel.x + panel.w + TradeWindowGap;
+}
+
 // The tutorial does not let the player move the trade window, which stays open from buying to
-// selling: when it hides the marked place it goes to the side of the desktop away from it.
+// selling: when it hides the marked place it goes to the right edge of the desktop instead.
 void KeepInSightOfTradeWindow(const Rect& marked)
 {
     if (!TradeWindowVisible() || marked.Intersect(Form33->ScreenRect()).Empty()) return;
-    const int desktopWidth = Application::Instance().DesktopWidth();
-    const bool markedOnTheRight = marked.Centre().x >= desktopWidth / 2;
-    Form33->SetPosition(markedOnTheRight ? 0 : desktopWidth - Form33->ScreenRect().w, Form33->Top());
+    Form33->SetPosition(Application::Instance().DesktopWidth() - Form33->ScreenRect().w, Form33->Top());
 }
 } // namespace
 
@@ -61,6 +70,13 @@ void PointTravelMarkerAtLocation(int32_t location, int marker, MarkerSide side)
 void HideTravelStep()
 {
     TravelScreenInUse()->HideTutorial();
+}
+
+void ShowTradeStep(const std::string& explanation, const std::string& instruction)
+{
+    ShowTravelStep(explanation, instruction);
+    const int clearLeft = TradeWindowClearLeft();
+    if (Form33->Left() < clearLeft) Form33->SetPosition(clearLeft, Form33->Top());
 }
 
 void PointTradeMarker(const std::string& controlName)
