@@ -116,6 +116,7 @@ bool AtFirstContactPlace()
 
 void AdvanceAlienStoryLine()
 {
+    if (AlienStoryLineAvailable != 1) return;
     const bool chance = Random(ChanceDraw) < ChanceBelow;
     const int32_t& stage = Player[PlayerF::AlienStoryStage];
     auto longEnough = [] { return GameDate - Player[PlayerF::LastAlienStoryDay] > DaysBetweenStages; };
