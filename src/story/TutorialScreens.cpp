@@ -2,6 +2,7 @@
 
 #include "combat/Screen_ShipCombat.h"
 #include "platform/Image.h"
+#include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "shell/TutorialPanel.h"
 #include "state/Variables.h"
@@ -13,6 +14,7 @@
 namespace {
 // A marker on the system map sits this far right of the location's picture.
 constexpr int MapMarkerOffset = 50;
+constexpr int TradeWindowGap = 8;
 
 Image& TravelMarker(TForm2& travel, int marker)
 {
@@ -50,6 +52,15 @@ void PointTravelMarkerAtLocation(int32_t system, int32_t location, int marker, i
 void HideTravelStep()
 {
     TravelScreenInUse()->HideTutorial();
+}
+
+void ShowTradeStep(const std::string& explanation, const std::string& instruction)
+{
+    ShowTravelStep(explanation, instruction);
+    const TForm2& travel = *TravelScreenInUse();
+    const Rect& panel = travel.Tutorial.TutorialMessage_Panel->Bounds();
+    const int clearLeft = travel.Left() + panel.x + panel.w + TradeWindowGap;
+    if (Form33->Left() < clearLeft) Form33->SetPosition(clearLeft, Form33->Top());
 }
 
 void PointTradeMarker(const std::string& controlName)

@@ -17,7 +17,10 @@ void PointTravelMarkerAtLocation(int32_t system, int32_t location, int marker = 
 // Both markers hidden and stopped, panel and minimized panel hidden.
 void HideTravelStep();
 
-// The trade window: its marker, its instructions on the travel screen's panel.
+// The trade window: its marker, its instructions on the travel screen's panel. The window cannot
+// be dragged during the tutorial, so the step puts it beside the panel, whose "Cancel tutorial"
+// it would otherwise cover.
+void ShowTradeStep(const std::string& explanation, const std::string& instruction);
 void PointTradeMarker(const std::string& controlName);
 void HideTradeStep();
 

@@ -107,7 +107,7 @@ void BeginTutorialStep5()
     int32_t& stock = LocationStock[system][PlayerShip[Ship::Location]][Supplies];
     if (stock < LeastSuppliesStock) stock = LeastSuppliesStock;
     PrepareSuppliesPrices();
-    ShowTravelStep("Good. On the window that has popped up you can buy or sell goods. Click on the different goods to "
+    ShowTradeStep("Good. On the window that has popped up you can buy or sell goods. Click on the different goods to "
                    "select them, choose a quantity and click on \"Buy\". Alternatively you can fill your whole cargo "
                    "bay automatically by selecting a good and clicking on \"Buy all\".",
                    "Click on \"Supplies\" and buy at least one unit of this kind of good.");
@@ -158,7 +158,7 @@ void BeginTutorialStep7()
     PricesKnownLocations[SellingLocation()] = 1;
     RefreshTradeWindow();
     Form33->BringToFront();
-    ShowTravelStep("Now you are just one step away from making your first profit! Just click on \"Sell all\" and see "
+    ShowTradeStep("Now you are just one step away from making your first profit! Just click on \"Sell all\" and see "
                    "the cash flowing in.",
                    "Click on the \"Sell all\" button on the trade popup screen.");
     PointTradeMarker("Popup_Trade_Interface10");
@@ -170,7 +170,7 @@ void EndTutorialStep7() { HideTradeStep(); }
 void BeginTutorialStep8()
 {
     PlayRewardSound();
-    ShowTravelStep("Congratulations! You made your first profit. If you choose to become a trader you will want to "
+    ShowTradeStep("Congratulations! You made your first profit. If you choose to become a trader you will want to "
                    "expand your business to expensive goods and other star systems. Drosking contraband works "
                    "similarly, however you can only buy them at pirate hideouts (which you first need to find - "
                    "Hint: Visit the local bar!).",
