@@ -6,7 +6,9 @@
 #include "crew/RetirementSteps.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
+#include "platform/Timer.h"
 #include "shell/BoxRecorder.h"
+#include "shell/Screen_StartMenu.h"
 #include "shell/Startup.h"
 #include "state/NewCaptain.h"
 #include "state/Random.h"
@@ -249,8 +251,18 @@ private:
 HeadlessCareerResult RunHeadlessCareer(const HeadlessCareerSetup& setup)
 {
     CreateScreens();
+    // The start menu's lights blink on behind the game, the second by the game's own generator, and
+    // at times that depend on what ran before: held still, a seed plays the same career every time.
+    const std::array<Timer*, 2> blinkers{Form1->Timer1, Form1->Timer2};
+    std::array<bool, 2> blinking{};
+    for (size_t i = 0; i < blinkers.size(); ++i) {
+        blinking[i] = blinkers[i]->Enabled();
+        blinkers[i]->SetEnabled(false);
+    }
     CareerRun run(setup);
-    return run.Run();
+    const HeadlessCareerResult result = run.Run();
+    for (size_t i = 0; i < blinkers.size(); ++i) blinkers[i]->SetEnabled(blinking[i]);
+    return result;
 }
 
 const char* DescribeCareerOutcome(CareerOutcome outcome)

@@ -19,6 +19,7 @@
 #include "shell/Select_Race.h"
 #include "state/NewGameSetup.h"
 #include "state/ProfessionStart.h"
+#include "state/Random.h"
 #include "state/SaveGame.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
@@ -31,7 +32,6 @@
 #include "travel/TravelScreenService.h"
 
 #include <array>
-#include <random>
 
 int32_t StartMenuHoverState = 0;
 TForm1* Form1 = nullptr;
@@ -49,14 +49,6 @@ constexpr int ButtonHeight = 47;
 constexpr int Interface3BlinkLitMs = 500;
 constexpr int Interface3BlinkDarkMinMs = 1500;
 constexpr int Interface3BlinkDarkRangeMs = 2500;
-
-// The light blinks on while the game plays (timers run in every loop), so its dark spells come
-// from a generator of their own: a light must not move the game's random draws.
-int DarkSpellMs()
-{
-    static std::minstd_rand blinkDraws;
-    return Interface3BlinkDarkMinMs + static_cast<int>(blinkDraws() % Interface3BlinkDarkRangeMs);
-}
 
 struct MenuButton {
     const char* picture;
@@ -321,7 +313,7 @@ void TForm1::Timer2Timer(Timer& timer)
 {
     timer.SetEnabled(false);
     bool light = Interface3->Tag == 0;
-    timer.SetInterval(light ? Interface3BlinkLitMs : DarkSpellMs());
+    timer.SetInterval(light ? Interface3BlinkLitMs : Interface3BlinkDarkMinMs + Random(Interface3BlinkDarkRangeMs));
     Interface3->SetPicture(light ? Interface3Lit : Interface3Dark);
     Interface3->Tag = light ? 1 : 0;
     timer.SetEnabled(true);

@@ -116,8 +116,9 @@ bool AtFirstContactPlace()
 
 void AdvanceAlienStoryLine()
 {
-    if (AlienStoryLineAvailable != 1) return;
     const bool chance = Random(ChanceDraw) < ChanceBelow;
+    // Drawn all the same, so that the galaxy's course does not hang on whether the line can be told.
+    if (AlienStoryLineAvailable != 1) return;
     const int32_t& stage = Player[PlayerF::AlienStoryStage];
     auto longEnough = [] { return GameDate - Player[PlayerF::LastAlienStoryDay] > DaysBetweenStages; };
     const int32_t system = PlayerShip[Ship::System];

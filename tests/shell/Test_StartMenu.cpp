@@ -89,9 +89,6 @@ TEST_F(ShellTest, Interface3IsLitForHalfASecondAndDarkForOneAndAHalfToFourSecond
     EXPECT_GE(shortest, 1500);
     EXPECT_LE(longest, 3999);
     EXPECT_GT(longest - shortest, 2000) << "the dark phase varies";
-    const int32_t next = Random(1'000'000);
-    SeedRandom(11);
-    EXPECT_EQ(Random(1'000'000), next) << "the light blinks on during play without moving the game's draws";
 }
 
 TEST_F(ShellTest, Interface12BlinksEverySecond)
