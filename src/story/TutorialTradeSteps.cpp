@@ -27,9 +27,8 @@ constexpr int32_t Supplies = 1;
 constexpr int32_t LeastSuppliesStock = 10;
 constexpr int32_t CheapSuppliesPrice = 50;
 constexpr int32_t DearSuppliesPrice = 150;
-// The start system whose selling place lies so far right that the marker points from the left.
+// The start system whose selling place lies so far right that the second marker points from the left.
 constexpr int32_t SystemWithMarkerFromTheLeft = 30;
-constexpr int SecondMarkerShift = 150;
 // The prepared mission: a pirate of ship type 24 near the system's sun, in offer slot 2.
 constexpr int32_t PreparedOfferSlot = 2;
 constexpr int32_t SunLocation = 1;
@@ -144,9 +143,9 @@ void BeginTutorialStep6()
                    "Double-click on the location " + LocationTexts[system][selling][Loc::TextName] +
                        " to start travelling.");
     if (system == SystemWithMarkerFromTheLeft)
-        PointTravelMarkerAtLocation(system, selling, 2, SecondMarkerShift);
+        PointTravelMarkerAtLocation(selling, 2, MarkerSide::Left);
     else
-        PointTravelMarkerAtLocation(system, selling);
+        PointTravelMarkerAtLocation(selling);
     TutorialStep = 6;
 }
 
@@ -244,7 +243,7 @@ void BeginTutorialStep12()
               "displayed by a yellow target lock. To fly to this location (and fulfill this mission) you have to "
               "double-click on the target lock.";
     ShowTravelStep(explanation, "Double-click on the \"Sun\" to start travelling to the mission objective.");
-    PointTravelMarkerAtLocation(ShipsSystem(), SunLocation);
+    PointTravelMarkerAtLocation(SunLocation);
     TutorialStep = 12;
 }
 
