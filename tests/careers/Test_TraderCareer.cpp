@@ -574,6 +574,7 @@ protected:
 
 TEST_F(TraderCareer, FromTheStartMenuToTheHighScoreTable)
 {
+    // The trader keeps out of fights: encounters on the way pass without one.
     ReplaceEncounterCombat([](const EncounterAnnouncement&) {});
     int32_t startCredits = 0;
     NewCaptain("Interface4", TraderProfession);
