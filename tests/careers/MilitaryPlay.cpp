@@ -3,20 +3,15 @@
 #include "combat/CombatState.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipWavesAttacking.h"
-#include "combat/Screen_TargetShip.h"
 #include "combat/TurnRules.h"
-#include "crew/CrewCombat.h"
-#include "crew/Screen_CrewCombat.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/Panel.h"
 #include "platform/ScriptedEventSource.h"
-#include "state/GameData_Equipment.h"
+#include "shell/MessageBoxBase.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
-#include "state/records/CrewCombatAreasRecord.h"
 #include "state/records/ShipRecord.h"
 
 #include <vector>
@@ -25,19 +20,12 @@ namespace {
 
 bool PlayersTurn() { return PlayerShip[Ship::ActionPoints] != NotPlayersTurn && !CombatDecided(); }
 
-bool EnemyShieldsBoardable()
+// The question of the combat screen when a turn ends with action points left.
+bool AskedToEndTheTurn(const Form* top)
 {
-    const int32_t most = GetMaxShields(EnemyShip[Ship::ShipClass], EnemyShip[Ship::EngineType], EnemyShip[Ship::CargoUpgrade]);
-    return EnemyShip[Ship::Shields] <= most / 4;
-}
-
-// The button of the skill bar's first page that shows the skill, or 0.
-int BarButtonOf(int32_t skill)
-{
-    if (SkillBarPage != 0) return 0;
-    for (int button = BarSlot::FirstRandom; button <= BarSlot::LastRandom; ++button)
-        if (SkillBar[button] == skill) return button;
-    return 0;
+    const auto* box = dynamic_cast<const MessageBoxForm*>(top);
+    return box != nullptr && box->Name == "FMessage4" && box->Content().topic == "Really?" &&
+           CombatScreenInUse()->Visible() && PlayersTurn();
 }
 
 // The shown enemy blip with the highest row, or null.
@@ -59,7 +47,11 @@ void MilitaryPlay::SetUp()
     script.SetIdlePolicy([this, careerSteps = script.GetIdlePolicy()](ScriptedEventSource& source) {
         const Form* top = Application::Instance().TopModalForm();
         if (top != nullptr && top == CombatScreenInUse()) return FightOnCombatScreen(source);
-        if (top == Form22) return FightCrewCombat(source);
+        if (AskedToEndTheTurn(top)) {
+            // The captain ends a turn whose guns are refused, whatever action points are left.
+            source.Click(static_cast<const MessageBoxForm*>(top)->ButtonPicture(1));
+            return true;
+        }
         if (top == Form17 && !skillChoices.empty()) return ChooseSkill(source);
         if (top == Form28) return FightFleetBattle(source);
         return careerSteps(source);
@@ -73,31 +65,14 @@ bool MilitaryPlay::FightOnCombatScreen(ScriptedEventSource& source)
     if (!PlayersTurn()) return false;
     const int32_t points = PlayerShip[Ship::ActionPoints];
     const bool refused = lastPressTurn_ == CombatTurn && lastPressPoints_ == points;
-    const int boarding = boardEnemies && EnemyShieldsBoardable() ? BarButtonOf(Skill::BoardingShip) : 0;
-    int button = 0;
-    if (!refused && boarding != 0 && points >= GetPlayerSkillApCost(Skill::BoardingShip))
-        button = boarding;
-    else if (!refused && points >= GetPlayerSkillApCost(Skill::FireGuns) && (!boardEnemies || !EnemyShieldsBoardable()))
-        button = BarSlot::Guns;
-    if (button == 0) {
+    if (refused || points < GetPlayerSkillApCost(Skill::FireGuns)) {
         lastPressTurn_ = -1;
         source.Click(*screen.Label1);  // "End this turn"
     } else {
         lastPressTurn_ = CombatTurn;
         lastPressPoints_ = points;
-        source.Click(*screen.AbilityButton[size_t(button)]);
+        source.Click(*screen.AbilityButton[BarSlot::Guns]);
     }
-    return true;
-}
-
-bool MilitaryPlay::FightCrewCombat(ScriptedEventSource& source)
-{
-    if (CrewCombatPhase != CrewPhase::ChoosingArea) {
-        source.Click(*Form22->Interface17);  // standard attack
-        return true;
-    }
-    const bool corridorsHeld = CrewCombatAreas[ShipArea::Corridors] == CrewArea::HeldByEnemy;
-    source.Click(*Form22->ShipPosition[size_t(corridorsHeld ? ShipArea::Corridors : ShipArea::Bridge)]);
     return true;
 }
 
@@ -111,8 +86,16 @@ bool MilitaryPlay::ChooseSkill(ScriptedEventSource& source)
 
 bool MilitaryPlay::FightFleetBattle(ScriptedEventSource& source)
 {
+    // An escort's duel runs on the screen's timer; the clock runs on to it.
+    if (Form28->DuelRunning()) return false;
     Image* target = LastEnemyBlip();
     if (target == nullptr) return false;
-    source.Click(*target).Click("Form28", "Interface5");  // "Attack target yourself"
+    Image* escort = nullptr;
+    for (size_t n = 1; n < Form28->Player_Ship.size() && escort == nullptr; ++n)
+        if (Form28->Player_Ship[n]->Visible()) escort = Form28->Player_Ship[n];
+    if (escort != nullptr)
+        source.Click(*escort).Click(*target).Click("Form28", "Interface6");  // "Order selected ship to attack"
+    else
+        source.Click(*target).Click("Form28", "Interface5");  // "Attack target yourself"
     return true;
 }
