@@ -143,6 +143,11 @@ ScriptedEventSource& ScriptedEventSource::ClickAt(int x, int y, MouseButton butt
     });
 }
 
+ScriptedEventSource& ScriptedEventSource::DoubleClickAt(int x, int y)
+{
+    return Add([=, this] { DoubleClickGesture(x, y); });
+}
+
 ScriptedEventSource& ScriptedEventSource::MoveToPoint(int x, int y)
 {
     return Add([=, this] { Mouse(EventType::MouseMove, x, y); });

@@ -45,6 +45,7 @@ public:
     ScriptedEventSource& MoveTo(Control& control);
     // The same at a point of the desktop.
     ScriptedEventSource& ClickAt(int x, int y, MouseButton button = MouseButton::Left);
+    ScriptedEventSource& DoubleClickAt(int x, int y);
     ScriptedEventSource& MoveToPoint(int x, int y);
     ScriptedEventSource& Press(int x, int y, MouseButton button = MouseButton::Left);
     ScriptedEventSource& Release(int x, int y, MouseButton button = MouseButton::Left);

@@ -10,6 +10,8 @@
 #include "shell/ScreenLook.h"
 #include "story/Tutorial.h"
 
+#include <algorithm>
+
 namespace {
 // The tutorial's panels are green, so they read as the game's guide rather than part of a screen.
 constexpr Color TutorialGreen{18, 70, 34};
@@ -106,7 +108,37 @@ void TutorialPanel::CancelTutorialClick()
     AskEndTutorial();
 }
 
-void PointClickMarker(Image& marker, Timer& blink, const Control& target)
+namespace {
+// How far past the marker's side its tip points: a marker touching its target points inside it.
+constexpr int TipReach = 4;
+
+// The marker pictures by arrow, after the layout's prefix; the placeholder's caption shows the arrow too.
+struct ArrowLook {
+    MarkerArrow arrow;
+    const char* picture;
+    const char* caption;
+};
+constexpr ArrowLook ArrowLooks[] = {
+    {MarkerArrow::Down, "TutorialArrow.jpg", "▼"},
+    {MarkerArrow::Up, "TutorialArrowUp.jpg", "▲"},
+    {MarkerArrow::Left, "TutorialArrowLeft.jpg", "◀"},
+    {MarkerArrow::Right, "TutorialArrowRight.jpg", "▶"},
+};
+constexpr const char* ArrowStem = "TutorialArrow";
+
+void TurnArrow(Image& marker, MarkerArrow arrow)
+{
+    const std::string& name = marker.PictureName();
+    const std::string prefix = name.substr(0, std::min(name.rfind(ArrowStem), name.size()));
+    for (const ArrowLook& look : ArrowLooks)
+        if (look.arrow == arrow) {
+            if (name != prefix + look.picture) marker.SetPicture(prefix + look.picture);
+            marker.SetCaption(look.caption);
+        }
+}
+} // namespace
+
+void PointClickMarker(Image& marker, Timer& blink, const Control& target, MarkerSide side)
 {
     // Bounds are relative to the parent: add up the chain to reach the form's coordinates.
     Point place{target.Left(), target.Top()};
@@ -115,12 +147,49 @@ void PointClickMarker(Image& marker, Timer& blink, const Control& target)
         place.y += parent->Top();
     }
     const Rect& size = marker.Bounds();
-    const int left = place.x + (target.Bounds().w - size.w) / 2;
-    const int top = place.y >= size.h ? place.y - size.h : place.y + target.Bounds().h;
-    marker.SetBounds({left, top, size.w, size.h});
+    const Rect& aim = target.Bounds();
+    Point at{place.x + (aim.w - size.w) / 2, place.y + (aim.h - size.h) / 2};
+    MarkerArrow arrow = MarkerArrow::Down;
+    switch (side) {
+    case MarkerSide::Above:
+        at.y = place.y >= size.h ? place.y - size.h : place.y + aim.h;
+        arrow = place.y >= size.h ? MarkerArrow::Down : MarkerArrow::Up;
+        break;
+    case MarkerSide::Right:
+        at.x = place.x + aim.w;
+        arrow = MarkerArrow::Left;
+        break;
+    case MarkerSide::Left:
+        at.x = place.x - size.w;
+        arrow = MarkerArrow::Right;
+        break;
+    }
+    TurnArrow(marker, arrow);
+    marker.SetBounds({at.x, at.y, size.w, size.h});
     marker.Show();
     marker.BringToFront();
     blink.SetEnabled(true);
+}
+
+MarkerArrow ClickMarkerArrow(const Image& marker)
+{
+    const std::string& name = marker.PictureName();
+    const size_t stem = name.rfind(ArrowStem);
+    for (const ArrowLook& look : ArrowLooks)
+        if (stem != std::string::npos && name.compare(stem, std::string::npos, look.picture) == 0) return look.arrow;
+    return MarkerArrow::Down;
+}
+
+Point ClickMarkerTip(const Image& marker)
+{
+    const Rect r = marker.ScreenRect();
+    switch (ClickMarkerArrow(marker)) {
+    case MarkerArrow::Up: return {r.x + r.w / 2, r.y - TipReach};
+    case MarkerArrow::Left: return {r.x - TipReach, r.y + r.h / 2};
+    case MarkerArrow::Right: return {r.x + r.w - 1 + TipReach, r.y + r.h / 2};
+    case MarkerArrow::Down: break;
+    }
+    return {r.x + r.w / 2, r.y + r.h - 1 + TipReach};
 }
 
 void HideClickMarker(Image& marker, Timer& blink)

@@ -54,8 +54,19 @@ private:
     std::optional<TutorialPanelRegistration> registration_;
 };
 
-// A screen's click marker put just above the middle of `target` (below it when there is no room
-// above), shown and blinking.
-void PointClickMarker(Image& marker, Timer& blink, const Control& target);
+// Which way a click marker's arrow points: from the marker towards the control to click.
+enum class MarkerArrow { Down, Up, Left, Right };
+
+// Where a marker goes beside its target: above it pointing down (below it pointing up when there
+// is no room above), or right or left of it pointing across.
+enum class MarkerSide { Above, Right, Left };
+
+// A screen's click marker put touching `target` on that side, its arrow turned to the target,
+// shown and blinking.
+void PointClickMarker(Image& marker, Timer& blink, const Control& target, MarkerSide side = MarkerSide::Above);
+// The arrow that the marker's picture shows.
+MarkerArrow ClickMarkerArrow(const Image& marker);
+// The point of the desktop the arrow's tip points at, a few pixels past the marker's side.
+Point ClickMarkerTip(const Image& marker);
 // The marker hidden and its blink stopped.
 void HideClickMarker(Image& marker, Timer& blink);

@@ -2,6 +2,8 @@
 // the blinking click markers, by screen. Only the tutorial's own units use it.
 #pragma once
 
+#include "shell/TutorialPanel.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,13 +13,15 @@ class Control;
 void ShowTravelStep(const std::string& explanation, const std::string& instruction);
 void PointTravelMarker(const Control& target, int marker = 1);
 void PointTravelMarker(const std::string& controlName, int marker = 1);
-// At a location of the system map: 50 pixels right of it, marker 2 a further `shiftLeft` pixels
-// to the left.
-void PointTravelMarkerAtLocation(int32_t system, int32_t location, int marker = 1, int shiftLeft = 0);
+// At a location's picture on the system map, beside it on that side.
+void PointTravelMarkerAtLocation(int32_t location, int marker = 1, MarkerSide side = MarkerSide::Right);
 // Both markers hidden and stopped, panel and minimized panel hidden.
 void HideTravelStep();
 
-// The trade window: its marker, its instructions on the travel screen's panel.
+// The trade window: its marker, its instructions on the travel screen's panel. The window cannot
+// be dragged during the tutorial, so the step puts it beside the panel, whose "Cancel tutorial"
+// it would otherwise cover.
+void ShowTradeStep(const std::string& explanation, const std::string& instruction);
 void PointTradeMarker(const std::string& controlName);
 void HideTradeStep();
 

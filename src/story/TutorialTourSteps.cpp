@@ -36,7 +36,7 @@ void BeginTutorialStep20()
                    "take a look at some other important parts of the game. For example: Let´s land on a planet!",
                    "Fly to the planet " + LocationTexts[system][LandingLocation][Loc::TextName] +
                        " by double-clicking on it.");
-    PointTravelMarkerAtLocation(system, LandingLocation);
+    PointTravelMarkerAtLocation(LandingLocation);
     TutorialStep = 20;
 }
 

@@ -27,9 +27,8 @@ constexpr int32_t Supplies = 1;
 constexpr int32_t LeastSuppliesStock = 10;
 constexpr int32_t CheapSuppliesPrice = 50;
 constexpr int32_t DearSuppliesPrice = 150;
-// The start system whose selling place lies so far right that the marker points from the left.
+// The start system whose selling place lies so far right that the second marker points from the left.
 constexpr int32_t SystemWithMarkerFromTheLeft = 30;
-constexpr int SecondMarkerShift = 150;
 // The prepared mission: a pirate of ship type 24 near the system's sun, in offer slot 2.
 constexpr int32_t PreparedOfferSlot = 2;
 constexpr int32_t SunLocation = 1;
@@ -107,7 +106,7 @@ void BeginTutorialStep5()
     int32_t& stock = LocationStock[system][PlayerShip[Ship::Location]][Supplies];
     if (stock < LeastSuppliesStock) stock = LeastSuppliesStock;
     PrepareSuppliesPrices();
-    ShowTravelStep("Good. On the window that has popped up you can buy or sell goods. Click on the different goods to "
+    ShowTradeStep("Good. On the window that has popped up you can buy or sell goods. Click on the different goods to "
                    "select them, choose a quantity and click on \"Buy\". Alternatively you can fill your whole cargo "
                    "bay automatically by selecting a good and clicking on \"Buy all\".",
                    "Click on \"Supplies\" and buy at least one unit of this kind of good.");
@@ -144,9 +143,9 @@ void BeginTutorialStep6()
                    "Double-click on the location " + LocationTexts[system][selling][Loc::TextName] +
                        " to start travelling.");
     if (system == SystemWithMarkerFromTheLeft)
-        PointTravelMarkerAtLocation(system, selling, 2, SecondMarkerShift);
+        PointTravelMarkerAtLocation(selling, 2, MarkerSide::Left);
     else
-        PointTravelMarkerAtLocation(system, selling);
+        PointTravelMarkerAtLocation(selling);
     TutorialStep = 6;
 }
 
@@ -158,7 +157,7 @@ void BeginTutorialStep7()
     PricesKnownLocations[SellingLocation()] = 1;
     RefreshTradeWindow();
     Form33->BringToFront();
-    ShowTravelStep("Now you are just one step away from making your first profit! Just click on \"Sell all\" and see "
+    ShowTradeStep("Now you are just one step away from making your first profit! Just click on \"Sell all\" and see "
                    "the cash flowing in.",
                    "Click on the \"Sell all\" button on the trade popup screen.");
     PointTradeMarker("Popup_Trade_Interface10");
@@ -170,7 +169,7 @@ void EndTutorialStep7() { HideTradeStep(); }
 void BeginTutorialStep8()
 {
     PlayRewardSound();
-    ShowTravelStep("Congratulations! You made your first profit. If you choose to become a trader you will want to "
+    ShowTradeStep("Congratulations! You made your first profit. If you choose to become a trader you will want to "
                    "expand your business to expensive goods and other star systems. Drosking contraband works "
                    "similarly, however you can only buy them at pirate hideouts (which you first need to find - "
                    "Hint: Visit the local bar!).",
@@ -244,7 +243,7 @@ void BeginTutorialStep12()
               "displayed by a yellow target lock. To fly to this location (and fulfill this mission) you have to "
               "double-click on the target lock.";
     ShowTravelStep(explanation, "Double-click on the \"Sun\" to start travelling to the mission objective.");
-    PointTravelMarkerAtLocation(ShipsSystem(), SunLocation);
+    PointTravelMarkerAtLocation(SunLocation);
     TutorialStep = 12;
 }
 

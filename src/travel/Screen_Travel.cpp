@@ -31,8 +31,9 @@ constexpr Rect HotCornerBounds{0, 0, 17, 16};
 constexpr Rect StoryButtonBounds{800, 12, 104, 30};
 constexpr Rect OptionsPanelBounds{263, 174, 220, 260};
 constexpr Rect DescriptionPanelBounds{650, 60, 250, 300};
-constexpr Rect TutorialPanelBounds{16, 330, 260, 230};
-constexpr Point TutorialMinimizedAt{16, 506};
+// Tall enough for the longest explanation of the trade lesson, and clear of the icons below.
+constexpr Rect TutorialPanelBounds{16, 224, 260, 310};
+constexpr Point TutorialMinimizedAt{16, 474};
 constexpr Rect ClickMarkerSize{0, 0, 36, 36};
 constexpr int MarkerBlinkMs = 1000;
 constexpr const char* BackgroundStem = "TravelScreen_Interface1";

@@ -1,5 +1,6 @@
 #include "support/FreshProgram.h"
 
+#include "combat/EncounterStandIn.h"
 #include "platform/Application.h"
 #include "platform/Picture.h"
 #include "platform/ScreenSize.h"
@@ -36,5 +37,6 @@ void FreshProgramAfterEachTest::OnTestEnd(const testing::TestInfo&)
     InfoWindowShowsStory = 0;
     CombatEvent.fill(0);  // not saved: a fight's special event would show its intro in the next test's fight
     LargeLayout = 0;  // a setting, not game state: tests of the large layout switch it on for themselves
+    ReplaceEncounterCombat({});  // a test's stand-in for the fights would decide the next test's fights
     ResetRandomToProgramStart();
 }

@@ -1,0 +1,138 @@
+#include "tutorial/TutorialPlay.h"
+
+#include "combat/CombatState.h"
+#include "combat/Screen_ShipCombat.h"
+#include "combat/TurnRules.h"
+#include "crew/Screen_SelectNewAbility.h"
+#include "platform/Application.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Screenshot.h"
+#include "platform/Timer.h"
+#include "shell/TutorialPanel.h"
+#include "state/GameData_Skills.h"
+#include "state/Variables.h"
+#include "state/records/ShipRecord.h"
+#include "trade/Screen_Missions.h"
+#include "trade/Screen_TradeScreenMoveable.h"
+#include "travel/Screen_Travel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+// Each screen's markers with the timers that blink them.
+struct MarkerName {
+    const char* marker;
+    const char* blink;
+};
+constexpr MarkerName MarkerNames[] = {{"TutorialClick_Panel", "TutorialTimer1"}, {"TutorialClick_Panel2", "TutorialTimer2"}};
+
+bool PlayersTurn() { return PlayerShip[Ship::ActionPoints] != NotPlayersTurn && !CombatDecided(); }
+} // namespace
+
+Image& ShownClickMarker()
+{
+    std::vector<Image*> shown;
+    for (Form* form : std::vector<Form*>{TravelScreenInUse(), Form33, Form13, CombatScreenInUse()}) {
+        if (form == nullptr || !form->Visible()) continue;
+        for (const MarkerName& name : MarkerNames) {
+            auto* marker = dynamic_cast<Image*>(form->FindControl(name.marker));
+            const Timer* blink = form->FindTimer(name.blink);
+            if (marker != nullptr && blink != nullptr && blink->Enabled()) shown.push_back(marker);
+        }
+    }
+    if (shown.size() != 1)
+        throw std::runtime_error("the tutorial shows " + std::to_string(shown.size()) + " click markers at step " +
+                                 std::to_string(TutorialStep));
+    return *shown.front();
+}
+
+void TutorialPlay::SetUp()
+{
+    const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
+    CareerPlay::SetUp();
+    script.SetIdlePolicy([this, answerBoxes, playSteps = script.GetIdlePolicy()](ScriptedEventSource& source) {
+        if (answerBoxes(source)) return true;
+        // A promotion offers a new ability; the captain chooses later.
+        if (Application::Instance().TopModalForm() == Form17) {
+            source.Call([] { Form17->Close(); });
+            return true;
+        }
+        TForm15* combat = CombatScreenInUse();
+        if (combat->Visible() && Application::Instance().TopModalForm() == combat) {
+            // The enemy's turn and the combat's end run on the combat's timers.
+            if (!PlayersTurn()) return false;
+            if (fighting_) return FightOn(source);
+        }
+        fighting_ = false;
+        return playSteps(source);
+    });
+}
+
+bool TutorialPlay::FightOn(ScriptedEventSource& source)
+{
+    TForm15& screen = *CombatScreenInUse();
+    const int32_t points = PlayerShip[Ship::ActionPoints];
+    // A press on the guns that changed nothing ends the turn.
+    const bool refused = lastShot_ == std::pair{CombatTurn, points};
+    const bool fire = points >= GetPlayerSkillApCost(Skill::FireGuns) && !refused;
+    lastShot_ = fire ? std::pair{CombatTurn, points} : std::pair{-1, 0};
+    source.Click(fire ? static_cast<Control&>(*screen.AbilityButton[BarSlot::Guns]) : *screen.Interface5);
+    return true;
+}
+
+Point TutorialPlay::AimAtMarker()
+{
+    const Image& marker = ShownClickMarker();
+    const Point tip = ClickMarkerTip(marker);
+    const Control* aim = marker.Owner().ControlAt(tip.x, tip.y);
+    lastAim_ = marker.Owner().Name + "." + (aim != nullptr ? aim->Name : "(nothing)");
+    for (const Form* form : Application::Instance().Forms())
+        if (form != &marker.Owner() && form->Visible() && form->ScreenRect().Contains(tip.x, tip.y))
+            lastAim_ += ", where " + form->Name + " lies too";
+    // What the player sees at each marked step, for a look at the markers.
+    const std::string layout = LargeLayout == 1 ? "_big" : "";
+    if (PicturePtr shot = CaptureScreen())
+        SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) /
+                           ("tutorial_step" + std::to_string(TutorialStep) + layout + ".bmp"));
+    return tip;
+}
+
+TutorialPlay& TutorialPlay::ClickMarker()
+{
+    Then([this] {
+        const Point tip = AimAtMarker();
+        script.ClickAt(tip.x, tip.y);
+    });
+    return *this;
+}
+
+TutorialPlay& TutorialPlay::DoubleClickMarker()
+{
+    Then([this] {
+        const Point tip = AimAtMarker();
+        script.DoubleClickAt(tip.x, tip.y);
+    });
+    return *this;
+}
+
+TutorialPlay& TutorialPlay::ExpectStep(int32_t step)
+{
+    // A step that did not come stops the play: the rest would only fail after it.
+    Then([this, step] {
+        if (TutorialStep != step)
+            throw std::runtime_error("the tutorial is at step " + std::to_string(TutorialStep) + " instead of " +
+                                     std::to_string(step) + "; the last marker pointed at " + lastAim_);
+    });
+    return *this;
+}
+
+TutorialPlay& TutorialPlay::FightToTheEnd()
+{
+    Then([this] { fighting_ = true; });
+    return *this;
+}
