@@ -1,17 +1,22 @@
 #include "careers/MilitaryPlay.h"
 
 #include "combat/CombatState.h"
+#include "combat/EffectSlots.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipWavesAttacking.h"
 #include "combat/TurnRules.h"
+#include "crew/CrewCombat.h"
+#include "crew/Screen_CrewCombat.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/MessageBoxBase.h"
+#include "state/GameData_Equipment.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
+#include "state/records/CrewCombatAreasRecord.h"
 #include "state/records/ShipRecord.h"
 
 #include <vector>
@@ -19,6 +24,22 @@
 namespace {
 
 bool PlayersTurn() { return PlayerShip[Ship::ActionPoints] != NotPlayersTurn && !CombatDecided(); }
+
+bool EnemyShieldsBoardable()
+{
+    const int32_t most =
+        GetMaxShields(EnemyShip[Ship::ShipClass], EnemyShip[Ship::EngineType], EnemyShip[Ship::CargoUpgrade]);
+    return EnemyShip[Ship::Shields] <= most / 4;
+}
+
+// The button of the skill bar's first page that shows the skill, or 0.
+int BarButtonOf(int32_t skill)
+{
+    if (SkillBarPage != 0) return 0;
+    for (int button = BarSlot::FirstRandom; button <= BarSlot::LastRandom; ++button)
+        if (SkillBar[button] == skill) return button;
+    return 0;
+}
 
 // The question of the combat screen when a turn ends with action points left.
 bool AskedToEndTheTurn(const Form* top)
@@ -52,6 +73,7 @@ void MilitaryPlay::SetUp()
             source.Click(static_cast<const MessageBoxForm*>(top)->ButtonPicture(1));
             return true;
         }
+        if (top == Form22) return FightCrewCombat(source);
         if (top == Form17 && !skillChoices.empty()) return ChooseSkill(source);
         if (top == Form28) return FightFleetBattle(source);
         return careerSteps(source);
@@ -65,14 +87,32 @@ bool MilitaryPlay::FightOnCombatScreen(ScriptedEventSource& source)
     if (!PlayersTurn()) return false;
     const int32_t points = PlayerShip[Ship::ActionPoints];
     const bool refused = lastPressTurn_ == CombatTurn && lastPressPoints_ == points;
-    if (refused || points < GetPlayerSkillApCost(Skill::FireGuns)) {
+    const bool stunned = FindPlayerEffect(Skill::Emp) > 0 || FindPlayerEffect(Skill::Emp2) > 0;
+    const bool boarding = boardEnemies && (stunned || EnemyShieldsBoardable());
+    int button = 0;  // none: "End this turn"
+    if (!refused && boarding && points >= GetPlayerSkillApCost(Skill::BoardingShip))
+        button = BarButtonOf(Skill::BoardingShip);  // when the bar shows it this turn
+    else if (!refused && !boarding && points >= GetPlayerSkillApCost(Skill::FireGuns))
+        button = BarSlot::Guns;
+    if (button == 0) {
         lastPressTurn_ = -1;
-        source.Click(*screen.Label1);  // "End this turn"
+        source.Click(*screen.Label1);
     } else {
         lastPressTurn_ = CombatTurn;
         lastPressPoints_ = points;
-        source.Click(*screen.AbilityButton[BarSlot::Guns]);
+        source.Click(*screen.AbilityButton[size_t(button)]);
     }
+    return true;
+}
+
+bool MilitaryPlay::FightCrewCombat(ScriptedEventSource& source)
+{
+    if (CrewCombatPhase != CrewPhase::ChoosingArea) {
+        source.Click(*Form22->Interface17);  // standard attack
+        return true;
+    }
+    const bool corridorsHeld = CrewCombatAreas[ShipArea::Corridors] == CrewArea::HeldByEnemy;
+    source.Click(*Form22->ShipPosition[size_t(corridorsHeld ? ShipArea::Corridors : ShipArea::Bridge)]);
     return true;
 }
 

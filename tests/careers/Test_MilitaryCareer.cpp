@@ -1,13 +1,15 @@
 // A fleet officer's career played through the real screens: a new game from the start menu, a
 // pirate too strong for a new captain and the life it costs, the game saved and loaded, the
 // missions of the board won and lost on the combat screen, two promotions with their ceremonies and
-// skill choices, a siege of the home system broken by a strike fought as a fleet battle, and the
-// retirement into the high-score table. The seeds, set before each fight, fix its outcome.
+// skill choices, a boarding lost on the crew combat screen, a siege of the home system broken by a
+// strike fought as a fleet battle, and the retirement into the high-score table. The seed set
+// before each fight fixes its outcome.
 #include "careers/MilitaryPlay.h"
 
 #include "combat/CombatLog.h"
 #include "combat/CombatState.h"
 #include "combat/FleetBattle.h"
+#include "crew/CrewCombat.h"
 #include "platform/Image.h"
 #include "shell/Screen_StartMenu.h"
 #include "simulation/MissionKinds.h"
@@ -24,6 +26,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "trade/Screen_Missions.h"
+#include "trade/Screen_Planet.h"
 #include "travel/Screen_Travel.h"
 
 #include <filesystem>
@@ -41,7 +44,9 @@ constexpr uint64_t FirstMissionSeed = 1;
 constexpr uint64_t SecondMissionSeed = 21;
 constexpr uint64_t ThirdMissionSeed = 1;
 constexpr uint64_t FourthMissionSeed = 10;
+constexpr uint64_t BoardingSeed = 7;
 constexpr uint64_t StrikeSeed = 4;
+constexpr int32_t CorvetteSize = 2;  // fighters cannot be boarded
 // Promotions come at levels 4 and 7.
 constexpr int32_t LevelBeforePromotion = 3;
 constexpr int32_t LevelBeforeSecondPromotion = 6;
@@ -109,16 +114,16 @@ protected:
 
     // Takes the search-and-destroy mission of the board against the weakest enemy in the ship's
     // system and flies to its target, where the enemy waits.
-    void HuntForTheBoard(uint64_t seed)
+    void HuntForTheBoard(uint64_t seed, int32_t smallestSize = 1)
     {
         Click(*TravelScreenInUse()->TravelIcon[TravelIconMissions]);
-        Then([this] {
+        Then([this, smallestSize] {
             const int32_t system = PlayerShip[Ship::System];
             int32_t chosen = 0;
             for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
                 const TDataRow& m = MissionBoards[system][slot];
                 if (m[Mission::Present] > 0 && m[Mission::Kind] == MissionKind::SearchAndDestroy &&
-                    m[Mission::TargetSystem] == system &&
+                    m[Mission::TargetSystem] == system && GetShipSizeClass(m[Mission::EnemyClass]) >= smallestSize &&
                     (chosen == 0 || EnemyShields(m) < EnemyShields(MissionBoards[system][chosen])))
                     chosen = slot;
             }
@@ -146,10 +151,12 @@ protected:
 TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
 {
     const std::filesystem::path saved = user.UserFolder() / "officer.vg2";
+    int32_t homePlanet = 0;
     SeedRandom(NewGameSeed);
     NewCaptain("Interface4", FleetOfficer);
     Then([&] {
         at = Milestone::Now();
+        homePlanet = at.location;
         EXPECT_EQ(at.date, 1);
         EXPECT_EQ(at.shipClass, Paladin);
         EXPECT_EQ(Player[PlayerF::Faction], Fac::Federation);
@@ -247,10 +254,26 @@ TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
         at = Milestone::Now();
     });
 
+    // A corvette of the board boarded once its shields are down: his crew fights on the crew combat
+    // screen and is wiped out, and a ship without its crew is lost.
+    Then([&] { boardEnemies = true; });
+    HuntForTheBoard(BoardingSeed, CorvetteSize);
+    Then([&] {
+        boardEnemies = false;
+        EXPECT_NE(CombatLogText().find("Boarding - You attempt to board the enemy ship."), std::string::npos)
+            << CombatLogText();
+        EXPECT_EQ(LastBoardingEnd, BoardingEnd::CrewLost);
+        EXPECT_TRUE(Shown("FMessage3", "Defeat!"));
+        EXPECT_EQ(ActiveMission[Mission::Present], 0) << "the mission fails with the ship";
+        EXPECT_EQ(Player[PlayerF::Lives], at.lives - 1);
+        EXPECT_EQ(PlayerShip[Ship::InPlay], 1);
+        at = Milestone::Now();
+    });
+
     // The Dedivez besiege the home system. The war of this run besieges other systems (its news tell
     // of them), not this one in the weeks played: the siege is set as the war would bring it, a
-    // third of its length gone and the attacker well ahead. So is the officer's battleship with
-    // the skill to command a fleet, which a captain reaches in years rather than weeks.
+    // third of its length gone and the attacker well ahead. So is the officer's crewed battleship
+    // with the skill to command a fleet, which a captain reaches in years rather than weeks.
     Then([&] {
         TDataRow& home = StarSystems[PlayerShip[Ship::System]];
         ASSERT_EQ(home[Sys::Owner], Fac::Federation);
@@ -262,6 +285,7 @@ TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
         home[Sys::SiegeDaysWonDefender] = 9;
         PlayerShip[Ship::ShipClass] = ABattleship();
         PlayerShip[Ship::Shields] = GetShipMaxShields(PlayerShip[Ship::ShipClass], PlayerSide);
+        PlayerShip[Ship::Crewmen] = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::MinCrew);
         PlayerAbilities[Ability::FleetControl] = 1;
         at = Milestone::Now();
     });
@@ -284,8 +308,12 @@ TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
         at = Milestone::Now();
     });
 
-    // He retires at the bar of the planet he is at, into the high-score table.
-    Then([&] { script.DoubleClick("Form2", "Pic_Planet" + std::to_string(PlayerShip[Ship::Location])); });
+    // He retires at the bar of the planet where he began, into the high-score table.
+    // The first double-click flies there, the next lands; a story met on landing may end a visit.
+    for (int click = 0; click < 3; ++click)
+        Then([&] {
+            if (!Form6->Visible()) script.DoubleClick("Form2", "Pic_Planet" + std::to_string(homePlanet));
+        });
     Click("Form6", "Interface9");  // the bar
     Then([&] { boxes.Answer("FMessage4", 1); });  // "Retire?"
     Click("Form20", "Interface6");
