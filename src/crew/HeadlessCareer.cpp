@@ -15,6 +15,7 @@
 #include "state/TradeGoods.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
+#include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "travel/FlightDays.h"
@@ -197,10 +198,13 @@ private:
 
     CareerDestination Trade()
     {
-        if (TakeTransportMission()) Tell("mission accepted");
         const std::array<int32_t, GoodSlots> before = Cargo();
         const int32_t credits = Player[PlayerF::Credits];
-        const CareerDestination sale = TradeAtMarket();
+        SellCargo();
+        if (TakeTransportMission()) Tell("mission accepted: " + std::to_string(ActiveMission[Mission::Quantity]) + " " +
+                                         GoodNames[ActiveMission[Mission::Good]] + " to location " +
+                                         std::to_string(ActiveMission[Mission::TargetLocation]));
+        const CareerDestination sale = BuyCargo();
         TellBoxes();
         for (const bool sales : {true, false})
             for (int32_t good = FirstTradeGood; good <= LastTradeGood; ++good) {
