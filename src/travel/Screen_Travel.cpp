@@ -151,16 +151,6 @@ void TForm2::TutorialTimer2Timer(Timer&)
     if (TutorialActive == 1) TutorialClick_Panel2->SetVisible(!TutorialClick_Panel2->Visible());
 }
 
-void TForm2::ShowClickMarker(Point normalPlace, int marker)
-{
-    Image* picture = marker == 2 ? TutorialClick_Panel2 : TutorialClick_Panel;
-    const Point place = Layout().Scale(normalPlace);
-    picture->SetLeft(place.x);
-    picture->SetTop(place.y);
-    picture->Show();
-    (marker == 2 ? TutorialTimer2 : TutorialTimer1)->SetEnabled(true);
-}
-
 void TForm2::HideTutorial()
 {
     for (Timer* blink : {TutorialTimer1, TutorialTimer2}) blink->SetEnabled(false);

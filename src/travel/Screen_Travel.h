@@ -128,9 +128,6 @@ public:
     void TutorialTimer1Timer(Timer&);
     void TutorialTimer2Timer(Timer&);
 
-    // Puts click marker 1 or 2 at a place given in coordinates of the normal layout and starts
-    // its blinking.
-    void ShowClickMarker(Point normalPlace, int marker = 1);
     // Hides the tutorial's panels and marker and stops the blinking.
     void HideTutorial();
 

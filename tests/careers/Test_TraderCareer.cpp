@@ -1,30 +1,39 @@
-// A trader's career played through the real screens from the start menu: trade runs between
-// systems planned on the prices the trader can see, and a supply mission from a mission board
-// delivered in loads.
+// A trader's career played through the real screens, from the start menu to the high-score table:
+// trade runs between systems planned on the prices the trader can see, a supply mission from a
+// mission board delivered in loads, a freighter from a shipyard and a better engine from an
+// equipment dealer, a game saved and loaded on the way, and retirement at a spaceport bar.
 #include "careers/CareerPlay.h"
 
 #include "combat/EncounterStandIn.h"
+#include "crew/Screen_HighScores.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "crew/SkillTree.h"
-#include "platform/Image.h"
 #include "platform/Application.h"
+#include "platform/Image.h"
 #include "platform/ScriptedEventSource.h"
+#include "ships/EquipmentOffers.h"
+#include "ships/EquipmentUpgrade.h"
+#include "ships/Screen_ShipPurchase.h"
 #include "shell/Screen_StartMenu.h"
+#include "simulation/MissionKinds.h"
+#include "state/GameData_Ships.h"
+#include "state/Money.h"
 #include "state/TradeGoods.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
+#include "state/records/HighScoreRecord.h"
 #include "state/records/LocationRecord.h"
+#include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "simulation/MissionKinds.h"
-#include "state/records/MissionRecord.h"
 #include "trade/Screen_Missions.h"
-#include "trade/Screen_TradeScreenMoveable.h"
+#include "trade/Screen_Planet.h"
 #include "travel/Screen_Travel.h"
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +42,6 @@
 namespace {
 
 constexpr int32_t TraderProfession = 1;
-constexpr int32_t LastLegalGood = 12;
 // A good is worth carrying when the market over there pays this many percent more.
 constexpr int32_t SmallestMarginPercent = 8;
 // Steps queued for one journey: two per system passed (to the wormhole, through it) and the
@@ -41,6 +49,10 @@ constexpr int32_t SmallestMarginPercent = 8;
 constexpr int JourneySteps = 24;
 // Markets a load for the supply mission may call at before it sets out.
 constexpr int SupplyBuyingStops = 5;
+// What the trader saves up before the shipyard, and keeps after it for a cargo.
+constexpr int32_t FreighterFund = 650'000;
+constexpr int32_t CargoReserve = 100'000;
+constexpr int32_t EngineFund = 450'000;
 // How far a trade run goes to sell.
 constexpr int32_t TradeRunJumps = 2;
 
@@ -211,6 +223,17 @@ TradePlan PlanTradeRun()
             if (plan.expectedGain > best.expectedGain) best = plan;
         }
     }
+    if (best.sellIn != 0) return best;
+    // Nothing pays from here: the trader moves on empty to the nearest safe system.
+    best.buyAt = {here, PlayerShip[Ship::Location]};
+    int32_t nearest = 0;
+    for (int32_t there = 1; there <= LastSystem; ++there) {
+        const int32_t jumps = Jumps(here, there);
+        if (jumps >= 1 && SafeSystem(there) && BestMarketFor(there) != 0 && (nearest == 0 || jumps < nearest)) {
+            nearest = jumps;
+            best.sellIn = there;
+        }
+    }
     return best;
 }
 
@@ -365,7 +388,7 @@ protected:
                 script.Click("Form33", "GoodPrice" + std::to_string(good)).Click("Form33", "BuyAllLabel");
         });
         Step([this, run] {
-            EXPECT_LT(Player[PlayerF::Credits], run->credits) << "bought nothing";
+            EXPECT_TRUE(run->plan.goods.empty() || Player[PlayerF::Credits] < run->credits) << "bought nothing";
             tradePaid += run->credits - Player[PlayerF::Credits];
         });
         Press("Form33", "CloseLabel");
@@ -435,6 +458,81 @@ protected:
         });
     }
 
+    // Lands at the planet where the ship is: the planet screen.
+    void Land()
+    {
+        Step([this] { script.DoubleClick("Form2", "Pic_Planet" + std::to_string(PlayerShip[Ship::Location])); });
+        Step([] { Require(Form6->Visible(), "the planet screen did not open"); });
+    }
+
+    // At the shipyard of the planet screen: the ship with the largest hold that leaves the reserve
+    // for a cargo, taking the old ship in.
+    void BuyBiggerShip()
+    {
+        Press("Form6", "Interface7");
+        Step([this] {
+            int32_t chosen = 0;
+            int32_t bestCargo = PlayerShip[Ship::CargoCapacity];
+            for (int32_t slot = 1; slot <= ShipyardSlots; ++slot) {
+                const int32_t type = Form19->Pic_Ship[size_t(slot)]->Tag;
+                if (type == 0 || CheckShipPurchase(type) != ShipPurchaseRefusal::None) continue;
+                const int32_t cargo = GetShipClassValue(type, ShipAttr::Cargo);
+                if (cargo > bestCargo && ShipPurchaseBalance(type) <= Player[PlayerF::Credits] - CargoReserve) {
+                    chosen = slot;
+                    bestCargo = cargo;
+                }
+            }
+            Require(chosen > 0, "the shipyard has no bigger hold for " + std::to_string(Player[PlayerF::Credits]));
+            shipBought = Form19->Pic_Ship[size_t(chosen)]->Tag;
+            shipBalance = ShipPurchaseBalance(shipBought);
+            boxes.Answer("FMessage4", 1);
+            script.Click(*Form19->Pic_Ship[size_t(chosen)]).Click("Form19", "Label35");
+        });
+        Press("Form19", "Label36");
+    }
+    int32_t shipBought = 0;
+    int32_t shipBalance = 0;  // the price less what the old ship fetched
+
+    // At the equipment dealer of the planet screen: the dearest engine the purse allows after the
+    // reserve, for shorter flights.
+    void UpgradeEngine()
+    {
+        Press("Form6", "Interface8");
+        Step([this] {
+            const UpgradeOptions options = GetUpgradeOptions(EquipmentCategory::Engine);
+            int32_t chosen = 0;
+            for (int32_t option = 1; option <= UpgradeOptionCount; ++option) {
+                const int32_t item = options[size_t(option - 1)];
+                if (item == NoUpgradeOption || CheckUpgrade(EquipmentCategory::Engine, item) != UpgradeRefusal::None) continue;
+                const int32_t cost = UpgradeCost(EquipmentCategory::Engine, item);
+                if (cost <= Player[PlayerF::Credits] - CargoReserve &&
+                    (chosen == 0 || cost > UpgradeCost(EquipmentCategory::Engine, options[size_t(chosen - 1)])))
+                    chosen = option;
+            }
+            Require(chosen > 0, "the dealer has no engine to upgrade to");
+            engineBought = options[size_t(chosen - 1)];
+            enginePrice = UpgradeCost(EquipmentCategory::Engine, engineBought);
+            script.Click("Form16", "Upgrade_Engine")
+                .Click("Form16", "Label27")
+                .Click("Form16", "UpgradeOption" + std::to_string(chosen))
+                .Click("Form16", "Label29");
+        });
+        // The popup covers the dealer's buttons.
+        Press("Form16", "Label31");
+        Press("Form16", "Label28");
+    }
+    int32_t engineBought = 0;
+    int32_t enginePrice = 0;
+
+    // Through the options panel's save or load button and the file dialog it opens.
+    void SaveOrLoad(const char* button, const std::filesystem::path& file)
+    {
+        PressTravelIcon(TravelIconOptions);
+        Step([this, button, file] {
+            script.Click("Form2", button).Type(file.string()).Key(Keys::Return);
+        });
+    }
+
     // The cheapest market of the ship's system for the mission's good that this load has not
     // bought at yet, other than the target (whose stock each delivery takes); when the system has
     // none, the neighbouring system of the own faction with the lowest known price for it; where
@@ -474,7 +572,7 @@ protected:
     }
 };
 
-TEST_F(TraderCareer, TradeRunsAndASupplyMissionFromANewGame)
+TEST_F(TraderCareer, FromTheStartMenuToTheHighScoreTable)
 {
     ReplaceEncounterCombat([](const EncounterAnnouncement&) {});
     int32_t startCredits = 0;
@@ -526,12 +624,109 @@ TEST_F(TraderCareer, TradeRunsAndASupplyMissionFromANewGame)
         const auto topics = boxes.Topics();
         EXPECT_NE(std::find(topics.begin(), topics.end(), "Mission completed!"), topics.end());
     });
+
+    // Trade runs until a freighter is in reach, bought at a shipyard and its hold upgraded.
+    RepeatUntil(
+        16, [] { return Player[PlayerF::Credits] >= FreighterFund; }, [this] { TradeRun(); },
+        "the runs did not earn enough for a freighter");
+    TDataRow oldShip;
+    int32_t creditsBeforeShipyard = 0;
     Then([&] {
+        oldShip = PlayerShip;
+        creditsBeforeShipyard = Player[PlayerF::Credits];
+    });
+    Land();
+    BuyBiggerShip();
+    Then([&] {
+        EXPECT_EQ(PlayerShip[Ship::ShipClass], shipBought);
+        EXPECT_NE(shipBought, oldShip[Ship::ShipClass]);
+        EXPECT_GT(PlayerShip[Ship::CargoCapacity], oldShip[Ship::CargoCapacity]);
+        EXPECT_EQ(Player[PlayerF::Credits], creditsBeforeShipyard - shipBalance);
+        EXPECT_EQ(PlayerShip[Ship::System], oldShip[Ship::System]);
+        EXPECT_EQ(PlayerShip[Ship::Location], oldShip[Ship::Location]);
+    });
+    Press("Form6", "Interface12");
+    // The bigger hold earns the better engine.
+    RepeatUntil(
+        8, [] { return Player[PlayerF::Credits] >= EngineFund; }, [this] { TradeRun(); },
+        "the freighter did not earn enough for an engine");
+    int32_t standardEngine = 0;
+    int32_t creditsBeforeDealer = 0;
+    Then([&] {
+        standardEngine = PlayerShip[Ship::EngineType];
+        creditsBeforeDealer = Player[PlayerF::Credits];
+    });
+    Land();
+    UpgradeEngine();
+    Then([&] {
+        EXPECT_NE(PlayerShip[Ship::EngineType], standardEngine);
+        EXPECT_EQ(PlayerShip[Ship::EngineType], engineBought);
+        EXPECT_EQ(Player[PlayerF::Credits], creditsBeforeDealer - enginePrice);
+    });
+    Press("Form6", "Interface12");
+
+    // Saved through the options panel, a run later loaded again, and the trade goes on from there.
+    const std::filesystem::path savedGame = user.UserFolder() / "Trader.vg2";
+    TDataRow savedShip;
+    int32_t savedCredits = 0;
+    int32_t savedDate = 0;
+    Then([&] {
+        savedShip = PlayerShip;
+        savedCredits = Player[PlayerF::Credits];
+        savedDate = GameDate;
+    });
+    SaveOrLoad("OptionsInterface3", savedGame);
+    Press("Form2", "OptionsInterface8");
+    Then([&] { EXPECT_TRUE(std::filesystem::exists(savedGame)); });
+    TradeRun();
+    Then([&] { EXPECT_GT(GameDate, savedDate); });
+    SaveOrLoad("OptionsInterface5", savedGame);
+    Press("Form2", "OptionsInterface8");
+    Then([&] {
+        EXPECT_EQ(GameDate, savedDate + 1) << "loading passes a day";
+        EXPECT_EQ(PlayerShip[Ship::System], savedShip[Ship::System]);
+        EXPECT_EQ(PlayerShip[Ship::Location], savedShip[Ship::Location]);
+        EXPECT_EQ(PlayerShip[Ship::ShipClass], savedShip[Ship::ShipClass]);
+        EXPECT_EQ(PlayerShip[Ship::CargoCapacity], savedShip[Ship::CargoCapacity]);
+        EXPECT_EQ(Player[PlayerF::Credits], savedCredits);
+    });
+    TradeRun();
+    TradeRun();
+
+    // Retirement at a spaceport bar, into the high-score table.
+    int32_t finalShip = 0;
+    int32_t finalCredits = 0;
+    Land();
+    Then([&] {
+        finalShip = PlayerShip[Ship::ShipClass];
+        finalCredits = Player[PlayerF::Credits];
+        EXPECT_GT(finalCredits, savedCredits) << "the runs after loading paid";
+        EXPECT_GT(GameDate, savedDate);
+        boxes.Clear();
+    });
+    Press("Form6", "Interface9");
+    Step([this] {
         boxes.Answer("FMessage4", 1);
-        script.CloseWindow();
+        script.Click("Form20", "Interface6");
     });
 
     Form1->Interface6Click(*Form1->Interface6);
+    EXPECT_EQ(GameEnded, 1);
+    ASSERT_GE(boxes.Count(), 3u);
+    EXPECT_EQ(boxes[0].topic, "Retire?");
+    EXPECT_NE(boxes[1].text.find("your credits ($" + FormatMoney(finalCredits) + ")"), std::string::npos) << boxes[1].text;
+    const ShownBox& table = boxes.Boxes().back();
+    ASSERT_EQ(table.box, "Form23") << "the retirement ends on the high-score table";
+    int32_t row = 0;
+    for (int32_t r = 1; r <= HighScoreRows; ++r)
+        if (HighScoreData[r][HighScore::Used] == 1 && HighScoreNames[r] == PlayerName) row = r;
+    ASSERT_EQ(row, 1) << "the captain's row heads a table that had none";
+    EXPECT_EQ(PlayerName, "Incognito");
+    EXPECT_GT(HighScoreData[row][HighScore::Score], 0);
+    EXPECT_EQ(HighScoreData[row][HighScore::Faction], Fac::Federation);
+    EXPECT_EQ(HighScoreData[row][HighScore::ShipClass], finalShip);
+    EXPECT_NE(table.text.find("1. Incognito " + FormatMoney(HighScoreData[row][HighScore::Score])), std::string::npos)
+        << table.text;
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TEST_F(ShellTest, EndingTheTutorialHidesThePanelsAndMarkersOfEveryScreen)
     Form10->Tutorial.ShowPanel();
     for (TForm2* travel : {static_cast<TForm2*>(Form2), static_cast<TForm2*>(Form2_Big)}) {
         travel->Tutorial.ShowPanel();
-        travel->ShowClickMarker({330, 512});
+        PointClickMarker(*travel->TutorialClick_Panel, *travel->TutorialTimer1, *travel->TravelIcon[1]);
     }
 
     EndTutorial();

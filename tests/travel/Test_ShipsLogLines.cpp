@@ -73,7 +73,7 @@ TEST_F(ShipsLogLines, TheSecondClickMarkerBlinksOnItsOwnTimer)
 {
     TForm2& travel = StartOn(1024, 768);
     TutorialActive = 1;
-    travel.ShowClickMarker({200, 100}, 2);
+    PointClickMarker(*travel.TutorialClick_Panel2, *travel.TutorialTimer2, *travel.TravelIcon[1]);
     EXPECT_TRUE(travel.TutorialClick_Panel2->Visible());
     EXPECT_FALSE(travel.TutorialClick_Panel->Visible());
     EXPECT_TRUE(travel.TutorialTimer2->Enabled());

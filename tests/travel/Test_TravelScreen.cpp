@@ -150,9 +150,11 @@ TEST_F(TravelScreen, TheClickMarkerBlinksOnlyWhileTheTutorialRuns)
 {
     TForm2& travel = StartOn(1600, 1000);
     TutorialActive = 1;
-    travel.ShowClickMarker({100, 40});
-    EXPECT_EQ(travel.TutorialClick_Panel->Left(), 150) << "placed in the large layout's coordinates";
-    EXPECT_EQ(travel.TutorialClick_Panel->Top(), 60);
+    const Image& icon = *travel.TravelIcon[1];
+    PointClickMarker(*travel.TutorialClick_Panel, *travel.TutorialTimer1, icon);
+    EXPECT_EQ(travel.TutorialClick_Panel->Bounds().h, 54) << "the large layout's marker";
+    EXPECT_EQ(travel.TutorialClick_Panel->Top() + 54, icon.ScreenRect().y - travel.ClientScreenRect().y)
+        << "just above the large layout's icon";
     script.Wait(1001)
         .Call([&travel] { EXPECT_FALSE(travel.TutorialClick_Panel->Visible()); })
         .Wait(1000)

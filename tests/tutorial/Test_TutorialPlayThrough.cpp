@@ -9,7 +9,10 @@
 #include "platform/ListBox.h"
 #include "platform/Panel.h"
 #include "shell/Screen_SelectStory.h"
+#include "platform/ScreenSize.h"
 #include "shell/Screen_StartMenu.h"
+#include "shell/Startup.h"
+#include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
@@ -25,6 +28,8 @@ constexpr int32_t TraderProfession = 1;
 constexpr int32_t TargetLock = 6;
 constexpr int32_t Supplies = 1;
 constexpr int32_t Medicals = 2;
+// Fixes the game's dice, so that a failure can be played again.
+constexpr uint64_t PlaySeed = 48;
 
 class TutorialPlayThrough : public TutorialPlay {
 protected:
@@ -92,7 +97,12 @@ protected:
         ClickMarker().ExpectStep(28);
         ClickMarker().Then([this] { script.Type("tutorial").Key(Keys::Return); });
         ExpectStep(28);
-        ClickMarker().ExpectStep(32);
+        // The large layout shows no marker for "Return to game".
+        if (LargeLayout == 1)
+            Click(*TravelScreenInUse()->FindControl("OptionsInterface8"));
+        else
+            ClickMarker();
+        ExpectStep(32);
         ClickMarker().ExpectStep(33);
         Click("Form39", "Interface8");
         ExpectStep(34);
@@ -148,8 +158,22 @@ private:
     }
 };
 
-TEST_F(TutorialPlayThrough, FromTheStartMenuToTheLastCongratulationsByTheMarkers)
+// The desktops of both layouts; the large one also moves the markers with its controls.
+struct Desktop {
+    const char* name;
+    int width;
+    int height;
+    uint8_t largeLayout;
+};
+
+class TutorialOnDesktop : public TutorialPlayThrough, public ::testing::WithParamInterface<Desktop> {};
+
+TEST_P(TutorialOnDesktop, FromTheStartMenuToTheLastCongratulationsByTheMarkers)
 {
+    OverrideScreenSize(GetParam().width, GetParam().height);
+    StartUp();
+    ASSERT_EQ(LargeLayout, GetParam().largeLayout);
+    SeedRandom(PlaySeed);
     Click("Form1", "Interface5");
     CaptainScreens();
     TradeLesson();
@@ -162,5 +186,9 @@ TEST_F(TutorialPlayThrough, FromTheStartMenuToTheLastCongratulationsByTheMarkers
     Then([] { Form1->Close(); });
     Form1->ShowModal();
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, TutorialOnDesktop,
+                         ::testing::Values(Desktop{"Normal", 1024, 768, 0}, Desktop{"Large", 1600, 1000, 1}),
+                         [](const ::testing::TestParamInfo<Desktop>& info) { return std::string(info.param.name); });
 
 } // namespace
