@@ -81,9 +81,10 @@ int main(int argc, char** argv)
     for (long i = 0; i < options.careers; ++i) {
         setup.seed = options.seed + static_cast<uint64_t>(i);
         const HeadlessCareerResult career = RunHeadlessCareer(setup);
-        std::printf("seed %llu: %-13s %-10s after %5d days, $ %9d, rank %d, score %d\n",
+        std::printf("seed %llu: %-13s %-10s after %5d days, $ %9d, rank %d, score %d (%d combats, %d missions)\n",
                     static_cast<unsigned long long>(setup.seed), ProfessionName(career.profession),
-                    DescribeCareerOutcome(career.outcome), career.days, career.credits, career.rank, career.score);
+                    DescribeCareerOutcome(career.outcome), career.days, career.credits, career.rank, career.score,
+                    career.combats, career.missionsCompleted);
         if (career.outcome == CareerOutcome::Stuck) std::printf("    %s\n", career.stuckReason.c_str());
         std::fflush(stdout);
         ++outcomes[DescribeCareerOutcome(career.outcome)];

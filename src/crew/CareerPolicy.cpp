@@ -53,9 +53,10 @@ bool TransportMissionActive()
            (kind == MissionKind::Transport || kind == MissionKind::Supply || kind == MissionKind::CombatTransport);
 }
 
+// A transport goes in as many trips as the hold needs: any load aboard is on its way.
 bool MissionGoodsAboard()
 {
-    return TransportMissionActive() && PlayerCargo[ActiveMission[Mission::Good]] >= ActiveMission[Mission::Quantity];
+    return TransportMissionActive() && PlayerCargo[ActiveMission[Mission::Good]] > 0;
 }
 
 // The systems one jump away, or none for a ship without jump engines.
@@ -73,21 +74,6 @@ void Sell(int32_t good, int32_t units)
     SelectedGood = good;
     TradeQuantity = units;
     SellGoods();
-}
-
-// Sells everything aboard but the goods a transport mission still has to deliver elsewhere.
-void SellCargo()
-{
-    const bool missionTarget = TransportMissionActive() && ActiveMission[Mission::TargetSystem] == Here() &&
-                               ActiveMission[Mission::TargetLocation] == At();
-    if (missionTarget) {
-        SellAllGoods();
-        return;
-    }
-    for (int32_t good = FirstTradeGood; good <= LastTradeGood; ++good) {
-        if (PlayerCargo[good] <= 0 || (TransportMissionActive() && good == ActiveMission[Mission::Good])) continue;
-        Sell(good, PlayerCargo[good]);
-    }
 }
 
 // Units of `good` the ship can buy here: the stock, the free hold and the credits allow them.
@@ -164,10 +150,24 @@ int32_t WormholeToward(int32_t system)
     return 0;
 }
 
-CareerDestination TradeAtMarket()
+void SellCargo()
 {
-    SellCargo();
-    if (TransportMissionActive() && !MissionGoodsAboard() && ActiveMission[Mission::TargetSystem] == Here()) {
+    const bool missionTarget = TransportMissionActive() && ActiveMission[Mission::TargetSystem] == Here() &&
+                               ActiveMission[Mission::TargetLocation] == At();
+    if (missionTarget) {
+        SellAllGoods();
+        return;
+    }
+    for (int32_t good = FirstTradeGood; good <= LastTradeGood; ++good) {
+        if (PlayerCargo[good] <= 0 || (TransportMissionActive() && good == ActiveMission[Mission::Good])) continue;
+        Sell(good, PlayerCargo[good]);
+    }
+}
+
+CareerDestination BuyCargo()
+{
+    if (TransportMissionActive() && ActiveMission[Mission::TargetSystem] == Here() &&
+        ActiveMission[Mission::TargetLocation] != At()) {
         const int32_t good = ActiveMission[Mission::Good];
         Buy(good, std::min(AffordableUnits(good), ActiveMission[Mission::Quantity] - PlayerCargo[good]));
     }
@@ -191,7 +191,7 @@ bool TakeTransportMission()
         const int32_t good = offer[Mission::Good];
         if (offer[Mission::TargetSystem] != system || !TradeWelcome(system, offer[Mission::TargetLocation]) ||
             offer[Mission::TargetLocation] == At() || good < FirstTradeGood || good > LastLegalGood ||
-            AffordableUnits(good) < offer[Mission::Quantity])
+            AffordableUnits(good) < std::min(offer[Mission::Quantity], FreeCargoSpace()) || FreeCargoSpace() <= 0)
             continue;
         AcceptMissionOffer(system, slot);
         RemoveMissionOffer(system, slot);

@@ -20,14 +20,17 @@ bool TradeWelcome(int32_t system, int32_t location);
 // cannot jump (a fighter) or no way leads there.
 int32_t WormholeToward(int32_t system);
 
-// At a market: sells the cargo aboard (the goods of a transport mission only at its target) and
-// buys the good that pays most at a market of this system or of a system next door, or the goods a
-// transport mission asks for. Returns where to sell what was bought; no location when nothing pays.
-CareerDestination TradeAtMarket();
+// At a market, first: sells the cargo aboard (the goods of a transport mission only at its target).
+void SellCargo();
 
-// Takes a transport mission of this system's board when the ship can carry it at once and its
-// target is a market the player may trade with; true when one was accepted.
+// Then: takes a transport mission of this system's board when the ship can carry it at once and
+// its target is a market the player may trade with; true when one was accepted.
 bool TakeTransportMission();
+
+// Last: buys the goods a transport mission asks for, or else the good that pays most at a market
+// of this system or of a system next door. Returns where to sell what was bought; no location when
+// nothing pays.
+CareerDestination BuyCargo();
 
 // Where to fly when the plan of the trade run is done or nothing paid: the target of the mission
 // when its goods are aboard, else the nearest other welcoming market of the system, else the next

@@ -52,6 +52,19 @@ int32_t NextArea(BoardingPlan plan)
 
 } // namespace
 
+bool EnemyShieldsDownForBoarding()
+{
+    return EnemyShip[Ship::Shields] <= QuarterOfEnemyShields();
+}
+
+void TakeCrewCombatStep(BoardingPlan plan, CrewOrder order)
+{
+    if (CrewCombatPhase == CrewPhase::ChoosingArea)
+        EnterShipArea(NextArea(plan));
+    else
+        FightCrewCombatTurn(OrderToGive(order));
+}
+
 HeadlessBoardingResult RunHeadlessBoarding(const HeadlessBoardingSetup& setup)
 {
     CreateHeadlessCombatScreens();
@@ -71,14 +84,13 @@ HeadlessBoardingResult RunHeadlessBoarding(const HeadlessBoardingSetup& setup)
         }
         if (top == Form22) {
             s.Call([&] {
-                if (CrewCombatPhase == CrewPhase::ChoosingArea) {
-                    EnterShipArea(NextArea(setup.plan));
-                } else if (setup.plan == BoardingPlan::Retreat && result.crewTurns >= setup.retreatAfterTurns) {
+                const bool fighting = CrewCombatPhase != CrewPhase::ChoosingArea;
+                if (fighting && setup.plan == BoardingPlan::Retreat && result.crewTurns >= setup.retreatAfterTurns) {
                     RetreatFromBoarding();
-                } else {
-                    ++result.crewTurns;
-                    FightCrewCombatTurn(OrderToGive(setup.order));
+                    return;
                 }
+                if (fighting) ++result.crewTurns;
+                TakeCrewCombatStep(setup.plan, setup.order);
             });
             return true;
         }
@@ -89,7 +101,7 @@ HeadlessBoardingResult RunHeadlessBoarding(const HeadlessBoardingSetup& setup)
             return true;
         }
         s.Call([&] {
-            if (EnemyShip[Ship::Shields] > QuarterOfEnemyShields()) {
+            if (!EnemyShieldsDownForBoarding()) {
                 FireGunsWhileAffordable();
             } else if (PlayerShip[Ship::ActionPoints] >= GetPlayerSkillApCost(Skill::BoardingShip)) {
                 ++result.boardingAttempts;

@@ -43,3 +43,10 @@ struct HeadlessBoardingResult {
 };
 
 HeadlessBoardingResult RunHeadlessBoarding(const HeadlessBoardingSetup& setup);
+
+// For runs that meet boardings on their way (the career driver): the enemy's shields are down to
+// the quarter at which this runner boards.
+bool EnemyShieldsDownForBoarding();
+// One step of the player on the crew combat screen: the next area by the plan while an area is to
+// be chosen, else the order, or the first order the crews allow.
+void TakeCrewCombatStep(BoardingPlan plan, CrewOrder order);

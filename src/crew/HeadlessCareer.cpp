@@ -1,7 +1,11 @@
 #include "crew/HeadlessCareer.h"
 
+#include "combat/CombatState.h"
 #include "combat/HeadlessCombat.h"
+#include "combat/PlayerTurn.h"
 #include "crew/CareerPolicy.h"
+#include "crew/HeadlessBoarding.h"
+#include "crew/Screen_CrewCombat.h"
 #include "crew/Retirement.h"
 #include "crew/RetirementSteps.h"
 #include "platform/Application.h"
@@ -10,11 +14,14 @@
 #include "shell/BoxRecorder.h"
 #include "shell/Screen_StartMenu.h"
 #include "shell/Startup.h"
+#include "state/GameData_Skills.h"
 #include "state/NewCaptain.h"
+#include "state/ProfessionStart.h"
 #include "state/Random.h"
 #include "state/TradeGoods.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
+#include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "travel/FlightDays.h"
@@ -44,6 +51,20 @@ std::string Opening(const std::string& text)
     return text.substr(0, text.rfind(' ', Shown)) + " ...";
 }
 
+// Pirates and bounty hunters board a ship whose shields are down when the bar offers the boarding,
+// then take the prize's bridge; every captain fires the guns while the points last.
+void BoardOrFire()
+{
+    const int32_t profession = Player[PlayerF::Profession];
+    if (profession == Profession::Pirate || profession == Profession::BountyHunter)
+        for (int32_t slot = BarSlot::FirstRandom; slot <= BarSlot::LastRandom; ++slot)
+            if (SkillBar[slot] == Skill::BoardingShip && EnemyShieldsDownForBoarding()) {
+                UseAbilityInSlot(slot);
+                break;
+            }
+    FireGunsWhileAffordable();
+}
+
 bool ShipAt(const CareerDestination& place)
 {
     return place.location != 0 && place.system == PlayerShip[Ship::System] && place.location == PlayerShip[Ship::Location];
@@ -59,6 +80,10 @@ public:
             if (answerBoxes(s)) return true;
             if (Application::Instance().TopModalForm() == TravelScreenInUse()) {
                 s.Call([this] { Turn(); });
+                return true;
+            }
+            if (Application::Instance().TopModalForm() == Form22) {
+                s.Call([] { TakeCrewCombatStep(BoardingPlan::Capture, CrewOrder::StandardAttack); });
                 return true;
             }
             if (!PlayCombatScreens(s, boxes_, policy_, CombatTurnLimit)) return false;
@@ -92,7 +117,7 @@ private:
     const HeadlessCareerSetup& setup_;
     ScriptedEventSource script_;
     BoxRecorder boxes_{script_};
-    const PlayerTurnPolicy policy_ = FireGunsWhileAffordable;
+    const PlayerTurnPolicy policy_ = BoardOrFire;
     HeadlessCareerResult result_;
     int32_t lastCombatTurn_ = std::numeric_limits<int32_t>::max();
     std::optional<CareerOutcome> decided_;
@@ -197,10 +222,13 @@ private:
 
     CareerDestination Trade()
     {
-        if (TakeTransportMission()) Tell("mission accepted");
         const std::array<int32_t, GoodSlots> before = Cargo();
         const int32_t credits = Player[PlayerF::Credits];
-        const CareerDestination sale = TradeAtMarket();
+        SellCargo();
+        if (TakeTransportMission()) Tell("mission accepted: " + std::to_string(ActiveMission[Mission::Quantity]) + " " +
+                                         GoodNames[ActiveMission[Mission::Good]] + " to location " +
+                                         std::to_string(ActiveMission[Mission::TargetLocation]));
+        const CareerDestination sale = BuyCargo();
         TellBoxes();
         for (const bool sales : {true, false})
             for (int32_t good = FirstTradeGood; good <= LastTradeGood; ++good) {
