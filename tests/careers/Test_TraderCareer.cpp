@@ -3,6 +3,7 @@
 // mission board delivered in loads, a freighter from a shipyard and a better engine from an
 // equipment dealer, a game saved and loaded on the way, and retirement at a spaceport bar.
 #include "careers/CareerPlay.h"
+#include "careers/TraderPlans.h"
 
 #include "combat/EncounterStandIn.h"
 #include "crew/Screen_HighScores.h"
@@ -32,7 +33,6 @@
 #include "travel/Screen_Travel.h"
 
 #include <algorithm>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -42,8 +42,6 @@
 namespace {
 
 constexpr int32_t TraderProfession = 1;
-// A good is worth carrying when the market over there pays this many percent more.
-constexpr int32_t SmallestMarginPercent = 8;
 // Steps queued for one journey: two per system passed (to the wormhole, through it) and the
 // flight to the planet, with room to spare.
 constexpr int JourneySteps = 24;
@@ -53,215 +51,6 @@ constexpr int SupplyBuyingStops = 5;
 constexpr int32_t FreighterFund = 650'000;
 constexpr int32_t CargoReserve = 100'000;
 constexpr int32_t EngineFund = 450'000;
-// How far a trade run goes to sell.
-constexpr int32_t TradeRunJumps = 2;
-
-// Stops the career with a message where going on makes no sense.
-void Require(bool condition, const std::string& why)
-{
-    if (!condition) throw ScriptError(why);
-}
-
-struct Place {
-    int32_t system = 0;
-    int32_t location = 0;
-};
-
-bool IsMarket(int32_t system, int32_t location)
-{
-    const TDataRow& place = Locations[system][location];
-    return place[Loc::Exists] > 0 && place[Loc::Kind] >= 1 && place[Loc::AsteroidField] == 0 &&
-           place[Loc::Destination] != 1;
-}
-
-bool IsWormhole(int32_t system, int32_t location)
-{
-    const TDataRow& place = Locations[system][location];
-    return place[Loc::Exists] > 0 && place[Loc::Kind] == Loc::KindWormhole;
-}
-
-bool OwnSystem(int32_t system)
-{
-    return StarSystems[system][Sys::Owner] == Player[PlayerF::Faction];
-}
-
-// The wormhole of `system` that leads to `next`, 0 when none does.
-int32_t WormholeTo(int32_t system, int32_t next)
-{
-    for (int32_t l = 1; l <= LastLocation; ++l)
-        if (IsWormhole(system, l) && Locations[system][l][Loc::Destination] == next) return l;
-    return 0;
-}
-
-std::vector<int32_t> Neighbours(int32_t system)
-{
-    std::vector<int32_t> next;
-    for (int32_t l = 1; l <= LastLocation; ++l)
-        if (IsWormhole(system, l)) next.push_back(Locations[system][l][Loc::Destination]);
-    return next;
-}
-
-// A system of the own faction that is not besieged, as the galaxy map shows them: one the war is
-// not about to take while the ship is on its way.
-bool SafeSystem(int32_t system)
-{
-    return OwnSystem(system) && StarSystems[system][Sys::Sieged] == 0;
-}
-
-// A safe system whose neighbours are all safe too: far from the front.
-bool InteriorSystem(int32_t system)
-{
-    const std::vector<int32_t> next = Neighbours(system);
-    return SafeSystem(system) && std::all_of(next.begin(), next.end(), SafeSystem);
-}
-
-// The first system on the way with the fewest jumps from `from` to `to`; `from` itself when there
-// is no way.
-int32_t NextSystemTowards(int32_t from, int32_t to)
-{
-    std::vector<int32_t> cameFrom(SystemSlots, 0);
-    std::deque<int32_t> open{to};
-    cameFrom[to] = to;
-    // Searched from the goal, so each system learns its next step towards it.
-    while (!open.empty()) {
-        const int32_t s = open.front();
-        open.pop_front();
-        if (s == from) return cameFrom[s];
-        for (int32_t n = 1; n <= LastSystem; ++n)
-            if (cameFrom[n] == 0 && WormholeTo(n, s) != 0) {
-                cameFrom[n] = s;
-                open.push_back(n);
-            }
-    }
-    return from;
-}
-
-int32_t CargoValueAt(int32_t system, int32_t location)
-{
-    int32_t value = 0;
-    for (int32_t g = 1; g <= LastTradeGood; ++g) value += PlayerCargo[g] * LocationPrices[system][location][g];
-    return value;
-}
-
-// The market of the system that pays most for what is aboard, as the travel screen's price labels
-// show it on arrival.
-int32_t BestMarketFor(int32_t system)
-{
-    int32_t best = 0;
-    for (int32_t l = 1; l <= LastLocation; ++l)
-        if (IsMarket(system, l) && (best == 0 || CargoValueAt(system, l) > CargoValueAt(system, best))) best = l;
-    return best;
-}
-
-// What a trade run buys and where: the market of this system (whose prices the travel screen
-// shows) and the neighbouring system of the own faction (whose known prices the galaxy prices
-// window shows) that promise the largest gain for the hold and purse the ship has; the goods from
-// the widest margin down.
-struct TradePlan {
-    Place buyAt;
-    int32_t sellIn = 0;
-    std::vector<int32_t> goods;
-    int32_t expectedGain = 0;
-};
-
-int32_t FreeCargoSpace()
-{
-    int32_t used = 0;
-    for (int32_t g = 1; g <= LastTradeGood; ++g) used += PlayerCargo[g];
-    return PlayerShip[Ship::CargoCapacity] - used;
-}
-
-TradePlan PlanTrade(int32_t here, int32_t at, int32_t there)
-{
-    TradePlan plan{{here, at}, there, {}, 0};
-    std::vector<std::pair<int32_t, int32_t>> margins;  // percent, good
-    for (int32_t g = 1; g <= LastLegalGood; ++g) {
-        const int32_t price = LocationPrices[here][at][g];
-        if (price <= 0 || LocationStock[here][at][g] <= 0) continue;
-        const int32_t percent = (KnownPrices[there][g] - price) * 100 / price;
-        if (percent >= SmallestMarginPercent) margins.emplace_back(percent, g);
-    }
-    std::sort(margins.rbegin(), margins.rend());
-    int32_t space = FreeCargoSpace();
-    int32_t credits = Player[PlayerF::Credits];
-    for (const auto& [percent, good] : margins) {
-        const int32_t price = LocationPrices[here][at][good];
-        const int32_t units = std::min({LocationStock[here][at][good], space, credits / price});
-        if (units <= 0) continue;
-        plan.goods.push_back(good);
-        plan.expectedGain += units * (KnownPrices[there][good] - price);
-        space -= units;
-        credits -= units * price;
-    }
-    return plan;
-}
-
-// The number of jumps between two systems (0 for the same), or -1 when there is no way.
-int32_t Jumps(int32_t from, int32_t to)
-{
-    int32_t jumps = 0;
-    for (int32_t at = from; at != to; ++jumps) {
-        const int32_t next = NextSystemTowards(at, to);
-        if (next == at) return -1;
-        at = next;
-    }
-    return jumps;
-}
-
-TradePlan PlanTradeRun()
-{
-    const int32_t here = PlayerShip[Ship::System];
-    TradePlan best;
-    for (int32_t at = 1; at <= LastLocation; ++at) {
-        if (!IsMarket(here, at)) continue;
-        for (int32_t there = 1; there <= LastSystem; ++there) {
-            const int32_t jumps = Jumps(here, there);
-            if (jumps < 1 || jumps > TradeRunJumps || !SafeSystem(there)) continue;
-            TradePlan plan = PlanTrade(here, at, there);
-            // Each jump more has to pay for its days.
-            plan.expectedGain /= jumps;
-            if (plan.expectedGain > best.expectedGain) best = plan;
-        }
-    }
-    if (best.sellIn != 0) return best;
-    // Nothing pays from here: the trader moves on empty to the nearest safe system.
-    best.buyAt = {here, PlayerShip[Ship::Location]};
-    int32_t nearest = 0;
-    for (int32_t there = 1; there <= LastSystem; ++there) {
-        const int32_t jumps = Jumps(here, there);
-        if (jumps >= 1 && SafeSystem(there) && BestMarketFor(there) != 0 && (nearest == 0 || jumps < nearest)) {
-            nearest = jumps;
-            best.sellIn = there;
-        }
-    }
-    return best;
-}
-
-// The board's supply offer that costs least to fill among those for a system far from the front;
-// 0 when there is none.
-int32_t ChooseSupplyOffer()
-{
-    const int32_t here = PlayerShip[Ship::System];
-    int32_t best = 0;
-    int64_t bestCost = 0;
-    for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
-        const TDataRow& offer = MissionBoards[here][slot];
-        const int32_t target = offer[Mission::TargetSystem];
-        if (offer[Mission::Present] <= 0 || offer[Mission::Kind] != MissionKind::Supply || !InteriorSystem(target)) continue;
-        if (target != here && NextSystemTowards(here, target) == here) continue;
-        const int64_t cost = int64_t(offer[Mission::Quantity]) * KnownPrices[here][offer[Mission::Good]];
-        if (best == 0 || cost < bestCost) {
-            best = slot;
-            bestCost = cost;
-        }
-    }
-    return best;
-}
-
-bool SupplyMissionActive()
-{
-    return ActiveMission[Mission::Present] > 0 && ActiveMission[Mission::Kind] == MissionKind::Supply;
-}
 
 class TraderCareer : public CareerPlay {
 protected:
@@ -430,7 +219,7 @@ protected:
             Step([this, load] {
                 const int32_t good = ActiveMission[Mission::Good];
                 const Place here{PlayerShip[Ship::System], PlayerShip[Ship::Location]};
-                if (!IsMarket(here.system, here.location) || LocationStock[here.system][here.location][good] <= 0 ||
+                if (!IsTradingPlanet(here.system, here.location) || LocationStock[here.system][here.location][good] <= 0 ||
                     FreeCargoSpace() <= 0 || PlayerCargo[good] >= ActiveMission[Mission::Quantity])
                     return;
                 script.Click(*TravelScreenInUse()->TravelIcon[TravelIconTrade])
@@ -550,7 +339,7 @@ protected:
         int32_t bestPrice = 0;
         for (int32_t l = 1; l <= LastLocation; ++l) {
             const bool target = here == ActiveMission[Mission::TargetSystem] && l == ActiveMission[Mission::TargetLocation];
-            if (!IsMarket(here, l) || target || LocationStock[here][l][good] <= 0 || seen(here, l)) continue;
+            if (!IsTradingPlanet(here, l) || target || LocationStock[here][l][good] <= 0 || seen(here, l)) continue;
             if (bestPrice == 0 || LocationPrices[here][l][good] < bestPrice) {
                 best.location = l;
                 bestPrice = LocationPrices[here][l][good];
@@ -713,6 +502,7 @@ TEST_F(TraderCareer, FromTheStartMenuToTheHighScoreTable)
 
     Form1->Interface6Click(*Form1->Interface6);
     EXPECT_EQ(GameEnded, 1);
+    EXPECT_FALSE(skillsChosen.empty()) << "a new rank on the way brought a skill";
     ASSERT_GE(boxes.Count(), 3u);
     EXPECT_EQ(boxes[0].topic, "Retire?");
     EXPECT_NE(boxes[1].text.find("your credits ($" + FormatMoney(finalCredits) + ")"), std::string::npos) << boxes[1].text;
