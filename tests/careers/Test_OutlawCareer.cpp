@@ -232,6 +232,7 @@ TEST_F(OutlawCareer, FromContrabandThroughAnOutpostAndARaidToTheGuildAndRetireme
     });
     Fly(NewLight).ExpectAt(Hope, NewLight);
     Options("OptionsInterface5");
+    Click("Form2", "OptionsInterface8");
     ExpectAt(Hope, HopeHideout).Then([&] {
         EXPECT_EQ(GameDate, savedDate + 1) << "loading passes a day";
         EXPECT_EQ(Player[PlayerF::Credits], credits);
@@ -251,8 +252,6 @@ TEST_F(OutlawCareer, FromContrabandThroughAnOutpostAndARaidToTheGuildAndRetireme
     });
 
     // The medicals to Sirius Prime; the Guild takes notice and the fee is paid.
-    // After the sale the first press of a double click on the wormhole misses it: a click selects it first.
-    Click("Form2", "Pic_Planet" + std::to_string(HopeFromCarse));
     Fly(HopeFromCarse).ExpectAt(Hope, HopeFromCarse);
     Fly(HopeFromCarse).ExpectAt(Carse, CarseToHope);
     Fly(CarseToSirius).Fly(CarseToSirius).ExpectAt(Sirius, SiriusFromCarse).Then([&] { mark = boxes.Count(); });
