@@ -11,6 +11,7 @@
 #include "shell/ScreenLook.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
+#include "trade/TradeWindow.h"
 
 #include <string>
 
@@ -262,7 +263,13 @@ void ChooseNewSkill()
     SkillScreenViewOnly = 0;
     BuildSkillTree();
     Form17->PopupInterface_Panel->Hide();
+    // A sale can earn the level that asks for the choice. The trade window stays on top and, opened
+    // before this screen, takes no input while it runs: it could hide every slot left to choose, and
+    // the screen closes only on a choice. So it makes way and comes back afterwards.
+    const bool tradeWindowOpen = TradeWindowVisible();
+    SetTradeWindowAside();
     Form17->ShowModal();
+    if (tradeWindowOpen) BringBackTradeWindowSetAside();
 }
 
 void ViewSkills()

@@ -12,6 +12,7 @@
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
+#include "trade/TradeWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,30 @@ TEST_F(SkillScreenTest, TheChoiceOffersOnlyWhatTheRequirementsAllow)
     EXPECT_EQ(PlayerAbilities[3], 1) << "slot 6 of a free trader: cargo manager";
     EXPECT_FALSE(Form17->Visible());
     EXPECT_TRUE(script.Finished());
+}
+
+// A sale can bring the level that asks for a skill. The trade window stays on top but takes no input
+// while the skill screen runs: it makes way for the choice and comes back after it, unless a
+// screen of the place had already set it aside.
+TEST_F(SkillScreenTest, TheTradeWindowMakesWayForTheChoice)
+{
+    bool shownDuringChoice = true;
+    ShowTradeWindow();
+    script.Call([&] { shownDuringChoice = TradeWindowVisible(); })
+        .Click("Form17", "Image_Skill1")
+        .Click("Form17", "Popup_Interface4");
+    ChooseNewSkill();
+    EXPECT_FALSE(shownDuringChoice);
+    EXPECT_TRUE(TradeWindowVisible());
+    EXPECT_EQ(ReopenTradeWindow, 0);
+
+    SetTradeWindowAside();  // as landing does: the planet screen brings it back
+    PlayerCombatSkills[18] = 0;
+    script.Click("Form17", "Image_Skill1").Click("Form17", "Popup_Interface4");
+    ChooseNewSkill();
+    EXPECT_FALSE(TradeWindowVisible());
+    EXPECT_EQ(ReopenTradeWindow, 1);
+    ReopenTradeWindow = 0;
 }
 
 TEST_F(SkillScreenTest, ChosenCombatSkillGoesOnTheBarAndShowsLearned)
