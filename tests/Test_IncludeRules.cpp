@@ -32,7 +32,7 @@ const std::set<std::string> RuleFilesElsewhere = {
     "combat/EffectSkills", "combat/ShieldAndBarSkills", "combat/Escapes", "combat/Boarding", "combat/Ramming",
     "combat/ShipSpecialAbility",
     "crew/CareerProgress", "crew/PromisedPlanets", "crew/CrewCombat", "crew/CrewCombatOutcome",
-    "crew/CrewMix", "crew/BarDrink",
+    "crew/CrewMix", "crew/BarDrink", "crew/CareerPolicy",
     "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
     "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase", "ships/PirateOutpost",
     "ships/GovernorDealings", "ships/GovernorConversation", "ships/GovernorTalk", "ships/GovernorTalkTexts",

@@ -54,7 +54,39 @@ void AnswerTargetShipPick(ScriptedEventSource& script, BoxRecorder& boxes)
     script.Call([] { Form46->Close(); });
 }
 
+// The target-ship pick and a promotion's new skill, which a combat may open over its screen.
+bool AnswerCombatSidePanels(ScriptedEventSource& script, BoxRecorder& boxes)
+{
+    if (Application::Instance().TopModalForm() == Form46) {
+        AnswerTargetShipPick(script, boxes);
+        return true;
+    }
+    // A promotion offers a new skill; the run leaves it for later.
+    if (Application::Instance().TopModalForm() == Form17) {
+        script.Call([] { Form17->Close(); });
+        return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool PlayCombatScreens(ScriptedEventSource& script, BoxRecorder& boxes, const PlayerTurnPolicy& policy,
+                       int32_t turnLimit)
+{
+    if (AnswerCombatSidePanels(script, boxes)) return true;
+    // The enemy's turn waits for its message timer; the clock runs on to it.
+    if (Application::Instance().TopModalForm() != CombatScreenInUse() || !PlayersTurn()) return false;
+    if (CombatTurn >= turnLimit) {
+        script.Call(CloseCombatScreen);
+    } else {
+        script.Call([&policy] {
+            policy();
+            EndPlayerTurn();
+        });
+    }
+    return true;
+}
 
 void FireGunsWhileAffordable()
 {
@@ -91,20 +123,12 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
     std::pair<int32_t, int32_t> lastShot{-1, 0};  // the turn and the action points of the last press on the guns
     script.SetIdlePolicy([&](ScriptedEventSource& s) {
         if (answerBoxes(s)) return true;
-        if (Application::Instance().TopModalForm() == Form46) {
-            AnswerTargetShipPick(s, boxes);
-            return true;
-        }
-        // A promotion offers a new skill; the run leaves it for later.
-        if (Application::Instance().TopModalForm() == Form17) {
-            s.Call([] { Form17->Close(); });
-            return true;
-        }
-        // The enemy's turn waits for its message timer; the clock runs on to it.
+        if (!setup.throughScreen) return PlayCombatScreens(s, boxes, policy, setup.turnLimit);
+        if (AnswerCombatSidePanels(s, boxes)) return true;
         if (Application::Instance().TopModalForm() != screen || !PlayersTurn()) return false;
         if (CombatTurn >= setup.turnLimit) {
             s.Call(CloseCombatScreen);
-        } else if (setup.throughScreen) {
+        } else {
             // A press on the guns that was refused ends the turn, as the policy's volleys stop.
             const int32_t points = PlayerShip[Ship::ActionPoints];
             const bool refused = lastShot == std::pair{CombatTurn, points};
@@ -114,11 +138,6 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
                 s.Click(*screen->AbilityButton[BarSlot::Guns]);
             else
                 s.Click(*screen->Label1);
-        } else {
-            s.Call([&policy] {
-                policy();
-                EndPlayerTurn();
-            });
         }
         return true;
     });

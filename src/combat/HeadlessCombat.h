@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+class BoxRecorder;
+class ScriptedEventSource;
+
 struct HeadlessCombatSetup {
     uint64_t seed = 1;
     // The arguments of StartShipCombat.
@@ -52,3 +55,10 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup,
                                        const PlayerTurnPolicy& policy = FireGunsWhileAffordable);
 
 const char* DescribeOutcome(HeadlessOutcome outcome);
+
+// For a headless run that meets combats on its way (the career driver): when the script has run
+// out, plays the player's side of the combat screen in use (the policy's turn, then its end; the
+// combat called off at `turnLimit`) and of the panels a combat opens over it. False when none of
+// them waits for the player.
+bool PlayCombatScreens(ScriptedEventSource& script, BoxRecorder& boxes, const PlayerTurnPolicy& policy,
+                       int32_t turnLimit);

@@ -29,8 +29,8 @@ constexpr int PanelMargin = 4;
 constexpr int PopupWidth = 379;
 constexpr int PopupHeight = 461;
 
-// Wide enough for the longest explanation of the combat lesson between "End this turn" and the missiles.
-constexpr Rect TutorialPanelBounds{207, 150, 380, 230};
+// Wide and tall enough for the longest explanation of the combat lesson.
+constexpr Rect TutorialPanelBounds{232, 150, 330, 250};
 constexpr Point TutorialMinimizedAt{270, 330};
 constexpr Rect ClickMarkerSize{0, 0, 36, 36};
 constexpr int MarkerBlinkMs = 1000;
@@ -112,8 +112,6 @@ constexpr ControlPlace LargePlaces[] = {
     {"PopupInterface_Panel", {402, 167, PopupWidth, PopupHeight}},
     {"Label3", {1016, 837, 176, 16}},
     {"Image9", {0, 0, 11, 17}},
-    // The tutorial's text keeps its size on the large layout: a narrower panel holds it there.
-    {"TutorialMessage_Panel", {405, 225, 381, 345}},
 };
 
 const ScreenLayout NormalCombatLayout{"Form15"};

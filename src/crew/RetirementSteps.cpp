@@ -316,6 +316,13 @@ RetirementStep ScoreRetirementStep(int step, int32_t score)
     return result;
 }
 
+int32_t ScoreRetirement()
+{
+    int32_t score = 0;
+    for (int step = 1; step <= RetirementStepCount; ++step) score = ScoreRetirementStep(step, score).score;
+    return score;
+}
+
 PostCareerTitle GetPostCareerTitle(int32_t finalScore)
 {
     if (ConqueredTheGalaxy())

@@ -23,6 +23,8 @@ int32_t AddPercent(int32_t score, int32_t percent);
 
 // Step n (1..6) from the score before it; step 1 starts from nothing.
 RetirementStep ScoreRetirementStep(int step, int32_t score);
+// The final score of a retirement now: the six steps one after another.
+int32_t ScoreRetirement();
 
 struct PostCareerTitle {
     std::string title;

@@ -93,15 +93,24 @@ void CreateScreens()
     CreateStoryScreens();
 }
 
+void ReadyGameRules()
+{
+    OstrandCampaign = 1;
+    RandomSkillsMode = 1;
+    BaseYear = FirstYear;
+    BackgroundStoriesAvailable = 1;
+    // Without its texts the alien story line would show pages that cannot be answered.
+    const DataFileStatus alien = LoadAlienStoryTexts();
+    AlienStoryLineAvailable = alien.Ok() ? 1 : 0;
+    if (!alien.Ok()) Report(alien.error);
+}
+
 void StartUp()
 {
     Randomize();
     SetWarningBeep(false);
-    OstrandCampaign = 1;
-    RandomSkillsMode = 1;
+    ReadyGameRules();
     WebsiteUrl = "";  // the game has no website yet; the credits logo stays inert
-    BaseYear = FirstYear;
-    AlienStoryLineAvailable = 1;
 
     ScreenSize screen = GetScreenSize();
     LargeLayout = ChooseLargeLayout(screen.width, screen.height);
@@ -115,8 +124,6 @@ void StartUp()
     Form2->LoadBackground();
     if (LargeLayout == 1) Form2_Big->LoadBackground();
 
-    BackgroundStoriesAvailable = 1;
-    if (DataFileStatus alien = LoadAlienStoryTexts(); !alien.Ok()) Report(alien.error);
     if (std::vector<std::string> missing = MissingSoundFiles(); !missing.empty()) Report(MissingSoundsLine(missing));
     Form2->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
     Form2_Big->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);

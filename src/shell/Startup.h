@@ -17,6 +17,10 @@ void RunProgram();
 // Prepares the process-wide state and the start menu: seed, layout, pictures, alien story texts,
 // settings and high scores, start counter, music timer, tutorial hint.
 void StartUp();
+// The switches of the rules that every run of the program sets: the campaign, random skills, the
+// first year, the background stories, and the alien story line when its texts can be read (a
+// failure is reported). StartUp sets them; so do headless runs of whole games.
+void ReadyGameRules();
 // Writes the settings and high scores (the only place they are written), stops the music timer
 // and closes the background window, which ends the program. A failed write is shown to the player.
 void ShutDown();

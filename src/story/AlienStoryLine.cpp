@@ -117,6 +117,8 @@ bool AtFirstContactPlace()
 void AdvanceAlienStoryLine()
 {
     const bool chance = Random(ChanceDraw) < ChanceBelow;
+    // Drawn all the same, so that the galaxy's course does not hang on whether the line can be told.
+    if (AlienStoryLineAvailable != 1) return;
     const int32_t& stage = Player[PlayerF::AlienStoryStage];
     auto longEnough = [] { return GameDate - Player[PlayerF::LastAlienStoryDay] > DaysBetweenStages; };
     const int32_t system = PlayerShip[Ship::System];

@@ -13,15 +13,21 @@ namespace {
 constexpr int FirstAnswer = 1;
 constexpr int SecondAnswer = 2;
 constexpr const char* NotOffered = "N/A";
+constexpr const char* ContinueAnswer = "Continue";
 
 bool Offered(const std::string& caption)
 {
     return !caption.empty() && caption != NotOffered;
 }
 
+std::string AnswerCaption(const std::string& caption)
+{
+    return caption.empty() || caption == " " ? NotOffered : caption;
+}
+
 void SetAnswer(Label& label, const std::string& caption)
 {
-    label.SetCaption(caption.empty() || caption == " " ? NotOffered : caption);
+    label.SetCaption(AnswerCaption(caption));
     label.SetEnabled(Offered(label.Caption()));
 }
 } // namespace
@@ -71,7 +77,9 @@ int32_t ShowStoryScreen(const StoryScreenPage& page)
     Form38->Image1->SetPicture(page.picture);
     Form38->Label2->SetCaption(page.title);
     Form38->Label1->SetCaption(page.text);
-    SetAnswer(*Form38->Label3, page.firstAnswer);
+    // A page without any answer (texts missing from a story file) could never be closed.
+    const bool unanswerable = !Offered(AnswerCaption(page.firstAnswer)) && !Offered(AnswerCaption(page.secondAnswer));
+    SetAnswer(*Form38->Label3, unanswerable ? ContinueAnswer : page.firstAnswer);
     SetAnswer(*Form38->Label4, page.secondAnswer);
     Form38->ShowModal();
     return StoryDialogAnswer;

@@ -50,11 +50,16 @@ CareerPlay& CareerPlay::Then(std::function<void()> action)
 
 void CareerPlay::NewCaptain(const std::string& flag, int profession)
 {
+    NewCaptain(flag, profession, 0);
+}
+
+void CareerPlay::NewCaptain(const std::string& flag, int profession, int storyRow)
+{
     Click("Form11", flag)
         .Click("Form11", "Image4")
         .Click("Form5", "Label2")
         .Click("Form10", "Interface" + std::to_string(14 + profession))
         .Click("Form10", "Interface23")
-        .Then([] { Form47->ListBox1->SetItemIndex(0); })
+        .Then([storyRow] { Form47->ListBox1->SetItemIndex(storyRow); })
         .Click("Form47", "Button");
 }

@@ -33,6 +33,8 @@ protected:
     void TearDown() override;
     // The faction, name, profession and story screens of a new captain without a story.
     void NewCaptain(const std::string& flag, int profession);
+    // The same with the background story of that row of the story list (0 none).
+    void NewCaptain(const std::string& flag, int profession, int storyRow);
 
 private:
     std::deque<std::function<void()>> steps_;

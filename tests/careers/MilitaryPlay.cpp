@@ -1,9 +1,9 @@
 #include "careers/MilitaryPlay.h"
 
 #include "combat/CombatState.h"
+#include "combat/EffectSlots.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipWavesAttacking.h"
-#include "combat/Screen_TargetShip.h"
 #include "combat/TurnRules.h"
 #include "crew/CrewCombat.h"
 #include "crew/Screen_CrewCombat.h"
@@ -11,8 +11,8 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/Panel.h"
 #include "platform/ScriptedEventSource.h"
+#include "shell/MessageBoxBase.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
@@ -27,7 +27,8 @@ bool PlayersTurn() { return PlayerShip[Ship::ActionPoints] != NotPlayersTurn && 
 
 bool EnemyShieldsBoardable()
 {
-    const int32_t most = GetMaxShields(EnemyShip[Ship::ShipClass], EnemyShip[Ship::EngineType], EnemyShip[Ship::CargoUpgrade]);
+    const int32_t most =
+        GetMaxShields(EnemyShip[Ship::ShipClass], EnemyShip[Ship::EngineType], EnemyShip[Ship::CargoUpgrade]);
     return EnemyShip[Ship::Shields] <= most / 4;
 }
 
@@ -38,6 +39,14 @@ int BarButtonOf(int32_t skill)
     for (int button = BarSlot::FirstRandom; button <= BarSlot::LastRandom; ++button)
         if (SkillBar[button] == skill) return button;
     return 0;
+}
+
+// The question of the combat screen when a turn ends with action points left.
+bool AskedToEndTheTurn(const Form* top)
+{
+    const auto* box = dynamic_cast<const MessageBoxForm*>(top);
+    return box != nullptr && box->Name == "FMessage4" && box->Content().topic == "Really?" &&
+           CombatScreenInUse()->Visible() && PlayersTurn();
 }
 
 // The shown enemy blip with the highest row, or null.
@@ -59,6 +68,11 @@ void MilitaryPlay::SetUp()
     script.SetIdlePolicy([this, careerSteps = script.GetIdlePolicy()](ScriptedEventSource& source) {
         const Form* top = Application::Instance().TopModalForm();
         if (top != nullptr && top == CombatScreenInUse()) return FightOnCombatScreen(source);
+        if (AskedToEndTheTurn(top)) {
+            // The captain ends a turn whose guns are refused, whatever action points are left.
+            source.Click(static_cast<const MessageBoxForm*>(top)->ButtonPicture(1));
+            return true;
+        }
         if (top == Form22) return FightCrewCombat(source);
         if (top == Form17 && !skillChoices.empty()) return ChooseSkill(source);
         if (top == Form28) return FightFleetBattle(source);
@@ -73,15 +87,16 @@ bool MilitaryPlay::FightOnCombatScreen(ScriptedEventSource& source)
     if (!PlayersTurn()) return false;
     const int32_t points = PlayerShip[Ship::ActionPoints];
     const bool refused = lastPressTurn_ == CombatTurn && lastPressPoints_ == points;
-    const int boarding = boardEnemies && EnemyShieldsBoardable() ? BarButtonOf(Skill::BoardingShip) : 0;
-    int button = 0;
-    if (!refused && boarding != 0 && points >= GetPlayerSkillApCost(Skill::BoardingShip))
-        button = boarding;
-    else if (!refused && points >= GetPlayerSkillApCost(Skill::FireGuns) && (!boardEnemies || !EnemyShieldsBoardable()))
+    const bool stunned = FindPlayerEffect(Skill::Emp) > 0 || FindPlayerEffect(Skill::Emp2) > 0;
+    const bool boarding = boardEnemies && (stunned || EnemyShieldsBoardable());
+    int button = 0;  // none: "End this turn"
+    if (!refused && boarding && points >= GetPlayerSkillApCost(Skill::BoardingShip))
+        button = BarButtonOf(Skill::BoardingShip);  // when the bar shows it this turn
+    else if (!refused && !boarding && points >= GetPlayerSkillApCost(Skill::FireGuns))
         button = BarSlot::Guns;
     if (button == 0) {
         lastPressTurn_ = -1;
-        source.Click(*screen.Label1);  // "End this turn"
+        source.Click(*screen.Label1);
     } else {
         lastPressTurn_ = CombatTurn;
         lastPressPoints_ = points;
@@ -111,8 +126,16 @@ bool MilitaryPlay::ChooseSkill(ScriptedEventSource& source)
 
 bool MilitaryPlay::FightFleetBattle(ScriptedEventSource& source)
 {
+    // An escort's duel runs on the screen's timer; the clock runs on to it.
+    if (Form28->DuelRunning()) return false;
     Image* target = LastEnemyBlip();
     if (target == nullptr) return false;
-    source.Click(*target).Click("Form28", "Interface5");  // "Attack target yourself"
+    Image* escort = nullptr;
+    for (size_t n = 1; n < Form28->Player_Ship.size() && escort == nullptr; ++n)
+        if (Form28->Player_Ship[n]->Visible()) escort = Form28->Player_Ship[n];
+    if (escort != nullptr)
+        source.Click(*escort).Click(*target).Click("Form28", "Interface6");  // "Order selected ship to attack"
+    else
+        source.Click(*target).Click("Form28", "Interface5");  // "Attack target yourself"
     return true;
 }

@@ -1,9 +1,10 @@
 // A career fixture for fights: besides the queued steps, whoever waits for the player in a fight is
 // answered through its own screen. On the combat screen the captain fires his guns while the action
-// points cover them and ends the turn; with boarding wanted he boards as soon as the enemy's shields
-// allow it. The crew combat goes for the bridge with standard attacks; the skill screen of a
-// ceremony learns the next slot of `skillChoices`; the fleet-battle screen attacks the enemies one by
-// one, the last row first.
+// points cover them and then ends the turn; with boarding wanted he stops firing once the enemy's
+// shields allow a boarding and boards. The crew combat goes for the bridge with standard attacks;
+// the skill screen of a ceremony learns the next slot of `skillChoices`; on the fleet-battle screen
+// the escorts attack the enemies one by one, the last row first, and the captain himself once no
+// escort is left.
 #pragma once
 
 #include "careers/CareerPlay.h"

@@ -1,20 +1,32 @@
 // A fleet officer's career played through the real screens: a new game from the start menu, a
-// pirate too strong for a new captain and the life it costs, the game saved and loaded, and the
-// career going on from the loaded game.
+// pirate too strong for a new captain and the life it costs, the game saved and loaded, the
+// missions of the board won and lost on the combat screen, two promotions with their ceremonies and
+// skill choices, a boarding lost on the crew combat screen, a siege of the home system broken by a
+// strike fought as a fleet battle, and the retirement into the high-score table. The seed set
+// before each fight fixes its outcome.
 #include "careers/MilitaryPlay.h"
 
 #include "combat/CombatLog.h"
+#include "combat/CombatState.h"
+#include "combat/FleetBattle.h"
+#include "crew/CrewCombat.h"
 #include "platform/Image.h"
 #include "shell/Screen_StartMenu.h"
+#include "simulation/MissionKinds.h"
+#include "state/Abilities.h"
+#include "state/GameData_Character.h"
 #include "state/GameData_Ships.h"
 #include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
-#include "state/records/LocationRecord.h"
+#include "state/records/HighScoreRecord.h"
+#include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/RadarContactRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "trade/Screen_Missions.h"
+#include "trade/Screen_Planet.h"
 #include "travel/Screen_Travel.h"
 
 #include <filesystem>
@@ -24,15 +36,44 @@ namespace {
 
 constexpr int32_t FleetOfficer = 3;
 constexpr int32_t Paladin = 7;  // the fleet officer's corvette in the Federation
+constexpr int32_t Orca = 26;
 constexpr int SensorsIcon = 5;
 constexpr uint64_t NewGameSeed = 1;
 constexpr uint64_t LostFightSeed = 1;
+constexpr uint64_t FirstMissionSeed = 1;
+constexpr uint64_t SecondMissionSeed = 21;
+constexpr uint64_t ThirdMissionSeed = 1;
+constexpr uint64_t FourthMissionSeed = 10;
+constexpr uint64_t BoardingSeed = 7;
+constexpr uint64_t StrikeSeed = 4;
+constexpr int32_t CorvetteSize = 2;  // fighters cannot be boarded
+// Promotions come at levels 4 and 7.
+constexpr int32_t LevelBeforePromotion = 3;
+constexpr int32_t LevelBeforeSecondPromotion = 6;
+// The fleet officer's skill tree: EMP, which opens "Boarding ship".
+constexpr int32_t EmpSlot = 16;
+constexpr int32_t BoardingSlot = 17;
+constexpr int32_t SiegeLength = 300;
 
 int32_t PirateContact()
 {
     for (int32_t c = 1; c <= LastRadarContact; ++c)
         if (RadarContacts[c][Radar::Present] > 0 && RadarContacts[c][Radar::Kind] == Radar::KindPirate) return c;
     return 0;
+}
+
+int32_t EnemyShields(const TDataRow& offer)
+{
+    return GetShipClassValue(offer[Mission::EnemyClass], ShipAttr::MaxShields);
+}
+
+// The last military battleship of the ship classes.
+int32_t ABattleship()
+{
+    int32_t battleship = 0;
+    for (int32_t c = 1; c <= LastShipClass; ++c)
+        if (GetShipSizeClass(c) == 5 && GetShipClassValue(c, ShipAttr::Role) == MilitaryRole) battleship = c;
+    return battleship;
 }
 
 // What the career checks at its milestones.
@@ -48,7 +89,16 @@ struct Milestone {
 
 class MilitaryCareer : public MilitaryPlay {
 protected:
+    bool Shown(const std::string& box, const std::string& topic = {}) const
+    {
+        for (const ShownBox& shown : boxes.Boxes())
+            if (shown.box == box && (topic.empty() || shown.topic == topic)) return true;
+        return false;
+    }
+
     Milestone at{};
+    // The mission last taken from the board, as the board offered it.
+    TDataRow offer{};
 
     // Opens the sensors, picks the first pirate on the scope and attacks it.
     void AttackAPirate(uint64_t seed)
@@ -62,6 +112,33 @@ protected:
         });
     }
 
+    // Takes the search-and-destroy mission of the board against the weakest enemy in the ship's
+    // system and flies to its target, where the enemy waits.
+    void HuntForTheBoard(uint64_t seed, int32_t smallestSize = 1)
+    {
+        Click(*TravelScreenInUse()->TravelIcon[TravelIconMissions]);
+        Then([this, smallestSize] {
+            const int32_t system = PlayerShip[Ship::System];
+            int32_t chosen = 0;
+            for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
+                const TDataRow& m = MissionBoards[system][slot];
+                if (m[Mission::Present] > 0 && m[Mission::Kind] == MissionKind::SearchAndDestroy &&
+                    m[Mission::TargetSystem] == system && GetShipSizeClass(m[Mission::EnemyClass]) >= smallestSize &&
+                    (chosen == 0 || EnemyShields(m) < EnemyShields(MissionBoards[system][chosen])))
+                    chosen = slot;
+            }
+            ASSERT_GT(chosen, 0) << "an offer to hunt in this system";
+            offer = MissionBoards[system][chosen];
+            script.Click(*Form13->PicMission[size_t(chosen)]);
+        });
+        Click("Form13", "Label2");  // "Accept mission"
+        Then([this, seed] {
+            EXPECT_EQ(ActiveMission[Mission::Kind], MissionKind::SearchAndDestroy);
+            SeedRandom(seed);
+            script.DoubleClick("Form2", "Pic_Planet" + std::to_string(offer[Mission::TargetLocation]));
+        });
+    }
+
     // Saves the game into `file` through the options panel, or loads it from there.
     void SaveOrLoad(const std::string& button, const std::filesystem::path& file)
     {
@@ -69,21 +146,17 @@ protected:
             .Then([this, button, file] { script.Click("Form2", button).Type(file.string()).Key(Keys::Return); })
             .Click(*TravelScreenInUse()->TravelIcon[TravelIconOptions]);
     }
-
-    void QuitToTheStartMenu()
-    {
-        Then([this] { script.CloseWindow(); });
-        boxes.Answer("FMessage4", 1);
-    }
 };
 
 TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
 {
     const std::filesystem::path saved = user.UserFolder() / "officer.vg2";
+    int32_t homePlanet = 0;
     SeedRandom(NewGameSeed);
     NewCaptain("Interface4", FleetOfficer);
     Then([&] {
         at = Milestone::Now();
+        homePlanet = at.location;
         EXPECT_EQ(at.date, 1);
         EXPECT_EQ(at.shipClass, Paladin);
         EXPECT_EQ(Player[PlayerF::Faction], Fac::Federation);
@@ -121,10 +194,138 @@ TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
         EXPECT_EQ(Player[PlayerF::Lives], at.lives);
         EXPECT_EQ(GameDate, at.date + 1) << "loading passes a day";
         EXPECT_EQ(PlayerShip[Ship::System], at.system);
+        at = Milestone::Now();
     });
 
-    QuitToTheStartMenu();
+    // A pirate fighter at another planet of the system.
+    HuntForTheBoard(FirstMissionSeed);
+    Then([&] {
+        EXPECT_EQ(EnemyShip[Ship::InPlay], 0) << CombatLogText();
+        EXPECT_EQ(ActiveMission[Mission::Present], 0) << "the mission is completed";
+        EXPECT_GE(Player[PlayerF::Credits], at.credits + offer[Mission::Reward]);
+        EXPECT_EQ(PlayerShip[Ship::Location], offer[Mission::TargetLocation]);
+        EXPECT_GT(GameDate, at.date);
+        EXPECT_GT(Player[PlayerF::ExperiencePoints], 0);
+        at = Milestone::Now();
+        // The patrols of the next months are not played one by one: the officer is a level short
+        // of his first promotion, and one more victory away from it.
+        Player[PlayerF::Level] = LevelBeforePromotion;
+        Player[PlayerF::ExperiencePoints] = GetExperienceForLevel(LevelBeforePromotion) - 1;
+    });
+
+    // A bomber at another planet; the victory is his first promotion, with its ceremony and the
+    // choice of a new skill on the skill screen.
+    Then([&] { skillChoices.push_back(EmpSlot); });
+    HuntForTheBoard(SecondMissionSeed);
+    Then([&] {
+        EXPECT_EQ(EnemyShip[Ship::InPlay], 0) << CombatLogText();
+        EXPECT_EQ(Player[PlayerF::Level], LevelBeforePromotion + 1);
+        EXPECT_EQ(Player[PlayerF::Rank], at.rank + 1) << "promoted";
+        EXPECT_EQ(Player[PlayerF::Lives], at.lives + 1) << "a promotion brings a life";
+        EXPECT_TRUE(Shown("Form42")) << "the ceremony";
+        EXPECT_EQ(PlayerCombatSkills[Skill::Emp], 1) << "the skill chosen on the skill screen";
+        EXPECT_TRUE(skillChoices.empty());
+        EXPECT_GE(Player[PlayerF::Credits], at.credits + offer[Mission::Reward]);
+        at = Milestone::Now();
+        Player[PlayerF::Level] = LevelBeforeSecondPromotion;
+        Player[PlayerF::ExperiencePoints] = GetExperienceForLevel(LevelBeforeSecondPromotion) - 1;
+    });
+
+    // The board offers only an Orca to hunt now, whose missile is again too much for the corvette:
+    // the mission fails and costs a life.
+    HuntForTheBoard(ThirdMissionSeed);
+    Then([&] {
+        EXPECT_EQ(offer[Mission::EnemyClass], Orca);
+        EXPECT_EQ(ActiveMission[Mission::Present], 0);
+        EXPECT_TRUE(Shown("FMessage1", "Mission failed...!"));
+        EXPECT_EQ(Player[PlayerF::Lives], at.lives - 1);
+        EXPECT_EQ(Player[PlayerF::Credits], at.credits);
+        at = Milestone::Now();
+    });
+
+    // The next victory makes him a lieutenant commander; EMP has opened "Boarding ship" on the tree.
+    Then([&] { skillChoices.push_back(BoardingSlot); });
+    HuntForTheBoard(FourthMissionSeed);
+    Then([&] {
+        EXPECT_EQ(EnemyShip[Ship::InPlay], 0) << CombatLogText();
+        EXPECT_EQ(Player[PlayerF::Rank], at.rank + 1);
+        EXPECT_EQ(Player[PlayerF::Level], LevelBeforeSecondPromotion + 1);
+        EXPECT_EQ(PlayerCombatSkills[Skill::BoardingShip], 1);
+        at = Milestone::Now();
+    });
+
+    // A corvette of the board boarded once its shields are down: his crew fights on the crew combat
+    // screen and is wiped out, and a ship without its crew is lost.
+    Then([&] { boardEnemies = true; });
+    HuntForTheBoard(BoardingSeed, CorvetteSize);
+    Then([&] {
+        boardEnemies = false;
+        EXPECT_NE(CombatLogText().find("Boarding - You attempt to board the enemy ship."), std::string::npos)
+            << CombatLogText();
+        EXPECT_EQ(LastBoardingEnd, BoardingEnd::CrewLost);
+        EXPECT_TRUE(Shown("FMessage3", "Defeat!"));
+        EXPECT_EQ(ActiveMission[Mission::Present], 0) << "the mission fails with the ship";
+        EXPECT_EQ(Player[PlayerF::Lives], at.lives - 1);
+        EXPECT_EQ(PlayerShip[Ship::InPlay], 1);
+        at = Milestone::Now();
+    });
+
+    // The Dedivez besiege the home system. The war of this run besieges other systems (its news tell
+    // of them), not this one in the weeks played: the siege is set as the war would bring it, a
+    // third of its length gone and the attacker well ahead. So is the officer's crewed battleship
+    // with the skill to command a fleet, which a captain reaches in years rather than weeks.
+    Then([&] {
+        TDataRow& home = StarSystems[PlayerShip[Ship::System]];
+        ASSERT_EQ(home[Sys::Owner], Fac::Federation);
+        home[Sys::Sieged] = 1;
+        home[Sys::SiegeAttacker] = Fac::Dedivez;
+        home[Sys::SiegeLength] = SiegeLength;
+        home[Sys::SiegeDays] = SiegeLength / 3 + 1;
+        home[Sys::SiegeDaysWonAttacker] = 40;
+        home[Sys::SiegeDaysWonDefender] = 9;
+        PlayerShip[Ship::ShipClass] = ABattleship();
+        PlayerShip[Ship::Shields] = GetShipMaxShields(PlayerShip[Ship::ShipClass], PlayerSide);
+        PlayerShip[Ship::Crewmen] = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::MinCrew);
+        PlayerAbilities[Ability::FleetControl] = 1;
+        at = Milestone::Now();
+    });
+    // The missions icon of a besieged system opens the campaign screen; he strikes the carrier
+    // group and fights the fleet battle, each enemy in a ship combat of his own.
+    Click(*TravelScreenInUse()->TravelIcon[TravelIconMissions]);
+    Then([&] { boxes.Answer("FMessage4", 1); });  // "Attack carrier?"
+    Then([&] {
+        SeedRandom(StrikeSeed);
+        script.Click("Form25", "Interface7");
+    });
+    Then([&] {
+        EXPECT_EQ(FleetBattleWon, 1);
+        EXPECT_TRUE(Shown("FMessage3", "Decisive victory!"));
+        const TDataRow& home = StarSystems[at.system];
+        EXPECT_EQ(home[Sys::Sieged], 0) << "the strike settles the siege at once";
+        EXPECT_EQ(home[Sys::Owner], Fac::Federation);
+        EXPECT_EQ(PlayerShip[Ship::InPlay], 1);
+        EXPECT_EQ(GameEnded, 0);
+        at = Milestone::Now();
+    });
+
+    // He retires at the bar of the planet where he began, into the high-score table.
+    // The first double-click flies there, the next lands; a story met on landing may end a visit.
+    for (int click = 0; click < 3; ++click)
+        Then([&] {
+            if (!Form6->Visible()) script.DoubleClick("Form2", "Pic_Planet" + std::to_string(homePlanet));
+        });
+    Click("Form6", "Interface9");  // the bar
+    Then([&] { boxes.Answer("FMessage4", 1); });  // "Retire?"
+    Click("Form20", "Interface6");
+
     Form1->Interface6Click(*Form1->Interface6);
+    EXPECT_EQ(GameEnded, 1);
+    EXPECT_TRUE(Shown("Form23", "Highscore"));
+    EXPECT_EQ(HighScoreData[1][HighScore::Used], 1);
+    EXPECT_GT(HighScoreData[1][HighScore::Score], at.credits) << "the fortune counts, and more";
+    EXPECT_EQ(HighScoreData[1][HighScore::Faction], Fac::Federation);
+    EXPECT_EQ(HighScoreData[1][HighScore::Rank], at.rank);
+    EXPECT_EQ(HighScoreData[1][HighScore::ShipClass], at.shipClass);
 }
 
 } // namespace

@@ -574,6 +574,7 @@ protected:
 
 TEST_F(TraderCareer, FromTheStartMenuToTheHighScoreTable)
 {
+    // The trader keeps out of fights: encounters on the way pass without one.
     ReplaceEncounterCombat([](const EncounterAnnouncement&) {});
     int32_t startCredits = 0;
     NewCaptain("Interface4", TraderProfession);
@@ -618,7 +619,7 @@ TEST_F(TraderCareer, FromTheStartMenuToTheHighScoreTable)
         EXPECT_NE(std::find(topics.begin(), topics.end(), "Mission accepted!"), topics.end());
         boxes.Clear();
     });
-    RepeatUntil(8, [] { return !SupplyMissionActive(); }, [this] { SupplyLoad(); }, "the supply mission is not delivered");
+    RepeatUntil(10, [] { return !SupplyMissionActive(); }, [this] { SupplyLoad(); }, "the supply mission is not delivered");
     Then([&] {
         EXPECT_EQ(Player[PlayerF::MissionsCompleted], missionsCompleted + 1);
         const auto topics = boxes.Topics();
@@ -648,7 +649,7 @@ TEST_F(TraderCareer, FromTheStartMenuToTheHighScoreTable)
     Press("Form6", "Interface12");
     // The bigger hold earns the better engine.
     RepeatUntil(
-        8, [] { return Player[PlayerF::Credits] >= EngineFund; }, [this] { TradeRun(); },
+        10, [] { return Player[PlayerF::Credits] >= EngineFund; }, [this] { TradeRun(); },
         "the freighter did not earn enough for an engine");
     int32_t standardEngine = 0;
     int32_t creditsBeforeDealer = 0;

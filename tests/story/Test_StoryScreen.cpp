@@ -37,6 +37,16 @@ TEST_F(StoryTest, OnlyAnOfferedAnswerLightsUpAndAnswers)
     EXPECT_FALSE(Form38->Visible());
 }
 
+TEST_F(StoryTest, APageWithoutAnswersStillOffersToContinue)
+{
+    for (const char* missing : {"", " ", "N/A"}) {
+        boxes.Clear();
+        EXPECT_EQ(ShowStoryScreen({.title = "Signals", .firstAnswer = missing, .secondAnswer = missing}), 1) << missing;
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes[0].options, std::vector<std::string>{"Continue"});
+    }
+}
+
 TEST_F(StoryTest, TheStoryScreenIsDrawnAndSaved)
 {
     ASSERT_TRUE(LoadBackgroundStoryFile(3, false).Ok());

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -247,6 +249,7 @@ protected:
     void SetUp() override
     {
         WarStoryTest::SetUp();
+        AlienStoryLineAvailable = 1;
         Player[PlayerF::AlienStoryStage] = 0;
         Player[PlayerF::LastAlienStoryDay] = 0;
         Player[PlayerF::Race] = Fac::Federation;
@@ -348,6 +351,24 @@ TEST_F(AlienStoryTest, ADeclinedOfferComesBackNearTheWormholes)
     GameDate += 91;
     Advance(true);
     EXPECT_EQ(Stage(), 8) << "the traders' news, then at once past the embassy";
+}
+
+TEST_F(AlienStoryTest, WithoutItsDataFileTheLineNeverStarts)
+{
+    const std::string installed = std::getenv("VIZIZIDE_DATA");
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "vizizide_no_alien_story";
+    std::filesystem::create_directories(empty);
+    setenv("VIZIZIDE_DATA", empty.c_str(), 1);
+    ReadyGameRules();
+    EXPECT_EQ(AlienStoryLineAvailable, 0);
+    Advance(true);
+    EXPECT_EQ(Stage(), 0);
+    EXPECT_TRUE(Titles().empty());
+
+    setenv("VIZIZIDE_DATA", installed.c_str(), 1);
+    std::filesystem::remove(empty);
+    ReadyGameRules();
+    EXPECT_EQ(AlienStoryLineAvailable, 1);
 }
 
 } // namespace

@@ -37,6 +37,7 @@ void FreshProgramAfterEachTest::OnTestEnd(const testing::TestInfo&)
     InfoWindowShowsStory = 0;
     CombatEvent.fill(0);  // not saved: a fight's special event would show its intro in the next test's fight
     LargeLayout = 0;  // a setting, not game state: tests of the large layout switch it on for themselves
+    AlienStoryLineAvailable = 0;  // start-up switches it on once the line's texts are read
     ReplaceEncounterCombat({});  // a test's stand-in for the fights would decide the next test's fights
     ResetRandomToProgramStart();
 }
