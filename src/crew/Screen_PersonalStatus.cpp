@@ -90,7 +90,7 @@ TForm26::TForm26() : Form("Form26", ScreenWidth, ScreenHeight)
     Interface12 = back.picture;
     Label17 = back.caption;
 
-    Tutorial.Build(*this, {ScreenWidth - 250, 120, 232, 220}, {ScreenWidth - 158, ScreenHeight - 130}, {},
+    Tutorial.Build(*this, {ScreenWidth - 250, 120, 232, 270}, {ScreenWidth - 158, ScreenHeight - 130}, {},
                    {.minimize = "SpeedButton6", .cancel = "SpeedButton7", .show = "SpeedButton4"});
 }
 

@@ -173,7 +173,7 @@ TForm7_Expansion::TForm7_Expansion() : Form("Form7_Expansion", WindowWidth, Wind
     SideCursor = addRing("SideCursor", LightBlue);
     SideCursor->OnClick = [](Control&) {};
 
-    Tutorial.Build(*this, {497, 8, 232, 273}, {497, 8}, {}, {"SpeedButton6", "SpeedButton7", "SpeedButton4"});
+    Tutorial.Build(*this, {497, 8, 232, 291}, {497, 8}, {}, {"SpeedButton6", "SpeedButton7", "SpeedButton4"});
     OnClose = [this] { FormClose(); };
 }
 

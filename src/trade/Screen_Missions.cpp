@@ -42,7 +42,8 @@ constexpr int ValueLeft = 308;
 constexpr int ButtonTop = 530, ButtonWidth = 240, ButtonHeight = 48;
 constexpr int AcceptLeft = 20, MapLeft = 280, CloseLeft = 540;
 
-constexpr Rect TutorialBounds{548, 244, 232, 220};
+// Tall enough for the mission lesson's explanation, down to the buttons.
+constexpr Rect TutorialBounds{520, 236, 260, 290};
 constexpr Point TutorialMinimizedAt{640, 470};
 constexpr Rect ClickMarkerBounds{0, 0, 40, 40};
 constexpr int MarkerBlinkMs = 1000;

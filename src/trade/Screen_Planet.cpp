@@ -49,7 +49,7 @@ constexpr Rect Image4Bounds{0, 416, 800, 184};
 // Two rows of four buttons.
 constexpr int ButtonLeft = 20, ButtonPitch = 192, ButtonWidth = 180, ButtonHeight = 52;
 constexpr int ButtonTops[] = {430, 500};
-constexpr Rect TutorialBounds{510, 170, 270, 240};
+constexpr Rect TutorialBounds{450, 170, 330, 240};
 constexpr Point TutorialMinimizedAt{620, 350};
 
 constexpr const char* CompanyToBuy = "Buy a company";

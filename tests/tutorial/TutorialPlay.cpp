@@ -94,11 +94,6 @@ Point TutorialPlay::AimAtMarker()
     for (const Form* form : Application::Instance().Forms())
         if (form != &marker.Owner() && form->Visible() && form->ScreenRect().Contains(tip.x, tip.y))
             lastAim_ += ", where " + form->Name + " lies too";
-    // What the player sees at each marked step, for a look at the markers.
-    const std::string layout = LargeLayout == 1 ? "_big" : "";
-    if (PicturePtr shot = CaptureScreen())
-        SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) /
-                           ("tutorial_step" + std::to_string(TutorialStep) + layout + ".bmp"));
     return tip;
 }
 
@@ -127,6 +122,11 @@ TutorialPlay& TutorialPlay::ExpectStep(int32_t step)
         if (TutorialStep != step)
             throw std::runtime_error("the tutorial is at step " + std::to_string(TutorialStep) + " instead of " +
                                      std::to_string(step) + "; the last marker pointed at " + lastAim_);
+        // What the player sees at each step, for a look at its panel and marker.
+        const std::string layout = LargeLayout == 1 ? "_big" : "";
+        if (PicturePtr shot = CaptureScreen())
+            SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) /
+                               ("tutorial_step" + std::to_string(step) + layout + ".bmp"));
     });
     return *this;
 }
