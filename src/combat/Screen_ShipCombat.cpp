@@ -29,7 +29,8 @@ constexpr int PanelMargin = 4;
 constexpr int PopupWidth = 379;
 constexpr int PopupHeight = 461;
 
-constexpr Rect TutorialPanelBounds{270, 150, 254, 230};
+// Wide and tall enough for the longest explanation of the combat lesson.
+constexpr Rect TutorialPanelBounds{232, 150, 330, 250};
 constexpr Point TutorialMinimizedAt{270, 330};
 constexpr Rect ClickMarkerSize{0, 0, 36, 36};
 constexpr int MarkerBlinkMs = 1000;

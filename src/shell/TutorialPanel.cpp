@@ -21,6 +21,10 @@ constexpr int HeadingHeight = 16;
 constexpr int ButtonHeight = 24;
 constexpr int MinimizedWidth = 140;
 constexpr int MinimizedHeight = 58;
+constexpr int ExplanationTop = Margin + TitleHeight + 2;
+constexpr int InstructionHeight = 3 * HeadingHeight;
+// The heading, the instruction and the buttons under the explanation, with their margins.
+constexpr int PartsBelowExplanation = HeadingHeight + InstructionHeight + Margin + ButtonHeight + Margin;
 } // namespace
 
 void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, const Texts& texts,
@@ -29,27 +33,21 @@ void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, con
     using namespace ScreenLook;
     const int inner = bounds.w - 2 * Margin;
     const int buttonWidth = (inner - Margin) / 2;
-    const int buttonTop = bounds.h - Margin - ButtonHeight;
-    const int instructionHeight = 3 * HeadingHeight;
-    const int instructionTop = buttonTop - Margin - instructionHeight;
-    const int headingTop = instructionTop - HeadingHeight;
-    const int explanationTop = Margin + TitleHeight + 2;
 
     Panel* panel = form.AddPanel("TutorialMessage_Panel", bounds, TutorialGreen);
     panel->SetBevel(true);
     panel->Hide();
     AddScreenText(form, "TutorialMessage_Title", {Margin, Margin, inner, TitleHeight}, "Tutorial", HeadingPoints,
                   FontBold, TitleColor, TextAlign::Left, panel);
-    PlayerMessage1_Text = AddScreenText(form, "PlayerMessage1_Text",
-                                        {Margin, explanationTop, inner, headingTop - explanationTop},
+    PlayerMessage1_Text = AddScreenText(form, "PlayerMessage1_Text", {Margin, ExplanationTop, inner, 0},
                                         texts.explanation, TextPoints, FontNormal, TextColor, TextAlign::Left, panel);
-    AddScreenText(form, "TutorialMessage_Heading", {Margin, headingTop, inner, HeadingHeight}, "How to continue:",
-                  TextPoints, FontBold, TextColor, TextAlign::Left, panel);
-    Label10 = AddScreenText(form, "Label10", {Margin, instructionTop, inner, instructionHeight}, texts.instruction,
-                            TextPoints, FontNormal, TextColor, TextAlign::Left, panel);
-    Button* minimize = form.AddButton(names.minimize, {Margin, buttonTop, buttonWidth, ButtonHeight}, "Minimize", panel);
+    heading_ = AddScreenText(form, "TutorialMessage_Heading", {Margin, 0, inner, HeadingHeight}, "How to continue:",
+                             TextPoints, FontBold, TextColor, TextAlign::Left, panel);
+    Label10 = AddScreenText(form, "Label10", {Margin, 0, inner, InstructionHeight}, texts.instruction, TextPoints,
+                            FontNormal, TextColor, TextAlign::Left, panel);
+    Button* minimize = form.AddButton(names.minimize, {Margin, 0, buttonWidth, ButtonHeight}, "Minimize", panel);
     minimize->OnClick = [this](Control&) { MinimizeClick(); };
-    Button* cancel = form.AddButton(names.cancel, {bounds.w - Margin - buttonWidth, buttonTop, buttonWidth, ButtonHeight},
+    Button* cancel = form.AddButton(names.cancel, {bounds.w - Margin - buttonWidth, 0, buttonWidth, ButtonHeight},
                                     "Cancel tutorial", panel);
     cancel->OnClick = [this](Control&) { CancelTutorialClick(); };
 
@@ -66,7 +64,33 @@ void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, con
 
     TutorialMessage_Panel = panel;
     TutorialMessage_Panel_Minimized = twin;
+    built_ = bounds;
+    minimize_ = minimize;
+    cancel_ = cancel;
+    Arrange(bounds.h);
     registration_.emplace([this] { HideAll(); });
+}
+
+void TutorialPanel::Arrange(int height)
+{
+    const int buttonTop = height - Margin - ButtonHeight;
+    const int instructionTop = buttonTop - Margin - InstructionHeight;
+    const int headingTop = instructionTop - HeadingHeight;
+    TutorialMessage_Panel->SetHeight(height);
+    PlayerMessage1_Text->SetHeight(headingTop - ExplanationTop);
+    heading_->SetTop(headingTop);
+    Label10->SetTop(instructionTop);
+    minimize_->SetTop(buttonTop);
+    cancel_->SetTop(buttonTop);
+}
+
+void TutorialPanel::FitExplanation()
+{
+    const int needed = static_cast<int>(PlayerMessage1_Text->Lines().size()) * PlayerMessage1_Text->LineHeight();
+    const int height = std::max(built_.h, ExplanationTop + needed + PartsBelowExplanation);
+    const int bottom = TutorialMessage_Panel->Owner().ClientHeight();
+    TutorialMessage_Panel->SetTop(std::max(0, std::min(built_.y, bottom - height)));
+    Arrange(height);
 }
 
 void TutorialPanel::ShowPanel()
@@ -79,6 +103,7 @@ void TutorialPanel::ShowStep(const std::string& explanation, const std::string& 
 {
     PlayerMessage1_Text->SetCaption(explanation);
     Label10->SetCaption(instruction);
+    FitExplanation();
     ShowPanel();
     TutorialMessage_Panel->BringToFront();
 }

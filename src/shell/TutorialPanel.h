@@ -42,7 +42,8 @@ public:
 
     // The full panel shown, the twin hidden.
     void ShowPanel();
-    // The full panel with a step's explanation and instruction.
+    // The full panel with a step's explanation and instruction; it grows downwards (upwards at the
+    // form's bottom) when the explanation needs more lines than its box holds.
     void ShowStep(const std::string& explanation, const std::string& instruction);
     void HideAll();
 
@@ -52,6 +53,14 @@ public:
 
 private:
     std::optional<TutorialPanelRegistration> registration_;
+    Rect built_{};  // the panel's bounds as the screen laid it out
+    Control* heading_ = nullptr;
+    Control* minimize_ = nullptr;
+    Control* cancel_ = nullptr;
+
+    // Places the panel's parts for a panel of that height, the buttons along its bottom.
+    void Arrange(int height);
+    void FitExplanation();
 };
 
 // Which way a click marker's arrow points: from the marker towards the control to click.

@@ -46,15 +46,15 @@ void ShowTravelStep(const std::string& explanation, const std::string& instructi
     TravelScreenInUse()->Tutorial.ShowStep(explanation, instruction);
 }
 
-void PointTravelMarker(const Control& target, int marker)
+void PointTravelMarker(const Control& target, int marker, MarkerSide side)
 {
     TForm2& travel = *TravelScreenInUse();
-    PointClickMarker(TravelMarker(travel, marker), TravelBlink(travel, marker), target);
+    PointClickMarker(TravelMarker(travel, marker), TravelBlink(travel, marker), target, side);
 }
 
-void PointTravelMarker(const std::string& controlName, int marker)
+void PointTravelMarker(const std::string& controlName, int marker, MarkerSide side)
 {
-    if (const Control* target = TravelScreenInUse()->FindControl(controlName)) PointTravelMarker(*target, marker);
+    if (const Control* target = TravelScreenInUse()->FindControl(controlName)) PointTravelMarker(*target, marker, side);
 }
 
 void PointTravelMarkerAtLocation(int32_t location, int marker, MarkerSide side)

@@ -11,8 +11,8 @@ class Control;
 
 // The travel screen of the layout in use. Marker 2 is the second, opposite arrow.
 void ShowTravelStep(const std::string& explanation, const std::string& instruction);
-void PointTravelMarker(const Control& target, int marker = 1);
-void PointTravelMarker(const std::string& controlName, int marker = 1);
+void PointTravelMarker(const Control& target, int marker = 1, MarkerSide side = MarkerSide::Above);
+void PointTravelMarker(const std::string& controlName, int marker = 1, MarkerSide side = MarkerSide::Above);
 // At a location's picture on the system map, beside it on that side.
 void PointTravelMarkerAtLocation(int32_t location, int marker = 1, MarkerSide side = MarkerSide::Right);
 // Both markers hidden and stopped, panel and minimized panel hidden.

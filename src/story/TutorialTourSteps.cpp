@@ -121,7 +121,7 @@ void BeginTutorialStep28()
     ShowTravelStep("During a game you should SAVE a game often. It can always happen that you make a mistake and your "
                    "ship explodes. In this case you might want to LOAD the last save game. Let´s try it! It´s easy!",
                    "Click on the \"Save a game\" button.");
-    PointTravelMarker(SaveGameButton);
+    PointTravelMarker(SaveGameButton, 1, MarkerSide::Right);
     TutorialStep = 28;
 }
 
@@ -130,7 +130,7 @@ void EndTutorialStep28() { HideTravelStep(); }
 void BeginTutorialReturnToGame()
 {
     ShowTravelStep("Good. Now let´s close this screen again.", "Click on \"Return to game\".");
-    if (LargeLayout != 1) PointTravelMarker(ReturnToGameButton);
+    if (LargeLayout != 1) PointTravelMarker(ReturnToGameButton, 1, MarkerSide::Right);
     TutorialStep = 28;
 }
 
@@ -201,6 +201,7 @@ void BeginTutorialStep38()
                    "world of Vizizide 5. For more information please use the game manual (.pdf file in the game "
                    "folder on your harddisk).",
                    "Click on \"Cancel tutorial\" to close this screen and end this tutorial.");
-    PointTravelMarker(CancelTutorialButton, 2);
+    // Beside the button rather than over the instruction above it.
+    PointTravelMarker(CancelTutorialButton, 2, MarkerSide::Right);
     TutorialStep = 38;
 }
