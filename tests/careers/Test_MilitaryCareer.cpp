@@ -1,9 +1,9 @@
 // A fleet officer's career played through the real screens: a new game from the start menu, a
 // pirate too strong for a new captain and the life it costs, the game saved and loaded, the
-// missions of the board won and lost on the combat screen, two promotions with their ceremonies and
-// skill choices, marines hired for a boarding won on the crew combat screen, a siege of the home system broken by a
-// strike fought as a fleet battle, and the retirement into the high-score table. The seed set
-// before each fight fixes its outcome.
+// missions of the board won and lost on the combat screen, two promotions with their ceremonies
+// and skill choices, marines hired for a boarding won on the crew combat screen, a siege of the
+// home system broken by a strike fought as a fleet battle, and the retirement into the high-score
+// table. The seed set before each fight fixes its outcome.
 #include "careers/MilitaryPlay.h"
 
 #include "combat/CombatLog.h"
