@@ -108,10 +108,12 @@ bool MilitaryPlay::FightOnCombatScreen(ScriptedEventSource& source)
 bool MilitaryPlay::FightCrewCombat(ScriptedEventSource& source)
 {
     if (CrewCombatPhase != CrewPhase::ChoosingArea) {
-        source.Click(*Form22->Interface17);  // standard attack
+        const bool commando = CrewOrderRefusal(CrewOrder::CommandoAssault).empty();
+        source.Click(commando ? *Form22->Interface12 : *Form22->Interface17);  // else a standard attack
         return true;
     }
     const bool corridorsHeld = CrewCombatAreas[ShipArea::Corridors] == CrewArea::HeldByEnemy;
+    boxes.Answer("FMessage4", 1);  // "Selected area: ..."
     source.Click(*Form22->ShipPosition[size_t(corridorsHeld ? ShipArea::Corridors : ShipArea::Bridge)]);
     return true;
 }

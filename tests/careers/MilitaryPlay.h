@@ -1,10 +1,10 @@
 // A career fixture for fights: besides the queued steps, whoever waits for the player in a fight is
 // answered through its own screen. On the combat screen the captain fires his guns while the action
 // points cover them and then ends the turn; with boarding wanted he stops firing once the enemy's
-// shields allow a boarding and boards. The crew combat goes for the bridge with standard attacks;
-// the skill screen of a ceremony learns the next slot of `skillChoices`; on the fleet-battle screen
-// the escorts attack the enemies one by one, the last row first, and the captain himself once no
-// escort is left.
+// shields allow a boarding and boards. The crew combat goes for the bridge with commando assaults
+// while the crew allows them, else with standard attacks; the skill screen of a ceremony learns the
+// next slot of `skillChoices`; on the fleet-battle screen the escorts attack the enemies one by
+// one, the last row first, and the captain himself once no escort is left.
 #pragma once
 
 #include "careers/CareerPlay.h"

@@ -1,15 +1,16 @@
 // A fleet officer's career played through the real screens: a new game from the start menu, a
 // pirate too strong for a new captain and the life it costs, the game saved and loaded, the
-// missions of the board won and lost on the combat screen, two promotions with their ceremonies and
-// skill choices, a boarding lost on the crew combat screen, a siege of the home system broken by a
-// strike fought as a fleet battle, and the retirement into the high-score table. The seed set
-// before each fight fixes its outcome.
+// missions of the board won and lost on the combat screen, two promotions with their ceremonies
+// and skill choices, marines hired for a boarding won on the crew combat screen, a siege of the
+// home system broken by a strike fought as a fleet battle, and the retirement into the high-score
+// table. The seed set before each fight fixes its outcome.
 #include "careers/MilitaryPlay.h"
 
 #include "combat/CombatLog.h"
 #include "combat/CombatState.h"
 #include "combat/FleetBattle.h"
 #include "crew/CrewCombat.h"
+#include "crew/Screen_CrewHiring.h"
 #include "platform/Image.h"
 #include "shell/Screen_StartMenu.h"
 #include "simulation/MissionKinds.h"
@@ -44,7 +45,7 @@ constexpr uint64_t FirstMissionSeed = 1;
 constexpr uint64_t SecondMissionSeed = 21;
 constexpr uint64_t ThirdMissionSeed = 1;
 constexpr uint64_t FourthMissionSeed = 10;
-constexpr uint64_t BoardingSeed = 7;
+constexpr uint64_t BoardingSeed = 1;
 constexpr uint64_t StrikeSeed = 4;
 constexpr int32_t CorvetteSize = 2;  // fighters cannot be boarded
 // Promotions come at levels 4 and 7.
@@ -97,6 +98,7 @@ protected:
     }
 
     Milestone at{};
+    int32_t homePlanet = 0;
     // The mission last taken from the board, as the board offered it.
     TDataRow offer{};
 
@@ -139,6 +141,16 @@ protected:
         });
     }
 
+    // Lands at the planet where the career began. The first double-click flies there, the next
+    // lands; a story met on landing may end a visit.
+    void LandAtHome()
+    {
+        for (int click = 0; click < 3; ++click)
+            Then([this] {
+                if (!Form6->Visible()) script.DoubleClick("Form2", "Pic_Planet" + std::to_string(homePlanet));
+            });
+    }
+
     // Saves the game into `file` through the options panel, or loads it from there.
     void SaveOrLoad(const std::string& button, const std::filesystem::path& file)
     {
@@ -151,7 +163,6 @@ protected:
 TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
 {
     const std::filesystem::path saved = user.UserFolder() / "officer.vg2";
-    int32_t homePlanet = 0;
     SeedRandom(NewGameSeed);
     NewCaptain("Interface4", FleetOfficer);
     Then([&] {
@@ -254,19 +265,37 @@ TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
         at = Milestone::Now();
     });
 
-    // A corvette of the board boarded once its shields are down: his crew fights on the crew combat
-    // screen and is wiped out, and a ship without its crew is lost.
+    // Marines hired at the bar of the home planet fill the corvette's free berths.
+    LandAtHome();
+    Click("Form6", "Interface9");   // the bar
+    Click("Form20", "Interface5");  // "Hire crewmen"
+    Then([&] {
+        const int32_t berths = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::MaxCrew) -
+                               PlayerShip[Ship::Crewmen] - PlayerShip[Ship::Officers] - PlayerShip[Ship::Marines];
+        for (int32_t marine = 0; marine < berths; ++marine) script.Click(*Form21->PlusButton[CrewKind::Marines]);
+    });
+    Click("Form21", "Interface34");  // "Back"
+    Click("Form20", "Interface7");   // "Close"
+    Click("Form6", "Interface12");   // "Back to space"
+    Then([&] {
+        EXPECT_GT(PlayerShip[Ship::Marines], 0);
+        EXPECT_LT(Player[PlayerF::Credits], at.credits) << "marines are paid for";
+        at = Milestone::Now();
+    });
+
+    // A corvette of the board, boarded once its shields are down: the marines take the corridors
+    // and the bridge on the crew combat screen with commando assaults, and the ship is captured.
     Then([&] { boardEnemies = true; });
     HuntForTheBoard(BoardingSeed, CorvetteSize);
     Then([&] {
         boardEnemies = false;
         EXPECT_NE(CombatLogText().find("Boarding - You attempt to board the enemy ship."), std::string::npos)
             << CombatLogText();
-        EXPECT_EQ(LastBoardingEnd, BoardingEnd::CrewLost);
-        EXPECT_TRUE(Shown("FMessage3", "Defeat!"));
-        EXPECT_EQ(ActiveMission[Mission::Present], 0) << "the mission fails with the ship";
-        EXPECT_EQ(Player[PlayerF::Lives], at.lives - 1);
-        EXPECT_EQ(PlayerShip[Ship::InPlay], 1);
+        EXPECT_EQ(LastBoardingEnd, BoardingEnd::Captured);
+        EXPECT_TRUE(Shown("FMessage3", "Bridge!"));
+        EXPECT_EQ(ActiveMission[Mission::Present], 0) << "the mission is completed";
+        EXPECT_GE(Player[PlayerF::Credits], at.credits + offer[Mission::Reward]);
+        EXPECT_EQ(Player[PlayerF::Lives], at.lives);
         at = Milestone::Now();
     });
 
@@ -309,11 +338,7 @@ TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
     });
 
     // He retires at the bar of the planet where he began, into the high-score table.
-    // The first double-click flies there, the next lands; a story met on landing may end a visit.
-    for (int click = 0; click < 3; ++click)
-        Then([&] {
-            if (!Form6->Visible()) script.DoubleClick("Form2", "Pic_Planet" + std::to_string(homePlanet));
-        });
+    LandAtHome();
     Click("Form6", "Interface9");  // the bar
     Then([&] { boxes.Answer("FMessage4", 1); });  // "Retire?"
     Click("Form20", "Interface6");
