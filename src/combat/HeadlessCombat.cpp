@@ -26,7 +26,6 @@
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 
-#include <utility>
 
 namespace {
 
@@ -120,7 +119,7 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
     BoxRecorder boxes(script);
     const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
     TForm15* screen = nullptr;
-    std::pair<int32_t, int32_t> lastShot{-1, 0};  // the turn and the action points of the last press on the guns
+    BarButtonPresser gunner;
     script.SetIdlePolicy([&](ScriptedEventSource& s) {
         if (answerBoxes(s)) return true;
         if (!setup.throughScreen) return PlayCombatScreens(s, boxes, policy, setup.turnLimit);
@@ -129,15 +128,7 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
         if (CombatTurn >= setup.turnLimit) {
             s.Call(CloseCombatScreen);
         } else {
-            // A press on the guns that was refused ends the turn, as the policy's volleys stop.
-            const int32_t points = PlayerShip[Ship::ActionPoints];
-            const bool refused = lastShot == std::pair{CombatTurn, points};
-            const bool fire = points >= GetPlayerSkillApCost(Skill::FireGuns) && !refused;
-            lastShot = fire ? std::pair{CombatTurn, points} : std::pair{-1, 0};
-            if (fire)
-                s.Click(*screen->AbilityButton[BarSlot::Guns]);
-            else
-                s.Click(*screen->Label1);
+            gunner.PressOrEndTurn(s, *screen, BarSlot::Guns, GetPlayerSkillApCost(Skill::FireGuns));
         }
         return true;
     });
@@ -164,4 +155,18 @@ const char* DescribeOutcome(HeadlessOutcome outcome)
     case HeadlessOutcome::Undecided: return "undecided";
     }
     return "";
+}
+
+void BarButtonPresser::PressOrEndTurn(ScriptedEventSource& script, TForm15& screen, int slot, int32_t cost)
+{
+    const int32_t points = PlayerShip[Ship::ActionPoints];
+    const bool refused = lastTurn_ == CombatTurn && lastPoints_ == points;
+    if (slot != 0 && points >= cost && !refused) {
+        lastTurn_ = CombatTurn;
+        lastPoints_ = points;
+        script.Click(*screen.AbilityButton[static_cast<size_t>(slot)]);
+    } else {
+        lastTurn_ = -1;
+        script.Click(*screen.Label1);
+    }
 }

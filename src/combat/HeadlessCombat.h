@@ -11,6 +11,7 @@
 
 class BoxRecorder;
 class ScriptedEventSource;
+class TForm15;
 
 struct HeadlessCombatSetup {
     uint64_t seed = 1;
@@ -62,3 +63,16 @@ const char* DescribeOutcome(HeadlessOutcome outcome);
 // them waits for the player.
 bool PlayCombatScreens(ScriptedEventSource& script, BoxRecorder& boxes, const PlayerTurnPolicy& policy,
                        int32_t turnLimit);
+
+// A player at the combat screen who presses one bar button while the action points cover it and
+// otherwise ends the turn. A press that changed nothing (the same turn, the same points: refused)
+// ends the turn too, so a refusal never loops.
+class BarButtonPresser {
+public:
+    // Slot 0 asks for the end of the turn at once.
+    void PressOrEndTurn(ScriptedEventSource& script, TForm15& screen, int slot, int32_t cost);
+
+private:
+    int32_t lastTurn_ = -1;  // the turn and the action points of the last press
+    int32_t lastPoints_ = 0;
+};

@@ -85,23 +85,12 @@ bool MilitaryPlay::FightOnCombatScreen(ScriptedEventSource& source)
     TForm15& screen = *CombatScreenInUse();
     // The enemy's turn waits for its message timer; the clock runs on to it.
     if (!PlayersTurn()) return false;
-    const int32_t points = PlayerShip[Ship::ActionPoints];
-    const bool refused = lastPressTurn_ == CombatTurn && lastPressPoints_ == points;
     const bool stunned = FindPlayerEffect(Skill::Emp) > 0 || FindPlayerEffect(Skill::Emp2) > 0;
     const bool boarding = boardEnemies && (stunned || EnemyShieldsBoardable());
-    int button = 0;  // none: "End this turn"
-    if (!refused && boarding && points >= GetPlayerSkillApCost(Skill::BoardingShip))
-        button = BarButtonOf(Skill::BoardingShip);  // when the bar shows it this turn
-    else if (!refused && !boarding && points >= GetPlayerSkillApCost(Skill::FireGuns))
-        button = BarSlot::Guns;
-    if (button == 0) {
-        lastPressTurn_ = -1;
-        source.Click(*screen.Label1);
-    } else {
-        lastPressTurn_ = CombatTurn;
-        lastPressPoints_ = points;
-        source.Click(*screen.AbilityButton[size_t(button)]);
-    }
+    if (boarding)  // the boarding button only when the bar shows it this turn
+        gunner_.PressOrEndTurn(source, screen, BarButtonOf(Skill::BoardingShip), GetPlayerSkillApCost(Skill::BoardingShip));
+    else
+        gunner_.PressOrEndTurn(source, screen, BarSlot::Guns, GetPlayerSkillApCost(Skill::FireGuns));
     return true;
 }
 

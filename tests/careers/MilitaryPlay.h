@@ -8,6 +8,7 @@
 #pragma once
 
 #include "careers/CareerPlay.h"
+#include "combat/HeadlessCombat.h"
 
 #include <cstdint>
 #include <deque>
@@ -30,6 +31,5 @@ private:
     bool FightFleetBattle(ScriptedEventSource& source);
 
     // The turn and action points of the last press on an ability, to see a refused one.
-    int32_t lastPressTurn_ = -1;
-    int32_t lastPressPoints_ = 0;
+    BarButtonPresser gunner_;
 };

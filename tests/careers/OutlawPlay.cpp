@@ -2,6 +2,7 @@
 
 #include "combat/CombatScreens.h"
 #include "combat/CombatState.h"
+#include "combat/HeadlessCombat.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipWavesAttacking.h"
 #include "combat/Screen_TargetShip.h"
@@ -41,7 +42,7 @@ void OutlawPlay::SetUp()
     CareerPlay::SetUp();
     BackgroundStoriesAvailable = 1;  // as the start-up finds the story files
     script.SetIdlePolicy([this, career = script.GetIdlePolicy(),
-                          lastShot = std::pair{-1, 0}, duelling = std::set<Image*>{}](ScriptedEventSource& source) mutable {
+                          gunner = BarButtonPresser{}, duelling = std::set<Image*>{}](ScriptedEventSource& source) mutable {
         Form* top = Application::Instance().TopModalForm();
         if (top == nullptr || dynamic_cast<MessageBoxForm*>(top) != nullptr) return career(source);
         if (top == Form17) {
@@ -56,15 +57,7 @@ void OutlawPlay::SetUp()
         if (TForm15* combat = CombatScreenInUse(); combat != nullptr && top == combat) {
             // The enemy's turn runs on the screen's timers.
             if (!PlayersTurn()) return false;
-            // A press on the guns that was refused ends the turn.
-            const int32_t points = PlayerShip[Ship::ActionPoints];
-            const bool refused = lastShot == std::pair{CombatTurn, points};
-            const bool fire = points >= GetPlayerSkillApCost(Skill::FireGuns) && !refused;
-            lastShot = fire ? std::pair{CombatTurn, points} : std::pair{-1, 0};
-            if (fire)
-                source.Click(*combat->AbilityButton[BarSlot::Guns]);
-            else
-                source.Click(*combat->Label1);
+            gunner.PressOrEndTurn(source, *combat, BarSlot::Guns, GetPlayerSkillApCost(Skill::FireGuns));
             return true;
         }
         if (top == Form28) {

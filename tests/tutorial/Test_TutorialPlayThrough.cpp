@@ -8,8 +8,8 @@
 #include "platform/Image.h"
 #include "platform/ListBox.h"
 #include "platform/Panel.h"
-#include "shell/Screen_SelectStory.h"
 #include "platform/ScreenSize.h"
+#include "shell/Screen_SelectStory.h"
 #include "shell/Screen_StartMenu.h"
 #include "shell/Startup.h"
 #include "state/Random.h"
@@ -19,6 +19,7 @@
 #include "state/records/ShipRecord.h"
 #include "travel/Screen_Travel.h"
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -165,6 +166,11 @@ struct Desktop {
     int height;
     uint8_t largeLayout;
 };
+
+void PrintTo(const Desktop& desktop, std::ostream* out)
+{
+    *out << desktop.name << " " << desktop.width << "x" << desktop.height;
+}
 
 class TutorialOnDesktop : public TutorialPlayThrough, public ::testing::WithParamInterface<Desktop> {};
 

@@ -75,13 +75,7 @@ void TutorialPlay::SetUp()
 
 bool TutorialPlay::FightOn(ScriptedEventSource& source)
 {
-    TForm15& screen = *CombatScreenInUse();
-    const int32_t points = PlayerShip[Ship::ActionPoints];
-    // A press on the guns that changed nothing ends the turn.
-    const bool refused = lastShot_ == std::pair{CombatTurn, points};
-    const bool fire = points >= GetPlayerSkillApCost(Skill::FireGuns) && !refused;
-    lastShot_ = fire ? std::pair{CombatTurn, points} : std::pair{-1, 0};
-    source.Click(fire ? static_cast<Control&>(*screen.AbilityButton[BarSlot::Guns]) : *screen.Interface5);
+    gunner_.PressOrEndTurn(source, *CombatScreenInUse(), BarSlot::Guns, GetPlayerSkillApCost(Skill::FireGuns));
     return true;
 }
 

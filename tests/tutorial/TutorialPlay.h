@@ -5,6 +5,7 @@
 #pragma once
 
 #include "careers/CareerPlay.h"
+#include "combat/HeadlessCombat.h"
 
 #include <cstdint>
 #include <string>
@@ -27,7 +28,7 @@ protected:
 private:
     std::string lastAim_;  // the form and control under the last marker's tip
     bool fighting_ = false;
-    std::pair<int32_t, int32_t> lastShot_{-1, 0};  // the turn and action points of the last press on the guns
+    BarButtonPresser gunner_;
 
     // The marker's tip, after noting what lies there.
     Point AimAtMarker();
