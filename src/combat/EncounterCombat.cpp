@@ -26,6 +26,14 @@ void Announce(const EncounterAnnouncement& a)
 
 } // namespace
 
+void PrepareCombatScreen()
+{
+    ShowCombatEventIntro();
+    EmptyCombatHook();
+    ApplySceneEventEffects();
+    RefreshCombatScreen();
+}
+
 void ReplaceEncounterCombat(EncounterFight fight) { standIn = std::move(fight); }
 
 void RunEncounterCombat(const EncounterAnnouncement& announcement)
@@ -36,10 +44,7 @@ void RunEncounterCombat(const EncounterAnnouncement& announcement)
     }
     PlayEncounterSound();
     Announce(announcement);
-    ShowCombatEventIntro();
-    EmptyCombatHook();
-    ApplySceneEventEffects();
-    RefreshCombatScreen();
+    PrepareCombatScreen();
     if (announcement.travelScreenMakesWay) HideTravelScreenForFight();
     if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
     // "Quit game?" answered yes on the combat screen: the travel screen has closed for good.

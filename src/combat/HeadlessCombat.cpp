@@ -6,7 +6,6 @@
 #include "combat/CombatState.h"
 #include "combat/CreateCombatScreens.h"
 #include "combat/PlayerTurn.h"
-#include "combat/SceneEvents.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_TargetShip.h"
 #include "combat/TurnRules.h"
@@ -135,10 +134,7 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
 
     SeedRandom(setup.seed);
     StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);
-    ShowCombatEventIntro();
-    EmptyCombatHook();
-    ApplySceneEventEffects();
-    RefreshCombatScreen();
+    PrepareCombatScreen();
     screen = CombatScreenInUse();
     screen->ShowModal();
 

@@ -7,7 +7,6 @@
 #include "combat/HeadlessCombat.h"
 #include "combat/PlayerActions.h"
 #include "combat/PlayerTurn.h"
-#include "combat/SceneEvents.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/TurnRules.h"
 #include "crew/Screen_CrewCombat.h"
@@ -117,10 +116,7 @@ HeadlessBoardingResult RunHeadlessBoarding(const HeadlessBoardingSetup& setup)
     StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);
     EnemyShip[Ship::Shields] = std::max(QuarterOfEnemyShields(), 1);
     if (setup.afterSetup) setup.afterSetup();
-    ShowCombatEventIntro();
-    EmptyCombatHook();
-    ApplySceneEventEffects();
-    RefreshCombatScreen();
+    PrepareCombatScreen();
     screen = CombatScreenInUse();
     screen->ShowModal();
 
