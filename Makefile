@@ -3,12 +3,18 @@
 # commands run tools/setup.sh first, which installs make with the rest.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
-FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 HEADLESS    = SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# `make test TESTS='ShellTest.*'` runs only the tests that match (the test program's --gtest_filter).
+TESTS      ?=
+# ctest shows its progress on one line and prints only what failed in full; the test processes
+# leave their results for the closing line.
+CTEST       = $(HEADLESS) $(if $(TESTS),GTEST_FILTER='$(TESTS)') ctest --progress --output-on-failure -j $(JOBS)
+SUMMARY     = sh $(CURDIR)/tools/test-summary.sh test-results \
+              $$(grep -c '^add_test(\[=\[Tests\.' tests/CTestTestfile.cmake)
 
-.PHONY: all setup build run test sanitize fuzz bench clean
+.PHONY: all setup build run test sanitize-build sanitize fuzz bench clean
 
 all: build
 
@@ -25,26 +31,29 @@ run: build
 	$(BUILD)/vizizide5
 
 test: build
-	cd $(BUILD) && $(HEADLESS) ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && { $(CTEST); status=$$?; $(SUMMARY); exit $$status; }
 
-# Address and undefined-behaviour sanitizers over the same tests.
-sanitize: setup
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVIZIZIDE_SANITIZE=ON
+# The same tests under the address and undefined-behaviour sanitizers, built with clang together
+# with the fuzz programs, which replay their seeds and crash inputs (no fuzzing: that is `make fuzz`).
+$(ASAN_BUILD)/CMakeCache.txt: | setup
+	@sh tools/setup.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVIZIZIDE_FUZZ=ON
+
+sanitize-build: setup $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(HEADLESS) LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt \
-	    ctest --output-on-failure -j $(JOBS)
+
+sanitize: sanitize-build
+	@cd $(ASAN_BUILD) && export LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt && \
+	    { $(CTEST); status=$$?; $(SUMMARY); exit $$status; }
 
 # Each fuzz program for FUZZ_SECONDS over a scratch copy of its seeds; a crash input is written to
 # fuzz/crashes/<target>/, where `make test` replays it from then on.
-fuzz: setup
-	@sh tools/setup.sh fuzz
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVIZIZIDE_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@set -e; for program in $(FUZZ_BUILD)/fuzz/fuzz_*; do \
-	    name=$${program##*/fuzz_}; scratch=$(FUZZ_BUILD)/corpus/$$name; \
+fuzz: sanitize-build
+	@set -e; for program in $(ASAN_BUILD)/fuzz/fuzz_*; do \
+	    name=$${program##*/fuzz_}; scratch=$(ASAN_BUILD)/corpus/$$name; \
 	    mkdir -p $$scratch fuzz/crashes/$$name; cp -n fuzz/corpus/$$name/* $$scratch/ 2>/dev/null || true; \
 	    echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
-	    $(HEADLESS) VIZIZIDE_DATA=$(CURDIR)/$(FUZZ_BUILD)/gamedata $$program -max_total_time=$(FUZZ_SECONDS) \
+	    $(HEADLESS) VIZIZIDE_DATA=$(CURDIR)/$(ASAN_BUILD)/gamedata $$program -max_total_time=$(FUZZ_SECONDS) \
 	        -artifact_prefix=fuzz/crashes/$$name/ $$scratch; \
 	done
 
@@ -53,4 +62,4 @@ bench: build
 	$(HEADLESS) VIZIZIDE_DATA=$(CURDIR)/$(BUILD)/gamedata $(BUILD)/bench/vizizide5_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

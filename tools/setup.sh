@@ -27,10 +27,36 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo -v  # asks for the password now, not in the middle of the line below
 fi
 
+# How far apt has come, read from its log: the phase, and the count of packages where apt gives one.
+progress() {
+    total=$(sed -n 's/.* \([0-9][0-9]*\) newly installed.*/\1/p' "$1" | tail -n 1)
+    if grep -q '^Setting up ' "$1"; then
+        echo "setting up $(grep -c '^Setting up ' "$1") of ${total:-?} packages"
+    elif grep -q '^Unpacking ' "$1"; then
+        echo "unpacking $(grep -c '^Unpacking ' "$1") of ${total:-?} packages"
+    elif [ -n "$total" ]; then
+        echo "downloading $(grep -c '^Get:' "$1") files for $total packages"
+    else
+        echo "reading the package lists"
+    fi
+}
+
 mkdir -p "$(dirname "$LOG")"
-printf 'Installing %s Debian packages (%s) ...' "$(echo $missing | wc -w)" "${missing# }"
-if { $SUDO apt-get update && $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing; } >"$LOG" 2>&1
-then
+intro="Installing $(echo $missing | wc -w) Debian packages (${missing# })"
+printf '%s ...' "$intro"
+{ $SUDO apt-get update && $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing; } >"$LOG" 2>&1 &
+apt=$!
+# On a terminal a second line tells how far apt has come, so minutes of downloading do not look like
+# a hang; it gives way to the outcome.
+if [ -t 1 ]; then
+    echo
+    while kill -0 "$apt" 2>/dev/null; do
+        printf '\r\033[K  %s' "$(progress "$LOG")"
+        sleep 1
+    done
+    printf '\r\033[K'
+fi
+if wait "$apt"; then
     echo " done; full output in $LOG"
 else
     echo " failed; the end of $LOG:"

@@ -28,7 +28,7 @@ constexpr int32_t TreasureFleetAnswer = 11;
 constexpr int32_t HiddenTreasureAnswer = 12;
 constexpr int32_t TreasureSlot = 1;       // the hidden location the treasure takes the place of
 
-const char* const NoUsefulInformation = " You do not get any useful information. Try contacting someone else.";
+constexpr const char* NoUsefulInformation = " You do not get any useful information. Try contacting someone else.";
 
 struct Gossip {
     const char* spoken;  // said in double quotation marks before the rest, or null

@@ -26,10 +26,13 @@ struct ScriptRun {
     int status;
 };
 
-ScriptRun RunSetup(const fs::path& stubs, const fs::path& log, int aptStatus)
+// On a terminal (`script` gives the script one) or, by default, on a pipe as in CI.
+ScriptRun RunSetup(const fs::path& stubs, const fs::path& log, int aptStatus, bool onTerminal = false)
 {
+    const std::string setup = "sh " VIZIZIDE_SOURCE_DIR "/tools/setup.sh";
     const std::string command = "APT_STATUS=" + std::to_string(aptStatus) + " PATH=" + stubs.string() +
-                                ":$PATH SETUP_LOG=" + log.string() + " sh " VIZIZIDE_SOURCE_DIR "/tools/setup.sh 2>&1";
+                                ":$PATH SETUP_LOG=" + log.string() + " " +
+                                (onTerminal ? "script -qec '" + setup + "' /dev/null" : setup) + " 2>&1";
     ScriptRun run{"", -1};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -46,15 +49,23 @@ size_t Lines(const std::string& text)
     for (char c : text) lines += c == '\n';
     return lines;
 }
+
+struct SetupScriptStubs {
+    TempHome scratch;
+    const fs::path stubs = scratch.Path() / "bin", log = scratch.Path() / "logs" / "setup.log";
+    SetupScriptStubs()
+    {
+        fs::create_directories(stubs);
+        WriteCommand(stubs / "dpkg-query", "exit 1");  // nothing is installed
+        WriteCommand(stubs / "id", "echo 0");          // as root: no sudo
+    }
+};
 } // namespace
 
 TEST(SetupScript, SaysOneLineAndKeepsAptsOutputInTheLog)
 {
-    TempHome scratch;
-    const fs::path stubs = scratch.Path() / "bin", log = scratch.Path() / "logs" / "setup.log";
-    fs::create_directories(stubs);
-    WriteCommand(stubs / "dpkg-query", "exit 1");  // nothing is installed
-    WriteCommand(stubs / "id", "echo 0");          // as root: no sudo
+    const SetupScriptStubs setup;
+    const fs::path &stubs = setup.stubs, &log = setup.log;
     WriteCommand(stubs / "apt-get", "i=0; while [ $i -lt 40 ]; do echo \"apt says $i about $1\"; i=$((i+1)); done\n"
                                     "exit $APT_STATUS");
     const struct {
@@ -81,4 +92,17 @@ TEST(SetupScript, SaysOneLineAndKeepsAptsOutputInTheLog)
             EXPECT_NE(kept.str().find("apt says 39 about install"), std::string::npos);
         }
     }
+}
+
+TEST(SetupScript, OnATerminalTellsHowFarAptHasCome)
+{
+    const SetupScriptStubs setup;
+    WriteCommand(setup.stubs / "apt-get", "[ \"$1\" = update ] && exit 0\n"
+                                          "echo '0 upgraded, 5 newly installed, 0 to remove'\n"
+                                          "echo 'Unpacking one'; echo 'Unpacking two'; sleep 2; exit 0");
+    const ScriptRun run = RunSetup(setup.stubs, setup.log, 0, true);
+    SCOPED_TRACE(run.output);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("  unpacking 2 of 5 packages"), std::string::npos);
+    EXPECT_NE(run.output.find(" done; full output in " + setup.log.string()), std::string::npos);
 }
