@@ -2,12 +2,19 @@
 
 #include "state/records/SystemRecord.h"
 
+#include <algorithm>
+
 namespace {
 
 // Days won beyond these settle a strike's siege either way.
 constexpr int32_t DecisiveDays = 1000;
 // The question warns of a strong enemy until the siege has run this long.
 constexpr int32_t LongSiegeDays = 100;
+// The siege's last day, fought when the strike has settled it, gives one more won day to one side;
+// the side that won the strike's battle keeps enough days that this day cannot turn the result
+// (the attacker conquers when its days less a quarter exceed the defender's).
+constexpr int32_t AttackersLeastDaysAfterWin = 2;
+constexpr int32_t DefendersLeastDaysAfterWin = 1;
 
 // The leader's rules, in order; each that holds overrides the one before: the trailer's days lie
 // below the leader's days minus a quarter, a third, a half, then a half and a quarter of them.
@@ -55,21 +62,32 @@ CampaignIcons DefenderIcons(int32_t level)
     return level == 0 ? CampaignIcons{0, 0} : AttackerIcons(level);
 }
 
-bool CampaignEnemyWeakened(const TDataRow& system)
+bool CampaignEnemyWeakened(const TDataRow& system, bool defending)
 {
-    const int32_t a = system[Sys::SiegeDaysWonAttacker];
-    return system[Sys::SiegeDays] > LongSiegeDays && system[Sys::SiegeDaysWonDefender] < a - a / 3;
+    const int32_t own = system[defending ? Sys::SiegeDaysWonDefender : Sys::SiegeDaysWonAttacker];
+    const int32_t enemy = system[defending ? Sys::SiegeDaysWonAttacker : Sys::SiegeDaysWonDefender];
+    return system[Sys::SiegeDays] > LongSiegeDays && enemy < own - own / 3;
+}
+
+CampaignStrikeFleets CampaignStrikeStrengths(CampaignLevels levels, bool defending)
+{
+    return defending ? CampaignStrikeFleets{levels.defender, levels.attacker}
+                     : CampaignStrikeFleets{levels.attacker, levels.defender};
 }
 
 void SettleCampaignStrike(TDataRow& system, bool defending, bool won)
 {
+    int32_t& attackerDays = system[Sys::SiegeDaysWonAttacker];
+    int32_t& defenderDays = system[Sys::SiegeDaysWonDefender];
     if (defending) {
-        system[Sys::SiegeDaysWonAttacker] = won ? 0 : DecisiveDays;
-        system[Sys::SiegeDaysWonDefender] = won ? DecisiveDays : 0;
+        attackerDays = won ? 0 : DecisiveDays;
+        defenderDays = won ? DecisiveDays : 0;
     } else if (won) {
-        system[Sys::SiegeDaysWonDefender] = 0;
+        defenderDays = 0;
+        attackerDays = std::max(attackerDays, AttackersLeastDaysAfterWin);
     } else {
-        system[Sys::SiegeDaysWonAttacker] = 0;
+        attackerDays = 0;
+        defenderDays = std::max(defenderDays, DefendersLeastDaysAfterWin);
     }
     system[Sys::SiegeDays] = DecisiveDays;
 }

@@ -25,10 +25,18 @@ struct CampaignIcons {
 CampaignIcons AttackerIcons(int32_t level);
 CampaignIcons DefenderIcons(int32_t level);
 
-// The enemy is weak enough that the strike question does not warn.
-bool CampaignEnemyWeakened(const TDataRow& system);
+// The enemy is weak enough that the strike question does not warn: the siege has run long and the
+// player's side has won clearly more days. `defending` is true when the player's faction owns the
+// system.
+bool CampaignEnemyWeakened(const TDataRow& system, bool defending);
+
+// The strength levels of the strike's fleet battle: the player's side, then the enemy's.
+struct CampaignStrikeFleets {
+    int32_t own;
+    int32_t enemy;
+};
+CampaignStrikeFleets CampaignStrikeStrengths(CampaignLevels levels, bool defending);
 
 // After a strike's fleet battle: the won days favour the side that won it and the siege is over
 // (its day count far beyond any length), to be settled by the next siege resolution.
-// `defending` is true when the player's faction owns the system.
 void SettleCampaignStrike(TDataRow& system, bool defending, bool won);

@@ -14,6 +14,7 @@
 #include "state/records/NewsRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryLines.h"
 #include "travel/TravelRedraw.h"
@@ -102,8 +103,9 @@ void BuyPirateOutpost()
     Outpost()[Loc::PropertyOwned] = 1;
     Outpost()[Loc::Balance] = 0;
     RefreshPirateOutpost();
-    // The purchase plays the steps waiting for the player to act on or to arrive at the place.
-    RunStoryStepsOnActing(OutpostSystem(), OutpostLocation(), ActingPlace::Planet);
+    // The purchase plays the background story's steps waiting for the player to act on or to arrive
+    // at the place; the planet tiers wait for their own moments.
+    RunPendingStoryStepsAt({StoryStep::TriggerActOn, StoryStep::TriggerArrive}, OutpostSystem(), OutpostLocation());
 }
 
 namespace {

@@ -167,12 +167,14 @@ void TForm25::Interface7Click()
     }
     TDataRow& system = StarSystems[CampaignSystem()];
     std::string question = std::string("Do you really wish to directly attack the ") + target + "?";
-    if (!CampaignEnemyWeakened(system)) question += " The enemy is still very strong!";
+    if (!CampaignEnemyWeakened(system, defending)) question += " The enemy is still very strong!";
     if (!AskYesNo(defending ? "Attack carrier?" : "Attack starbase?", question)) return;
 
     FleetBattleWon = 0;
-    StartFleetBattle(AttackerStrengthTag->Tag, defending ? system[Sys::SiegeAttacker] : system[Sys::Owner],
-                     DefenderStrengthTag->Tag, defending ? CarrierGroupBattle : StarbaseBattle);
+    const CampaignStrikeFleets fleets =
+        CampaignStrikeStrengths({AttackerStrengthTag->Tag, DefenderStrengthTag->Tag}, defending);
+    StartFleetBattle(fleets.own, defending ? system[Sys::SiegeAttacker] : system[Sys::Owner], fleets.enemy,
+                     defending ? CarrierGroupBattle : StarbaseBattle);
     RefreshFleetBattle();
     ShowFleetBattleScreen();
 

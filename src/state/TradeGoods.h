@@ -11,6 +11,7 @@ inline constexpr int32_t LastTradeGood = 18;
 
 // Goods that some rules name.
 namespace Good {
+inline constexpr int32_t Supplies = 1;
 inline constexpr int32_t Rum = 13;
 inline constexpr int32_t Dreamdisc = 15;
 inline constexpr int32_t HumanArtefact = 16;

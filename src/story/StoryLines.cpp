@@ -213,19 +213,15 @@ bool ExplorePlanetStories(int32_t system, int32_t location)
            PlayTierStepsOnExplore(system, location);
 }
 
-bool RunStoryStepsOnArrival(int32_t system, int32_t location)
+bool RunStoryStepsOnArrival(int32_t system, int32_t location, bool withBackgroundStory)
 {
-    return RunStepsOrTierSteps({StoryStep::TriggerArrive}, system, location);
+    const bool ran = withBackgroundStory && RunPendingSteps({StoryStep::TriggerArrive}, true, system, location);
+    return ran || PlayPendingTierSteps({StoryStep::TriggerArrive}, system, location);
 }
 
-bool RunStoryStepsOnActing(int32_t system, int32_t location, ActingPlace place)
+bool RunPendingStoryStepsAt(std::initializer_list<int32_t> triggers, int32_t system, int32_t location)
 {
-    switch (place) {
-    case ActingPlace::EnemyPlanet: return RunStepsOrTierSteps({StoryStep::TriggerArrive}, system, location);
-    case ActingPlace::PirateHideout: return RunStepsOrTierSteps({StoryStep::TriggerActOn}, system, location);
-    case ActingPlace::Planet: break;
-    }
-    return RunStepsOrTierSteps({StoryStep::TriggerActOn, StoryStep::TriggerArrive}, system, location);
+    return RunPendingSteps(triggers, true, system, location);
 }
 
 bool RunStoryStepsOnLeavingPlanet(int32_t system, int32_t location)

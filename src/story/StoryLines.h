@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 // Runs step (chapter, step) of the background story: tests its condition (running its fallback
 // step instead when it fails and has one), shows it on the story screen, applies the chosen
@@ -22,12 +23,13 @@ bool RunStoryStepsOnExplore(int32_t system, int32_t location);
 // "Explore" on the planet screen: the background story, else the events of a planet occupied in the
 // war (or of the player's own empire), else the planet's story tier.
 bool ExplorePlanetStories(int32_t system, int32_t location);
-// The end of a flight to the location.
-bool RunStoryStepsOnArrival(int32_t system, int32_t location);
-// Acting on the location: landing, entering a pirate hideout, buying the outpost. A planet of a
-// faction at war with the player's only runs arrival steps, a pirate hideout only acting steps.
-enum class ActingPlace { Planet, EnemyPlanet, PirateHideout };
-bool RunStoryStepsOnActing(int32_t system, int32_t location, ActingPlace place);
+// The end of a flight to the location: the background story's steps (only `withBackgroundStory`),
+// and when none of them ran, the planet tiers' steps.
+bool RunStoryStepsOnArrival(int32_t system, int32_t location, bool withBackgroundStory = true);
+// The background story's pending steps alone whose trigger is one of `triggers` and whose place is
+// (system, location): acting on a location and buying a pirate outpost, which decide for themselves
+// what follows when none ran.
+bool RunPendingStoryStepsAt(std::initializer_list<int32_t> triggers, int32_t system, int32_t location);
 // "Back to space" on the planet screen.
 bool RunStoryStepsOnLeavingPlanet(int32_t system, int32_t location);
 

@@ -34,8 +34,6 @@ void EndTutorialStep8();
 void TutorialTradeGoodSelected(int32_t good);
 // "Buy" and "Buy all": step 5 is done once Supplies are aboard.
 void PassTutorialPurchase();
-// "Sell all": step 7 is done once the Supplies are sold.
-void PassTutorialSale();
 
 // The mission lesson: the mission icon (9), the second offer (10), "Accept mission" (11), the
 // mission icon again (-11) and the flight to the target (12).

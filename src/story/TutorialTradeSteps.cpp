@@ -32,6 +32,7 @@ constexpr int32_t SystemWithMarkerFromTheLeft = 30;
 // The prepared mission: a pirate of ship type 24 near the system's sun, in offer slot 2.
 constexpr int32_t PreparedOfferSlot = 2;
 constexpr int32_t SunLocation = 1;
+constexpr int32_t DefaultSellingLocation = 3;
 constexpr int32_t PreparedEnemyType = 24;
 constexpr int32_t PiratesFaction = 0;
 constexpr int32_t SearchAndDestroy = 1;
@@ -42,13 +43,25 @@ constexpr const char* MissionIcon = "Interface15";
 
 int32_t ShipsSystem() { return PlayerShip[Ship::System]; }
 
-// Where the start system's Supplies sell for the lesson's price.
+// The place of each start system where the lesson's Supplies sell dear, 0 in any other system.
+int32_t LessonSellingLocation(int32_t system)
+{
+    switch (system) {
+    case 1:
+    case 16:
+    case 30: return 3;
+    case 12: return 7;
+    case 13: return 6;
+    default: return 0;
+    }
+}
+
+// Where the lesson sells its Supplies; a system it does not know sells at its third place, but
+// the arrival there does not end the step.
 int32_t SellingLocation()
 {
-    switch (ShipsSystem()) {
-    case 12: return 7;
-    default: return 3;
-    }
+    const int32_t known = LessonSellingLocation(ShipsSystem());
+    return known > 0 ? known : DefaultSellingLocation;
 }
 
 void PrepareSuppliesPrices()
@@ -125,11 +138,6 @@ void PassTutorialPurchase()
 }
 
 void EndTutorialStep5() { HideTradeStep(); }
-
-void PassTutorialSale()
-{
-    if (PlayerCargo[Supplies] == 0) AdvanceTutorial(7, EndTutorialStep7, BeginTutorialStep8);
-}
 
 void BeginTutorialStep6()
 {
@@ -253,7 +261,7 @@ void TutorialFlightArrived()
 {
     if (TutorialActive != 1) return;
     const int32_t place = PlayerShip[Ship::Location];
-    if (TutorialStep == 6 && place == SellingLocation()) {
+    if (TutorialStep == 6 && place == LessonSellingLocation(ShipsSystem())) {
         EndTutorialStep6();
         BeginTutorialStep7();
     } else if (TutorialStep == 12 && place == SunLocation) {

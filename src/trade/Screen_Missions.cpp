@@ -227,6 +227,7 @@ void TForm13::SpeedButton3Click(Control&)
                              "fight! Do you still wish to accept this mission?"))
         return;
     AcceptMissionOffer(system, slot);
+    AdvanceTutorial(11, EndTutorialStep11, BeginTutorialMissionAccepted);
     ShowPictureMessage(MissionPicture, "Mission accepted!", "You have accepted the selected mission.");
     RemoveMissionOffer(system, slot);
     Label22->Tag = 1;
@@ -234,7 +235,6 @@ void TForm13::SpeedButton3Click(Control&)
     PlaceMissionCursor();
     RefreshMissionStatusWindow();
     Close();
-    AdvanceTutorial(11, EndTutorialStep11, BeginTutorialMissionAccepted);
     if (Form25->Visible()) Form25->Close();
     if (!PlanetScreenVisible()) CheckMissionProgress();
 }

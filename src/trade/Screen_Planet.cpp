@@ -254,9 +254,9 @@ void TForm6::Interface12Click(Control&)
     RunStoryStepsOnLeavingPlanet(SelectedSystem, SelectedLocation);
     AdvanceDay();
     DrawSystemView(1, PlayerShip[Ship::System]);
+    AdvanceTutorial(22, EndTutorialStep22, BeginTutorialStep23);
     CheckMissionProgress();
     ClosePlanetScreen();
-    AdvanceTutorial(22, EndTutorialStep22, BeginTutorialStep23);
 }
 
 void RefreshPlanetScreen()

@@ -237,13 +237,11 @@ void TForm33::AfterTrade(void (*action)())
 void TForm33::Popup_Trade_Interface11Click(Control&)
 {
     AfterTrade(BuyGoods);
-    PassTutorialPurchase();
 }
 
 void TForm33::Popup_Trade_Interface9Click(Control&)
 {
     AfterTrade(BuyAllGoods);
-    PassTutorialPurchase();
 }
 
 void TForm33::Popup_Trade_Interface12Click(Control&)
@@ -254,7 +252,6 @@ void TForm33::Popup_Trade_Interface12Click(Control&)
 void TForm33::Popup_Trade_Interface10Click(Control&)
 {
     AfterTrade(SellAllGoods);
-    PassTutorialSale();
 }
 
 void TForm33::Popup_Trade_Interface13Click(Control&)

@@ -13,6 +13,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "story/Tutorial.h"
 #include "trade/MissionStatusWindow.h"
 #include "travel/TravelRedraw.h"
 #include "travel/TravelScreenService.h"
@@ -39,7 +40,8 @@ constexpr const char* LegalHintText = "When you sell goods in the future you wil
                                       "but you only receive this information once per game.";
 constexpr const char* ProhibitedHintText = "When you sell illegal goods in the future you will still receive "
                                            "experience points, but you only receive this information once per game.";
-constexpr int32_t TutorialTradeStep = 5;
+constexpr int32_t TutorialBuyingStep = 5;
+constexpr int32_t TutorialSellingStep = 7;
 
 enum class Action { Buy, BuyAll, Sell, SellAll };
 
@@ -114,13 +116,12 @@ bool Admitted(Market& market, Action action)
     return TradeAllowed(market, action);
 }
 
-// The tutorial's trading step asks for supplies; false when the purchase ends here.
-bool PurchaseAdmitted(Market& market, Action action)
+// The tutorial's buying step asks for supplies; true after its refusal of any other good.
+bool TutorialRefusesGood()
 {
-    if (!Admitted(market, action)) return false;
-    if (TutorialActive != 1 || TutorialStep != TutorialTradeStep || SelectedGood == 1) return true;
+    if (TutorialActive != 1 || TutorialStep != TutorialBuyingStep || SelectedGood == Good::Supplies) return false;
     ShowInformation("Tutorial", TutorialGoodText);
-    return false;
+    return true;
 }
 
 bool GoodSelected()
@@ -252,18 +253,20 @@ bool TradeWindowRefused()
 void BuyGoods()
 {
     Market market{};
-    if (!PurchaseAdmitted(market, Action::Buy)) return;
-    if (OnSaleHere(market)) {
+    if (!Admitted(market, Action::Buy)) return;
+    // "Buy" refused for the lesson's sake still redraws and checks the lesson.
+    if (!TutorialRefusesGood() && OnSaleHere(market)) {
         const int32_t units = std::min({TradeQuantity, market.Stock(SelectedGood), FreeCargoSpace()});
         Purchase(market, units, static_cast<int64_t>(units) * market.Price(SelectedGood));
     }
     Redraw(market);
+    PassTutorialPurchase();
 }
 
 void BuyAllGoods()
 {
     Market market{};
-    if (!PurchaseAdmitted(market, Action::BuyAll)) return;
+    if (!Admitted(market, Action::BuyAll) || TutorialRefusesGood()) return;
     if (OnSaleHere(market)) {
         const int32_t price = market.Price(SelectedGood);
         const int32_t stock = market.Stock(SelectedGood);
@@ -279,6 +282,7 @@ void BuyAllGoods()
             }
         }
     }
+    PassTutorialPurchase();
     Redraw(market);
 }
 
@@ -313,6 +317,8 @@ void SellAllGoods()
 {
     Market market{};
     if (!Admitted(market, Action::SellAll)) return;
+    // The selling lesson moves on before anything is sold, whether or not anything will be.
+    AdvanceTutorial(TutorialSellingStep, EndTutorialStep7, BeginTutorialStep8);
     OfferStorage(market);
     if (!BuysGoods(market)) {
         Redraw(market);

@@ -4,6 +4,7 @@
 #include "combat/Raids.h"
 #include "shell/MessageBoxes.h"
 #include "ships/PirateHideout.h"
+#include "story/PlanetStoryTiers.h"
 #include "story/StoryLines.h"
 #include "story/Tutorial.h"
 #include "state/Abilities.h"
@@ -13,6 +14,7 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
 #include "state/GameData_Ships.h"
 #include "trade/Screen_Planet.h"
@@ -21,6 +23,7 @@
 #include "travel/PatrolScan.h"
 #include "travel/TravelRedraw.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -41,13 +44,21 @@ constexpr Refusal EnemyPlanetRefusal{
     "Enemy planet!", "This planet is controlled by an enemy faction! The orbital defense is too dense and they would "
                      "immediately recognize you."};
 
-// The background story's pending steps at this place, or when none ran, the message; then the
-// alien story line moves on.
-void CheckStories(ActingPlace place, const Refusal* message)
+using Triggers = std::initializer_list<int32_t>;
+constexpr Triggers ActOrArrive{StoryStep::TriggerActOn, StoryStep::TriggerArrive};
+constexpr Triggers ArriveOnly{StoryStep::TriggerArrive};
+constexpr Triggers ActOnly{StoryStep::TriggerActOn};
+
+// The story check of the place: the background story's pending steps with a trigger in `pending`
+// (only while the ship is in play). When none ran: the message, the planet tiers' steps with a
+// trigger in `tiers`, and the alien story line's next step.
+void CheckStories(Triggers pending, Triggers tiers, const Refusal* message = nullptr)
 {
-    bool ran = RunStoryStepsOnActing(SelectedSystem, SelectedLocation, place);
+    const bool ran =
+        PlayerShip[Ship::InPlay] != 0 && RunPendingStoryStepsAt(pending, SelectedSystem, SelectedLocation);
     if (ran) return;
     if (message != nullptr) ShowInformation(message->topic, message->text);
+    PlayPendingTierSteps(tiers, SelectedSystem, SelectedLocation);
     AdvanceAlienStoryLine();
 }
 
@@ -68,7 +79,7 @@ void ShowPlanetScreen()
 void SneakIn(const TDataRow& location)
 {
     const bool raided = OfferPlanetRaid(location);
-    if (location[Loc::AsteroidField] == 1) CheckStories(ActingPlace::Planet, &AsteroidRefusal);
+    if (location[Loc::AsteroidField] == 1) CheckStories(ActOrArrive, ActOrArrive, &AsteroidRefusal);
     if (raided || location[Loc::AsteroidField] != 0) return;
     bool advanced = PlayerHasAbility(Ability::AdvancedStreetRules);
     if (!PlayerHasAbility(Ability::StreetRules) && !advanced) {
@@ -96,7 +107,7 @@ void SneakIn(const TDataRow& location)
 void Land(const TDataRow& location)
 {
     if (location[Loc::AsteroidField] == 1) {
-        CheckStories(ActingPlace::Planet, &AsteroidRefusal);
+        CheckStories(ActOrArrive, ActOrArrive, &AsteroidRefusal);
         return;
     }
     if (TutorialActive == 1 && TutorialStep < FirstLandingTutorialStep) {
@@ -104,19 +115,20 @@ void Land(const TDataRow& location)
                                     "the instructions or cancel the tutorial.");
         return;
     }
-    StoryEndedVisit = 0;
-    CheckStories(ActingPlace::Planet, nullptr);
-    PlayOpenWindowSound();
-    RefreshPlanetScreen();
-    if (StoryEndedVisit == 1) return;
-    SetTradeWindowAside();
-    // A second event can follow the first.
-    CheckStories(ActingPlace::Planet, nullptr);
+    // The landing lesson moves on before any story can end the visit.
     if (TutorialActive == 1 && TutorialStep >= FirstLandingTutorialStep && TutorialStep <= LastLandingTutorialStep) {
         EndTutorialStep20();
         EndTutorialStep21();
         BeginTutorialStep22();
     }
+    StoryEndedVisit = 0;
+    CheckStories(ActOrArrive, ActOrArrive);
+    PlayOpenWindowSound();
+    RefreshPlanetScreen();
+    if (StoryEndedVisit == 1) return;
+    SetTradeWindowAside();
+    // A second event can follow the first.
+    CheckStories(ActOrArrive, ActOrArrive);
     ShowPlanetScreen();
 }
 
@@ -130,12 +142,12 @@ void ActOnPlanet(int32_t system, const TDataRow& location)
     int32_t playerFaction = Player[PlayerF::Faction];
     if (owner != playerFaction && Factions[playerFaction][Fac::AtWar(owner)] > 0) {
         if (owner == StarSystems[system][Sys::Owner]) {
-            CheckStories(ActingPlace::EnemyPlanet, &EnemyPlanetRefusal);
+            CheckStories(ArriveOnly, ActOrArrive, &EnemyPlanetRefusal);
             return;
         }
         ShowInformation("Rebellion!", "Rebels supported by a hostile faction are attempting to take over the planet. "
                                       "Government forces have blocked all space traffic.");
-        CheckStories(ActingPlace::Planet, nullptr);
+        CheckStories(ActOrArrive, ActOrArrive);
         return;
     }
     Land(location);
@@ -174,14 +186,13 @@ void Jump(const TDataRow& wormhole)
 
 void EnterHideout()
 {
-    if (!RunStoryStepsOnActing(SelectedSystem, SelectedLocation, ActingPlace::PirateHideout)) {
-        StoryEndedVisit = 0;
-        AdvanceAlienStoryLine();
-    }
+    // A visit that a story ended earlier, elsewhere, must not keep this outpost shut.
+    StoryEndedVisit = 0;
+    CheckStories(ActOnly, ActOnly);
     PlayOpenWindowSound();
     if (StoryEndedVisit == 1) return;
     SetTradeWindowAside();
-    CheckStories(ActingPlace::Planet, nullptr);
+    CheckStories(ActOrArrive, ActOrArrive);
     EnterPirateOutpost();
 }
 

@@ -206,7 +206,7 @@ void RunArrivalEvents()
     int32_t place = PlayerShip[Ship::Location];
     bool shipInPlay = PlayerShip[Ship::InPlay] > 0;
     if (shipInPlay) CheckMissionProgress();
-    if (shipInPlay && BackgroundStoriesAvailable == 1) RunStoryStepsOnArrival(SelectedSystem, SelectedLocation);
+    RunStoryStepsOnArrival(SelectedSystem, SelectedLocation, shipInPlay && BackgroundStoriesAvailable == 1);
     ShowAlienCampaignTexts(system);
     if (place > 0) {
         const TDataRow& location = Locations[system][place];

@@ -136,13 +136,13 @@ void TForm2::OptionsInterface7Click(Control&)
 void TForm2::OptionsInterface8Click(Control&)
 {
     PlayButtonSound();
-    PlayCloseWindowSound();
-    OptionsPanel->Hide();
     // The save lesson may have left its step at any of the numbers before the ship's status.
     if (TutorialActive == 1 && TutorialStep >= 26 && TutorialStep <= 31) {
         EndTutorialReturnToGame();
         BeginTutorialStep32();
     }
+    PlayCloseWindowSound();
+    OptionsPanel->Hide();
 }
 
 void TForm2::FormClose()

@@ -164,8 +164,8 @@ void TForm14::SpeedButton1Click()
 void TForm14::SpeedButton2Click()
 {
     PlayButtonSound();
-    PlayCloseWindowSound();
     AdvanceTutorial(24, EndTutorialStep24, BeginTutorialStep25);
+    PlayCloseWindowSound();
     Close();
 }
 
@@ -253,10 +253,10 @@ void OpenShipSensors()
         ShowInformation("Ship sensors", "You cannot detect any ships. You should wait some time.");
         return;
     }
+    AdvanceTutorial(23, EndTutorialStep23, BeginTutorialStep24);
     PlayOpenWindowSound();
     f.Timer1->Tag = 0;
     f.Timer1->SetEnabled(true);
-    AdvanceTutorial(23, EndTutorialStep23, BeginTutorialStep24);
     f.ShowModal();
     f.Timer1->SetEnabled(false);
 }

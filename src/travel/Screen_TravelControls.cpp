@@ -20,9 +20,10 @@ constexpr Rect PlanetNameSize{0, 0, 122, 14};
 constexpr Rect SpawnNameSize{0, 0, 56, 28};
 constexpr int CursorSize = 52;
 constexpr int CursorPen = 2;
-constexpr Color SelectionCursorColor{255, 210, 90};
+constexpr Color SelectionCursorColor{140, 195, 255};
 constexpr Color PositionCursorColor{90, 220, 120};
-constexpr Color MissionCursorColor{235, 80, 60};
+// The tutorial calls the mission target's ring a yellow target lock.
+constexpr Color MissionCursorColor{255, 225, 0};
 constexpr Color PriceColor{255, 255, 0};
 
 // The captain's status along the top and in the right-hand column.
@@ -188,7 +189,8 @@ void TForm2::AddShipsLog()
     const int pitch = area.h / lines;
     for (int n = 1; n <= lines; ++n) {
         const Rect bounds{area.x, area.y + (n - 1) * pitch, area.w, pitch};
+        // Plain white, unlike the screen's other texts: a line turns red under the pointer.
         NewsLabel[n] = AddScreenText(*this, Numbered("NewsLabel", n), bounds, " ", points, FontNormal,
-                                     ScreenLook::TextColor);
+                                     Colors::White);
     }
 }

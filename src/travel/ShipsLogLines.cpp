@@ -5,7 +5,6 @@
 #include "audio/Sound.h"
 #include "platform/Label.h"
 #include "shell/BlindModeLabels.h"
-#include "shell/ScreenLook.h"
 #include "shell/Screen_Settings.h"
 #include "travel/TravelScreenService.h"
 
@@ -38,7 +37,7 @@ void TForm2::NewsLabelMouseMove(int line)
 
 void TForm2::NewsLabelMouseLeave(int line)
 {
-    NewsLabel[line]->SetFontColor(ScreenLook::TextColor);
+    NewsLabel[line]->SetFontColor(Colors::White);
 }
 
 void TForm2::BlindCompatibility_Label1Click(Control&)

@@ -127,10 +127,10 @@ void OpenTradeIcon()
                                    ". Your faction is at war with this faction and you cannot trade with them.");
         return;
     }
+    AdvanceTutorial(4, EndTutorialStep4, BeginTutorialStep5);
     if (TradeQuantity == 0) TradeQuantity = TradeQuantityAtFirst;
     ShowTradeWindow();
     PlayOpenWindowSound();
-    AdvanceTutorial(4, EndTutorialStep4, BeginTutorialStep5);
 }
 
 // The campaign screen for a captain whose faction defends or attacks the sieged system.
@@ -314,8 +314,8 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
             OpenShipSensors();
         break;
     case GalaxyMap:
-        OpenGalaxyMap();
         AdvanceTutorial(25, EndTutorialStep25, BeginTutorialStep26);
+        OpenGalaxyMap();
         break;
     case Options: {
         const Point place = Layout().scalePercent == NormalLayoutPercent ? OptionsPanelPlace : LargeOptionsPanelPlace;
@@ -325,10 +325,10 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
             PlayCloseWindowSound();
             OptionsPanel->Hide();
         } else {
+            AdvanceTutorial(27, EndTutorialStep27, BeginTutorialStep28);
             OptionsPanel->Show();
             OptionsPanel->BringToFront();  // over the system view's pictures
             PlayOpenWindowSound();
-            AdvanceTutorial(27, EndTutorialStep27, BeginTutorialStep28);
         }
         break;
     }

@@ -117,7 +117,7 @@ TEST_F(PlanetTier, OnlyTheMomentAndPlaceOfTheStepPlayIt)
     EXPECT_FALSE(RunStoryStepsOnLeavingPlanet(Home, HomePlace));
     EXPECT_EQ(TakeShown(), Titles{});
     // Landing polls the arrival steps too.
-    EXPECT_TRUE(RunStoryStepsOnActing(Home, HomePlace, ActingPlace::Planet));
+    EXPECT_TRUE(PlayPendingTierSteps({StoryStep::TriggerActOn, StoryStep::TriggerArrive}, Home, HomePlace));
     EXPECT_EQ(TakeShown(), Titles{"Dock Strike"});
 
     // A background step at the place comes first; the tier waits.

@@ -5,7 +5,6 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
-#include "shell/ScreenLook.h"
 #include "simulation/NewsList.h"
 #include "state/Variables.h"
 #include "state/records/NewsRecord.h"
@@ -19,7 +18,7 @@ namespace {
 using ShipsLogLines = TravelScreenTest;
 } // namespace
 
-TEST_F(ShipsLogLines, EachLineOpensItsItemAndTurnsRedOnlyUnderThePointer)
+TEST_F(ShipsLogLines, EachLineOpensItsItemAndTurnsFromWhiteToRedOnlyUnderThePointer)
 {
     for (const auto& [width, height, lines] : {std::tuple{1024, 768, 5}, std::tuple{1600, 1000, 7}}) {
         TForm2& travel = StartOn(width, height);
@@ -41,11 +40,11 @@ TEST_F(ShipsLogLines, EachLineOpensItsItemAndTurnsRedOnlyUnderThePointer)
         script.MoveTo(form, "NewsLabel3")
             .Call([&travel] {
                 EXPECT_EQ(travel.NewsLabel[3]->FontColor(), (Color{255, 0, 0}));
-                EXPECT_EQ(travel.NewsLabel[2]->FontColor(), ScreenLook::TextColor);
+                EXPECT_EQ(travel.NewsLabel[2]->FontColor(), Colors::White);
             })
             .MoveTo(form, "Label16")
             .Call([&travel] {
-                EXPECT_EQ(travel.NewsLabel[3]->FontColor(), ScreenLook::TextColor);
+                EXPECT_EQ(travel.NewsLabel[3]->FontColor(), Colors::White);
                 GameEnded = 1;
                 travel.Close();
             });
