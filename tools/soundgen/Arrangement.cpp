@@ -277,14 +277,16 @@ void Arranger::Drums(LineReader& reader)
     Part part = ReadPart(reader, true);
     static const std::pair<const char*, double> Kits[] = {
         {"kick", 0}, {"snare", -0.1}, {"hat", 0.35}, {"openhat", 0.35}, {"tom", -0.3}};
-    for (const auto& [name, pan] : Kits) {
+    for (const auto& kit : Kits) {
+        const char* name = kit.first;
+        const double pan = std::clamp(part.pan + kit.second, -1.0, 1.0);
         if (!reader.Has(name)) continue;
         std::string pattern = reader.Text(name, "");
         if (pattern.find_first_not_of("xo.") != std::string::npos) reader.Fail("a drum pattern has only x o and .");
         Part drum = part;
         ParseInstrument(name, drum.instrument);
         Steps(drum, pattern, reader, [&](double beat, int, char symbol, int) {
-            Add(drum, FrameAt(beat), 1, 60, symbol == 'x' ? 1 : 0.5, std::clamp(part.pan + pan, -1.0, 1.0));
+            Add(drum, FrameAt(beat), 1, 60, symbol == 'x' ? 1 : 0.5, pan);
         });
     }
 }
