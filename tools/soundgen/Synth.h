@@ -67,7 +67,7 @@ double Envelope(double time, double length, double attack, double decay, double 
 // Seconds to samples, rounded.
 int64_t Samples(double seconds);
 
-// A stereo buffer of interleaved-free channels.
+// A stereo buffer: one array of samples per channel.
 struct Stereo {
     std::vector<double> left, right;
     explicit Stereo(size_t frames = 0) : left(frames), right(frames) {}
