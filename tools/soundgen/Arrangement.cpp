@@ -226,8 +226,14 @@ void Arranger::Line(LineReader& reader)
     });
 }
 
-// A tune that walks the scale by small steps, landing on chord tones on the beats; the same walk
-// comes back every `phrase` bars, over whatever chords lie under it then.
+// A tune that walks the scale by small steps, landing on chord tones on the strong beats; the same walk
+// comes back every `phrase` bars, over whatever chords lie under it then. It starts on the third
+// above the key note of the part's octave and keeps within a fourth below and an octave and a
+// fifth above it.
+constexpr int PhraseStartDegree = 2;
+constexpr int LowestDegree = -3;
+constexpr int HighestAboveOctave = 4;
+
 void Arranger::Melody(LineReader& reader)
 {
     Part part = ReadPart(reader, false);
@@ -250,15 +256,18 @@ void Arranger::Melody(LineReader& reader)
         int inPhrase = static_cast<int>(std::llround((beat - (part.firstBar + phraseIndex / phrase * phrase) * timing_.beatsPerBar) / part.step));
         if (phraseIndex / phrase != lastPhrase) {
             lastPhrase = phraseIndex / phrase;
-            degree = size;  // the key note an octave up: room to fall and rise
+            degree = PhraseStartDegree;
         }
         Noise walk(seed ^ (static_cast<uint64_t>(inPhrase) * 0x9E3779B97F4A7C15ull));
         static const int Moves[] = {-2, -1, -1, 0, 1, 1, 2, -3, 3};
-        degree = std::clamp(degree + Moves[walk.Below(9)], 0, 2 * size);
+        int move = Moves[walk.Below(9)];
+        degree = std::clamp(degree + move, LowestDegree, size + HighestAboveOctave);
+        // On the strong beats the tune lands on a chord tone, looking first the way it moved.
         const Chord& chord = chords_.At(bar);
         bool onBeat = std::fabs(beat - std::round(beat)) < 1e-9;
-        if (onBeat) {
-            for (int distance : {0, 1, -1, 2, -2, 3, -3}) {
+        if (onBeat && static_cast<int>(std::round(beat)) % 2 == 0) {
+            int way = move < 0 ? -1 : 1;
+            for (int distance : {0, way, 2 * way, 3 * way, -way, -2 * way, -3 * way}) {
                 int pitchClass = ((toMidi(degree + distance) % 12) + 12) % 12;
                 bool inChord = std::any_of(chord.intervals.begin(), chord.intervals.end(),
                                            [&](int interval) { return (chord.root + interval) % 12 == pitchClass; });
