@@ -62,6 +62,11 @@ void FreeMusicSlot(int slot)
     MusicSlotStreams[slot] = nullptr;
 }
 
+void FreeAllMusicSlots()
+{
+    for (int slot = FirstMusicSlot; slot <= LastMusicSlot; ++slot) FreeMusicSlot(slot);
+}
+
 int32_t MusicSlotData(int slot, TWaveBuffer& buffer, int32_t capacity, double& start)
 {
     VorbisDecoder& decoder = MusicSlotDecoders[slot];

@@ -32,6 +32,8 @@ void OpenMusicSlot(int slot, const std::string& path);
 void StartMusicSlot(int slot);
 // Destroys the slot's player and releases its decoder and file. An empty slot stays empty.
 void FreeMusicSlot(int slot);
+// Every slot freed: the music ends with the program, before the audio device closes.
+void FreeAllMusicSlots();
 
 // The slot's data source: decodes the next stretch of the track into the buffer.
 int32_t MusicSlotData(int slot, TWaveBuffer& buffer, int32_t capacity, double& start);

@@ -8,6 +8,7 @@
 #include "state/Variables.h"
 
 #include <cstdio>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -195,10 +196,15 @@ void AttachMusicTimer(Timer* timer)
 
 void PlayRadarSound() {}
 
+std::vector<std::string> SoundFileNames()
+{
+    return {std::begin(EverySoundFile), std::end(EverySoundFile)};
+}
+
 std::vector<std::string> MissingSoundFiles()
 {
     std::vector<std::string> missing;
-    for (const char* fileName : EverySoundFile)
+    for (const std::string& fileName : SoundFileNames())
         if (!FindProgramFile(fileName)) missing.push_back(fileName);
     return missing;
 }

@@ -57,5 +57,7 @@ void StopBackgroundMusic();
 void RestartMusicTimer();
 void PlayRadarSound();
 
+// Every music and sound file the routines above can play.
+std::vector<std::string> SoundFileNames();
 // The music and sound files that the program's folder lacks, for one line at start-up.
 std::vector<std::string> MissingSoundFiles();

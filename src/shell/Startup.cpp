@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "audio/Halvo_Sound.h"
 #include "audio/Sound.h"
 #include "combat/CreateCombatScreens.h"
 #include "crew/CreateCrewScreens.h"
@@ -13,6 +14,7 @@
 #include "platform/ScreenSize.h"
 #include "platform/SdlEventSource.h"
 #include "platform/Timer.h"
+#include "platform/WaveOut.h"
 #include "shell/CreateShellScreens.h"
 #include "shell/DataFolderCheck.h"
 #include "shell/MessageBoxes.h"
@@ -144,6 +146,10 @@ void ShutDown()
 {
     if (std::string error = SaveGeneralData(); !error.empty()) TellSettingsNotSaved(error);
     Fbackground->Timer1->SetEnabled(false);
+    // Music still playing would otherwise be torn down with the program's statics, after the
+    // audio device and while its thread still mixes.
+    FreeAllMusicSlots();
+    CloseAudioDevice();
     Fbackground->Close();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/ShellTestSupport.h"
 
+#include "audio/Halvo_Sound.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -90,6 +91,18 @@ TEST_F(ShellTest, StartUpSetsTheRunsConstantsAndTheLayoutFromTheScreen)
     EXPECT_EQ(OstrandCampaign + RandomSkillsMode + AlienStoryLineAvailable + BackgroundStoriesAvailable, 4);
     EXPECT_EQ(WebsiteUrl, "");
     EXPECT_EQ(Form1->Label3b->Caption(), "Highscores");
+}
+
+TEST_F(ShellTest, MusicStillPlayingStopsWithTheProgram)
+{
+    constexpr int IntroSlot = 2;
+    script.Wait(1500)  // the music timer's first tick starts the introduction
+        .Call([] { EXPECT_TRUE(MusicSlotPlayers[IntroSlot] && MusicSlotPlayers[IntroSlot]->IsPlaying()); })
+        .Click("Form1", "SpeedButton6")
+        .Click("Form1", "Interface13");
+    Application::Instance().Run();
+    for (int slot = FirstMusicSlot; slot <= LastMusicSlot; ++slot)
+        EXPECT_EQ(MusicSlotPlayers[slot], nullptr) << "slot " << slot << " would be torn down after the audio device";
 }
 
 TEST_F(ShellTest, ClosingTheWindowEndsTheProgramAsExitDoes)

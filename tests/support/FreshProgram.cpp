@@ -1,5 +1,7 @@
 #include "support/FreshProgram.h"
 
+#include "audio/Halvo_Sound.h"
+#include "audio/Sound.h"
 #include "combat/EncounterStandIn.h"
 #include "platform/Application.h"
 #include "platform/Picture.h"
@@ -24,6 +26,10 @@ void FreshProgramAfterEachTest::OnTestEnd(const testing::TestInfo&)
     ClearScreenSizeOverride();
     setenv("VIZIZIDE_DATA", dataFolder_.c_str(), 1);
     ClearPictureCache();
+    // A fresh program plays no music; a track left in a slot would outlive the device closed below.
+    FreeAllMusicSlots();
+    MusicStarted = 0;
+    BackgroundMusicSlot = 0;
     CloseAudioDevice();  // the next test picks its own audio driver
     // The saved tables hold slots that a new game leaves as they are.
     RestoreSavedStateSnapshot(gameState_);

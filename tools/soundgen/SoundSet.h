@@ -1,0 +1,27 @@
+// The whole set: every recipe made into its file in the data folder, only where the recipe or
+// the generator changed, several at once, and never over a file the generator did not write.
+#pragma once
+
+#include "soundgen/Recipe.h"
+
+#include <string>
+#include <vector>
+
+namespace soundgen {
+
+// The bytes of the recipe's file: a wave file for an effect, Ogg Vorbis for a track.
+std::string MakeSoundFile(const Recipe& recipe);
+
+struct SetReport {
+    std::vector<std::string> made;
+    std::vector<std::string> upToDate;
+    std::vector<std::string> kept;     // someone else's files under a recipe's name
+    std::vector<std::string> removed;  // files of recipes that are gone
+    std::vector<std::string> errors;   // recipes that could not be made, with their reasons
+};
+
+// `buildId` stands for the generator itself: when it changes, every file is made again.
+SetReport UpdateSoundSet(const std::vector<Recipe>& recipes, const std::string& folder,
+                         const std::string& buildId, int jobs);
+
+}  // namespace soundgen
