@@ -20,6 +20,7 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
+#include "state/records/LocationStoryRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
@@ -114,20 +115,63 @@ std::set<int32_t> CountingKinds(StepId id, int answer)
     return kinds;
 }
 
-// The branches a story offers: each answer of each step that can be reached, both outcomes of a
-// condition that has a fallback and of a story fight.
-struct StoryMap {
+// The branches of a story and which of them the plays have taken. A branch is named after its
+// step ("2,7 answer 1"); each step leads on to the steps after its answers and its fallback.
+struct BranchCoverage {
     std::set<std::string> branches;
     std::map<StepId, std::vector<StepId>> leadsTo;
+    std::set<std::string> taken;
+
+    void Clear()
+    {
+        branches.clear();
+        leadsTo.clear();
+        taken.clear();
+    }
+    bool Taken(const std::string& branch) const { return taken.count(branch) > 0; }
+
+    // Whether some branch not yet taken can be reached from the step.
+    bool OpenBelow(StepId from) const
+    {
+        std::set<StepId> seen{from};
+        std::vector<StepId> open{from};
+        while (!open.empty()) {
+            const StepId id = open.back();
+            open.pop_back();
+            const std::string prefix = Name(id) + " ";
+            for (auto it = branches.lower_bound(prefix); it != branches.end() && it->rfind(prefix, 0) == 0; ++it)
+                if (!Taken(*it)) return true;
+            const auto next = leadsTo.find(id);
+            if (next == leadsTo.end()) continue;
+            for (const StepId& step : next->second)
+                if (seen.insert(step).second) open.push_back(step);
+        }
+        return false;
+    }
+
+    // Of two ways, the one whose branch is new, else the one that leads to a new branch, else a
+    // seeded draw.
+    bool PreferFirst(const std::string& first, const std::string& second, bool firstOpen, bool secondOpen) const
+    {
+        if (!Taken(first) || !Taken(second)) return !Taken(first);
+        if (firstOpen != secondOpen) return firstOpen;
+        return Random(2) == 0;
+    }
+
+    void ExpectAllTaken() const
+    {
+        for (const std::string& branch : branches) EXPECT_TRUE(Taken(branch)) << branch << " is never taken";
+    }
 };
 
 std::string AnswerBranch(StepId id, int answer) { return Name(id) + " answer " + std::to_string(answer); }
 std::string ConditionBranch(StepId id, bool met) { return Name(id) + (met ? " met" : " failed"); }
 std::string FightBranch(StepId id, bool won) { return Name(id) + (won ? " fight won" : " fight lost"); }
 
-StoryMap MapStory()
+// The branches a story offers: each answer of each step that can be reached, and both outcomes of
+// a condition that has a fallback and of a story fight.
+void MapStory(BranchCoverage& map)
 {
-    StoryMap map;
     std::set<StepId> seen{FirstStep};
     std::vector<StepId> open{FirstStep};
     while (!open.empty()) {
@@ -154,7 +198,40 @@ StoryMap MapStory()
             if (seen.insert(next).second) open.push_back(next);
         }
     }
-    return map;
+}
+
+bool AtWarWithOwner(int32_t s, int32_t l)
+{
+    const int32_t owner = Locations[s][l][Loc::Owner];
+    const int32_t faction = Player[PlayerF::Faction];
+    return owner != faction && Factions[faction][Fac::AtWar(owner)] > 0 && owner == StarSystems[s][Sys::Owner];
+}
+
+// The ship goes to the place and the moment of the trigger comes there, as far as the captain can
+// bring it about: at a planet of an enemy, only the arrival.
+void BringAbout(int32_t trigger, int32_t s, int32_t l)
+{
+    PlayerShip[Ship::System] = s;
+    PlayerShip[Ship::Location] = l;
+    SelectedSystem = s;
+    SelectedLocation = l;
+    const bool hideout = Locations[s][l][Loc::Kind] == Loc::KindPirateHideout;
+    const bool enemy = AtWarWithOwner(s, l);
+    switch (trigger) {
+    case StoryStep::TriggerExplore:
+        if (hideout) RunStoryStepsOnExplore(s, l);
+        else if (!enemy) ExplorePlanetStories(s, l);
+        break;
+    case StoryStep::TriggerActOn:
+        RunStoryStepsOnActing(s, l, hideout ? ActingPlace::PirateHideout
+                                            : enemy ? ActingPlace::EnemyPlanet : ActingPlace::Planet);
+        break;
+    case StoryStep::TriggerArrive: RunStoryStepsOnArrival(s, l); break;
+    case StoryStep::TriggerBackToSpace:
+        if (!enemy) RunStoryStepsOnLeavingPlanet(s, l);
+        break;
+    default: break;
+    }
 }
 
 struct Captain {
@@ -164,7 +241,9 @@ struct Captain {
 };
 constexpr Captain Captains[] = {{"a Federation captain", 1, 1}, {"a Dedivez captain", 4, 2}};
 
-class StoryPlaythrough : public StoryTest {
+// A driver's fixture: the questions of the story screen go to Choose, and a story fight is won or
+// lost as Fight decides.
+class StoryDriver : public StoryTest, protected BranchCoverage {
 protected:
     void SetUp() override
     {
@@ -186,40 +265,24 @@ protected:
         StoryTest::TearDown();
     }
 
-    StoryMap map;
-    std::set<std::string> taken;
-    std::set<int32_t> kindsApplied;
+    // The answer to a page of the story screen.
+    virtual int Choose(const BoxContent& page) = 0;
+
+    // The fight that the answer to step `answered` started: won or lost, whichever is new.
+    void Fight()
+    {
+        const bool won = PreferFirst(FightBranch(answered, true), FightBranch(answered, false), false, false);
+        taken.insert(FightBranch(answered, won));
+        EnemyShip[Ship::InPlay] = won ? 0 : 1;
+    }
+
     StepId answered{0, 0};  // the step whose answer was chosen last
+};
 
-    bool Taken(const std::string& branch) const { return taken.count(branch) > 0; }
+class StoryPlaythrough : public StoryDriver {
+protected:
+    std::set<int32_t> kindsApplied;
 
-    // Whether some branch not yet taken can be reached from the step.
-    bool OpenBelow(StepId from) const
-    {
-        std::set<StepId> seen{from};
-        std::vector<StepId> open{from};
-        while (!open.empty()) {
-            const StepId id = open.back();
-            open.pop_back();
-            const std::string prefix = Name(id) + " ";
-            for (auto it = map.branches.lower_bound(prefix); it != map.branches.end() && it->rfind(prefix, 0) == 0; ++it)
-                if (!Taken(*it)) return true;
-            const auto next = map.leadsTo.find(id);
-            if (next == map.leadsTo.end()) continue;
-            for (const StepId& step : next->second)
-                if (seen.insert(step).second) open.push_back(step);
-        }
-        return false;
-    }
-
-    // Of two ways, the one whose branch is new, else the one that leads to a new branch, else a
-    // seeded draw.
-    bool PreferFirst(const std::string& first, const std::string& second, bool firstOpen, bool secondOpen)
-    {
-        if (!Taken(first) || !Taken(second)) return !Taken(first);
-        if (firstOpen != secondOpen) return firstOpen;
-        return Random(2) == 0;
-    }
     // Whether an answer leads to a branch not yet taken: a fight's outcome or a step after it.
     bool AnswerOpen(StepId id, int answer) const
     {
@@ -248,7 +311,7 @@ protected:
         return {};
     }
 
-    int Choose(const BoxContent& page)
+    int Choose(const BoxContent& page) override
     {
         const ShownStep shown = FindShown(page.topic);
         const StepId id = shown.id;
@@ -270,13 +333,6 @@ protected:
         if (Data(next)[StoryStep::Trigger] == StoryStep::TriggerDaily)
             Prepare(next, paid ? std::max(1, Data(id)[StoryStep::Answer1Cost]) : 0);
         return answer;
-    }
-
-    void Fight()
-    {
-        const bool won = PreferFirst(FightBranch(answered, true), FightBranch(answered, false), false, false);
-        taken.insert(FightBranch(answered, won));
-        EnemyShip[Ship::InPlay] = won ? 0 : 1;
     }
 
     // Brings what the step's condition asks for, as a player would, or where the step has a
@@ -309,44 +365,12 @@ protected:
         }
     }
 
-    static bool AtWarWithOwner(int32_t s, int32_t l)
-    {
-        const int32_t owner = Locations[s][l][Loc::Owner];
-        const int32_t faction = Player[PlayerF::Faction];
-        return owner != faction && Factions[faction][Fac::AtWar(owner)] > 0 && owner == StarSystems[s][Sys::Owner];
-    }
-
     // Goes to the step's place and brings about its moment; a daily step is given a day.
     static void Poll(StepId id)
     {
         const TDataRow& row = Data(id);
-        const int32_t trigger = row[StoryStep::Trigger];
-        if (trigger == StoryStep::TriggerDaily) {
-            AdvanceDay();
-            return;
-        }
-        const int32_t s = row[StoryStep::System], l = row[StoryStep::Location];
-        PlayerShip[Ship::System] = s;
-        PlayerShip[Ship::Location] = l;
-        SelectedSystem = s;
-        SelectedLocation = l;
-        const bool hideout = Locations[s][l][Loc::Kind] == Loc::KindPirateHideout;
-        const bool enemy = AtWarWithOwner(s, l);
-        switch (trigger) {
-        case StoryStep::TriggerExplore:
-            if (hideout) RunStoryStepsOnExplore(s, l);
-            else if (!enemy) ExplorePlanetStories(s, l);
-            break;
-        case StoryStep::TriggerActOn:
-            RunStoryStepsOnActing(s, l, hideout ? ActingPlace::PirateHideout
-                                                : enemy ? ActingPlace::EnemyPlanet : ActingPlace::Planet);
-            break;
-        case StoryStep::TriggerArrive: RunStoryStepsOnArrival(s, l); break;
-        case StoryStep::TriggerBackToSpace:
-            if (!enemy) RunStoryStepsOnLeavingPlanet(s, l);
-            break;
-        default: break;
-        }
+        if (row[StoryStep::Trigger] == StoryStep::TriggerDaily) AdvanceDay();
+        else BringAbout(row[StoryStep::Trigger], row[StoryStep::System], row[StoryStep::Location]);
     }
 
     static StepId Pending() { return {Player[PlayerF::PendingChapter1], Player[PlayerF::PendingStep1]}; }
@@ -395,8 +419,8 @@ TEST_F(StoryPlaythrough, EveryStoryIsPlayedAlongEveryBranchToItsEnd)
         SCOPED_TRACE(BackgroundStoryTitle(story));
         ClearGameState();
         ASSERT_TRUE(LoadBackgroundStoryFile(story, false).Ok());
-        map = MapStory();
-        taken.clear();
+        Clear();
+        MapStory(*this);
         kindsApplied.clear();
         for (const Captain& captain : Captains) {
             SCOPED_TRACE(captain.name);
@@ -409,11 +433,167 @@ TEST_F(StoryPlaythrough, EveryStoryIsPlayedAlongEveryBranchToItsEnd)
                 quiet = taken.size() > before ? 0 : quiet + 1;
             }
         }
-        for (const std::string& branch : map.branches) EXPECT_TRUE(Taken(branch)) << branch << " is never taken";
+        ExpectAllTaken();
         kindsOfAllStories.insert(kindsApplied.begin(), kindsApplied.end());
     }
     for (int32_t kind = StoryEffect::Cash; kind <= StoryEffect::LastKind; ++kind)
         EXPECT_TRUE(kindsOfAllStories.count(kind)) << "no story answer applies effect kind " << kind;
+}
+
+// The planet stories as shipped: at every planet that tells one, a captain of the planet's own
+// faction explores, lands, arrives and leaves as its steps ask, bringing the cargo a step asks for
+// or not, and chooses the branch not yet taken, until every answer of every step has been given.
+// A play ends at a step that no moment plays (the story's end) or when the captain gives an answer
+// that leads nowhere and walks away; no step may wait for ever.
+constexpr int32_t TaleTier = 1;  // every drawn tier of a planet tells the same story
+constexpr int MaxMomentsPerTale = 40;
+constexpr int PlaysPerTale = 12;
+constexpr int32_t TierNever = 99;
+constexpr int32_t TierCargoAtLeast = 1;
+constexpr int32_t TierCargoBelow = 2;
+
+class PlanetTalePlaythrough : public StoryDriver {
+protected:
+    int32_t s = 0, l = 0;
+    bool played = false;      // a step of the tale was shown at the moment
+    bool walkedAway = false;  // and its answer led nowhere
+
+    // A tier's steps are named (0, step).
+    const TDataRow& Row(int32_t r) const { return CampaignData[s][l][TaleTier][r]; }
+    const TTextRow& Texts(int32_t r) const { return CampaignTexts[s][l][TaleTier][r]; }
+    bool HasElse(int32_t r) const
+    {
+        return Row(r)[StoryStep::Condition] == TierCargoAtLeast && r < LastTierStep &&
+               Row(r + 1)[StoryStep::Condition] == TierCargoBelow;
+    }
+    std::vector<int> Answers(int32_t r) const
+    {
+        std::vector<int> answers;
+        if (Offered(Texts(r)[StoryStep::TierAnswer1])) answers.push_back(1);
+        if (Offered(Texts(r)[StoryStep::TierAnswer2])) answers.push_back(2);
+        return answers;
+    }
+    int32_t Next(int32_t r, int answer) const
+    {
+        return Row(r)[answer == 1 ? StoryStep::Answer1NextStep : StoryStep::Answer2NextStep];
+    }
+    bool TierFight(int32_t r, int answer) const
+    {
+        const int first = answer == 1 ? StoryStep::Option1Effect1Kind : StoryStep::Option2Effect1Kind;
+        return Row(r)[first] == StoryEffect::Fight || Row(r)[first + 3] == StoryEffect::Fight;
+    }
+
+    void MapTale()
+    {
+        Clear();
+        std::set<int32_t> seen{1};
+        std::vector<int32_t> open{1};
+        while (!open.empty()) {
+            const int32_t r = open.back();
+            open.pop_back();
+            if (Row(r)[StoryStep::Trigger] == TierNever && r != 1) continue;
+            std::vector<int32_t> targets;
+            for (int answer : Answers(r)) {
+                branches.insert(AnswerBranch({0, r}, answer));
+                if (TierFight(r, answer)) {
+                    branches.insert(FightBranch({0, r}, true));
+                    branches.insert(FightBranch({0, r}, false));
+                }
+                targets.push_back(Next(r, answer));
+            }
+            if (HasElse(r)) {
+                branches.insert(ConditionBranch({0, r}, true));
+                branches.insert(ConditionBranch({0, r}, false));
+                // The else step plays only in its place, and its answers are the captain's too.
+                for (int answer : Answers(r + 1)) branches.insert(AnswerBranch({0, r + 1}, answer));
+            }
+            for (int32_t next : targets) {
+                if (next < 1 || next > LastTierStep) continue;
+                leadsTo[{0, r}].push_back({0, next});
+                if (seen.insert(next).second) open.push_back(next);
+            }
+        }
+    }
+
+    int Choose(const BoxContent& page) override
+    {
+        const int32_t pending = LocationStoryState[s][l][LocStory::NextStep];
+        int32_t r = 0;
+        for (int32_t candidate : {pending, pending + 1})
+            if (candidate <= LastTierStep && Texts(candidate)[StoryStep::TierText] == page.text) r = candidate;
+        if (r == 0) return 1;  // not a step of the tale
+        if (HasElse(pending)) taken.insert(ConditionBranch({0, pending}, r == pending));
+        const std::vector<int> answers = Answers(r);
+        int answer = answers.front();
+        if (answers.size() == 2) {
+            auto open = [&](int a) {
+                if (TierFight(r, a) && (!Taken(FightBranch({0, r}, true)) || !Taken(FightBranch({0, r}, false))))
+                    return true;
+                const int32_t next = Next(r, a);
+                return next >= 1 && next <= LastTierStep && OpenBelow({0, next});
+            };
+            answer = PreferFirst(AnswerBranch({0, r}, 1), AnswerBranch({0, r}, 2), open(1), open(2)) ? 1 : 2;
+        }
+        taken.insert(AnswerBranch({0, r}, answer));
+        answered = {0, r};
+        played = true;
+        walkedAway = Next(r, answer) <= 0;
+        return answer;
+    }
+
+    std::string PlayTale()
+    {
+        TDataRow& state = LocationStoryState[s][l];
+        state[LocStory::Tier] = TaleTier;
+        state[LocStory::AppliedStep] = 0;
+        state[LocStory::NextStep] = 1;
+        state[LocStory::ChosenOption] = 0;
+        for (int moment = 0; moment < MaxMomentsPerTale; ++moment) {
+            const int32_t r = state[LocStory::NextStep];
+            const TDataRow& row = Row(r);
+            if (row[StoryStep::Trigger] == TierNever) return {};
+            Player[PlayerF::Credits] = std::max(Player[PlayerF::Credits], AmpleCredits);
+            if (HasElse(r)) {
+                const int32_t good = row[StoryStep::ConditionParameter];
+                const bool meet = PreferFirst(ConditionBranch({0, r}, true), ConditionBranch({0, r}, false),
+                                              OpenBelow({0, r}), false);
+                if (good >= 1 && good <= 100)
+                    PlayerCargo[good] = meet ? std::max(PlayerCargo[good], row[StoryStep::ConditionAmount]) : 0;
+            }
+            played = walkedAway = false;
+            BringAbout(row[StoryStep::Trigger], s, l);
+            if (!played) return "step " + std::to_string(r) + " waits for ever";
+            if (walkedAway) return {};
+        }
+        return "no end within " + std::to_string(MaxMomentsPerTale) + " moments";
+    }
+};
+
+TEST_F(PlanetTalePlaythrough, EveryPlanetStoryIsPlayedAlongEveryBranch)
+{
+    SeedRandom(64);
+    int tales = 0;
+    for (const Captain& captain : Captains) {
+        SCOPED_TRACE(captain.name);
+        CaptainChoices choices;
+        choices.faction = captain.faction;
+        choices.gender = captain.gender;
+        ASSERT_TRUE(StartNewGameHeadless(choices).Ok());
+        Player[PlayerF::Lives] = SpareLives;
+        for (s = 1; s <= LastSystem; ++s)
+            for (l = 1; l <= LastLocation; ++l) {
+                if (Texts(0)[StoryStep::TierTitle].empty() || Locations[s][l][Loc::Owner] != captain.faction) continue;
+                SCOPED_TRACE(LocationTexts[s][l][Loc::TextName]);
+                ++tales;
+                MapTale();
+                for (int play = 0; play < PlaysPerTale; ++play) {
+                    boxes.Clear();
+                    ASSERT_EQ(PlayTale(), "") << "play " << play;
+                }
+                ExpectAllTaken();
+            }
+    }
+    EXPECT_GT(tales, 0);
 }
 
 } // namespace
