@@ -4,6 +4,8 @@
 #include "platform/Image.h"
 #include "platform/ScriptedEventSource.h"
 
+#include <utility>
+
 namespace {
 constexpr int Continue = 1;
 constexpr int No = 2;
@@ -25,6 +27,12 @@ BoxRecorder& BoxRecorder::Answer(const std::string& box, int answer)
     return *this;
 }
 
+BoxRecorder& BoxRecorder::Decide(const std::string& box, Decider decider)
+{
+    deciders_[box] = std::move(decider);
+    return *this;
+}
+
 size_t BoxRecorder::PendingAnswers() const
 {
     size_t pending = 0;
@@ -43,9 +51,15 @@ int BoxRecorder::ChooseAnswer(const MessageBoxForm& box)
 {
     if (box.ButtonCount() == 1) return Continue;
     std::deque<int>& queued = answers_[box.Name];
-    if (queued.empty()) return box.ButtonAvailable(No) ? No : Continue;
-    int answer = queued.front();
-    queued.pop_front();
+    int answer = 0;
+    if (!queued.empty()) {
+        answer = queued.front();
+        queued.pop_front();
+    } else if (const auto decider = deciders_.find(box.Name); decider != deciders_.end()) {
+        answer = decider->second(box.Content());
+    } else {
+        return box.ButtonAvailable(No) ? No : Continue;
+    }
     if (answer < 1 || answer > box.ButtonCount())
         throw ScriptError(box.Name + " has no answer " + std::to_string(answer));
     if (!box.ButtonAvailable(answer))

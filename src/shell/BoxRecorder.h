@@ -17,6 +17,7 @@
 #include "shell/MessageBoxBase.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     // Queues the answer for the next showing of that question box (1 first option, 2 second). An
     // answer that names a disabled option fails the run.
     BoxRecorder& Answer(const std::string& box, int answer);
+    // Decides the answer of that question box whenever no answer is queued for it, from what the
+    // box shows (a driver that plays a story by what each step offers).
+    using Decider = std::function<int(const BoxContent&)>;
+    BoxRecorder& Decide(const std::string& box, Decider decider);
     // Queued answers that no box has taken yet.
     size_t PendingAnswers() const;
 
@@ -51,6 +56,7 @@ public:
 private:
     ScriptedEventSource& script_;
     std::map<std::string, std::deque<int>> answers_;
+    std::map<std::string, Decider> deciders_;
     std::vector<ShownBox> boxes_;
     const MessageBoxForm* lastBox_ = nullptr;
     int lastShow_ = 0;

@@ -2,7 +2,7 @@
 // the Rezudari Guild takes Marla's job, buys contraband at a pirate hideout and carries it through
 // a patrol, buys the outpost of Hope and hires its pirates, raids Hope Prime with them, hides at
 // the outpost until the flag wears off, pays its debts and the pirates' piracy, saves and loads the
-// game, sells the contraband, delivers the medicals, joins the Guild to the story's end and retires
+// game, sells the contraband, delivers the medicals, joins the Guild, runs its first cargo and retires
 // into the high-score table.
 #include "careers/OutlawPlay.h"
 
@@ -47,7 +47,8 @@ constexpr int32_t Medicals = 2;
 constexpr int32_t Contraband = 13;
 constexpr int32_t StoryQuietCargo = 3;
 constexpr int32_t StoryGuildMaster = 9;
-constexpr int32_t StoryEnd = 12;
+constexpr int32_t StoryChapterTwo = 2;
+constexpr int32_t StoryCigarDocks = 3;
 constexpr int32_t HopeOutpostPrice = 250000;
 constexpr int32_t HopePiracyPrice = 100000;
 constexpr int32_t PiracyNews = 3;
@@ -263,13 +264,14 @@ TEST_F(OutlawCareer, FromContrabandThroughAnOutpostAndARaidToTheGuildAndRetireme
         EXPECT_EQ(Player[PlayerF::PendingStep1], StoryGuildMaster);
     });
 
-    // The Guild master on Carse: a seat at the table, and the story's end.
+    // The Guild master on Carse: a seat at the table, and the first run of the story's second chapter.
     Fly(SiriusFromCarse).Fly(SiriusFromCarse).ExpectAt(Carse, CarseToSirius).Then([&] { mark = boxes.Count(); });
     Fly(CarsePrime).ExpectAt(Carse, CarsePrime).Then([&] {
         EXPECT_EQ(Shown("The Guild Master", mark), 1u);
         EXPECT_EQ(Shown("A Seat at the Table", mark), 1u);
-        EXPECT_EQ(Player[PlayerF::PendingStep1], StoryEnd);
-        EXPECT_EQ(BackgroundStoryTexts[1][StoryEnd][0], "The End");
+        EXPECT_EQ(Shown("The First Run", mark), 1u) << "the story's second chapter begins";
+        EXPECT_EQ(Player[PlayerF::PendingChapter1], StoryChapterTwo);
+        EXPECT_EQ(Player[PlayerF::PendingStep1], StoryCigarDocks);
         lives = Player[PlayerF::Lives];
         EXPECT_GT(lives, 0);
     });

@@ -1,6 +1,6 @@
-// "Solomons Treasure" played from a new game to its end, as its moments come: the first step at
-// the start, arrivals at the places it names and the day step for its daily steps. Answers are
-// scripted; the story screen and the boxes it raises are recorded.
+// "Solomons Treasure" played from a new game through its first chapter, as its moments come: the
+// first step at the start, arrivals at the places it names and the day step for its daily steps.
+// Answers are scripted; the story screen and the boxes it raises are recorded.
 #include "story/StoryFixture.h"
 
 #include "simulation/DayStep.h"
@@ -33,7 +33,7 @@ protected:
     std::vector<std::string> Shown() { return TakeShown(); }
 };
 
-TEST_F(StoryWalk, SolomonsTreasureIsPlayedFromItsFirstStepToItsEnd)
+TEST_F(StoryWalk, SolomonsTreasureIsPlayedThroughItsFirstChapter)
 {
     using Steps = std::vector<std::string>;
     // The start of the game shows the first step at once.
@@ -88,18 +88,19 @@ TEST_F(StoryWalk, SolomonsTreasureIsPlayedFromItsFirstStepToItsEnd)
     EXPECT_EQ(Pending(), std::make_pair(1, 10));
     EXPECT_EQ(DescribeBackgroundStory(false).next, "Next: The Black Gull");
 
-    // At Land's End the rivals are bought off, and the vault is opened: its treasure pays.
+    // At Land's End the rivals are bought off, and the vault is opened: its treasure pays, and the
+    // key found in it opens the second chapter at once.
     Player[PlayerF::Credits] = 10'000;
     boxes.Answer("Form38", Buy);
     EXPECT_TRUE(RunStoryStepsOnArrival(15, 3));
-    EXPECT_EQ(Shown(), (Steps{"The Black Gull", "box: Credits", "A Price Paid", "box: "}));
+    EXPECT_EQ(Shown(), (Steps{"The Black Gull", "box: Credits", "A Price Paid", "box: ", "The Crystal Key"}));
     EXPECT_EQ(Player[PlayerF::Credits], 25'000);
-    EXPECT_EQ(Pending(), std::make_pair(1, 15));
+    EXPECT_EQ(Pending(), std::make_pair(2, 14));
     status = DescribeBackgroundStory(false);
-    EXPECT_EQ(status.previously, "Previously: A Price Paid");
-    EXPECT_EQ(status.next, "Next: The End");
+    EXPECT_EQ(status.previously, "Previously: The Crystal Key");
+    EXPECT_EQ(status.next, "Next: Hobbs Wants His Share");
 
-    // The end runs no more.
+    // The next step waits on Mars: days and Land's End pass it by.
     for (int day = 0; day < 30; ++day) AdvanceDay();
     EXPECT_FALSE(RunStoryStepsOnArrival(15, 3));
     EXPECT_EQ(Shown(), Steps{});
