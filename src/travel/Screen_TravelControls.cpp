@@ -172,6 +172,9 @@ void TForm2::AddBlindLabels()
         BlindCompatibility_Label[n] =
             AddScreenText(*this, name, bounds, place.caption,
                           layout.Scale(ScreenLook::TextPoints), FontBold, ScreenLook::CaptionColor);
+        // Opaque, so that its words replace those of the face it lies over instead of printing on them.
+        BlindCompatibility_Label[n]->SetTransparent(false);
+        BlindCompatibility_Label[n]->SetColor(ScreenLook::PanelColor);
         BlindCompatibility_Label[n]->Hide();
     }
 }

@@ -127,7 +127,9 @@ Raster Panel(const PictureOrder& order, Lettering& lettering)
     Raster r(order.width, order.height, Style::Page);
     const Box whole{0, 0, w, h};
     if (order.Has("bare")) {
-        r.FillRoundedBox(whole, 0, Style::GlassTop, Style::GlassBottom);
+        // A slice that joins its neighbours into one surface; lit, it glows faintly.
+        const float lit = LookOf(order) == Look::Lit ? 0.35f : 0.0f;
+        r.FillRoundedBox(whole, 0, Mix(Style::GlassTop, Style::LitTop, lit), Mix(Style::GlassBottom, Style::LitBottom, lit));
     } else {
         Glass(r, whole.Inset(std::min(w, h) >= 40 ? 2 : 0), {Style::GlassTop, Style::GlassBottom, Mix(Style::PanelRim, AccentOf(order), order.Has("accent") ? 0.7f : 0.0f), Style::Words},
               Style::RimWidth(w, h));

@@ -58,21 +58,21 @@ void Missile(Raster& r, const Box& b, Rgb c)
 
 void ShieldShape(Raster& r, const Box& b, Rgb c)
 {
+    // A heater shield: a flat top, straight upper sides, curving to a point at the bottom.
     const float s = std::min(b.w, b.h) / 2;
     const Point m{b.CentreX(), b.CentreY()};
-    std::vector<Point> outline;
-    outline.push_back({m.x - 0.8f * s, m.y - 0.85f * s});
-    outline.push_back({m.x, m.y - s});
-    outline.push_back({m.x + 0.8f * s, m.y - 0.85f * s});
-    for (int i = 0; i <= 8; ++i) {
-        const float t = float(i) / 8;
-        outline.push_back({m.x + 0.8f * s * (1 - t), m.y - 0.85f * s + t * t * 1.85f * s * 0.6f + t * 0.85f * s});
+    std::vector<Point> outline{{m.x - 0.8f * s, m.y - 0.9f * s}, {m.x + 0.8f * s, m.y - 0.9f * s}};
+    constexpr int Steps = 10;
+    for (int i = 0; i <= Steps; ++i) {
+        const float t = float(i) / Steps;  // from the right shoulder down to the point
+        outline.push_back({m.x + 0.8f * s * std::cos(t * 1.5708f), m.y - 0.2f * s + 1.2f * s * std::sin(t * 1.5708f)});
     }
-    for (int i = 7; i >= 1; --i) {
-        const Point& p = outline[size_t(3 + i)];
-        outline.push_back({2 * m.x - p.x, p.y});
+    for (int i = Steps - 1; i >= 0; --i) {
+        const float t = float(i) / Steps;
+        outline.push_back({m.x - 0.8f * s * std::cos(t * 1.5708f), m.y - 0.2f * s + 1.2f * s * std::sin(t * 1.5708f)});
     }
     r.FillPolygon(outline, c);
+    r.Line({m.x, m.y - 0.75f * s}, {m.x, m.y + 0.8f * s}, std::max(1.0f, s / 8), Scale(c, 0.55f));
 }
 
 void Waves(Raster& r, const Box& b, Rgb c)
