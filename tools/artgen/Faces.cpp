@@ -64,10 +64,20 @@ void Glass(Raster& r, const Box& face, const FaceColours& colours, float rimWidt
 
 // Words and glyph in the face's middle: the glyph left of the words on a wide face, above them on a
 // tall one, alone when the face has no room for both.
-void Content(Raster& r, Lettering& lettering, const PictureOrder& order, const Box& inside, Rgb colour)
+void Content(Raster& r, Lettering& lettering, const PictureOrder& order, const Box& inside, const Box& rimmed, Rgb colour)
 {
     const std::string glyph = order.Option("glyph");
-    const std::string& words = order.words;
+    std::string words = order.words;
+    // A second rank of a skill ("Luck II") wears its numeral as a badge, so that the name keeps its room.
+    const std::string rank = " II";
+    if (!glyph.empty() && words.size() > rank.size() && words.compare(words.size() - rank.size(), rank.size(), rank) == 0 &&
+        inside.h >= 2.2f * (SmallestWords + 4)) {
+        words.erase(words.size() - rank.size());
+        const float badge = std::max(12.0f, inside.h * 0.3f);
+        const Box corner{inside.Right() - badge, inside.y, badge, badge};
+        r.FillRoundedBox(corner, 3, Style::Gold, Scale(Style::Gold, 0.7f));
+        lettering.Fit(r, corner, "II", Style::Page, int(badge * 0.8f), 7);
+    }
     if (glyph.empty()) {
         lettering.Fit(r, inside, words, colour, CaptionSize(inside), SmallestWords);
         return;
@@ -85,7 +95,7 @@ void Content(Raster& r, Lettering& lettering, const PictureOrder& order, const B
     }
     if (inside.h >= 2.2f * (SmallestWords + 4)) {
         // One line under the glyph when the words fit it, else two lines and a smaller glyph.
-        const Box wider{inside.x - 1, 0, inside.w + 2, 0};
+        const Box wider{rimmed.x, 0, rimmed.w, 0};
         float textHeight = std::max(float(SmallestWords + 5), inside.h * 0.3f);
         const int oneLine = std::min(CaptionSize({0, 0, 0, textHeight * 1.6f}), 14);
         if (lettering.FittingSize({wider.x, 0, wider.w, textHeight}, words, oneLine, SmallestWords) == 0)
@@ -94,8 +104,11 @@ void Content(Raster& r, Lettering& lettering, const PictureOrder& order, const B
         lettering.Fit(r, {wider.x, inside.Bottom() - textHeight, wider.w, textHeight}, words, colour, oneLine, SmallestWords - 1);
         return;
     }
-    // Too small for both: the words say more than a glyph.
-    if (!lettering.Fit(r, inside, words, colour, CaptionSize(inside), SmallestWords)) return;
+    // Too small for both: the words say more than a glyph, when they fit.
+    if (lettering.FittingSize(inside, words, CaptionSize(inside), SmallestWords) > 0)
+        lettering.Fit(r, inside, words, colour, CaptionSize(inside), SmallestWords);
+    else
+        DrawGlyph(r, lettering, glyph, inside, colour);
 }
 
 Raster Button(const PictureOrder& order, Lettering& lettering)
@@ -117,7 +130,7 @@ Raster Button(const PictureOrder& order, Lettering& lettering)
         r.FillCircle({face.Right() - padding - lamp, face.y + padding + lamp}, lamp, look == Look::On ? Style::On : Style::Off);
         if (inside.w > inside.h * WideFace) inside.w -= 2 * lamp + 2;
     }
-    Content(r, lettering, order, inside, colours.words);
+    Content(r, lettering, order, inside, face.Inset(rim + 1), colours.words);
     return r;
 }
 
@@ -295,8 +308,10 @@ Raster Frame(const PictureOrder& order, Lettering&)
 {
     const float w = float(order.width), h = float(order.height);
     Raster r(order.width, order.height, Style::Page);
-    const Box whole = Box{0, 0, w, h}.Inset(1);
-    r.RimRoundedBox(whole, Style::Radius(w, h), Style::RimWidth(w, h) + 1, Mix(Style::PanelRim, AccentOf(order), order.Has("accent") ? 0.8f : 0.3f));
+    const Box whole = Box{0, 0, w, h}.Inset(2);
+    const Rgb rim = Mix(Style::PanelRim, AccentOf(order), order.Has("accent") ? 0.9f : 0.3f);
+    if (order.Has("accent")) r.GlowRoundedBox(whole, Style::Radius(w, h), 2, rim, 0.7f);
+    r.RimRoundedBox(whole, Style::Radius(w, h), Style::RimWidth(w, h) + 1, rim);
     return r;
 }
 
