@@ -107,6 +107,7 @@ void TForm2::AddSystemView()
     for (int n = 1; n <= TravelPlanetControls; ++n) {
         Pic_Planet[n] = AddImage(Numbered("Pic_Planet", n), pictureSize);
         Pic_Planet[n]->SetStretch(true);
+        Pic_Planet[n]->SetTransparent(true);  // the black space around a planet lets the map show through
         Pic_Planet[n]->Hide();
         Text_Planet[n] = AddHiddenText(*this, Numbered("Text_Planet", n), PlanetNameSize, ScreenLook::TextColor);
         Price_Planet[n] = AddHiddenText(*this, Numbered("Price_Planet", n), PlanetNameSize, PriceColor);

@@ -106,7 +106,7 @@ int Run(const fs::path& catalogueFolder, const fs::path& dataFolder, const fs::p
             Lettering lettering(fontFolder.string());
             for (size_t i = next++; i < jobs.size(); i = next++) {
                 const Job& job = jobs[i];
-                const std::vector<uint8_t> bytes = EncodePictureFile(DrawPicture(*job.order, lettering), job.fileName);
+                const std::vector<uint8_t> bytes = EncodePictureFile(DrawPicture(*job.order, lettering), job.fileName, job.order->Has("lossless"));
                 WriteWhole(dataFolder / job.fileName, bytes);
                 std::lock_guard lock(madeLock);
                 made[job.fileName] = {job.fingerprint, Fingerprint(bytes.data(), bytes.size())};

@@ -1,6 +1,7 @@
 #include "Faces.h"
 
 #include "Glyphs.h"
+#include "Places.h"
 #include "Style.h"
 
 #include <algorithm>
@@ -321,7 +322,8 @@ const std::map<std::string, Painter>& Painters()
 {
     static const std::map<std::string, Painter> painters = {{"panel", Panel}, {"button", Button}, {"bar", Bar},
                                                             {"count", Count}, {"logo", Logo},     {"check", Check},
-                                                            {"frame", Frame}};
+                                                            {"frame", Frame},
+                                                            {"planet", Planet}};
     return painters;
 }
 } // namespace
@@ -332,6 +334,7 @@ void CheckOrder(const PictureOrder& order)
     if (!Painters().count(order.kind)) fail("no kind \"" + order.kind + "\"");
     static const std::set<std::string> looks = {"", "lit", "grey", "on", "off"};
     if (!looks.count(order.Option("look"))) fail("no look \"" + order.Option("look") + "\"");
+    if (order.kind == "planet" && !IsPlanetClass(order.Option("class", "rock"))) fail("no planet class \"" + order.Option("class") + "\"");
     if (order.Has("glyph") && !IsGlyphName(order.Option("glyph"))) fail("no glyph \"" + order.Option("glyph") + "\"");
 }
 

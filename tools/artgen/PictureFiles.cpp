@@ -89,8 +89,9 @@ std::vector<uint8_t> EncodeBmp(const Raster& raster)
 }
 } // namespace
 
-std::vector<uint8_t> EncodePictureFile(const Raster& raster, const std::string& fileName)
+std::vector<uint8_t> EncodePictureFile(const Raster& raster, const std::string& fileName, bool lossless)
 {
+    if (lossless) return EncodeBmp(raster);
     if (EndsWith(fileName, ".jpg") || EndsWith(fileName, ".jpeg")) return EncodeJpeg(raster);
     if (EndsWith(fileName, ".bmp")) return EncodeBmp(raster);
     throw std::runtime_error("\"" + fileName + "\" is neither a .jpg nor a .bmp name");
