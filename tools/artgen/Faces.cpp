@@ -2,6 +2,7 @@
 
 #include "Glyphs.h"
 #include "Places.h"
+#include "Ships.h"
 #include "Style.h"
 
 #include <algorithm>
@@ -323,7 +324,7 @@ const std::map<std::string, Painter>& Painters()
     static const std::map<std::string, Painter> painters = {{"panel", Panel}, {"button", Button}, {"bar", Bar},
                                                             {"count", Count}, {"logo", Logo},     {"check", Check},
                                                             {"frame", Frame},
-                                                            {"planet", Planet}};
+                                                            {"planet", Planet}, {"ship", Ship}};
     return painters;
 }
 } // namespace
