@@ -115,6 +115,7 @@ void TForm2::AddSystemView()
     for (int k = 1; k <= TravelSpawnControls; ++k) {
         Spawn[k] = AddImage(Numbered("Spawn", k), pictureSize);
         Spawn[k]->SetStretch(true);
+        Spawn[k]->SetTransparent(true);
         Spawn[k]->Hide();
         SpawnText[k] = AddHiddenText(*this, Numbered("Spawn", k, "Text"), SpawnNameSize, ScreenLook::TextColor);
     }

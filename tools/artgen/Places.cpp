@@ -8,7 +8,6 @@
 #include <map>
 
 namespace {
-constexpr float Pi = 3.14159265f;
 
 struct Surface {
     Rgb low, high, air;  // two ground colours mixed by the noise, and the atmosphere's halo

@@ -134,15 +134,20 @@ Raster Ship(const PictureOrder& order, Lettering&)
     const int count = std::clamp(std::stoi(order.Option("count", "1")), 1, 9);
     const float direction = order.Option("facing", "right") == "left" ? -1.0f : 1.0f;
     // A corvette is half again a fighter; a battleship fills the picture.
-    const float share = 0.4f + 0.12f * float(size - 1);
-    const float length = station ? std::min(w, h) * 0.8f : std::min(w * share, h * 1.6f * share);
+    const float share = (0.4f + 0.12f * float(size - 1)) * (view == "scene" ? 0.75f : 1.0f);
+    float length = station ? std::min(w, h) * 0.8f : std::min(w * share, h * 1.6f * share);
     const Rgb paint = Mix(Style::FactionColour(family), FromHex(0x9AA0AA), 0.35f);
     const std::vector<Point> profile = Profile(family, seed, station);
+    // A wide-winged hull is shortened until its wings fit the picture.
+    float widest = 0;
+    for (const Point& q : profile) widest = std::max(widest, q.y);
+    if (!station && widest > 0) length = std::min(length, h * 0.4f / widest);
     for (int k = 0; k < count; ++k) {
         // A formation: a wedge of smaller hulls.
         const float row = float((k + 1) / 2), side = k % 2 ? -1.0f : 1.0f;
         const float each = count > 1 ? std::min(w, h * 1.6f) * 0.3f : length;
-        const Point nose{w / 2 + direction * (each / 2 + each * 0.4f - row * each * 0.5f),
+        const float lead = count > 1 ? each * 0.4f : 0.0f;  // a wedge's leader flies ahead of the middle
+        const Point nose{w / 2 + direction * (each / 2 + lead - row * each * 0.5f),
                          h / 2 + (k == 0 ? 0 : side * row * h * 0.18f)};
         Hull(r, profile, {nose, each, direction}, paint, size, wire, station);
     }
