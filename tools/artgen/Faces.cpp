@@ -1,6 +1,7 @@
 #include "Faces.h"
 
 #include "Glyphs.h"
+#include "People.h"
 #include "Places.h"
 #include "Ships.h"
 #include "Style.h"
@@ -317,6 +318,33 @@ Raster Frame(const PictureOrder& order, Lettering&)
     return r;
 }
 
+// A radar sweep with the blips of a reinforcement closing in: the row's number is the stage, from the
+// edge (first) to the middle (last); accent=player for one's own, pirate for the enemy's.
+Raster Radar(const PictureOrder& order, Lettering& lettering)
+{
+    const float w = float(order.width), h = float(order.height);
+    Raster r(order.width, order.height, Style::Page);
+    const Rgb scope = FromHex(0x3CE08A);
+    r.FillRoundedBox({0, 0, w, h}, 4, FromHex(0x04140C), FromHex(0x020A06));
+    const Point centre{w * 0.3f, h / 2};
+    const float reach = w * 0.65f;
+    for (int ring = 1; ring <= 3; ++ring) r.RimCircle(centre, reach * float(ring) / 3, 1, scope, 0.35f);
+    r.Line({0, centre.y}, {w, centre.y}, 1, scope, 0.25f);
+    const float stages = float(std::max(1, order.last - order.first));
+    const float closing = float(order.value - order.first) / stages;  // 0 far away, 1 arrived
+    const Rgb blip = AccentOf(order);
+    for (int k = 0; k < 3; ++k) {
+        const float distance = reach * (0.92f - 0.85f * closing) + float(k) * 5;
+        const float angle = -0.35f + 0.35f * float(k);
+        r.FillCircle({centre.x + distance * std::cos(angle), centre.y + distance * std::sin(angle)}, 3.5f, blip);
+    }
+    r.FillCircle(centre, 3, scope);
+    r.RimRoundedBox({0, 0, w, h}, 4, 1, Style::PanelRim);
+    if (!order.words.empty())
+        lettering.Fit(r, {4, h - 18, w - 8, 16}, order.words, Style::Words, std::clamp(int(h * 0.16f), 9, 14), 8);
+    return r;
+}
+
 using Painter = Raster (*)(const PictureOrder&, Lettering&);
 
 const std::map<std::string, Painter>& Painters()
@@ -324,7 +352,8 @@ const std::map<std::string, Painter>& Painters()
     static const std::map<std::string, Painter> painters = {{"panel", Panel}, {"button", Button}, {"bar", Bar},
                                                             {"count", Count}, {"logo", Logo},     {"check", Check},
                                                             {"frame", Frame},
-                                                            {"planet", Planet}, {"ship", Ship}};
+                                                            {"planet", Planet}, {"ship", Ship},
+                                                            {"radar", Radar}, {"portrait", Portrait}};
     return painters;
 }
 } // namespace

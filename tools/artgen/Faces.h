@@ -6,6 +6,7 @@
 //   logo    a faction's or a profession's emblem in its accent, with its name
 //   check   a checkbox, ticked with look=on
 //   frame   a rim around a dark middle that the game draws into
+//   radar   a reinforcement's blips closing in, by the row's number (the stage)
 #pragma once
 
 #include "Catalogue.h"
