@@ -1,6 +1,7 @@
 #include "People.h"
 
 #include "Manifest.h"
+#include "Seeded.h"
 #include "Style.h"
 
 #include <algorithm>
@@ -8,13 +9,6 @@
 #include <vector>
 
 namespace {
-float Pick(uint64_t seed, int i)
-{
-    uint64_t h = seed ^ (uint64_t(uint32_t(i)) * 0x9E3779B97F4A7C15ull);
-    h ^= h >> 31, h *= 0xBF58476D1CE4E5B9ull, h ^= h >> 29;
-    return float(h & 0xFFFF) / 65535.0f;
-}
-
 void Ellipse(Raster& r, Point centre, float rx, float ry, Rgb colour, float alpha = 1)
 {
     std::vector<Point> points;

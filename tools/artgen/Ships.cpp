@@ -1,6 +1,7 @@
 #include "Ships.h"
 
 #include "Manifest.h"
+#include "Seeded.h"
 #include "Style.h"
 
 #include <algorithm>
@@ -9,14 +10,6 @@
 #include <vector>
 
 namespace {
-// A number from 0 to 1 for the i-th choice of a hull.
-float Pick(uint64_t seed, int i)
-{
-    uint64_t h = seed ^ (uint64_t(uint32_t(i)) * 0x9E3779B97F4A7C15ull);
-    h ^= h >> 31, h *= 0xBF58476D1CE4E5B9ull, h ^= h >> 29;
-    return float(h & 0xFFFF) / 65535.0f;
-}
-
 // Half-widths of the hull from nose (0) to stern (1), as fractions of the length.
 std::vector<Point> Profile(const std::string& family, uint64_t seed, bool station)
 {
