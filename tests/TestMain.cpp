@@ -1,6 +1,7 @@
 // Every test process runs headless against the build's data folder, however it is started
 // (through ctest, or the test program run by hand), and each test starts from a fresh program.
 #include "support/FreshProgram.h"
+#include "support/MissingPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("VIZIZIDE_DATA", VIZIZIDE_GAMEDATA_DIR, 0);
     testing::InitGoogleTest(&argc, argv);
+    RecordMissingPictures();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramAfterEachTest);
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* HighlightMarker = "highlight";
 const Color NormalFrame{160, 160, 160};
 const Color HighlightFrame = Colors::Yellow;
+PlaceholderObserver observer = nullptr;
 
 // Where the highlight marker stands in a lower-case stem, and its length: "highlight" or
 // "highlighted", or the "b" after the number of a twin such as "marriageinfo_03b".
@@ -80,10 +81,16 @@ Color PlaceholderTint(const std::string& pictureName)
 
 void DrawPlaceholder(Canvas& canvas, const Rect& r, const std::string& pictureName, const std::string& caption)
 {
+    if (observer) observer(pictureName, r);
     bool highlighted = IsHighlightPictureName(pictureName);
     canvas.FillRect(r, PlaceholderTint(pictureName));
     canvas.FrameRect(r, highlighted ? HighlightFrame : NormalFrame, highlighted ? 2 : 1);
     int size = std::clamp(r.h / 3, 8, 14);
     canvas.DrawText(caption.empty() ? PictureStem(pictureName) : caption, {r.x + 3, r.y, r.w - 6, r.h},
                     highlighted ? Colors::Black : Colors::White, size, TextAlign::Centre);
+}
+
+void SetPlaceholderObserver(PlaceholderObserver newObserver)
+{
+    observer = newObserver;
 }

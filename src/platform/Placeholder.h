@@ -18,3 +18,7 @@ bool IsHighlightPictureName(const std::string& pictureName);
 // of a button share it.
 Color PlaceholderTint(const std::string& pictureName);
 void DrawPlaceholder(Canvas& canvas, const Rect& r, const std::string& pictureName, const std::string& caption);
+
+// Told the name and place of every placeholder drawn; the tests list the pictures the set lacks.
+using PlaceholderObserver = void (*)(const std::string& pictureName, const Rect& place);
+void SetPlaceholderObserver(PlaceholderObserver observer);

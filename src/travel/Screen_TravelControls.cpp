@@ -108,6 +108,7 @@ void TForm2::AddSystemView()
     for (int n = 1; n <= TravelPlanetControls; ++n) {
         Pic_Planet[n] = AddImage(Numbered("Pic_Planet", n), pictureSize);
         Pic_Planet[n]->SetStretch(true);
+        Pic_Planet[n]->SetTransparent(true);  // the black space around a planet lets the map show through
         Pic_Planet[n]->Hide();
         Text_Planet[n] = AddHiddenText(*this, Numbered("Text_Planet", n), PlanetNameSize, ScreenLook::TextColor);
         Price_Planet[n] = AddHiddenText(*this, Numbered("Price_Planet", n), PlanetNameSize, PriceColor);
@@ -115,6 +116,7 @@ void TForm2::AddSystemView()
     for (int k = 1; k <= TravelSpawnControls; ++k) {
         Spawn[k] = AddImage(Numbered("Spawn", k), pictureSize);
         Spawn[k]->SetStretch(true);
+        Spawn[k]->SetTransparent(true);
         Spawn[k]->Hide();
         SpawnText[k] = AddHiddenText(*this, Numbered("Spawn", k, "Text"), SpawnNameSize, ScreenLook::TextColor);
     }
@@ -173,6 +175,9 @@ void TForm2::AddBlindLabels()
         BlindCompatibility_Label[n] =
             AddScreenText(*this, name, bounds, place.caption,
                           layout.Scale(ScreenLook::TextPoints), FontBold, ScreenLook::CaptionColor);
+        // Opaque, so that its words replace those of the face it lies over instead of printing on them.
+        BlindCompatibility_Label[n]->SetTransparent(false);
+        BlindCompatibility_Label[n]->SetColor(ScreenLook::PanelColor);
         BlindCompatibility_Label[n]->Hide();
     }
 }

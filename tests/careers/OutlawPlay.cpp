@@ -41,7 +41,7 @@ void OutlawPlay::SetUp()
 {
     CareerPlay::SetUp();
     BackgroundStoriesAvailable = 1;  // as the start-up finds the story files
-    script.SetIdlePolicy([this, career = script.GetIdlePolicy(),
+    script.SetIdlePolicy([career = script.GetIdlePolicy(),
                           gunner = BarButtonPresser{}, duelling = std::set<Image*>{}](ScriptedEventSource& source) mutable {
         Form* top = Application::Instance().TopModalForm();
         if (top == nullptr || dynamic_cast<MessageBoxForm*>(top) != nullptr) return career(source);

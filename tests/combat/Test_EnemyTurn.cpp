@@ -17,7 +17,6 @@ namespace {
 class EnemyTurn : public CombatTurnTest {
 protected:
     static constexpr int32_t Orion = 5;  // a trader's ship with the "ShieldPlus device"
-    static constexpr int32_t Orca = 26;  // a bomber
 
     std::vector<int32_t> asked;
     std::set<int32_t> performs;

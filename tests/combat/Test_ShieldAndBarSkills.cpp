@@ -39,7 +39,7 @@ TEST_F(ShieldAndBarSkills, ShieldsAndActionPoints)
         const char* lastLog;  // the last log line, "" for none
     };
     const auto none = [] {};
-    const auto doubleSpeed = [this] { SetEffect(PlayerEffects, 1, Skill::DoubleSpeed, 2); };
+    const auto doubleSpeed = [] { SetEffect(PlayerEffects, 1, Skill::DoubleSpeed, 2); };
     const Case cases[] = {
         {"recharge", Skill::Recharge, 3, 50, none, 5, 50, "", "Recharge - Your action points are fully recharged."},
         {"recharge at double speed", Skill::Recharge, 3, 50, doubleSpeed, 7, 50, "", "Recharge - Your action points are fully recharged."},
@@ -51,12 +51,12 @@ TEST_F(ShieldAndBarSkills, ShieldsAndActionPoints)
         {"shield boost twice", Skill::ShieldBoost, 5, 10, [] { PlayerShip[Ship::ShieldBoostUsed] = 1; }, 5, 10, "N/A;",
          "Shield boost - You can only recalibrate your shield once in every combat."},
         {"shield boost short of AP", Skill::ShieldBoost, 2, 10, none, 2, 10, "Not enough AP!;", ""},
-        {"channeling", Skill::Channeling, 5, 10, [this] { SetEffect(PlayerEffects, 3, Skill::ReflectionShield2, 2); }, 0,
+        {"channeling", Skill::Channeling, 5, 10, [] { SetEffect(PlayerEffects, 3, Skill::ReflectionShield2, 2); }, 0,
          100, "", "Channeling - Your shields are recharged completely."},
         {"channeling without a shield effect", Skill::Channeling, 5, 10, none, 5, 10, "N/A;",
          "Channeling - You either need the skills \"Focused shield\" or \"Reflective shield\" activated."},
         {"channeling twice", Skill::Channeling, 5, 10,
-         [this] {
+         [] {
              SetEffect(PlayerEffects, 1, Skill::FocusedShield, 2);
              PlayerShip[Ship::ChannelingUsed] = 1;
          },

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char* NewAbility = "New ability";
-
 class CareerProgressTest : public CareerTest {
 protected:
     // Reaches the level's threshold and checks the career once.

@@ -157,7 +157,7 @@ TEST_F(CrewCombatRules, TheEnemysStrikeAndItsCasualties)
 // Counts over many strikes which groups the enemy hits.
 TEST_F(CrewCombatRules, MarinesTakeNearlyEveryHitAfterAStandardAttackAndLessAfterACommando)
 {
-    const auto othersHit = [this](int32_t order, uint8_t veteran) {
+    const auto othersHit = [](int32_t order, uint8_t veteran) {
         VeteranMode = veteran;
         int32_t others = 0;
         for (uint64_t seed = 1; seed <= 400; ++seed) {

@@ -186,6 +186,7 @@ TEST(Pictures, MissingAndTruncatedPicturesDrawAsPlaceholdersAndTheGameGoesOn)
 
 TEST(Pictures, AButtonsHighlightedPlaceholderLooksDifferent)
 {
+    TempDataFolder data;  // without pictures: the placeholders are what this looks at
     Form form("Form", 200, 60);
     form.SetPosition(0, 0);
     Image* normal = form.AddImage("Normal", {0, 0, 100, 30}, "Message4Int_02.jpg");

@@ -98,7 +98,8 @@ protected:
 
 TEST_F(OutpostScreen, TheTravelIconEntersTheOutpostInBothLayoutsAndLeavingPassesADay)
 {
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1600, 1000}}) {
+    for (const auto& [screenWidth, screenHeight] : {std::pair{1024, 768}, std::pair{1600, 1000}}) {
+        const int width = screenWidth, height = screenHeight;  // a lambda may not capture a structured binding
         SCOPED_TRACE(width);
         ShellTest::TearDown();
         TravelScreenTest::SetUp();

@@ -223,8 +223,11 @@ void BringAbout(int32_t trigger, int32_t s, int32_t l)
         else if (!enemy) ExplorePlanetStories(s, l);
         break;
     case StoryStep::TriggerActOn:
-        RunStoryStepsOnActing(s, l, hideout ? ActingPlace::PirateHideout
-                                            : enemy ? ActingPlace::EnemyPlanet : ActingPlace::Planet);
+        // As acting on the place runs them: a hideout only its acting steps, an enemy planet only
+        // its arrival steps.
+        if (hideout) RunPendingStoryStepsAt({StoryStep::TriggerActOn}, s, l);
+        else if (enemy) RunPendingStoryStepsAt({StoryStep::TriggerArrive}, s, l);
+        else RunPendingStoryStepsAt({StoryStep::TriggerActOn, StoryStep::TriggerArrive}, s, l);
         break;
     case StoryStep::TriggerArrive: RunStoryStepsOnArrival(s, l); break;
     case StoryStep::TriggerBackToSpace:

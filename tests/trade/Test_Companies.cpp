@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int32_t Farm = 1, Industry = 6;
-constexpr int32_t Robotics = 5, SuperOre = 10, Synthetics = 4, Delicacies = 7, Engines = 6;
+constexpr int32_t SuperOre = 10, Synthetics = 4, Delicacies = 7;
 
 class CompanyWeek : public PlanetTest {
 protected:

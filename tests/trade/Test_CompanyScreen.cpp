@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int32_t SuperOre = 10, Synthetics = 4, Robotics = 5;
+constexpr int32_t SuperOre = 10;
 
 class CompanyScreen : public PlanetTest {
 protected:

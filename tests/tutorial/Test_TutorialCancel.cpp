@@ -284,7 +284,7 @@ TEST_F(TutorialCancel, AtAStepOfEachChapterTheGameGoesOnWithoutIt)
         SCOPED_TRACE(c.chapter);
         boxes.Clear();
         c.play(*this);
-        Then([this, &c] {
+        Then([&c] {
             // Travel encounters may come now; their fights are not what this test plays.
             ReplaceEncounterCombat([](const EncounterAnnouncement&) {});
             EXPECT_EQ(TutorialActive, 0);

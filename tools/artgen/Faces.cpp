@@ -1,0 +1,375 @@
+#include "Faces.h"
+
+#include "Glyphs.h"
+#include "People.h"
+#include "Places.h"
+#include "Ships.h"
+#include "Style.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace {
+constexpr int SmallestWords = 9;     // below this a caption stops being readable at 1:1
+constexpr int LargestCaption = 22;
+constexpr float WideFace = 1.6f;     // wider than this, a glyph stands left of the words
+
+enum class Look { Normal, Lit, Grey, On, Off };
+
+Look LookOf(const PictureOrder& order)
+{
+    static const std::map<std::string, Look> looks = {
+        {"", Look::Normal}, {"lit", Look::Lit}, {"grey", Look::Grey}, {"on", Look::On}, {"off", Look::Off}};
+    return looks.at(order.Option("look"));
+}
+
+struct FaceColours {
+    Rgb top, bottom, rim, words;
+};
+
+FaceColours ColoursOf(Look look, Rgb accent)
+{
+    switch (look) {
+    case Look::Lit:
+    case Look::On: return {Style::LitTop, Style::LitBottom, Mix(accent, Style::LitRim, 0.6f), Style::Highlight};
+    case Look::Grey:
+        return {Scale(Desaturate(Style::GlassTop, 0.9f), 0.8f), Scale(Desaturate(Style::GlassBottom, 0.9f), 0.8f),
+                Desaturate(Scale(accent, 0.45f), 0.9f), Style::DimWords};
+    case Look::Off: return {Scale(Style::GlassTop, 0.75f), Scale(Style::GlassBottom, 0.75f), Scale(accent, 0.5f), Style::DimWords};
+    case Look::Normal: break;
+    }
+    return {Style::GlassTop, Style::GlassBottom, accent, Style::Words};
+}
+
+Rgb AccentOf(const PictureOrder& order)
+{
+    return Style::FactionColour(order.Option("accent"));
+}
+
+int CaptionSize(const Box& box)
+{
+    return std::clamp(int(box.h * 0.42f), SmallestWords, LargestCaption);
+}
+
+// The glass every face is made of: gradient, rim, and the upper-left light along its top edge.
+void Glass(Raster& r, const Box& face, const FaceColours& colours, float rimWidth)
+{
+    const float radius = Style::Radius(face.w, face.h);
+    r.FillRoundedBox(face, radius, colours.top, colours.bottom);
+    r.RimRoundedBox(face, radius, rimWidth, colours.rim);
+    if (face.h >= 10)
+        r.Line({face.x + radius, face.y + rimWidth + 0.5f}, {face.Right() - radius, face.y + rimWidth + 0.5f}, 1,
+               Style::Highlight, 0.18f);
+}
+
+// Words and glyph in the face's middle: the glyph left of the words on a wide face, above them on a
+// tall one, alone when the face has no room for both.
+void Content(Raster& r, Lettering& lettering, const PictureOrder& order, const Box& inside, const Box& rimmed, Rgb colour)
+{
+    const std::string glyph = order.Option("glyph");
+    std::string words = order.words;
+    // A second rank of a skill ("Luck II") wears its numeral as a badge, so that the name keeps its room.
+    const std::string rank = " II";
+    if (!glyph.empty() && words.size() > rank.size() && words.compare(words.size() - rank.size(), rank.size(), rank) == 0 &&
+        inside.h >= 2.2f * (SmallestWords + 4)) {
+        words.erase(words.size() - rank.size());
+        const float badge = std::max(12.0f, inside.h * 0.3f);
+        const Box corner{inside.Right() - badge, inside.y, badge, badge};
+        r.FillRoundedBox(corner, 3, Style::Gold, Scale(Style::Gold, 0.7f));
+        lettering.Fit(r, corner, "II", Style::Page, int(badge * 0.8f), 7);
+    }
+    if (glyph.empty()) {
+        lettering.Fit(r, inside, words, colour, CaptionSize(inside), SmallestWords);
+        return;
+    }
+    if (words.empty()) {
+        DrawGlyph(r, lettering, glyph, inside.Inset(std::min(inside.w, inside.h) * 0.08f), colour);
+        return;
+    }
+    if (inside.w >= inside.h * WideFace) {
+        const float side = std::min(inside.h, inside.w * 0.3f);
+        DrawGlyph(r, lettering, glyph, {inside.x, inside.CentreY() - side / 2, side, side}, colour);
+        const Box text{inside.x + side + 3, inside.y, inside.w - side - 3, inside.h};
+        lettering.Fit(r, text, words, colour, CaptionSize({0, 0, 0, std::min(inside.h, 40.0f)}), SmallestWords);
+        return;
+    }
+    if (inside.h >= 2.2f * (SmallestWords + 4)) {
+        // One line under the glyph when the words fit it, else two lines and a smaller glyph.
+        const Box wider{rimmed.x, 0, rimmed.w, 0};
+        float textHeight = std::max(float(SmallestWords + 5), inside.h * 0.3f);
+        const int oneLine = std::min(CaptionSize({0, 0, 0, textHeight * 1.6f}), 14);
+        if (lettering.FittingSize({wider.x, 0, wider.w, textHeight}, words, oneLine, SmallestWords) == 0)
+            textHeight = std::min(inside.h * 0.5f, 2.0f * float(SmallestWords + 4));
+        DrawGlyph(r, lettering, glyph, {inside.x, inside.y, inside.w, inside.h - textHeight}, colour);
+        lettering.Fit(r, {wider.x, inside.Bottom() - textHeight, wider.w, textHeight}, words, colour, oneLine, SmallestWords - 1);
+        return;
+    }
+    // Too small for both: the words say more than a glyph, when they fit.
+    if (lettering.FittingSize(inside, words, CaptionSize(inside), SmallestWords) > 0)
+        lettering.Fit(r, inside, words, colour, CaptionSize(inside), SmallestWords);
+    else
+        DrawGlyph(r, lettering, glyph, inside, colour);
+}
+
+Raster Button(const PictureOrder& order, Lettering& lettering)
+{
+    const float w = float(order.width), h = float(order.height);
+    Raster r(order.width, order.height, Style::Page);
+    const Look look = LookOf(order);
+    const FaceColours colours = ColoursOf(look, AccentOf(order));
+    const float margin = (look == Look::Lit && std::min(w, h) >= 20) ? 2 : 0;
+    const Box face = Box{0, 0, w, h}.Inset(margin);
+    if (margin > 0) r.GlowRoundedBox(face, Style::Radius(w, h), margin + 1, Style::Accent, 0.8f);
+    const float rim = Style::RimWidth(w, h) + (look == Look::Lit ? 1 : 0);
+    Glass(r, face, colours, rim);
+    const float padding = std::clamp(std::min(w, h) * 0.12f, 1.0f, 8.0f) + rim;
+    Box inside = face.Inset(padding);
+    if (look == Look::On || look == Look::Off) {
+        // A lamp in the upper right says which state the switch is in.
+        const float lamp = std::clamp(std::min(w, h) * 0.09f, 2.0f, 5.0f);
+        r.FillCircle({face.Right() - padding - lamp, face.y + padding + lamp}, lamp, look == Look::On ? Style::On : Style::Off);
+        if (inside.w > inside.h * WideFace) inside.w -= 2 * lamp + 2;
+    }
+    Content(r, lettering, order, inside, face.Inset(rim + 1), colours.words);
+    return r;
+}
+
+Raster Panel(const PictureOrder& order, Lettering& lettering)
+{
+    const float w = float(order.width), h = float(order.height);
+    Raster r(order.width, order.height, Style::Page);
+    const Box whole{0, 0, w, h};
+    if (order.Has("bare")) {
+        // A slice that joins its neighbours into one surface; lit, it glows faintly.
+        const float lit = LookOf(order) == Look::Lit ? 0.35f : 0.0f;
+        r.FillRoundedBox(whole, 0, Mix(Style::GlassTop, Style::LitTop, lit), Mix(Style::GlassBottom, Style::LitBottom, lit));
+    } else {
+        Glass(r, whole.Inset(std::min(w, h) >= 40 ? 2 : 0), {Style::GlassTop, Style::GlassBottom, Mix(Style::PanelRim, AccentOf(order), order.Has("accent") ? 0.7f : 0.0f), Style::Words},
+              Style::RimWidth(w, h));
+    }
+    // Faint console lines, every fourth row.
+    for (int y = 6; y < order.height - 4; y += 4)
+        r.Line({4, float(y) + 0.5f}, {w - 4, float(y) + 0.5f}, 1, Style::Highlight, 0.025f);
+    if (!order.words.empty()) {
+        const float titleHeight = std::min(h - 4, std::max(14.0f, std::min(28.0f, h * 0.12f)));
+        lettering.Fit(r, {6, 4, w - 12, titleHeight}, order.words, Style::Words, CaptionSize({0, 0, 0, titleHeight * 1.6f}),
+                      SmallestWords);
+    }
+    return r;
+}
+
+float Fraction(const PictureOrder& order)
+{
+    const int of = std::stoi(order.Option("of", std::to_string(order.last)));
+    const int from = order.Has("of") ? 0 : order.first;
+    if (order.value < 0 || of <= from) return 0;
+    return std::clamp(float(order.value - from) / float(of - from), 0.0f, 1.0f);
+}
+
+Rgb FillColour(const PictureOrder& order, float fraction)
+{
+    const std::string fill = order.Option("fill", "shield");
+    if (fill == "xp") return Style::Gold;
+    if (fill == "hull") return fraction < 0.5f ? Mix(Style::Danger, Style::Warning, fraction * 2) : Mix(Style::Warning, Style::Good, fraction * 2 - 1);
+    if (fill == "accent") return AccentOf(order);
+    return FromHex(0x49B6F2);  // shields
+}
+
+Raster Bar(const PictureOrder& order, Lettering& lettering)
+{
+    const float w = float(order.width), h = float(order.height);
+    Raster r(order.width, order.height, Style::Page);
+    const Box track = Box{0, 0, w, h}.Inset(std::min(w, h) >= 8 ? 1 : 0);
+    const float radius = std::min(3.0f, std::min(track.w, track.h) / 2);
+    r.FillRoundedBox(track, radius, FromHex(0x05080E), FromHex(0x111A2A));
+    const float fraction = Fraction(order);
+    const Rgb fill = FillColour(order, fraction);
+    const bool upright = h > w;
+    if (fraction > 0) {
+        const Box filled = upright ? Box{track.x, track.Bottom() - track.h * fraction, track.w, track.h * fraction}
+                                   : Box{track.x, track.y, track.w * fraction, track.h};
+        r.FillRoundedBox(filled, radius, Scale(fill, 1.25f), Scale(fill, 0.7f));
+    }
+    r.RimRoundedBox(track, radius, 1, Style::PanelRim);
+    // Tick marks every tenth, so that a glance reads the level.
+    for (int tick = 1; tick < 10 && std::max(w, h) >= 60; ++tick) {
+        const float at = float(tick) / 10;
+        if (upright)
+            r.Line({track.x, track.Bottom() - track.h * at}, {track.x + track.w * 0.3f, track.Bottom() - track.h * at}, 1, Style::Page, 0.6f);
+        else
+            r.Line({track.x + track.w * at, track.Bottom()}, {track.x + track.w * at, track.Bottom() - track.h * 0.3f}, 1, Style::Page, 0.6f);
+    }
+    if (!order.words.empty() && std::min(w, h) >= 11)
+        lettering.Fit(r, track.Inset(1), order.words, Style::Words, std::clamp(int(std::min(w, h) * 0.7f), 8, 16), 8);
+    return r;
+}
+
+Raster Count(const PictureOrder& order, Lettering& lettering)
+{
+    const float w = float(order.width), h = float(order.height);
+    Raster r(order.width, order.height, Style::Page);
+    Glass(r, {0, 0, w, h}, ColoursOf(Look::Normal, AccentOf(order)), 1);
+    const Box inside = Box{0, 0, w, h}.Inset(3);
+    if (order.Has("of")) {
+        const int of = std::stoi(order.Option("of"));
+        const bool upright = h > w;
+        const float step = (upright ? inside.h : inside.w) / float(std::max(1, of));
+        const float radius = std::max(1.5f, std::min(step * 0.38f, (upright ? inside.w : inside.h) * 0.38f));
+        for (int i = 0; i < of; ++i) {
+            const float along = (float(i) + 0.5f) * step;
+            const Point centre = upright ? Point{inside.CentreX(), inside.Bottom() - along} : Point{inside.x + along, inside.CentreY()};
+            if (i < order.value)
+                r.FillCircle(centre, radius, Style::Gold);
+            else
+                r.RimCircle(centre, radius, 1, Style::PanelRim);
+        }
+        return r;
+    }
+    const std::string words = order.words.empty() ? std::to_string(order.value) : order.words;
+    lettering.Fit(r, inside, words, order.value > 0 ? Style::Gold : Style::DimWords, CaptionSize(inside) + 4, SmallestWords);
+    return r;
+}
+
+// An emblem per faction, told apart by shape as well as colour.
+void Emblem(Raster& r, const Box& box, const std::string& faction, Rgb colour)
+{
+    const float s = std::min(box.w, box.h) / 2;
+    const Point m{box.CentreX(), box.CentreY()};
+    auto polygon = [&](int corners, float turn) {
+        std::vector<Point> points;
+        for (int i = 0; i < corners; ++i) {
+            const float a = turn + 6.2832f * float(i) / float(corners);
+            points.push_back({m.x + s * std::cos(a), m.y + s * std::sin(a)});
+        }
+        return points;
+    };
+    const Rgb dark = Scale(colour, 0.35f);
+    if (faction == "outerrim") {
+        r.FillPolygon(polygon(6, 0), colour);
+    } else if (faction == "coalition") {
+        r.FillPolygon(polygon(4, 0), colour);
+    } else if (faction == "dedivez") {
+        r.FillPolygon(polygon(3, -1.5708f), colour);
+    } else if (faction == "pirate") {
+        r.FillPolygon({{m.x - s * 0.8f, m.y - s}, {m.x + s * 0.8f, m.y - s}, {m.x + s * 0.8f, m.y + s * 0.2f}, {m.x, m.y + s}, {m.x - s * 0.8f, m.y + s * 0.2f}}, colour);
+    } else if (faction == "player") {
+        std::vector<Point> star;
+        for (int i = 0; i < 10; ++i) {
+            const float a = -1.5708f + 6.2832f * float(i) / 10, k = i % 2 ? 0.45f : 1.0f;
+            star.push_back({m.x + s * k * std::cos(a), m.y + s * k * std::sin(a)});
+        }
+        r.FillPolygon(star, colour);
+    } else {
+        r.FillCircle(m, s, colour);
+    }
+    r.FillCircle(m, s * 0.42f, dark, 0.85f);
+}
+
+Raster Logo(const PictureOrder& order, Lettering& lettering)
+{
+    const float w = float(order.width), h = float(order.height);
+    Raster r(order.width, order.height, Style::Page);
+    const Rgb accent = AccentOf(order);
+    Glass(r, {0, 0, w, h}, ColoursOf(LookOf(order), Mix(Style::PanelRim, accent, 0.8f)), Style::RimWidth(w, h));
+    const Box inside = Box{0, 0, w, h}.Inset(std::max(3.0f, std::min(w, h) * 0.08f));
+    const bool wide = inside.w >= inside.h * WideFace;
+    const bool words = !order.words.empty() && (wide || inside.h >= 40);
+    const float textShare = words ? (wide ? 0.0f : 0.3f) : 0.0f;
+    Box emblem = wide && words ? Box{inside.x, inside.y, inside.h, inside.h} : Box{inside.x, inside.y, inside.w, inside.h * (1 - textShare)};
+    Emblem(r, emblem.Inset(std::min(emblem.w, emblem.h) * 0.06f), order.Option("accent"), accent);
+    if (!order.Option("glyph").empty()) {
+        const float side = std::min(emblem.w, emblem.h) * 0.42f;
+        DrawGlyph(r, lettering, order.Option("glyph"), {emblem.CentreX() - side / 2, emblem.CentreY() - side / 2, side, side}, Style::Words);
+    }
+    if (words) {
+        const Box text = wide ? Box{inside.x + inside.h + 4, inside.y, inside.w - inside.h - 4, inside.h}
+                              : Box{inside.x - 2, inside.Bottom() - inside.h * textShare, inside.w + 4, inside.h * textShare};
+        lettering.Fit(r, text, order.words, Style::Words, CaptionSize(text), SmallestWords);
+    }
+    return r;
+}
+
+Raster Check(const PictureOrder& order, Lettering& lettering)
+{
+    const float w = float(order.width), h = float(order.height);
+    Raster r(order.width, order.height, Style::Page);
+    const float side = std::min(w, h) - 2;
+    const Box box{1, (h - side) / 2, side, side};
+    r.FillRoundedBox(box, 2, FromHex(0x05080E), FromHex(0x111A2A));
+    r.RimRoundedBox(box, 2, 1, Style::Accent);
+    if (LookOf(order) == Look::On)
+        DrawGlyph(r, lettering, "ok", box.Inset(side * 0.12f), Style::On);
+    if (!order.words.empty() && w > side + 20)
+        lettering.Fit(r, {side + 6, 0, w - side - 8, h}, order.words, Style::Words, CaptionSize({0, 0, 0, h}), SmallestWords);
+    return r;
+}
+
+Raster Frame(const PictureOrder& order, Lettering&)
+{
+    const float w = float(order.width), h = float(order.height);
+    Raster r(order.width, order.height, Style::Page);
+    const Box whole = Box{0, 0, w, h}.Inset(2);
+    const Rgb rim = Mix(Style::PanelRim, AccentOf(order), order.Has("accent") ? 0.9f : 0.3f);
+    if (order.Has("accent")) r.GlowRoundedBox(whole, Style::Radius(w, h), 2, rim, 0.7f);
+    r.RimRoundedBox(whole, Style::Radius(w, h), Style::RimWidth(w, h) + 1, rim);
+    return r;
+}
+
+// A radar sweep with the blips of a reinforcement closing in: the row's number is the stage, from the
+// edge (first) to the middle (last); accent=player for one's own, pirate for the enemy's.
+Raster Radar(const PictureOrder& order, Lettering& lettering)
+{
+    const float w = float(order.width), h = float(order.height);
+    Raster r(order.width, order.height, Style::Page);
+    const Rgb scope = FromHex(0x3CE08A);
+    r.FillRoundedBox({0, 0, w, h}, 4, FromHex(0x04140C), FromHex(0x020A06));
+    const Point centre{w * 0.3f, h / 2};
+    const float reach = w * 0.65f;
+    for (int ring = 1; ring <= 3; ++ring) r.RimCircle(centre, reach * float(ring) / 3, 1, scope, 0.35f);
+    r.Line({0, centre.y}, {w, centre.y}, 1, scope, 0.25f);
+    const float stages = float(std::max(1, order.last - order.first));
+    const float closing = float(order.value - order.first) / stages;  // 0 far away, 1 arrived
+    const Rgb blip = AccentOf(order);
+    for (int k = 0; k < 3; ++k) {
+        const float distance = reach * (0.92f - 0.85f * closing) + float(k) * 5;
+        const float angle = -0.35f + 0.35f * float(k);
+        r.FillCircle({centre.x + distance * std::cos(angle), centre.y + distance * std::sin(angle)}, 3.5f, blip);
+    }
+    r.FillCircle(centre, 3, scope);
+    r.RimRoundedBox({0, 0, w, h}, 4, 1, Style::PanelRim);
+    if (!order.words.empty())
+        lettering.Fit(r, {4, h - 18, w - 8, 16}, order.words, Style::Words, std::clamp(int(h * 0.16f), 9, 14), 8);
+    return r;
+}
+
+using Painter = Raster (*)(const PictureOrder&, Lettering&);
+
+const std::map<std::string, Painter>& Painters()
+{
+    static const std::map<std::string, Painter> painters = {{"panel", Panel}, {"button", Button}, {"bar", Bar},
+                                                            {"count", Count}, {"logo", Logo},     {"check", Check},
+                                                            {"frame", Frame},
+                                                            {"planet", Planet}, {"ship", Ship},
+                                                            {"radar", Radar}, {"portrait", Portrait}};
+    return painters;
+}
+} // namespace
+
+void CheckOrder(const PictureOrder& order)
+{
+    auto fail = [&](const std::string& what) { throw std::runtime_error(order.source + ": " + what); };
+    if (!Painters().count(order.kind)) fail("no kind \"" + order.kind + "\"");
+    static const std::set<std::string> looks = {"", "lit", "grey", "on", "off"};
+    if (!looks.count(order.Option("look"))) fail("no look \"" + order.Option("look") + "\"");
+    if (order.kind == "planet" && !IsPlanetClass(order.Option("class", "rock"))) fail("no planet class \"" + order.Option("class") + "\"");
+    if (order.Has("glyph") && !IsGlyphName(order.Option("glyph"))) fail("no glyph \"" + order.Option("glyph") + "\"");
+}
+
+Raster DrawPicture(const PictureOrder& order, Lettering& lettering)
+{
+    CheckOrder(order);
+    return Painters().at(order.kind)(order, lettering);
+}

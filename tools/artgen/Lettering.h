@@ -1,0 +1,47 @@
+// Words and symbol glyphs on a picture, through SDL_ttf. One Lettering per drawing thread: a font
+// face must not be shared between threads.
+#pragma once
+
+#include "Raster.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct _TTF_Font;
+
+enum class Typeface { Caption, Body, Symbol };
+
+class Lettering {
+public:
+    explicit Lettering(std::string fontFolder);
+    ~Lettering();
+    Lettering(const Lettering&) = delete;
+    Lettering& operator=(const Lettering&) = delete;
+
+    // Writes the words centred in the box at the largest size from `largest` down to `smallest` that
+    // fits, wrapping at spaces onto as many lines as fit. False when even the smallest size does not
+    // fit; the words are then written at that size, cut at the box's edges.
+    bool Fit(Raster& raster, const Box& box, const std::string& words, Rgb colour, int largest, int smallest,
+             Typeface face = Typeface::Caption);
+    // The largest size from `largest` down to `smallest` at which the words fit the box; 0 if none.
+    int FittingSize(const Box& box, const std::string& words, int largest, int smallest, Typeface face = Typeface::Caption);
+    // One symbol glyph (a Unicode code point) centred in the box, as large as fits.
+    void Symbol(Raster& raster, const Box& box, char32_t codePoint, Rgb colour);
+    bool HasSymbol(char32_t codePoint);
+
+private:
+    std::string fontFolder_;
+    std::map<std::pair<Typeface, int>, _TTF_Font*> fonts_;
+
+    _TTF_Font* Font(Typeface face, int size);
+    void Blit(Raster& raster, _TTF_Font* font, const std::string& utf8, float x, float y, Rgb colour);
+};
+
+// The font files the words are written with, in the font folder.
+std::vector<const char*> FontFiles();
+
+// Starts and stops SDL_ttf for the whole program.
+void StartLettering();
+void StopLettering();

@@ -1,0 +1,12 @@
+// Ships seen from above, built from a seeded hull grammar per faction family:
+//   ship  size=1..5 (fighter to battleship: the hull's length), faction=federation|outerrim|coalition|
+//         dedivez|pirate (the hull family and its paint), seed=the class (one silhouette per class and
+//         family), count=N for a formation, view=combat|wire|scene, facing=left|right (combat view),
+//         state=shield|fire1|fire2 (the combat frames), station for what does not fly.
+#pragma once
+
+#include "Catalogue.h"
+#include "Lettering.h"
+#include "Raster.h"
+
+Raster Ship(const PictureOrder& order, Lettering& lettering);
