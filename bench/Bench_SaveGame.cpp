@@ -1,4 +1,5 @@
 #include "files/Folders.h"
+#include "files/RegularFile.h"
 #include "state/DataFiles.h"
 #include "state/SaveGame.h"
 #include "state/SaveGameFormat.h"

@@ -8,7 +8,7 @@
 
 VIZIZIDE_FUZZ_TARGET(Picture)
 {
-    PicturePtr picture = DecodePicture(std::vector<uint8_t>(data, data + size));
-    if (picture && size_t(picture->Width()) * size_t(picture->Height()) > MaxPicturePixels) std::abort();
+    PicturePtr picture = DecodePicture(data, size);
+    if (picture && (picture->Width() > MaxPictureSide || picture->Height() > MaxPictureSide)) std::abort();
     return 0;
 }

@@ -6,50 +6,20 @@
 //     1 byte   the record's length byte
 //     n bytes  the record's text, up to that length (fewer when the input ends)
 #include "FuzzTarget.h"
+#include "NewGameFile.h"
 
 #include "platform/ScriptedEventSource.h"
 #include "shell/BoxRecorder.h"
-#include "shell/MessageBoxScreens.h"
 #include "simulation/DayStep.h"
-#include "state/NewCaptain.h"
-#include "state/Random.h"
-#include "state/SaveGame.h"
-#include "state/SaveGameFormat.h"
-#include "state/WholeFile.h"
 #include "story/CreateStoryScreens.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr size_t PatchHeaderBytes = 5;
-constexpr uint64_t FuzzSeed = 7;
-
-// The saved game of a new captain, made once per process.
-FileBytes& BaseGame()
-{
-    static FileBytes base = [] {
-        CreateMessageBoxes();
-        SeedRandom(FuzzSeed);
-        if (!StartNewGameHeadless({}).Ok()) {
-            std::fprintf(stderr, "the data files are missing; set VIZIZIDE_DATA\n");
-            std::abort();
-        }
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("vizizide5-fuzz-" + std::to_string(::getpid()) + ".vg2");
-        FileBytes bytes;
-        if (!SaveGameToFile(file).ok || !ReadFileStart(file, SavedGameBytes, bytes).empty()) std::abort();
-        std::filesystem::remove(file);
-        return bytes;
-    }();
-    return base;
-}
 
 struct Replaced {
     size_t offset;
@@ -63,7 +33,7 @@ VIZIZIDE_FUZZ_TARGET(SaveGame)
     // The day's boxes are answered as a headless run answers them; both live as long as the program.
     static ScriptedEventSource* script = new ScriptedEventSource;
     static BoxRecorder* boxes = new BoxRecorder(*script);
-    FileBytes& base = BaseGame();
+    FileBytes& base = NewGameFile();
     // A day can reach a story step, whose page is the one screen besides the boxes that it shows.
     CreateStoryScreens();
 

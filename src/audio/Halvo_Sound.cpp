@@ -1,7 +1,7 @@
 #include "audio/Halvo_Sound.h"
 
-#include <cerrno>
-#include <cstring>
+#include "files/RegularFile.h"
+
 #include <string>
 
 VorbisStream MusicSlotStreams[MusicSlotCount];
@@ -25,9 +25,9 @@ void OpenMusicSlot(int slot, const std::string& path)
 {
     if (!ValidSlot(slot)) return;
     FreeMusicSlot(slot);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw EMusicFile("Cannot open file \"" + path + "\". " + std::strerror(errno));
-    MusicSlotStreams[slot] = file;
+    RegularFile file(path);
+    MusicSlotStreams[slot] = file.ReleaseAsStream();
+    if (!MusicSlotStreams[slot]) throw EMusicFile(file.Error());
     if (VorbisStreamCallbacks.Read == nullptr) InitVorbisStreamCallbacks();
     if (MusicSlotDecoders[slot].Open(&MusicSlotStreams[slot], VorbisStreamCallbacks) != 0) return;
     // The player has a mono and a stereo format only: more channels would be heard as garble.

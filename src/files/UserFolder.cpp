@@ -1,13 +1,17 @@
 #include "files/UserFolder.h"
 
+#include "files/RegularFile.h"
+
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* UserSubFolder = "Vizizide5";
+// The desktop's list of user folders is a few lines; the rest of a larger file is not read.
+constexpr size_t MaxUserDirsBytes = size_t(64) << 10;
 
 std::string Environment(const char* name)
 {
@@ -19,10 +23,13 @@ std::string Environment(const char* name)
 // file or the entry is missing or names no absolute folder.
 fs::path DocumentsFromUserDirs(const fs::path& home)
 {
-    std::string configHome = Environment("XDG_CONFIG_HOME");
-    std::ifstream file((configHome.empty() ? home / ".config" : fs::path(configHome)) / "user-dirs.dirs");
+    const std::string configHome = Environment("XDG_CONFIG_HOME");
+    const fs::path userDirs = (configHome.empty() ? home / ".config" : fs::path(configHome)) / "user-dirs.dirs";
+    FileBytes file;
+    if (!ReadFileStart(userDirs, MaxUserDirsBytes, file).empty()) return {};
+    std::istringstream lines(std::string(file.data.get(), file.size));
     const std::string name = "XDG_DOCUMENTS_DIR";
-    for (std::string line; std::getline(file, line);) {
+    for (std::string line; std::getline(lines, line);) {
         size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line.compare(start, name.size(), name) != 0) continue;
         // The whole key: "XDG_DOCUMENTS_DIR_OLD=..." is another entry.

@@ -25,7 +25,7 @@ std::string FirstCharacters(const std::string& text, size_t characters)
 }
 
 // Leaves out control characters; what the text input gives is UTF-8.
-std::string Printable(const std::string& text)
+std::string Printable(std::string_view text)
 {
     std::string kept;
     for (char c : text)
@@ -34,7 +34,10 @@ std::string Printable(const std::string& text)
 }
 } // namespace
 
-Edit::Edit(Form& owner, std::string name) : TextControl(owner, std::move(name), Colors::Black, Colors::White) {}
+Edit::Edit(Form& owner, std::string name)
+    : TextControl(owner, std::move(name), Colors::Black, Colors::White), typedFilter_(Printable)
+{
+}
 
 void Edit::SetText(const std::string& text)
 {
@@ -67,7 +70,7 @@ void Edit::Change(std::string text, size_t caret)
 
 void Edit::TextInput(const std::string& typed)
 {
-    std::string text = Printable(typed);
+    std::string text = typedFilter_(typed);
     if (maxLength_ > 0) {
         size_t have = CharacterCount(text_);
         size_t room = have < size_t(maxLength_) ? size_t(maxLength_) - have : 0;

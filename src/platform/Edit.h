@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class Edit : public TextControl {
 public:
@@ -17,6 +18,9 @@ public:
     // In characters; 0 is no limit.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int characters);
+    // What the field keeps of a typed text; by default all but the control characters.
+    using TypedFilter = std::string (*)(std::string_view typed);
+    void SetTypedFilter(TypedFilter filter) { typedFilter_ = filter; }
     // A byte offset into Text(), always at the start of a character.
     size_t CaretPosition() const { return caret_; }
     void SetCaretPosition(size_t at);
@@ -33,6 +37,7 @@ public:
 private:
     std::string text_;
     int maxLength_ = 0;
+    TypedFilter typedFilter_;
     size_t caret_ = 0;
     size_t firstShown_ = 0;  // where the visible part of a text wider than the field starts
 

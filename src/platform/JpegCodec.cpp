@@ -51,7 +51,7 @@ bool RunJpegDecoder(const uint8_t* data, size_t size, std::vector<uint32_t>& pix
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
-    if (size_t(info.image_width) * size_t(info.image_height) > MaxPicturePixels) {
+    if (info.image_width > JDIMENSION(MaxPictureSide) || info.image_height > JDIMENSION(MaxPictureSide)) {
         jpeg_destroy_decompress(&info);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include "files/Folders.h"
+#include "files/RegularFile.h"
 #include "platform/PictureSdl.h"
 
 #include <SDL.h>
@@ -9,7 +10,6 @@
 #include <atomic>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <list>
 #include <mutex>
@@ -20,37 +20,68 @@
 namespace {
 std::atomic<uint64_t> nextPictureId{1};
 
-// Where a BMP file states its size: after the 14-byte file header comes the info header, whose
+// Where a BMP file describes its pixels: after the 14-byte file header comes the info header, whose
 // first field is its own length. The old 12-byte form holds 16-bit sizes, every later form 32-bit
-// ones (a negative height marks a picture stored top row first).
+// ones (a negative height marks a picture stored top row first) and, from 20 bytes on, the coding.
 constexpr size_t BmpInfoHeaderLengthAt = 14;
 constexpr size_t BmpWidthAt = 18;
 constexpr size_t BmpCoreHeightAt = 20;
+constexpr size_t BmpCoreBitsAt = 24;
 constexpr size_t BmpHeightAt = 22;
+constexpr size_t BmpBitsAt = 28;
+constexpr size_t BmpCodingAt = 30;
 constexpr uint32_t BmpCoreHeaderLength = 12;
+constexpr uint32_t BmpHeaderLengthWithCoding = 20;
+constexpr uint32_t BmpRunLength8 = 1;
+constexpr uint32_t BmpRunLength4 = 2;
 
-uint32_t LittleEndianAt(const std::vector<uint8_t>& bytes, size_t at, int length)
+uint32_t LittleEndianAt(const uint8_t* bytes, size_t at, int length)
 {
     uint32_t value = 0;
     for (int i = length - 1; i >= 0; --i) value = value << 8 | bytes[at + size_t(i)];
     return value;
 }
 
-// The pixels the header claims; nullopt when the header is cut short.
-std::optional<uint64_t> BmpClaimedPixels(const std::vector<uint8_t>& bytes)
+struct BmpShape {
+    uint64_t width = 0;
+    uint64_t height = 0;
+    uint32_t bitsPerPixel = 0;
+    uint32_t coding = 0;
+};
+
+// What the header claims; nullopt when the header is cut short.
+std::optional<BmpShape> ReadBmpShape(const uint8_t* bytes, size_t size)
 {
-    if (bytes.size() < BmpHeightAt + 4) return std::nullopt;
-    if (LittleEndianAt(bytes, BmpInfoHeaderLengthAt, 4) == BmpCoreHeaderLength)
-        return uint64_t(LittleEndianAt(bytes, BmpWidthAt, 2)) * LittleEndianAt(bytes, BmpCoreHeightAt, 2);
+    if (size < BmpInfoHeaderLengthAt + 4) return std::nullopt;
+    const uint32_t headerLength = LittleEndianAt(bytes, BmpInfoHeaderLengthAt, 4);
+    if (headerLength == BmpCoreHeaderLength) {
+        if (size < BmpCoreBitsAt + 2) return std::nullopt;
+        return BmpShape{LittleEndianAt(bytes, BmpWidthAt, 2), LittleEndianAt(bytes, BmpCoreHeightAt, 2),
+                        LittleEndianAt(bytes, BmpCoreBitsAt, 2), 0};
+    }
+    if (size < BmpCodingAt + 4) return std::nullopt;
     auto magnitude = [](uint32_t field) { return uint64_t(std::abs(int64_t(int32_t(field)))); };
-    return magnitude(LittleEndianAt(bytes, BmpWidthAt, 4)) * magnitude(LittleEndianAt(bytes, BmpHeightAt, 4));
+    return BmpShape{magnitude(LittleEndianAt(bytes, BmpWidthAt, 4)), magnitude(LittleEndianAt(bytes, BmpHeightAt, 4)),
+                    LittleEndianAt(bytes, BmpBitsAt, 2),
+                    headerLength >= BmpHeaderLengthWithCoding ? LittleEndianAt(bytes, BmpCodingAt, 4) : 0};
 }
 
-PicturePtr DecodeBmp(const std::vector<uint8_t>& bytes)
+// Rows padded to whole 32-bit words. Run-length coded pixels may take far fewer bytes than they
+// fill; any other coding holds every row, so a file shorter than that has lost its pixels.
+bool HoldsItsPixels(const BmpShape& shape, size_t fileSize)
 {
-    std::optional<uint64_t> pixels = BmpClaimedPixels(bytes);
-    if (!pixels || *pixels > MaxPicturePixels || bytes.size() > size_t(INT_MAX)) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (shape.coding == BmpRunLength8 || shape.coding == BmpRunLength4) return true;
+    const uint64_t rowBytes = (shape.width * shape.bitsPerPixel + 31) / 32 * 4;
+    return rowBytes * shape.height <= fileSize;
+}
+
+PicturePtr DecodeBmp(const uint8_t* bytes, size_t size)
+{
+    const std::optional<BmpShape> shape = ReadBmpShape(bytes, size);
+    if (!shape || shape->width > MaxPictureSide || shape->height > MaxPictureSide || !HoldsItsPixels(*shape, size) ||
+        size > size_t(INT_MAX))
+        return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes, int(size));
     SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
     if (!loaded) return nullptr;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
@@ -163,16 +194,15 @@ PicturePtr CopySurface(const SDL_Surface* surface, const Rect& area)
 
 PicturePtr DecodePictureFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return DecodePicture(bytes);
+    FileBytes bytes;
+    if (!ReadWholeFile(path, MaxPictureFileBytes, bytes).empty()) return nullptr;
+    return DecodePicture(reinterpret_cast<const uint8_t*>(bytes.data.get()), bytes.size);
 }
 
-PicturePtr DecodePicture(const std::vector<uint8_t>& bytes)
+PicturePtr DecodePicture(const uint8_t* data, size_t size)
 {
-    if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) return DecodeJpeg(bytes.data(), bytes.size());
-    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return DecodeBmp(bytes);
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) return DecodeJpeg(data, size);
+    if (size >= 2 && data[0] == 'B' && data[1] == 'M') return DecodeBmp(data, size);
     return nullptr;
 }
 

@@ -32,16 +32,21 @@ private:
 
 using PicturePtr = std::shared_ptr<const Picture>;
 
-// Far beyond any picture of the game. A damaged header that claims more is refused before any
-// decoder asks for the gigabytes it names.
-inline constexpr size_t MaxPicturePixels = size_t(8192) * 8192;
+// The largest screen of the large layout is about 1,400 x 900 pixels; a picture may be about three
+// times as wide and four times as high. A damaged header that claims more is refused before any
+// decoder asks for the memory it names.
+inline constexpr int MaxPictureSide = 4096;
+// The file of the largest picture stored uncompressed at 32 bits a pixel, with room for its
+// headers. A larger file under a picture's name is refused unread.
+inline constexpr size_t MaxPictureFileBytes = size_t(MaxPictureSide) * MaxPictureSide * 4 + (size_t(1) << 20);
 
 // The picture of that bare name (JPEG or BMP, letter case ignored), or nullptr when it is missing or
 // cannot be decoded. Decoded pictures and failures are cached.
 PicturePtr LoadPicture(const std::string& name);
-// Decodes a file by its content; nullptr when it is not a whole JPEG or BMP picture.
+// Decodes a file by its content; nullptr when it is not a whole JPEG or BMP picture within the
+// bounds above, or not a regular file.
 PicturePtr DecodePictureFile(const std::filesystem::path& path);
-PicturePtr DecodePicture(const std::vector<uint8_t>& bytes);
+PicturePtr DecodePicture(const uint8_t* data, size_t size);
 PicturePtr DecodeJpeg(const uint8_t* data, size_t size);
 // Encodes a picture as a baseline JPEG (for test pictures and measurements).
 std::vector<uint8_t> EncodeJpeg(const Picture& picture, int quality);

@@ -1,5 +1,6 @@
 #include "platform/SoundEffect.h"
 
+#include "files/RegularFile.h"
 #include "platform/WaveOut.h"
 
 #include <SDL.h>
@@ -12,6 +13,10 @@
 
 namespace {
 
+// A minute and a half of CD-quality stereo: far more than any effect of the game, which are all
+// decoded and kept.
+constexpr size_t MaxEffectFileBytes = size_t(16) << 20;
+
 // Decoded effects by path, in the device's format. Entries are never removed, so the mixer may
 // keep reading one while another starts; a file that failed is kept as an empty entry.
 std::map<std::string, std::vector<int16_t>> EffectCache;
@@ -20,10 +25,15 @@ std::vector<int16_t> LoadEffect(const std::string& path)
 {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return {};
+    FileBytes bytes;
+    if (std::string error = ReadWholeFile(path, MaxEffectFileBytes, bytes); !error.empty()) {
+        std::fprintf(stderr, "Sound effect \"%s\" not played: %s\n", path.c_str(), error.c_str());
+        return {};
+    }
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data.get(), int(bytes.size)), 1, &spec, &data, &length)) {
         std::fprintf(stderr, "Sound effect \"%s\" not played: %s\n", path.c_str(), SDL_GetError());
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "audio/Sound.h"
 #include "files/Folders.h"
+#include "files/RegularFile.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
@@ -14,8 +15,6 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
-
-#include <fstream>
 
 int32_t StoryListEntries[StoryListRows];
 TForm47* Form47 = nullptr;
@@ -67,7 +66,7 @@ bool NeedsFederation(int32_t story)
 bool StoryFileOpens(int32_t story)
 {
     auto file = FindProgramFile(BackgroundStoryFileName(story));
-    return file && std::ifstream(*file).is_open();
+    return file && RegularFile(*file).IsOpen();
 }
 } // namespace
 

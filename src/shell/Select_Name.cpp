@@ -5,6 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "shell/PictureButton.h"
+#include "shell/SavedNameField.h"
 #include "shell/ScreenLook.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
@@ -27,8 +28,6 @@ constexpr int SmallButtonTop = 356;
 constexpr int SmallButtonWidth = 160;
 constexpr int SmallButtonHeight = 46;
 constexpr Rect ContinueBounds{74, 420, 225, 51};
-// A saved game keeps at most this many characters of a name.
-constexpr int NameMaxLength = 255;
 constexpr int32_t Male = 1;
 constexpr int32_t Female = 2;
 
@@ -108,7 +107,7 @@ TForm5::TForm5() : Form("Form5", ScreenWidth, ScreenHeight)
     Edit1 = Add<NameField>("Edit1", {TextLeft, 92, TextWidth, 24});
     Edit1->SetText(NamePlaceholder);
     Edit1->SetFontSize(TextPoints + 1);
-    Edit1->SetMaxLength(NameMaxLength);
+    TakeOnlySavableNames(*Edit1);
     Edit1->OnClick = [](Control&) { PlayButtonSound(); };
     Label4 = AddScreenText(*this, "Label4", {TextLeft, 124, TextWidth, 20}, "Please choose your portrait:",
                            HeadingPoints, FontBold, TitleColor);

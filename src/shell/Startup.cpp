@@ -5,6 +5,7 @@
 #include "combat/CreateCombatScreens.h"
 #include "crew/CreateCrewScreens.h"
 #include "files/Folders.h"
+#include "files/UserFolder.h"
 #include "platform/Application.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
@@ -27,6 +28,7 @@
 #include "state/IntMath.h"
 #include "state/Random.h"
 #include "state/Variables.h"
+#include "state/WholeFile.h"
 #include "story/CreateStoryScreens.h"
 #include "trade/CreateTradeScreens.h"
 #include "travel/CreateTravelScreens.h"
@@ -58,6 +60,16 @@ std::string MissingSoundsLine(const std::vector<std::string>& missing)
     if (missing.size() > NamesShown) names += " and " + std::to_string(missing.size() - NamesShown) + " more";
     return std::to_string(missing.size()) + " music and sound files are missing from " + ProgramFolder().string() +
            "; the game plays without them (" + names + ")";
+}
+
+// A save killed half-way leaves a hidden temporary file of the size of a whole save; it goes at the
+// next start, not only at the next save into the folder.
+void RemoveAbandonedSaveFiles()
+{
+    try {
+        RemoveAbandonedTemporaries(UserFolder());
+    } catch (const NoDocumentsFolder&) {
+    }
 }
 
 // Told once: on the terminal, and in a box unless the program is quitting, which must not wait
@@ -131,6 +143,7 @@ void StartUp()
     Form2_Big->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
 
     LoadGeneralData();
+    RemoveAbandonedSaveFiles();
     StartCounter = SatAdd(StartCounter, 1);
     ChangeResolution = 0;
     Fbackground->Timer1->SetEnabled(true);

@@ -4,8 +4,8 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "shell/PictureButton.h"
+#include "shell/SavedNameField.h"
 #include "shell/ScreenLook.h"
-#include "state/SaveGameFormat.h"
 
 #include <string>
 
@@ -87,7 +87,7 @@ void TForm41::AddOutpostFacts()
     for (const auto& c : captions) AddText(*this, c.name, {CaptionLeft, c.top, CaptionWidth, LineHeight}, c.caption, true);
     Label3 = AddText(*this, "Label3", {FigureLeft, SiteTop, FigureWidth, LineHeight}, "");
     Edit1 = AddEdit("Edit1", CodeNameBounds);
-    Edit1->SetMaxLength(static_cast<int>(MaxRecordText));  // what a saved game keeps of a name
+    TakeOnlySavableNames(*Edit1);
     Edit1->OnChange = [this](Control& sender) { Edit1Change(sender); };
     Label16 = AddText(*this, "Label16", {FigureLeft, CostsTop, FigureWidth, LineHeight}, "");
     Label12 = AddText(*this, "Label12", {FigureLeft, DebtsTop, FigureWidth, LineHeight}, "");

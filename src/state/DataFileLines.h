@@ -3,7 +3,7 @@
 #pragma once
 
 #include "state/Variables.h"
-#include "state/WholeFile.h"
+#include "files/RegularFile.h"
 
 #include <cstdint>
 #include <filesystem>

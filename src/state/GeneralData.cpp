@@ -1,6 +1,7 @@
 #include "state/GeneralData.h"
 
 #include "files/Folders.h"
+#include "files/RegularFile.h"
 #include "files/UserFolder.h"
 #include "state/SaveGameFormat.h"
 #include "state/Variables.h"

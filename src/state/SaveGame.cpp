@@ -1,5 +1,6 @@
 #include "state/SaveGame.h"
 
+#include "files/RegularFile.h"
 #include "files/UserFolder.h"
 #include "shell/MessageBoxes.h"
 #include "shell/SaveGameScreens.h"

@@ -88,3 +88,16 @@ std::string ToWindows1252(std::string_view utf8, size_t maxChars)
     while (pos < utf8.size() && out.size() < maxChars) out += ByteOfCodePoint(DecodeUtf8(utf8, pos));
     return out;
 }
+
+std::string SavableText(std::string_view utf8)
+{
+    constexpr char32_t FirstPrintable = 0x20, Delete = 0x7F, LastControl = 0x9F;
+    std::string out;
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t cp = DecodeUtf8(utf8, pos);
+        const bool control = cp < FirstPrintable || (cp >= Delete && cp <= LastControl);
+        if (!control && (cp == '?' || ByteOfCodePoint(cp) != '?')) AppendUtf8(out, cp);
+    }
+    return out;
+}

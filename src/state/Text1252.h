@@ -12,3 +12,8 @@ std::string FromWindows1252(std::string_view bytes);
 // UTF-8 to single-byte Windows-1252; a character it cannot hold becomes "?", as does a
 // malformed UTF-8 sequence. maxChars cuts the result to that many characters (bytes).
 std::string ToWindows1252(std::string_view utf8, size_t maxChars = std::string::npos);
+
+// The characters of a UTF-8 text that a saved game holds as they are, for what the player types
+// into a name: printable Windows-1252 characters. Control characters (C0, DEL and C1), characters
+// beyond Windows-1252 and malformed sequences are left out.
+std::string SavableText(std::string_view utf8);

@@ -1,10 +1,8 @@
 #include "state/WholeFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <new>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,18 +62,6 @@ bool IsTemporaryName(const std::string& name)
            name.size() - marker == std::strlen(TemporaryMarker) + std::strlen(TemporaryUnique);
 }
 
-// A writer holds a lock on its temporary file until it is renamed or removed, so a temporary file
-// that nobody holds was left by a save that died half-way.
-void RemoveAbandonedTemporaries(const fs::path& folder)
-{
-    std::error_code ec;
-    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!IsTemporaryName(it->path().filename().string())) continue;
-        Descriptor file(::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (file.Get() >= 0 && ::flock(file.Get(), LOCK_EX | LOCK_NB) == 0) ::unlink(it->path().c_str());
-    }
-}
-
 // A save through a symbolic link replaces the file the link names, not the link.
 fs::path ResolvedTarget(const fs::path& target)
 {
@@ -99,30 +85,16 @@ int ReplacementMode(const fs::path& file, mode_t& mode)
 
 } // namespace
 
-std::string ReadFileStart(const std::filesystem::path& path, size_t maxBytes, FileBytes& bytes)
+// A writer holds a lock on its temporary file until it is renamed or removed, so a temporary file
+// that nobody holds was left by a save that died half-way.
+void RemoveAbandonedTemporaries(const std::filesystem::path& folder)
 {
-    // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0) return SystemError(path, errno);
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0) return SystemError(path, errno);
-    if (S_ISDIR(status.st_mode)) return SystemError(path, EISDIR);
-    if (!S_ISREG(status.st_mode)) return SystemError(path, EINVAL);
-
-    size_t wanted = std::min(maxBytes, static_cast<size_t>(status.st_size));
-    bytes.data.reset(new (std::nothrow) char[wanted]);
-    if (!bytes.data) return SystemError(path, ENOMEM);
-    bytes.size = 0;
-    while (bytes.size < wanted) {
-        ssize_t got = ::read(file.Get(), bytes.data.get() + bytes.size, wanted - bytes.size);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return SystemError(path, errno);
-        }
-        if (got == 0) break;  // the file shrank meanwhile
-        bytes.size += static_cast<size_t>(got);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsTemporaryName(it->path().filename().string())) continue;
+        Descriptor file(::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (file.Get() >= 0 && ::flock(file.Get(), LOCK_EX | LOCK_NB) == 0) ::unlink(it->path().c_str());
     }
-    return "";
 }
 
 FileReplacement::FileReplacement(const std::filesystem::path& target)

@@ -1,20 +1,10 @@
-// Whole-file reads (data files, saved games, settings) and crash-safe whole-file writes for the
-// files the player keeps. Errors come back as the system's text, never as exceptions.
+// Crash-safe whole-file writes for the files the player keeps (saved games, settings). Errors come
+// back as the system's text, never as exceptions; reading is files/RegularFile.h.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
-#include <memory>
 #include <string>
-
-struct FileBytes {
-    std::unique_ptr<char[]> data;
-    size_t size = 0;
-};
-
-// Reads at most maxBytes from the start of the file into `bytes` (fewer when the file is
-// shorter). Returns "" on success, else the system's error text naming the file.
-std::string ReadFileStart(const std::filesystem::path& path, size_t maxBytes, FileBytes& bytes);
 
 // Writes a new version of a file beside it and, on Commit, flushes it to the disk and renames it
 // over the target, so the old file stays whole until the new one is complete. The new version keeps
@@ -40,6 +30,10 @@ private:
     int fd_ = -1;
     std::string error_;
 };
+
+// Removes from the folder the temporary files of replacements that died half-way: files of the
+// replacements' own naming that no running replacement holds.
+void RemoveAbandonedTemporaries(const std::filesystem::path& folder);
 
 // The whole file in one go, through a FileReplacement.
 std::string ReplaceFile(const std::filesystem::path& target, const char* data, size_t size);

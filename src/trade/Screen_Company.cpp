@@ -5,10 +5,10 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "shell/PictureButton.h"
+#include "shell/SavedNameField.h"
 #include "shell/ScreenLook.h"
 #include "state/GameData_Economy.h"
 #include "state/Money.h"
-#include "state/SaveGameFormat.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/ShipRecord.h"
@@ -90,7 +90,7 @@ TForm31::TForm31() : Form("Form31", WindowWidth, WindowHeight)
     Label39 = AddScreenText(*this, "Label39", LocationBounds, "", HeadingPoints, FontBold, TitleColor);
     Label32 = AddScreenText(*this, "Label32", KindBounds, "", HeadingPoints, FontBold, TitleColor);
     Edit1 = AddEdit("Edit1", NameEditBounds);
-    Edit1->SetMaxLength(static_cast<int>(MaxRecordText));  // what a saved game keeps of a name
+    TakeOnlySavableNames(*Edit1);
     Edit1->OnChange = [this](Control& sender) { Edit1Change(sender); };
     Label3 = AddScreenText(*this, "Label3", DescriptionBounds, "", TextPoints, FontNormal, TextColor);
     AddFigures();

@@ -34,7 +34,7 @@ struct Gossip {
     const char* spoken;  // said in double quotation marks before the rest, or null
     const char* rest;
 };
-constexpr Gossip TraderGossip[] = {
+const Gossip TraderGossip[] = {
     {"Do not hurt me! Pleaseee! ... Oh, my mistake, you are no pirate - are you?", NoUsefulInformation},
     {"Who dares to contact me? I do not have any iddle time. I have to check the stock markets.", NoUsefulInformation},
     {"As if it wasn\u00b4t already bad enough what\u00b4s happening with the stocks today. What do you want?",

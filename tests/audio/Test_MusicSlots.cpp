@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,6 +30,19 @@ TEST_F(MusicSlotsTest, AMissingFileRaisesAndLeavesTheSlotEmpty)
     EXPECT_TRUE(Empty(2));
     StartMusicSlot(2);
     FreeMusicSlot(2);
+}
+
+TEST_F(MusicSlotsTest, APipeUnderAMusicFilesNameIsRefusedAtOnce)
+{
+    // Without a writer, opening it for reading would wait for one, and the game with it.
+    ASSERT_EQ(::mkfifo(folder.Path("pipe.ogg").c_str(), 0600), 0);
+    try {
+        OpenMusicSlot(2, folder.Path("pipe.ogg"));
+        ADD_FAILURE() << "a pipe was taken for music";
+    } catch (const EMusicFile& refusal) {
+        EXPECT_EQ(std::string(refusal.what()), folder.Path("pipe.ogg") + ": not a regular file");
+    }
+    EXPECT_TRUE(Empty(2));
 }
 
 TEST_F(MusicSlotsTest, AFileThatIsNotVorbisLeavesTheSlotSilentUntilFreed)

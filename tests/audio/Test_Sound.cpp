@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 #include <thread>
+#include <sys/stat.h>
 
 namespace {
 
@@ -127,6 +128,15 @@ TEST_F(SoundTest, ADamagedEffectIsStillReportedByName)
     PlayOpenWindowSound();
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_NE(told.find("maxi.wav\" not played"), std::string::npos) << told;
+}
+
+TEST_F(SoundTest, APipeUnderAnEffectsNameIsReportedNotWaitedOn)
+{
+    ASSERT_EQ(::mkfifo(data.Path("maxi.wav").c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    PlayOpenWindowSound();
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("maxi.wav: not a regular file"), std::string::npos) << told;
 }
 
 TEST_F(SoundTest, TheMissingFilesAreListedWhateverTheLetterCaseOfThePresentOnes)

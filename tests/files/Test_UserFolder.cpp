@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -46,6 +47,14 @@ TEST(UserFolder, OnlyTheWholeDocumentsKeyOfTheDesktopSettingsCounts)
 
     home.Write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR_BACKUP=\"$HOME/Old\"\n");
     EXPECT_EQ(DocumentsFolder(), h) << "no entry: no Documents folder either, so the home folder";
+}
+
+TEST(UserFolder, APipeInPlaceOfTheDesktopSettingsIsPassedOverAtOnce)
+{
+    TempHome home;
+    fs::create_directories(home.Path() / ".config");
+    ASSERT_EQ(::mkfifo((home.Path() / ".config" / "user-dirs.dirs").c_str(), 0600), 0);
+    EXPECT_EQ(DocumentsFolder(), home.Path());
 }
 
 TEST(UserFolder, WithoutHomeNoFolderIsFound)

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <malloc.h>
+#include <sys/stat.h>
 
 namespace {
 const Color Red{200, 30, 30};
@@ -80,6 +83,25 @@ std::vector<uint8_t> CoreHeaderBmp(uint16_t width, uint16_t height, Color color)
     return bmp;
 }
 
+// The headers of an uncompressed 24-bit BMP of that size, followed by zero bytes up to `fileSize`:
+// a file that lost (most of) its pixels.
+std::vector<uint8_t> CutBmp(int32_t width, int32_t height, size_t fileSize)
+{
+    constexpr uint32_t HeadersLength = 14 + 40;
+    std::vector<uint8_t> bmp = {'B', 'M'};
+    PutLittleEndian(bmp, uint32_t(fileSize), 4);
+    PutLittleEndian(bmp, 0, 4);
+    PutLittleEndian(bmp, HeadersLength, 4);
+    PutLittleEndian(bmp, 40, 4);
+    PutLittleEndian(bmp, uint32_t(width), 4);
+    PutLittleEndian(bmp, uint32_t(height), 4);
+    PutLittleEndian(bmp, 1, 2);   // planes
+    PutLittleEndian(bmp, 24, 2);  // bits per pixel
+    PutLittleEndian(bmp, 0, 4);   // no coding
+    bmp.resize(std::max(fileSize, bmp.size()), 0);
+    return bmp;
+}
+
 // Bytes the process holds from the heap, mapped blocks included; 0 where the allocator keeps
 // no count (under the sanitizers).
 size_t HeapBytesInUse()
@@ -120,17 +142,22 @@ TEST(Pictures, MissingDamagedAndOutsideNamesGiveNoPicture)
     data.Write("Garbage.jpg", {0xFF, 0xD8, 0x00, 0x11, 0x22});
     data.Write("Text.jpg", {'h', 'e', 'l', 'l', 'o'});
     data.Write("Huge.jpg", WithClaimedSize(whole, 60000, 60000));  // no memory for it is ever asked
+    // A pipe would keep the reader waiting for a writer, a 4 GiB file would take all memory:
+    // both are refused unread.
+    ASSERT_EQ(::mkfifo((data.Path() / "Pipe.jpg").c_str(), 0600), 0);
+    data.Write("Enormous.jpg", whole);
+    std::filesystem::resize_file(data.Path() / "Enormous.jpg", uintmax_t{1} << 32);  // sparse: costs no disk
 
-    for (const char* name :
-         {"Nowhere.jpg", "Truncated.jpg", "Garbage.jpg", "Text.jpg", "Huge.jpg", "../Truncated.jpg", ""})
+    for (const char* name : {"Nowhere.jpg", "Truncated.jpg", "Garbage.jpg", "Text.jpg", "Huge.jpg", "Pipe.jpg",
+                             "Enormous.jpg", "../Truncated.jpg", ""})
         EXPECT_FALSE(LoadPicture(name)) << name;
 }
 
 TEST(Pictures, ADamagedJpegKeepsNoMemoryAfterItsFailure)
 {
-    // The header claims 8,000 x 8,000 pixels (within the bound), so the decoder sets aside the whole
+    // The header claims 4,000 x 4,000 pixels (within the bound), so the decoder sets aside the whole
     // picture before it finds the data missing.
-    std::vector<uint8_t> damaged = WithClaimedSize(EncodeJpeg(SolidPicture(64, 64, Red.Rgb()), 90), 8000, 8000);
+    std::vector<uint8_t> damaged = WithClaimedSize(EncodeJpeg(SolidPicture(64, 64, Red.Rgb()), 90), 4000, 4000);
     const size_t before = HeapBytesInUse();
     EXPECT_FALSE(DecodeJpeg(damaged.data(), damaged.size()));
     const size_t after = HeapBytesInUse();
@@ -153,6 +180,11 @@ TEST(Pictures, BmpFilesAreBoundLikeJpegFiles)
         {"Endless.bmp", RunLengthBmp(60000, -60000), false},  // top row first
         {"Wide.bmp", RunLengthBmp(-900000, 100), false},
         {"Cut.bmp", {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0}, false},
+        {"AsWideAsTheBound.bmp", RunLengthBmp(MaxPictureSide, 4), true},
+        {"Wider.bmp", RunLengthBmp(MaxPictureSide + 1, 4), false},
+        {"Higher.bmp", RunLengthBmp(4, -(MaxPictureSide + 1)), false},
+        {"Tall.bmp", CutBmp(59, 1'048'578, 72), false},  // 72 bytes that once took 5 s and 0.5 GB
+        {"Emptied.bmp", CutBmp(MaxPictureSide, MaxPictureSide, 5000), false},  // rows missing, not set aside
     };
     for (const Case& c : cases) {
         data.Write(c.name, c.bytes);

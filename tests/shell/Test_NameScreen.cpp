@@ -4,6 +4,8 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "shell/Select_Name.h"
+#include "state/SaveGameFormat.h"
+#include "state/Text1252.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 
@@ -87,10 +89,12 @@ TEST_F(ShellTest, TheNameIsTheFieldsTextAndOnlyTheUntouchedPlaceholderBecomesInc
     EXPECT_TRUE(script.Finished());
 }
 
-TEST_F(ShellTest, WhatIsTypedIntoTheFieldBecomesTheNameWhateverItIs)
+// A saved game stores names in Windows-1252: the field takes only what it holds, so the name the
+// player sees is the name that a save and a load give back.
+TEST_F(ShellTest, WhatIsTypedIntoTheFieldBecomesTheNameAsASavedGameKeepsIt)
 {
     const std::string longName(300, 'x');
-    const std::string accents = "\xC3\x89owyn \xC3\x9E\xC3\xB3rsd\xC3\xB3ttir \xE6\x98\x9F";  // Éowyn Þórsdóttir 星
+    const std::string accents = "\xC3\x89owyn \xC3\x9E\xC3\xB3rsd\xC3\xB3ttir";  // Éowyn Þórsdóttir
     std::string longAccents;
     for (int i = 0; i < 300; ++i) longAccents += "\xC3\xA9";  // é
     const struct {
@@ -105,7 +109,13 @@ TEST_F(ShellTest, WhatIsTypedIntoTheFieldBecomesTheNameWhateverItIs)
         {"a cleared placeholder is an empty name", NamePlaceholder, {}, true, ""},
         {"the last game's name is edited, not replaced", "Ada", {" II"}, false, "Ada II"},
         {"letters beyond ASCII", NamePlaceholder, {accents}, false, accents},
+        {"signs of Windows-1252 beyond Latin-1", NamePlaceholder, {"\xE2\x82\xAC\xE2\x80\xA0"}, false,
+         "\xE2\x82\xAC\xE2\x80\xA0"},  // € †
+        {"characters a saved game cannot hold are left out", NamePlaceholder,
+         {"Mei \xE6\x98\x9F\xF0\x9F\x9A\x80!"}, false, "Mei !"},  // 星, a rocket
         {"control characters are left out", NamePlaceholder, {"Ta\tb\x7F"}, false, "Tab"},
+        {"and the C1 controls too", NamePlaceholder, {"Ne\xC2\x85xt\xC2\x81"}, false, "Next"},
+        {"malformed UTF-8 is left out", NamePlaceholder, {"Ku\xFFr\xC0\x80t\xE2\x82"}, false, "Kurt"},
         {"a very long name is cut to what a saved game keeps", NamePlaceholder, {longName}, false,
          std::string(255, 'x')},
         {"and cut between characters", NamePlaceholder, {longAccents}, false, longAccents.substr(0, 2 * 255)},
@@ -118,6 +128,7 @@ TEST_F(ShellTest, WhatIsTypedIntoTheFieldBecomesTheNameWhateverItIs)
         ShowNameScreen(1, 3);
         EXPECT_TRUE(script.Finished()) << c.what;
         EXPECT_EQ(PlayerName, c.name) << c.what;
+        EXPECT_EQ(FromWindows1252(ToWindows1252(PlayerName, MaxRecordText)), PlayerName) << c.what;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "state/records/PlayerRecord.h"
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -55,6 +56,8 @@ TEST_F(ShellTest, AMissingStoryFileOnlyRemovesItsRow)
     TempDataFolder data;
     for (const char* file : {"The Rezudari Guild.sbr", "solomons treasure.SBR", "The Golden Claw.sbr"})
         data.Write(file, {'1', '\n'});
+    // A pipe under a story's name is no story: refused at once, not waited on.
+    ASSERT_EQ(::mkfifo((data.Path() / "The Warrior Within.sbr").c_str(), 0600), 0);
     Player[PlayerF::Faction] = 4;
     FillStoryList();
     Form47->Show();  // placed on the desktop, so its rows can be aimed at
