@@ -108,7 +108,8 @@ bool RunAtPlace(int32_t trigger, int32_t system, int32_t location)
 {
     switch (trigger) {
     case StoryStep::TriggerExplore: return RunStoryStepsOnExplore(system, location);
-    case StoryStep::TriggerActOn: return RunStoryStepsOnActing(system, location, ActingPlace::Planet);
+    case StoryStep::TriggerActOn:
+        return RunPendingStoryStepsAt({StoryStep::TriggerActOn, StoryStep::TriggerArrive}, system, location);
     case StoryStep::TriggerArrive: return RunStoryStepsOnArrival(system, location);
     case StoryStep::TriggerBackToSpace: return RunStoryStepsOnLeavingPlanet(system, location);
     default: return false;

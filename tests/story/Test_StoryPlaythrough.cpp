@@ -25,6 +25,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "state/records/StoryStepRecord.h"
+#include "story/PlanetStoryTiers.h"
 #include "story/StoryEffectKinds.h"
 #include "story/StoryLines.h"
 
@@ -223,11 +224,15 @@ void BringAbout(int32_t trigger, int32_t s, int32_t l)
         else if (!enemy) ExplorePlanetStories(s, l);
         break;
     case StoryStep::TriggerActOn:
-        // As acting on the place runs them: a hideout only its acting steps, an enemy planet only
-        // its arrival steps.
-        if (hideout) RunPendingStoryStepsAt({StoryStep::TriggerActOn}, s, l);
-        else if (enemy) RunPendingStoryStepsAt({StoryStep::TriggerArrive}, s, l);
-        else RunPendingStoryStepsAt({StoryStep::TriggerActOn, StoryStep::TriggerArrive}, s, l);
+        // As acting on the place runs them: the background story's steps (at a hideout only its
+        // acting steps, at an enemy planet only its arrival steps), else the planet's tier steps.
+        if (hideout) {
+            if (!RunPendingStoryStepsAt({StoryStep::TriggerActOn}, s, l))
+                PlayPendingTierSteps({StoryStep::TriggerActOn}, s, l);
+        } else if (!(enemy ? RunPendingStoryStepsAt({StoryStep::TriggerArrive}, s, l)
+                           : RunPendingStoryStepsAt({StoryStep::TriggerActOn, StoryStep::TriggerArrive}, s, l))) {
+            PlayPendingTierSteps({StoryStep::TriggerActOn, StoryStep::TriggerArrive}, s, l);
+        }
         break;
     case StoryStep::TriggerArrive: RunStoryStepsOnArrival(s, l); break;
     case StoryStep::TriggerBackToSpace:
