@@ -2,6 +2,8 @@
 // writes directly. Field meanings of the rows are in records/; the saved game keeps most of them.
 #pragma once
 
+#include "state/TableText.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -114,7 +116,7 @@ extern std::string HighScoreNames[HighScoreSlots];
 extern std::string StoryFileName;
 extern TDataRow LocationStoryState[SystemSlots][LocationSlots]; // TLocationStoryRecord
 extern TDataRow CampaignData[SystemSlots][LocationSlots][TierSlots][TierStepSlots]; // TStoryStep
-extern TTextRow CampaignTexts[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
+extern TTableTextRow CampaignTexts[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
 extern TDataRow BackgroundStoryData[ChapterSlots][ChapterStepSlots];               // TStoryStep
 extern TTextRow BackgroundStoryTexts[ChapterSlots][ChapterStepSlots];
 extern TTextRow BackgroundStoryTexts2[ChapterSlots][ChapterStepSlots];

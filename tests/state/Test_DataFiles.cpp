@@ -26,6 +26,8 @@ TEST_F(DataFiles, CampaignValuesLandInTheirSlots)
     CampaignData[35][0][0][0][1] = 99;   // slots beyond the file's ranges are never written
     CampaignData[0][0][0][0][101] = 98;
     CampaignTexts[34][10][10][12][0] = "beyond";
+    CampaignData[2][2][2][2][50] = 5;  // a record the file leaves all zeros and empty texts
+    CampaignTexts[2][2][2][2][3] = "stale";
     auto file = Write("TheOstrand.vgx", CampaignShape,
                       {{C::NumberLine(0, 0, 0, 0, 0), "7"},
                        {C::NumberLine(3, 4, 5, 6, 50), "-2147483648"},
@@ -50,6 +52,8 @@ TEST_F(DataFiles, CampaignValuesLandInTheirSlots)
     EXPECT_EQ(CampaignData[35][0][0][0][1], 99);
     EXPECT_EQ(CampaignData[0][0][0][0][101], 98);
     EXPECT_EQ(CampaignTexts[34][10][10][12][0], "beyond");
+    EXPECT_EQ(CampaignData[2][2][2][2][50], 0);
+    EXPECT_TRUE(CampaignTexts[2][2][2][2][3].empty());
 }
 
 TEST_F(DataFiles, StoryValuesLandInEveryBlock)

@@ -1,0 +1,15 @@
+#include "state/TableText.h"
+
+TableText& TableText::operator=(std::string_view text)
+{
+    if (text.empty()) text_.reset();
+    else if (text_) text_->assign(text);
+    else text_ = std::make_unique<std::string>(text);
+    return *this;
+}
+
+const std::string& TableText::str() const
+{
+    static const std::string none;
+    return text_ ? *text_ : none;
+}
