@@ -99,30 +99,52 @@ int ReplacementMode(const fs::path& file, mode_t& mode)
 
 } // namespace
 
+FileReader::FileReader(const std::filesystem::path& path)
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+    : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+{
+    if (fd_ < 0) {
+        error_ = SystemError(path_, errno);
+        return;
+    }
+    struct stat status {};
+    int refused = 0;
+    if (::fstat(fd_, &status) != 0) refused = errno;
+    else if (S_ISDIR(status.st_mode)) refused = EISDIR;
+    else if (!S_ISREG(status.st_mode)) refused = EINVAL;
+    if (refused != 0) error_ = SystemError(path_, refused);
+    else size_ = static_cast<size_t>(status.st_size);
+}
+
+FileReader::~FileReader()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+size_t FileReader::Read(char* into, size_t size)
+{
+    size_t filled = 0;
+    while (error_.empty() && filled < size) {
+        ssize_t got = ::read(fd_, into + filled, size - filled);
+        if (got < 0) {
+            if (errno != EINTR) error_ = SystemError(path_, errno);
+            continue;
+        }
+        if (got == 0) break;  // the file ended, or shrank meanwhile
+        filled += static_cast<size_t>(got);
+    }
+    return filled;
+}
+
 std::string ReadFileStart(const std::filesystem::path& path, size_t maxBytes, FileBytes& bytes)
 {
-    // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0) return SystemError(path, errno);
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0) return SystemError(path, errno);
-    if (S_ISDIR(status.st_mode)) return SystemError(path, EISDIR);
-    if (!S_ISREG(status.st_mode)) return SystemError(path, EINVAL);
-
-    size_t wanted = std::min(maxBytes, static_cast<size_t>(status.st_size));
+    FileReader file(path);
+    if (!file.Error().empty()) return file.Error();
+    size_t wanted = std::min(maxBytes, file.Size());
     bytes.data.reset(new (std::nothrow) char[wanted]);
     if (!bytes.data) return SystemError(path, ENOMEM);
-    bytes.size = 0;
-    while (bytes.size < wanted) {
-        ssize_t got = ::read(file.Get(), bytes.data.get() + bytes.size, wanted - bytes.size);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return SystemError(path, errno);
-        }
-        if (got == 0) break;  // the file shrank meanwhile
-        bytes.size += static_cast<size_t>(got);
-    }
-    return "";
+    bytes.size = file.Read(bytes.data.get(), wanted);
+    return file.Error();
 }
 
 FileReplacement::FileReplacement(const std::filesystem::path& target)

@@ -16,6 +16,27 @@ struct FileBytes {
 // shorter). Returns "" on success, else the system's error text naming the file.
 std::string ReadFileStart(const std::filesystem::path& path, size_t maxBytes, FileBytes& bytes);
 
+// A regular file read from its start in pieces (a pipe, a device or a folder is refused). Errors
+// are the system's text naming the file.
+class FileReader {
+public:
+    explicit FileReader(const std::filesystem::path& path);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    const std::string& Error() const { return error_; }  // "" while all is well
+    size_t Size() const { return size_; }                // as the file was opened
+    // Fills up to `size` bytes; fewer only at the file's end or after an error.
+    size_t Read(char* into, size_t size);
+
+private:
+    std::filesystem::path path_;
+    int fd_;
+    size_t size_ = 0;
+    std::string error_;
+};
+
 // Writes a new version of a file beside it and, on Commit, flushes it to the disk and renames it
 // over the target, so the old file stays whole until the new one is complete. The new version keeps
 // the old one's permissions; a target that is a symbolic link has the file it names replaced; a
