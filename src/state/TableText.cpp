@@ -2,9 +2,14 @@
 
 TableText& TableText::operator=(std::string_view text)
 {
-    if (text.empty()) text_.reset();
-    else if (text_) text_->assign(text);
-    else text_ = std::make_unique<std::string>(text);
+    if (text.empty()) {
+        delete text_;
+        text_ = nullptr;
+    } else if (text_) {
+        text_->assign(text);
+    } else {
+        text_ = new std::string(text);
+    }
     return *this;
 }
 

@@ -1,10 +1,10 @@
-// A text of the large story tables read from the campaign file. All-zero bytes are the empty text,
-// so a table of them is built by no constructor before main and costs no memory where it holds
-// nothing; a text that is set lives on the heap.
+// A text of the large story tables read from the data files. All-zero bytes are the empty text, so
+// a table of them is built by no constructor before main and costs no memory where it holds
+// nothing; a text that is set lives on the heap. It lives only in those static tables and has no
+// destructor: the end of the program walks none of them, and what they hold goes with the process.
 #pragma once
 
 #include <array>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -29,7 +29,7 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const TableText& text) { return out << text.str(); }
 
 private:
-    std::unique_ptr<std::string> text_;
+    std::string* text_ = nullptr;
 };
 
 using TTableTextRow = std::array<TableText, 12>;  // entries 1..10 carry text, as in TTextRow

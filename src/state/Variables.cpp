@@ -66,9 +66,9 @@ TDataRow CampaignData[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
 TTableTextRow CampaignTexts[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
 TDataRow BackgroundStoryData[ChapterSlots][ChapterStepSlots];
 TTextRow BackgroundStoryTexts[ChapterSlots][ChapterStepSlots];
-TTextRow BackgroundStoryTexts2[ChapterSlots][ChapterStepSlots];
-TTextRow BackgroundStoryTexts3[ChapterSlots][ChapterStepSlots];
-TTextRow BackgroundStoryTexts4[ChapterSlots][ChapterStepSlots];
+TTableTextRow BackgroundStoryTexts2[ChapterSlots][ChapterStepSlots];
+TTableTextRow BackgroundStoryTexts3[ChapterSlots][ChapterStepSlots];
+TTableTextRow BackgroundStoryTexts4[ChapterSlots][ChapterStepSlots];
 TDataRow CombatEvent;
 
 std::string AlienStoryTexts[AlienStoryRows][AlienStoryLines];

@@ -119,9 +119,9 @@ extern TDataRow CampaignData[SystemSlots][LocationSlots][TierSlots][TierStepSlot
 extern TTableTextRow CampaignTexts[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
 extern TDataRow BackgroundStoryData[ChapterSlots][ChapterStepSlots];               // TStoryStep
 extern TTextRow BackgroundStoryTexts[ChapterSlots][ChapterStepSlots];
-extern TTextRow BackgroundStoryTexts2[ChapterSlots][ChapterStepSlots];
-extern TTextRow BackgroundStoryTexts3[ChapterSlots][ChapterStepSlots];
-extern TTextRow BackgroundStoryTexts4[ChapterSlots][ChapterStepSlots];
+extern TTableTextRow BackgroundStoryTexts2[ChapterSlots][ChapterStepSlots];
+extern TTableTextRow BackgroundStoryTexts3[ChapterSlots][ChapterStepSlots];
+extern TTableTextRow BackgroundStoryTexts4[ChapterSlots][ChapterStepSlots];
 extern TDataRow CombatEvent;
 // Entries 0..4 of chapter 0, step 0 of BackgroundStoryTexts hold the running story's state.
 inline constexpr int StoryStateEntries = 5;

@@ -149,13 +149,13 @@ Cells KeptCells()
          {&StoryFileName, "StoryFileName"},
          {&BackgroundStoryTexts[0][0][5], "story entry 5"},
          {&BackgroundStoryTexts[1][1][1], "BackgroundStoryTexts"},
-         {&BackgroundStoryTexts2[0][0][1], "BackgroundStoryTexts2"},
-         {&BackgroundStoryTexts4[100][30][10], "BackgroundStoryTexts4"},
          {&AlienStoryTexts[1][1], "AlienStoryTexts"},
          {&SaveSlotNames[1], "SaveSlotNames"},
          {&WebsiteUrl, "WebsiteUrl"}},
         {{&CampaignTexts[34][10][10][12][1], "CampaignTexts step 12"},
-         {&CampaignTexts[35][0][0][0][1], "CampaignTexts system 35"}},
+         {&CampaignTexts[35][0][0][0][1], "CampaignTexts system 35"},
+         {&BackgroundStoryTexts2[0][0][1], "BackgroundStoryTexts2"},
+         {&BackgroundStoryTexts4[100][30][10], "BackgroundStoryTexts4"}},
     };
 }
 

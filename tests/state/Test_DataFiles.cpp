@@ -70,11 +70,12 @@ TEST_F(DataFiles, StoryValuesLandInEveryBlock)
     EXPECT_EQ(StoryFileName, "Solomons Treasure");
     EXPECT_EQ(BackgroundStoryData[0][0][0], 3);
     EXPECT_EQ(BackgroundStoryData[100][30][100], -4);
-    TTextRow(*tables[])[ChapterStepSlots] = {BackgroundStoryTexts, BackgroundStoryTexts2, BackgroundStoryTexts3,
-                                              BackgroundStoryTexts4};
-    for (int block = 0; block < S::TextBlocks; ++block) {
-        EXPECT_EQ(tables[block][0][0][0], "first " + std::to_string(block));
-        EXPECT_EQ(tables[block][100][30][10], "last " + std::to_string(block));
+    EXPECT_EQ(BackgroundStoryTexts[0][0][0], "first 0");
+    EXPECT_EQ(BackgroundStoryTexts[100][30][10], "last 0");
+    TTableTextRow(*laterBlocks[])[ChapterStepSlots] = {BackgroundStoryTexts2, BackgroundStoryTexts3, BackgroundStoryTexts4};
+    for (int block = 1; block < S::TextBlocks; ++block) {
+        EXPECT_EQ(laterBlocks[block - 1][0][0][0], "first " + std::to_string(block));
+        EXPECT_EQ(laterBlocks[block - 1][100][30][10], "last " + std::to_string(block));
     }
     EXPECT_EQ(BackgroundStoryTexts[0][0][1], "");  // a new game takes the file's lines
 }
