@@ -1,10 +1,14 @@
 // The benchmarks run inside a private temporary folder that is removed afterwards: their scratch
 // files and pictures, and the user's folder of anything that saves, never outlive the run, never
-// meet another run's and never touch the real home folder.
+// meet another run's and never touch the real home folder. A whole run ends with the aims, one
+// line each; a run of chosen benchmarks leaves them out.
+#include "Aims.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -39,12 +43,30 @@ private:
 };
 } // namespace
 
+namespace {
+bool BenchmarksChosen(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--benchmark_filter", std::strlen("--benchmark_filter")) == 0) return true;
+    return false;
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // What the process spent before main: loading, and building what the globals need.
+    const double beforeMainMs = ProcessCpuMs();
     PrivateFolder folder;
+    const bool aims = !BenchmarksChosen(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The fresh program first, in a process of its own, so that nothing else runs meanwhile.
+    std::vector<AimResult> results = aims ? MeasureFreshProgramAims(beforeMainMs) : std::vector<AimResult>{};
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (aims) {
+        for (AimResult& result : MeasureInProcessAims()) results.push_back(std::move(result));
+        PrintAims(results);
+    }
     return 0;
 }

@@ -1,6 +1,6 @@
 // Runs seeded ship combats headless, as the tests and the benchmark do, and prints what happened:
-// one combat's whole log, or one line per combat for a range of seeds. The same seed gives the
-// same combat on every machine.
+// one combat's whole log, or one line per combat for a range of seeds, on the campaign galaxy. The
+// same seed gives the same combat on every machine.
 //
 //     vizizide5_combatrun [--seed N] [--count K] [--player CLASS] [--enemy CLASS] [--kind 1..3] [--level 0..4]
 #include "combat/HeadlessCombat.h"
@@ -46,6 +46,7 @@ int main(int argc, char** argv)
     }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SetUpHeadlessCombatGalaxy();
     PlaySoundEffects = 0;
     for (long i = 0; i < options.count; ++i, ++options.setup.seed) {
         ReadyPlayerShipForCombat(options.playerClass);

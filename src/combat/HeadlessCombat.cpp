@@ -19,14 +19,22 @@
 #include "shell/BoxRecorder.h"
 #include "shell/MessageBoxScreens.h"
 #include "story/CreateStoryScreens.h"
+#include "state/GalaxyData.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
+#include "state/NewGameSetup.h"
 #include "state/Random.h"
+#include "state/TradeGoods.h"
 #include "state/Variables.h"
+#include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 
 
 namespace {
+
+constexpr int32_t CombatGalaxyFaction = 1;
+constexpr int32_t CombatGalaxySystem = 1;
+constexpr int32_t CombatGalaxyLocation = 1;
 
 bool PlayersTurn() { return PlayerShip[Ship::ActionPoints] != NotPlayersTurn && !CombatDecided(); }
 
@@ -101,6 +109,18 @@ void ReadyPlayerShipForCombat(int32_t shipClass)
     PlayerShip[Ship::ShipClass] = shipClass;
     PlayerShip[Ship::Shields] = GetShipMaxShields(shipClass, PlayerSide);
     for (const int32_t skill : {Skill::FireGuns, Skill::FireMissiles, Skill::Ecm}) PlayerCombatSkills[skill] = 1;
+}
+
+void SetUpHeadlessCombatGalaxy()
+{
+    ClearGameState();
+    WriteGalaxyData();
+    WriteTradeGoods();
+    WriteFactionNames();
+    Player[PlayerF::Faction] = CombatGalaxyFaction;
+    Player[PlayerF::Level] = 1;
+    PlayerShip[Ship::System] = CombatGalaxySystem;
+    PlayerShip[Ship::Location] = CombatGalaxyLocation;
 }
 
 void CreateHeadlessCombatScreens()

@@ -47,6 +47,11 @@ void FireGunsWhileAffordable();
 // skills learned; the rest of the game state stays as it is.
 void ReadyPlayerShipForCombat(int32_t shipClass);
 
+// The campaign galaxy (its systems, goods and factions) with a captain of the Federation in system
+// 1, for runs of many combats: what follows a victory, such as the mission offers of a level gained,
+// then meets the galaxy of a game. The rest of the game state is cleared.
+void SetUpHeadlessCombatGalaxy();
+
 // The screens a combat may show, created when they do not exist yet.
 void CreateHeadlessCombatScreens();
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 
 Application& Application::Instance()
@@ -94,7 +95,7 @@ void Application::Reset()
     terminated_ = false;
     quitting_ = quitPending_ = false;
     OnCloseRequest = nullptr;
-    dirty_ = true;
+    Invalidate();
 }
 
 void Application::Quit()
@@ -394,6 +395,25 @@ void Application::PaintScreen(Canvas& canvas, const Rect& window)
         if (form->Visible()) form->Paint(canvas);
     Tooltip::Instance().Paint(canvas);
     canvas.SetTransform(1.0, 0, 0);
+}
+
+Rect Application::TakeDamagedArea(const Rect& window)
+{
+    Rect area = damagedAll_ ? window : Rect{};
+    if (!damagedAll_ && !damaged_.Empty()) {
+        double scale = std::min(double(window.w) / desktopWidth_, double(window.h) / desktopHeight_);
+        int dx = window.x + int((window.w - desktopWidth_ * scale) / 2);
+        int dy = window.y + int((window.h - desktopHeight_ * scale) / 2);
+        // A pixel more on each side: a scaled picture's smoothing reaches over its edge.
+        int left = dx + int(std::floor(damaged_.x * scale)) - 1;
+        int top = dy + int(std::floor(damaged_.y * scale)) - 1;
+        int right = dx + int(std::ceil((damaged_.x + damaged_.w) * scale)) + 1;
+        int bottom = dy + int(std::ceil((damaged_.y + damaged_.h) * scale)) + 1;
+        area = Rect{left, top, right - left, bottom - top}.Intersect(window);
+    }
+    damagedAll_ = false;
+    damaged_ = {};
+    return area;
 }
 
 Point Application::WindowToDesktop(const Rect& window, int x, int y) const

@@ -106,8 +106,21 @@ public:
     void RunUntil(const std::function<bool()>& done);
 
     // Marks the screen for a redraw; the loop redraws once before it sleeps.
-    void Invalidate() { dirty_ = true; }
+    void Invalidate()
+    {
+        dirty_ = true;
+        damagedAll_ = true;
+    }
+    // Only this area of the desktop changed.
+    void Invalidate(const Rect& desktopArea)
+    {
+        dirty_ = true;
+        damaged_ = damaged_.Union(desktopArea);
+    }
     bool NeedsRedraw() const { return dirty_; }
+    // The part of `window` (as PaintScreen shows the desktop in it) that changed since the last
+    // call: all of it after a change that named no area, empty when nothing changed.
+    Rect TakeDamagedArea(const Rect& window);
     // Draws the background and every visible form into `window` (an area of the canvas's output),
     // the desktop scaled to fit with its aspect kept.
     void PaintScreen(Canvas& canvas, const Rect& window);
@@ -142,6 +155,8 @@ private:
     bool quitting_ = false;
     bool quitPending_ = false;  // until the loop has thrown
     bool dirty_ = true;
+    bool damagedAll_ = true;
+    Rect damaged_;  // on the desktop
 
     // Mouse state: the control under the mouse, the one holding the mouse while a button is down,
     // the one a left press started on, and a form being dragged by its title bar.

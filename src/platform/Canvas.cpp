@@ -99,13 +99,28 @@ void Canvas::SetTransform(double scale, int dx, int dy)
 void Canvas::SetClip(const Rect& clip)
 {
     SDL_Rect r = impl_->Map(clip);
+    SDL_Rect inside{};
+    if (impl_->limited) r = SDL_IntersectRect(&r, &impl_->limit, &inside) ? inside : SDL_Rect{};
     if (r.w <= 0 || r.h <= 0) r = {-1, -1, 1, 1};  // an empty clip draws nothing
     SDL_RenderSetClipRect(impl_->renderer, &r);
 }
 
 void Canvas::ClearClip()
 {
-    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    SDL_RenderSetClipRect(impl_->renderer, impl_->limited ? &impl_->limit : nullptr);
+}
+
+void Canvas::LimitTo(const Rect& outputArea)
+{
+    impl_->limited = true;
+    impl_->limit = {outputArea.x, outputArea.y, outputArea.w, outputArea.h};
+    ClearClip();
+}
+
+void Canvas::Unlimit()
+{
+    impl_->limited = false;
+    ClearClip();
 }
 
 void Canvas::FillRect(const Rect& r, Color color)

@@ -22,6 +22,10 @@ public:
     void SetTransform(double scale, int dx, int dy);
     void SetClip(const Rect& clip);
     void ClearClip();
+    // Keeps every drawing inside this area of the output, whatever clip is set, until Unlimit: a
+    // redraw of what changed leaves the rest of the output as it was.
+    void LimitTo(const Rect& outputArea);
+    void Unlimit();
 
     void FillRect(const Rect& r, Color color);
     void FrameRect(const Rect& r, Color color, int thickness = 1);

@@ -18,6 +18,8 @@ struct Canvas::Impl {
     double scale = 1.0;
     int dx = 0;
     int dy = 0;
+    bool limited = false;
+    SDL_Rect limit{};
 
     // Textures of pictures and text runs, least recently used first, within a byte budget.
     struct Texture {

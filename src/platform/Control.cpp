@@ -24,6 +24,7 @@ void Control::SetParent(Control* parent)
     if (parent && &parent->owner_ != &owner_) throw std::logic_error("a control's parent must be on the same form");
     for (Control* p = parent; p; p = p->parent_)
         if (p == this) throw std::logic_error("a control cannot contain itself");
+    Invalidate();  // where it was
     auto& old = Siblings();
     old.erase(std::remove(old.begin(), old.end(), this), old.end());
     parent_ = parent;
@@ -34,6 +35,7 @@ void Control::SetParent(Control* parent)
 void Control::SetBounds(const Rect& bounds)
 {
     if (bounds == bounds_) return;
+    Invalidate();  // where it was
     bounds_ = bounds;
     Invalidate();
 }
@@ -97,9 +99,10 @@ void Control::MousePressed(MouseButton, int, int) {}
 void Control::Paint(Canvas&, const Rect&) {}
 
 // A control under another form changes nothing on the screen (a blinker of a screen that another
-// covers): no redraw for it, so that a game at rest stays at rest.
+// covers): no redraw for it, so that a game at rest stays at rest. Otherwise only its own area is
+// drawn again.
 void Control::Invalidate() const
 {
     Application& app = Application::Instance();
-    if (owner_.Visible() && !app.Covered(owner_, ScreenRect())) app.Invalidate();
+    if (owner_.Visible() && !app.Covered(owner_, ScreenRect())) app.Invalidate(ScreenRect());
 }

@@ -17,6 +17,8 @@ struct Rect {
     bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
     bool Empty() const { return w <= 0 || h <= 0; }
     Rect Intersect(const Rect& o) const;
+    // The smallest rectangle holding both; an empty one adds nothing.
+    Rect Union(const Rect& o) const;
     Point Centre() const { return {x + w / 2, y + h / 2}; }
     bool operator==(const Rect&) const = default;
 };

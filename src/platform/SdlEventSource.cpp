@@ -12,14 +12,22 @@ struct Display::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Canvas> canvas;
+    // The whole picture of the window, kept between presents: a present draws only what changed
+    // into it and then shows it. Null when the renderer cannot draw into a texture.
+    SDL_Texture* frame = nullptr;
+    int frameWidth = 0;
+    int frameHeight = 0;
 
     ~Impl()
     {
+        if (frame) SDL_DestroyTexture(frame);
         canvas.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+
+    bool FrameFits(const Rect& output);
 
     Rect OutputArea() const
     {
@@ -117,9 +125,36 @@ std::unique_ptr<Display> Display::Open(const std::string& title)
     return std::unique_ptr<Display>(new Display(std::move(impl)));
 }
 
+// A new size of the window makes a new frame, drawn whole.
+bool Display::Impl::FrameFits(const Rect& output)
+{
+    if (frame && frameWidth == output.w && frameHeight == output.h) return true;
+    if (frame) SDL_DestroyTexture(frame);
+    frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.w, output.h);
+    frameWidth = output.w;
+    frameHeight = output.h;
+    return false;
+}
+
 void Display::Present()
 {
-    Application::Instance().PaintScreen(*impl_->canvas, impl_->OutputArea());
+    Application& app = Application::Instance();
+    const Rect output = impl_->OutputArea();
+    const bool whole = !impl_->FrameFits(output);
+    Rect changed = app.TakeDamagedArea(output);
+    if (!impl_->frame || SDL_SetRenderTarget(impl_->renderer, impl_->frame) != 0) {
+        app.PaintScreen(*impl_->canvas, output);  // straight onto the window, whole
+        SDL_RenderPresent(impl_->renderer);
+        return;
+    }
+    if (whole) changed = output;
+    if (!changed.Empty()) {
+        impl_->canvas->LimitTo(changed);
+        app.PaintScreen(*impl_->canvas, output);
+        impl_->canvas->Unlimit();
+    }
+    SDL_SetRenderTarget(impl_->renderer, nullptr);
+    SDL_RenderCopy(impl_->renderer, impl_->frame, nullptr, nullptr);
     SDL_RenderPresent(impl_->renderer);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/WaveOut.h"
 
+#include "platform/Timer.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -15,6 +17,9 @@ constexpr int MixFrames = 1024;
 // Head buffers go into the converter in pieces of this size at most, so that a buffer counts as
 // finished close to the moment its last sound is mixed.
 constexpr uint32_t FeedChunkBytes = 4096;
+// An open device mixes silence on its own thread for ever, a few percent of a core at rest. Once
+// nothing has played for up to this long it is closed, and the next sound opens it again.
+constexpr int IdleCloseMs = 2000;
 
 struct Voice {
     WaveOutHandle Handle = 0;
@@ -140,6 +145,35 @@ constexpr ErrorText ErrorTexts[] = {
     {WaveOutUnprepared, "The wave header was not prepared."},
 };
 
+// Under the device lock. A voice whose queue ran dry may still hold converted samples to mix.
+bool SomethingPlays()
+{
+    if (TheDevice.Effect) return true;
+    for (const Voice& voice : TheDevice.Voices)
+        if (voice.Handle && (!voice.Queue.empty() || SDL_AudioStreamAvailable(voice.Stream) > 0)) return true;
+    return false;
+}
+
+// Only the main thread starts sounds, so nothing can start between the look and the close. The
+// voices stay open: the device is only the output they are mixed into.
+void CloseIdleDevice(Timer& timer)
+{
+    {
+        DeviceLock lock;
+        if (SomethingPlays()) return;
+    }
+    SDL_CloseAudioDevice(TheDevice.Id);
+    TheDevice.Id = 0;
+    timer.SetEnabled(false);
+}
+
+Timer& IdleCheck()
+{
+    static Timer timer("AudioDeviceIdle", IdleCloseMs, false);
+    if (!timer.OnTimer) timer.OnTimer = CloseIdleDevice;
+    return timer;
+}
+
 bool RememberOpenFailure(std::string& error)
 {
     TheDevice.OpenFailed = true;
@@ -177,10 +211,13 @@ bool OpenAudioDevice(std::string& error)
     TheDevice.Scratch.assign(sampleCount, 0);
     TheDevice.Finished.reserve(64);  // no allocation on the audio thread in the usual case
     TheDevice.Id = id;
-    // The device's buffers are static: the audio thread must stop before they go at exit.
+    // The device's buffers are static: the audio thread must stop before they go at exit. The
+    // closing uses the idle check, so that is made first and goes after it.
+    Timer& idleCheck = IdleCheck();
     static const bool closesAtExit = std::atexit(CloseAudioDevice) == 0;
     (void)closesAtExit;
     SDL_PauseAudioDevice(id, 0);
+    idleCheck.SetEnabled(true);
     return true;
 }
 
@@ -188,6 +225,7 @@ void CloseAudioDevice()
 {
     if (TheDevice.Id) SDL_CloseAudioDevice(TheDevice.Id);
     TheDevice.Id = 0;
+    IdleCheck().SetEnabled(false);
     for (Voice& voice : TheDevice.Voices) {
         ReleaseVoice(voice);
         if (voice.Stream) SDL_FreeAudioStream(voice.Stream);
@@ -197,6 +235,11 @@ void CloseAudioDevice()
     TheDevice.OpenFailed = false;
     if (TheDevice.OwnsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     TheDevice.OwnsSubsystem = false;
+}
+
+bool AudioDeviceOpen()
+{
+    return TheDevice.Id != 0;
 }
 
 void SetEffectVoice(const int16_t* samples, size_t count)
@@ -260,6 +303,8 @@ WaveOutResult WaveOutWrite(WaveOutHandle handle, WaveHeader* header)
 {
     if (!header) return WaveOutInvalidParam;
     if (!(header->Flags & WaveHeaderPrepared)) return WaveOutUnprepared;
+    // The device may have closed while the voice was quiet.
+    if (!OpenAudioDevice(TheDevice.OpenError)) return WaveOutNoDevice;
     DeviceLock lock;
     Voice* voice = FindVoice(handle);
     if (!voice) return WaveOutInvalidHandle;

@@ -69,6 +69,9 @@ inline constexpr int MixChannels = 2;
 // Opens the shared device when it is not open yet; false (with the reason) when it cannot. A
 // device that failed to open is not tried again until CloseAudioDevice.
 bool OpenAudioDevice(std::string& error);
+// Whether the device is open now: it closes itself, by a timer of the message loop, once nothing
+// has played for a while (its thread would mix silence), and the next sound opens it again.
+bool AudioDeviceOpen();
 // Replaces the sound effect being mixed (interleaved device-format samples) by another, or
 // silences it with nullptr. The samples must stay alive while they may be mixed.
 void SetEffectVoice(const int16_t* samples, size_t count);

@@ -2,6 +2,7 @@
 
 #include "audio/Sound.h"
 #include "crew/Screen_HighScores.h"
+#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -192,6 +193,18 @@ void TForm1::ResetStartMenuHighlight()
 void TForm1::FormActivate()
 {
     ResetStartMenuHighlight();
+    Timer1->SetEnabled(true);
+    if (interface3Unshown_) Interface3->SetPicture(Interface3->Tag == 1 ? Interface3Lit : Interface3Dark);
+    interface3Unshown_ = false;
+}
+
+// The lights change only while the menu is in front: under the game's screens a blink would look
+// up a picture nobody sees. The first light's timer stops until the menu is in front again; the
+// second one keeps its rhythm, because its dark phases draw from the game's generator, on which
+// seeded runs depend.
+bool TForm1::InFront() const
+{
+    return Application::Instance().ActiveForm() == this;
 }
 
 void TForm1::Interface5Click(Control&)
@@ -302,8 +315,12 @@ void TForm1::SpeedButton6Click(Control&)
     TutorialMessage_Panel->Hide();
 }
 
-void TForm1::Timer1Timer(Timer&)
+void TForm1::Timer1Timer(Timer& timer)
 {
+    if (!InFront()) {
+        timer.SetEnabled(false);
+        return;
+    }
     bool light = Interface12->Tag == 0;
     Interface12->SetPicture(light ? Interface12Lit : Interface12Dark);
     Interface12->Tag = light ? 1 : 0;
@@ -314,7 +331,8 @@ void TForm1::Timer2Timer(Timer& timer)
     timer.SetEnabled(false);
     bool light = Interface3->Tag == 0;
     timer.SetInterval(light ? Interface3BlinkLitMs : Interface3BlinkDarkMinMs + Random(Interface3BlinkDarkRangeMs));
-    Interface3->SetPicture(light ? Interface3Lit : Interface3Dark);
+    interface3Unshown_ = !InFront();
+    if (!interface3Unshown_) Interface3->SetPicture(light ? Interface3Lit : Interface3Dark);
     Interface3->Tag = light ? 1 : 0;
     timer.SetEnabled(true);
 }

@@ -62,7 +62,10 @@ private:
     HoverPictures hover_{StartMenuHoverState};
     // The hint about the tutorial goes with the tutorial's own panels.
     TutorialPanelRegistration tutorialHintRegistration_;
+    // A blink of Interface3 happened while the menu was not in front; shown when it is again.
+    bool interface3Unshown_ = false;
 
+    bool InFront() const;
     Image* AddMenuButton(int item);
     void AddDecoration(Control* control);
     void AddTutorialHint();

@@ -226,8 +226,22 @@ void BuildTransport(Build& b)
     Succeed(b);
 }
 
+// Whether any of the four campaign factions owns a system a bounty could be set in.
+bool CampaignFactionOwnsASystem()
+{
+    for (int32_t x = 1; x <= LastSystem; ++x)
+        if (SystemExists(x) && Owner(x) >= 1 && Owner(x) <= 4) return true;
+    return false;
+}
+
 void BuildBounty(Build& b)
 {
+    // Without such a system every draw is one R(4) that finds nothing (a galaxy not yet written):
+    // the slot gives up at once, the generator left where the draws would leave it.
+    if (takeShortcuts && !CampaignFactionOwnsASystem()) {
+        SkipRandomDraws(uint64_t(TargetDraws));
+        return;
+    }
     int32_t t = 0;
     for (int32_t i = 0; i < TargetDraws; ++i) {
         t = PickRandomSystemOfFaction(Random(4) + 1);

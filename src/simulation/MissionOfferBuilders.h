@@ -16,6 +16,7 @@ public:
     MissionOfferRound(const MissionOfferRound&) = delete;
     MissionOfferRound& operator=(const MissionOfferRound&) = delete;
 };
-// The builders skip location draws that cannot succeed and, in a round, list wormhole targets once.
+// The builders skip location draws and bounty target draws that cannot succeed and, in a round,
+// list wormhole targets once.
 // On by default; tests switch both off to check that they change no outcome and no later draw.
 void TakeMissionOfferShortcuts(bool take);

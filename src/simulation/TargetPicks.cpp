@@ -53,10 +53,21 @@ int32_t PickWormholeTargetSystem(int32_t attacker, int32_t target)
     return PickWormholeTarget(WormholeTargetCandidates(attacker, target));
 }
 
+// Counted first and walked to the drawn one, without a list: mission offers ask this many times a day.
 int32_t PickRandomSystemOfFaction(int32_t faction)
 {
-    std::vector<int32_t> candidates;
+    auto owned = [faction](int32_t s) { return SystemExists(s) && StarSystems[s][Sys::Owner] == faction; };
+    int32_t count = 0;
+    int32_t only = 0;
     for (int32_t s = 1; s <= LastSystem; ++s)
-        if (SystemExists(s) && StarSystems[s][Sys::Owner] == faction) candidates.push_back(s);
-    return PickOne(candidates);
+        if (owned(s)) {
+            ++count;
+            only = s;
+        }
+    // As PickOne: no draw for a single candidate.
+    if (count <= 1) return only;
+    int32_t skip = Random(count);
+    for (int32_t s = 1; s <= LastSystem; ++s)
+        if (owned(s) && skip-- == 0) return s;
+    return 0;
 }

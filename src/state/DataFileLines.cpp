@@ -1,6 +1,7 @@
 #include "state/DataFileLines.h"
 
 #include "state/Text1252.h"
+#include "state/ZeroFill.h"
 
 #include <algorithm>
 #include <array>
@@ -91,14 +92,16 @@ bool TakeNumber(const char*& p, const char* end, int32_t& value)
     return true;
 }
 
-void StoreText(std::string& slot, std::string_view line)
+// Empty slots are left unwritten: most of a table's texts are empty before and after.
+template <typename Slot>
+void StoreText(Slot& slot, std::string_view line)
 {
     if (line.empty()) {
-        if (!slot.empty()) slot.clear();
+        if (!slot.empty()) slot = std::string_view();
         return;
     }
     bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) slot.assign(line);
+    if (ascii) slot = line;
     else slot = FromWindows1252(line);
 }
 
@@ -144,9 +147,7 @@ size_t DataFileLines::Run(int count, bool numbers)
 bool DataFileLines::Numbers(int count, int32_t* values)
 {
     if (size_t run = Run(count, true); run != 0) {
-        // Tables are cleared before every new game and load: most rows are zero already.
-        if (values != nullptr && std::any_of(values, values + count, [](int32_t v) { return v != 0; }))
-            std::fill_n(values, count, 0);
+        if (values != nullptr) ZeroUnlessZero(values, static_cast<size_t>(count));
         next_ += run;
         line_ += count;
         return true;
@@ -164,6 +165,17 @@ bool DataFileLines::Numbers(int count, int32_t* values)
 }
 
 bool DataFileLines::Texts(int count, std::string* slots)
+{
+    return StoreTexts(count, slots);
+}
+
+bool DataFileLines::Texts(int count, TableText* slots)
+{
+    return StoreTexts(count, slots);
+}
+
+template <typename Slot>
+bool DataFileLines::StoreTexts(int count, Slot* slots)
 {
     if (size_t run = Run(count, false); run != 0) {
         if (slots != nullptr)

@@ -30,6 +30,7 @@ public:
 
     // The next `count` lines as texts, converted to UTF-8, into slots. False when a line is missing.
     bool Texts(int count, std::string* slots);
+    bool Texts(int count, TableText* slots);
 
     // Why the last call failed, naming the file and the line.
     std::string Problem(int64_t linesNeeded) const;
@@ -49,4 +50,6 @@ private:
     bool storing_ = false;
 
     size_t Run(int count, bool numbers);
+    template <typename Slot>
+    bool StoreTexts(int count, Slot* slots);
 };

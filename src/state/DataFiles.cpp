@@ -59,7 +59,8 @@ bool WalkCampaign(DataFileLines& lines, bool store)
            });
 }
 
-bool WalkStoryTexts(DataFileLines& lines, bool store, TTextRow (&table)[ChapterSlots][ChapterStepSlots])
+template <typename Row>
+bool WalkStoryTexts(DataFileLines& lines, bool store, Row (&table)[ChapterSlots][ChapterStepSlots])
 {
     for (int n = 0; n < StoryFile::Chapters; ++n)
         for (int k = 0; k < StoryFile::Steps; ++k)
@@ -142,8 +143,10 @@ void ForgetBackgroundStorySteps()
     for (int n = 0; n < ChapterSlots; ++n)
         for (int k = 0; k < ChapterStepSlots; ++k) {
             BackgroundStoryData[n][k].fill(0);
-            for (auto* table : {BackgroundStoryTexts, BackgroundStoryTexts2, BackgroundStoryTexts3, BackgroundStoryTexts4})
-                table[n][k].fill(std::string());
+            BackgroundStoryTexts[n][k].fill(std::string());
+            for (auto* table : {BackgroundStoryTexts2, BackgroundStoryTexts3, BackgroundStoryTexts4})
+                for (TableText& text : table[n][k])
+                    if (!text.empty()) text = "";
         }
     for (int e = 0; e < StoryStateEntries; ++e) BackgroundStoryTexts[0][0][e] = stateTexts[e];
 }

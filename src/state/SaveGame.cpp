@@ -6,7 +6,6 @@
 #include "shell/SaveGameScreens.h"
 #include "state/DataFiles.h"
 #include "state/SaveGameFormat.h"
-#include "state/SavedGameChecks.h"
 #include "state/Variables.h"
 #include "state/WholeFile.h"
 
@@ -45,42 +44,6 @@ private:
     size_t used_ = 0;
 };
 
-// Walks the file without touching the game state and notes whether every number record could
-// have been written as a number and every row indexes only inside the tables.
-class RecordChecker final : public SavedValueVisitor {
-public:
-    explicit RecordChecker(const char* image) : next_(image) {}
-    void Number(int32_t&) override { Check(); }
-    void Text(std::string&) override { next_ += RecordSize; }
-    void Row(TDataRow& destination) override
-    {
-        TDataRow decoded{};
-        for (int f = 0; f <= LastDataField; ++f) decoded[f] = Check();
-        plausible_ = plausible_ && SavedFieldOutOfRange(destination, decoded) == NoFieldOutOfRange;
-    }
-    bool Plausible() const { return plausible_; }
-private:
-    int32_t Check()
-    {
-        const char* record = next_;
-        next_ += RecordSize;
-        plausible_ = plausible_ && IsPlausibleNumberRecord(record);
-        return GetNumberRecord(record);
-    }
-    const char* next_;
-    bool plausible_ = true;
-};
-
-class RecordReader final : public SavedValueVisitor {
-public:
-    explicit RecordReader(const char* image) : next_(image) {}
-    void Number(int32_t& value) override { value = GetNumberRecord(Advance()); }
-    void Text(std::string& text) override { text = GetTextRecord(Advance()); }
-private:
-    const char* Advance() { const char* record = next_; next_ += RecordSize; return record; }
-    const char* next_;
-};
-
 void RestoreCommonCombatSkills()
 {
     for (const SkillRange& range : CommonCombatSkills)
@@ -97,27 +60,6 @@ SaveGameResult SaveGameToFile(const fs::path& path)
     writer.Flush();
     std::string error = file.Commit();
     return {error.empty(), error};
-}
-
-SaveGameResult LoadGameFromFile(const fs::path& path)
-{
-    FileBytes file;
-    std::string error = ReadFileStart(path, SavedGameBytes, file);
-    if (!error.empty()) return {false, error};
-    return LoadGameFromBytes(file.data.get(), file.size, path.string());
-}
-
-SaveGameResult LoadGameFromBytes(const char* bytes, size_t size, const std::string& name)
-{
-    if (size < SavedGameBytes) return {false, name + ": too short for a saved game"};
-
-    RecordChecker checker(bytes);
-    VisitSavedGame(checker);
-    if (!checker.Plausible()) return {false, name + ": not a saved game"};
-
-    RecordReader reader(bytes);
-    VisitSavedGame(reader);
-    return {true, ""};
 }
 
 void SaveGame()

@@ -1,5 +1,6 @@
 #include "state/Variables.h"
 
+#include "state/ZeroFill.h"
 #include "travel/TravelScreenService.h"
 
 TDataRow Locations[SystemSlots][LocationSlots];
@@ -62,12 +63,12 @@ std::string HighScoreNames[HighScoreSlots];
 std::string StoryFileName;
 TDataRow LocationStoryState[SystemSlots][LocationSlots];
 TDataRow CampaignData[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
-TTextRow CampaignTexts[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
+TTableTextRow CampaignTexts[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
 TDataRow BackgroundStoryData[ChapterSlots][ChapterStepSlots];
 TTextRow BackgroundStoryTexts[ChapterSlots][ChapterStepSlots];
-TTextRow BackgroundStoryTexts2[ChapterSlots][ChapterStepSlots];
-TTextRow BackgroundStoryTexts3[ChapterSlots][ChapterStepSlots];
-TTextRow BackgroundStoryTexts4[ChapterSlots][ChapterStepSlots];
+TTableTextRow BackgroundStoryTexts2[ChapterSlots][ChapterStepSlots];
+TTableTextRow BackgroundStoryTexts3[ChapterSlots][ChapterStepSlots];
+TTableTextRow BackgroundStoryTexts4[ChapterSlots][ChapterStepSlots];
 TDataRow CombatEvent;
 
 std::string AlienStoryTexts[AlienStoryRows][AlienStoryLines];
@@ -142,6 +143,18 @@ void ClearTexts(TTextRow& row)
     for (int e = 0; e <= LastTextEntry; ++e) row[e].clear();
 }
 
+// The campaign tables: written only where they hold something (see ZeroFill.h).
+void ClearCampaignRow(TDataRow& row)
+{
+    ZeroUnlessZero(row.data(), LastDataField + 1);
+}
+
+void ClearCampaignTexts(TTableTextRow& row)
+{
+    for (int e = 0; e <= LastTextEntry; ++e)
+        if (!row[e].empty()) row[e] = "";
+}
+
 void ClearGoods(int32_t (&table)[SystemSlots][LocationSlots][GoodSlots])
 {
     for (int s = 0; s <= LastSystem; ++s)
@@ -207,8 +220,8 @@ void ClearGameState()
         for (int l = 0; l <= LastLocation; ++l)
             for (int t = 0; t <= LastTier; ++t)
                 for (int step = 0; step <= LastTierStep; ++step) {
-                    ClearRow(CampaignData[s][l][t][step]);
-                    ClearTexts(CampaignTexts[s][l][t][step]);
+                    ClearCampaignRow(CampaignData[s][l][t][step]);
+                    ClearCampaignTexts(CampaignTexts[s][l][t][step]);
                 }
     for (int s = 0; s <= LastSystem; ++s)
         for (int l = 0; l <= LastLocation; ++l) ClearRow(LocationStoryState[s][l]);

@@ -2,6 +2,8 @@
 // writes directly. Field meanings of the rows are in records/; the saved game keeps most of them.
 #pragma once
 
+#include "state/TableText.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -114,12 +116,12 @@ extern std::string HighScoreNames[HighScoreSlots];
 extern std::string StoryFileName;
 extern TDataRow LocationStoryState[SystemSlots][LocationSlots]; // TLocationStoryRecord
 extern TDataRow CampaignData[SystemSlots][LocationSlots][TierSlots][TierStepSlots]; // TStoryStep
-extern TTextRow CampaignTexts[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
+extern TTableTextRow CampaignTexts[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
 extern TDataRow BackgroundStoryData[ChapterSlots][ChapterStepSlots];               // TStoryStep
 extern TTextRow BackgroundStoryTexts[ChapterSlots][ChapterStepSlots];
-extern TTextRow BackgroundStoryTexts2[ChapterSlots][ChapterStepSlots];
-extern TTextRow BackgroundStoryTexts3[ChapterSlots][ChapterStepSlots];
-extern TTextRow BackgroundStoryTexts4[ChapterSlots][ChapterStepSlots];
+extern TTableTextRow BackgroundStoryTexts2[ChapterSlots][ChapterStepSlots];
+extern TTableTextRow BackgroundStoryTexts3[ChapterSlots][ChapterStepSlots];
+extern TTableTextRow BackgroundStoryTexts4[ChapterSlots][ChapterStepSlots];
 extern TDataRow CombatEvent;
 // Entries 0..4 of chapter 0, step 0 of BackgroundStoryTexts hold the running story's state.
 inline constexpr int StoryStateEntries = 5;

@@ -97,6 +97,26 @@ void RemoveAbandonedTemporaries(const std::filesystem::path& folder)
     }
 }
 
+FileReader::FileReader(const std::filesystem::path& path)
+    : file_(path), size_(static_cast<size_t>(file_.Size())), error_(file_.Error())
+{
+}
+
+size_t FileReader::Read(char* into, size_t size)
+{
+    size_t filled = 0;
+    while (error_.empty() && filled < size) {
+        ssize_t got = ::read(file_.Descriptor(), into + filled, size - filled);
+        if (got < 0) {
+            if (errno != EINTR) error_ = SystemError(file_.Path(), errno);
+            continue;
+        }
+        if (got == 0) break;  // the file ended, or shrank meanwhile
+        filled += static_cast<size_t>(got);
+    }
+    return filled;
+}
+
 FileReplacement::FileReplacement(const std::filesystem::path& target)
     : target_(target), file_(ResolvedTarget(target))
 {

@@ -1,10 +1,30 @@
 // Crash-safe whole-file writes for the files the player keeps (saved games, settings). Errors come
-// back as the system's text, never as exceptions; reading is files/RegularFile.h.
+// back as the system's text, never as exceptions. FileReader reads one in pieces, through
+// files/RegularFile.h.
 #pragma once
+
+#include "files/RegularFile.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <string>
+
+// A regular file read from its start in pieces (a pipe, a device or a folder is refused). Errors
+// are the system's text naming the file.
+class FileReader {
+public:
+    explicit FileReader(const std::filesystem::path& path);
+
+    const std::string& Error() const { return error_; }  // "" while all is well
+    size_t Size() const { return size_; }                // as the file was opened
+    // Fills up to `size` bytes; fewer only at the file's end or after an error.
+    size_t Read(char* into, size_t size);
+
+private:
+    RegularFile file_;
+    size_t size_;
+    std::string error_;
+};
 
 // Writes a new version of a file beside it and, on Commit, flushes it to the disk and renames it
 // over the target, so the old file stays whole until the new one is complete. The new version keeps

@@ -67,7 +67,7 @@ int32_t AnswerPrice(const TDataRow& record)
 
 StoryScreenPage TierPage(int32_t system, int32_t location, int32_t tier, int32_t step, int32_t price)
 {
-    const TTextRow& texts = CampaignTexts[system][location][tier][step];
+    const TTableTextRow& texts = CampaignTexts[system][location][tier][step];
     const std::string& picture = texts[StoryStep::TierPicture];
     return {.title = CampaignTexts[system][location][tier][TitleStep][StoryStep::TierTitle],
             .picture = picture.empty() ? GetHeroPortraitFile() : picture + ".jpg",

@@ -69,6 +69,20 @@ std::string FactionLogoPicture()
     return FactionNames[faction][Fac::TextLogo] + ".jpg";
 }
 
+// One of the entries that hold more than blanks, drawn; the first when none does.
+template <typename Row>
+std::string ChooseWording(const Row& wordings)
+{
+    std::vector<int> usable;
+    for (int i = 0; i <= StoryStep::LastWording; ++i) {
+        const std::string& wording = wordings[i];
+        if (!wording.empty() && wording != " " && wording != "  " && wording != "   ") usable.push_back(i);
+    }
+    const int chosen = usable.empty() ? 0 : usable[size_t(Random(int32_t(usable.size())))];
+    const std::string& wording = wordings[chosen];
+    return Blank(wording) ? std::string() : wording;
+}
+
 } // namespace
 
 std::string StoryStepPicture(const TDataRow& step, const TTextRow& texts)
@@ -89,13 +103,12 @@ std::string StoryStepPicture(const TDataRow& step, const TTextRow& texts)
 
 std::string ChooseStoryWording(const TTextRow& wordings)
 {
-    std::vector<int> usable;
-    for (int i = 0; i <= StoryStep::LastWording; ++i) {
-        const std::string& wording = wordings[i];
-        if (!wording.empty() && wording != " " && wording != "  " && wording != "   ") usable.push_back(i);
-    }
-    const int chosen = usable.empty() ? 0 : usable[size_t(Random(int32_t(usable.size())))];
-    return Blank(wordings[chosen]) ? std::string() : wordings[chosen];
+    return ChooseWording(wordings);
+}
+
+std::string ChooseStoryWording(const TTableTextRow& wordings)
+{
+    return ChooseWording(wordings);
 }
 
 int32_t StoryAnswerCost(const TDataRow& step)

@@ -15,6 +15,7 @@ std::string StoryStepPicture(const TDataRow& step, const TTextRow& texts);
 // One wording of a paragraph table row: a random one among the entries 0..10 that hold more than
 // blanks, entry 0 when none does; "" when the choice is empty or a single blank.
 std::string ChooseStoryWording(const TTextRow& wordings);
+std::string ChooseStoryWording(const TTableTextRow& wordings);
 
 // The price of the first answer when it is paid ([20] = 1): [22], at least 1; else 0.
 int32_t StoryAnswerCost(const TDataRow& step);

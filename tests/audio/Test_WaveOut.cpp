@@ -1,4 +1,6 @@
 #include "audio/AudioFixtures.h"
+#include "platform/Application.h"
+#include "platform/ScriptedEventSource.h"
 #include "platform/WaveOut.h"
 
 #include <gtest/gtest.h>
@@ -173,4 +175,31 @@ TEST_F(WaveOutTest, TwoVoicesMixIntoTheRecordedOutput)
     size_t mixed = 0;
     for (int16_t sample : samples) mixed += sample > 1000 + 4000 && sample < 1000 + 4200;  // resampled
     EXPECT_GT(mixed, 2000u) << samples.size() << " samples recorded";
+}
+
+// An open device mixes silence on its own thread for ever: once nothing plays it is closed by the
+// message loop, and the next buffer written opens it again for the voice, which stayed open.
+TEST_F(WaveOutTest, TheDeviceClosesWhileNothingPlaysAndOpensForTheNextSound)
+{
+    constexpr uint64_t PastTheIdleCheckMs = 2500;
+    ScriptedEventSource script;
+    Finished finished;
+    WaveOutHandle handle = 0;
+    ASSERT_EQ(WaveOutOpen(&handle, Pcm(1, 22050, 16), Collect, &finished), WaveOutOk);
+    Buffer buffer(2000);
+    WaveOutPrepareHeader(handle, &buffer.Header);
+    ASSERT_EQ(WaveOutWrite(handle, &buffer.Header), WaveOutOk);
+    EXPECT_TRUE(AudioDeviceOpen());
+    ASSERT_TRUE(WaitFor([&] { return finished.Count() == 1; }));
+    // The voice's last samples may still be on their way to the device for a moment.
+    bool closed = false;
+    ASSERT_TRUE(WaitFor([&] {
+        script.Wait(PastTheIdleCheckMs).Call([&] { closed = !AudioDeviceOpen(); });
+        Application::Instance().RunUntil([&] { return script.Finished(); });
+        return closed;
+    }));
+    ASSERT_EQ(WaveOutWrite(handle, &buffer.Header), WaveOutOk);
+    EXPECT_TRUE(AudioDeviceOpen());
+    ASSERT_TRUE(WaitFor([&] { return finished.Count() == 2; }));
+    EXPECT_EQ(WaveOutClose(handle), WaveOutOk);
 }

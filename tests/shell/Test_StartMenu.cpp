@@ -72,20 +72,21 @@ TEST_F(ShellTest, Interface3IsLitForHalfASecondAndDarkForOneAndAHalfToFourSecond
         EXPECT_EQ(Form1->Timer2->Interval(), 500);
         EXPECT_TRUE(Form1->Timer2->Enabled());
     });
-    RunStartMenu(script);
-
-    SeedRandom(11);
     int shortest = 4000, longest = 0;
-    for (int blink = 0; blink < 200; ++blink) {
-        Form1->Timer2Timer(*Form1->Timer2);
-        EXPECT_EQ(Form1->Interface3->Tag, 0);
-        EXPECT_EQ(Form1->Interface3->PictureName(), "StartScreen_03.jpg");
-        shortest = std::min(shortest, Form1->Timer2->Interval());
-        longest = std::max(longest, Form1->Timer2->Interval());
-        Form1->Timer2Timer(*Form1->Timer2);
-        EXPECT_EQ(Form1->Interface3->Tag, 1);
-        EXPECT_EQ(Form1->Timer2->Interval(), 500);
-    }
+    script.Call([&] {
+        SeedRandom(11);
+        for (int blink = 0; blink < 200; ++blink) {
+            Form1->Timer2Timer(*Form1->Timer2);
+            EXPECT_EQ(Form1->Interface3->Tag, 0);
+            EXPECT_EQ(Form1->Interface3->PictureName(), "StartScreen_03.jpg");
+            shortest = std::min(shortest, Form1->Timer2->Interval());
+            longest = std::max(longest, Form1->Timer2->Interval());
+            Form1->Timer2Timer(*Form1->Timer2);
+            EXPECT_EQ(Form1->Interface3->Tag, 1);
+            EXPECT_EQ(Form1->Timer2->Interval(), 500);
+        }
+    });
+    RunStartMenu(script);
     EXPECT_GE(shortest, 1500);
     EXPECT_LE(longest, 3999);
     EXPECT_GT(longest - shortest, 2000) << "the dark phase varies";
@@ -100,6 +101,35 @@ TEST_F(ShellTest, Interface12BlinksEverySecond)
         .Call([] { EXPECT_EQ(Form1->Interface12->PictureName(), "StartScreen_12_Highlighted.jpg"); })
         .Wait(1000)
         .Call([] { EXPECT_EQ(Form1->Interface12->PictureName(), "StartScreen_12.jpg"); });
+    RunStartMenu(script);
+}
+
+// Under another screen the lights change no picture: the first light's timer stops, the second
+// keeps its rhythm (its draws belong to seeded runs) and shows its state when the menu is in front.
+TEST_F(ShellTest, TheLightsRestWhileAScreenCoversTheMenu)
+{
+    std::string covered3, covered12;
+    script.Click("Form1", "Interface9")
+        .Wait(5000)
+        .Call([&] {
+            EXPECT_FALSE(Form1->Timer1->Enabled());
+            EXPECT_TRUE(Form1->Timer2->Enabled());
+            covered3 = Form1->Interface3->PictureName();
+            covered12 = Form1->Interface12->PictureName();
+        })
+        .Wait(20000)
+        .Call([&] {
+            EXPECT_EQ(Form1->Interface3->PictureName(), covered3);
+            EXPECT_EQ(Form1->Interface12->PictureName(), covered12);
+        })
+        .Click("Form23", "Label8")
+        .Call([] {
+            EXPECT_TRUE(Form1->Timer1->Enabled());
+            EXPECT_EQ(Form1->Interface3->PictureName(),
+                      Form1->Interface3->Tag == 1 ? "StartScreen_03_Highlighted.jpg" : "StartScreen_03.jpg");
+        })
+        .Wait(1001)
+        .Call([&] { EXPECT_NE(Form1->Interface12->PictureName(), covered12); });
     RunStartMenu(script);
 }
 

@@ -1,4 +1,5 @@
 #include "simulation/MissionKinds.h"
+#include "simulation/MissionOfferBuilders.h"
 #include "simulation/MissionOffers.h"
 #include "state/GalaxyData.h"
 #include "state/GameData_Ships.h"
@@ -17,6 +18,8 @@
 #include <array>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -298,3 +301,26 @@ TEST_F(MissionOffers, FullBoardReplacesAnOfferOnlySometimes)
 }
 
 } // namespace
+
+// Before a galaxy is written no system exists, and every slot's draws find nothing: they are given
+// up at once, but the boards and the generator must come out as if each draw had been made.
+TEST_F(MissionOffers, SlotsWithoutAnySystemGiveUpAsTheDrawsWould)
+{
+    auto offerOnEmptyGalaxy = [](bool shortcuts, int32_t sizeClass) {
+        ClearGameState();
+        PlayerShip[Ship::InPlay] = 1;
+        PlayerShip[Ship::System] = PlayerSystem;
+        Fly(sizeClass, 1);
+        SeedRandom(77);
+        TakeMissionOfferShortcuts(shortcuts);
+        RunDays(2);
+        TakeMissionOfferShortcuts(true);
+        std::vector<int32_t> boards;
+        for (int32_t s = 1; s <= LastSystem; ++s)
+            for (int32_t slot = 1; slot <= LastMissionSlot; ++slot)
+                boards.insert(boards.end(), MissionBoards[s][slot].begin(), MissionBoards[s][slot].end());
+        return std::make_pair(boards, Random(1 << 30));
+    };
+    for (int32_t sizeClass = 1; sizeClass <= 5; ++sizeClass)
+        EXPECT_EQ(offerOnEmptyGalaxy(true, sizeClass), offerOnEmptyGalaxy(false, sizeClass)) << "size class " << sizeClass;
+}

@@ -18,6 +18,7 @@ struct Cells {
     std::vector<Cell<int32_t>> numbers;
     std::vector<Cell<uint8_t>> flags;
     std::vector<Cell<std::string>> texts;
+    std::vector<Cell<TableText>> storyTexts;
 };
 
 // The last slot of every range the clear walks (and a few first ones).
@@ -69,10 +70,11 @@ Cells ClearedEdges()
          {&NewsHeadlines[20], "NewsHeadlines"},
          {&PlayerName, "PlayerName"},
          {&FactionNames[5][10], "FactionNames"},
-         {&CampaignTexts[34][10][10][11][10], "CampaignTexts"},
          // Nor the running story's state entries 0..4.
          {&BackgroundStoryTexts[0][0][0], "story state entry 0"},
          {&BackgroundStoryTexts[0][0][4], "story state entry 4"}},
+        {{&CampaignTexts[0][0][0][0][0], "CampaignTexts first"},
+         {&CampaignTexts[34][10][10][11][10], "CampaignTexts"}},
     };
 }
 
@@ -147,11 +149,13 @@ Cells KeptCells()
          {&StoryFileName, "StoryFileName"},
          {&BackgroundStoryTexts[0][0][5], "story entry 5"},
          {&BackgroundStoryTexts[1][1][1], "BackgroundStoryTexts"},
-         {&BackgroundStoryTexts2[0][0][1], "BackgroundStoryTexts2"},
-         {&BackgroundStoryTexts4[100][30][10], "BackgroundStoryTexts4"},
          {&AlienStoryTexts[1][1], "AlienStoryTexts"},
          {&SaveSlotNames[1], "SaveSlotNames"},
          {&WebsiteUrl, "WebsiteUrl"}},
+        {{&CampaignTexts[34][10][10][12][1], "CampaignTexts step 12"},
+         {&CampaignTexts[35][0][0][0][1], "CampaignTexts system 35"},
+         {&BackgroundStoryTexts2[0][0][1], "BackgroundStoryTexts2"},
+         {&BackgroundStoryTexts4[100][30][10], "BackgroundStoryTexts4"}},
     };
 }
 
@@ -160,6 +164,7 @@ struct Marked {
     std::vector<int32_t> numbers;
     std::vector<uint8_t> flags;
     std::vector<std::string> texts;
+    std::vector<std::string> storyTexts;
 };
 
 Marked Mark(const Cells& cells)
@@ -177,6 +182,10 @@ Marked Mark(const Cells& cells)
         old.texts.push_back(*c.value);
         *c.value = "mark";
     }
+    for (const auto& c : cells.storyTexts) {
+        old.storyTexts.push_back(c.value->str());
+        *c.value = "mark";
+    }
     return old;
 }
 
@@ -185,6 +194,7 @@ void Restore(const Cells& cells, const Marked& old)
     for (size_t i = 0; i < cells.numbers.size(); ++i) *cells.numbers[i].value = old.numbers[i];
     for (size_t i = 0; i < cells.flags.size(); ++i) *cells.flags[i].value = old.flags[i];
     for (size_t i = 0; i < cells.texts.size(); ++i) *cells.texts[i].value = old.texts[i];
+    for (size_t i = 0; i < cells.storyTexts.size(); ++i) *cells.storyTexts[i].value = old.storyTexts[i];
 }
 
 } // namespace
@@ -197,6 +207,7 @@ TEST(ClearGameState, ClearsEveryRangeToItsEdge)
     for (const auto& c : cells.numbers) EXPECT_EQ(*c.value, 0) << c.name;
     for (const auto& c : cells.flags) EXPECT_EQ(*c.value, 0) << c.name;
     for (const auto& c : cells.texts) EXPECT_EQ(*c.value, "") << c.name;
+    for (const auto& c : cells.storyTexts) EXPECT_TRUE(c.value->empty()) << c.name;
 }
 
 TEST(ClearGameState, StartsTheCalendarOnDayOne)
@@ -214,5 +225,6 @@ TEST(ClearGameState, LeavesWhatLiesBeyondItsRangesAndOutsideTheGame)
     for (const auto& c : cells.numbers) EXPECT_EQ(*c.value, 7) << c.name;
     for (const auto& c : cells.flags) EXPECT_EQ(*c.value, 1) << c.name;
     for (const auto& c : cells.texts) EXPECT_EQ(*c.value, "mark") << c.name;
+    for (const auto& c : cells.storyTexts) EXPECT_EQ(*c.value, "mark") << c.name;
     Restore(cells, old);
 }

@@ -26,6 +26,8 @@ TEST_F(DataFiles, CampaignValuesLandInTheirSlots)
     CampaignData[35][0][0][0][1] = 99;   // slots beyond the file's ranges are never written
     CampaignData[0][0][0][0][101] = 98;
     CampaignTexts[34][10][10][12][0] = "beyond";
+    CampaignData[2][2][2][2][50] = 5;  // a record the file leaves all zeros and empty texts
+    CampaignTexts[2][2][2][2][3] = "stale";
     auto file = Write("TheOstrand.vgx", CampaignShape,
                       {{C::NumberLine(0, 0, 0, 0, 0), "7"},
                        {C::NumberLine(3, 4, 5, 6, 50), "-2147483648"},
@@ -50,6 +52,8 @@ TEST_F(DataFiles, CampaignValuesLandInTheirSlots)
     EXPECT_EQ(CampaignData[35][0][0][0][1], 99);
     EXPECT_EQ(CampaignData[0][0][0][0][101], 98);
     EXPECT_EQ(CampaignTexts[34][10][10][12][0], "beyond");
+    EXPECT_EQ(CampaignData[2][2][2][2][50], 0);
+    EXPECT_TRUE(CampaignTexts[2][2][2][2][3].empty());
 }
 
 TEST_F(DataFiles, StoryValuesLandInEveryBlock)
@@ -66,11 +70,12 @@ TEST_F(DataFiles, StoryValuesLandInEveryBlock)
     EXPECT_EQ(StoryFileName, "Solomons Treasure");
     EXPECT_EQ(BackgroundStoryData[0][0][0], 3);
     EXPECT_EQ(BackgroundStoryData[100][30][100], -4);
-    TTextRow(*tables[])[ChapterStepSlots] = {BackgroundStoryTexts, BackgroundStoryTexts2, BackgroundStoryTexts3,
-                                              BackgroundStoryTexts4};
-    for (int block = 0; block < S::TextBlocks; ++block) {
-        EXPECT_EQ(tables[block][0][0][0], "first " + std::to_string(block));
-        EXPECT_EQ(tables[block][100][30][10], "last " + std::to_string(block));
+    EXPECT_EQ(BackgroundStoryTexts[0][0][0], "first 0");
+    EXPECT_EQ(BackgroundStoryTexts[100][30][10], "last 0");
+    TTableTextRow(*laterBlocks[])[ChapterStepSlots] = {BackgroundStoryTexts2, BackgroundStoryTexts3, BackgroundStoryTexts4};
+    for (int block = 1; block < S::TextBlocks; ++block) {
+        EXPECT_EQ(laterBlocks[block - 1][0][0][0], "first " + std::to_string(block));
+        EXPECT_EQ(laterBlocks[block - 1][100][30][10], "last " + std::to_string(block));
     }
     EXPECT_EQ(BackgroundStoryTexts[0][0][1], "");  // a new game takes the file's lines
 }

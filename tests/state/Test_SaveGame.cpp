@@ -67,6 +67,19 @@ void WriteBytes(const fs::path& path, const std::string& bytes)
 // Where the row `Player` starts in the file (records counted from 0).
 constexpr size_t PlayerFirstRecord = 187254;
 
+// The last number record (the date), which lies in the last piece a load reads.
+size_t LastNumberRecord()
+{
+    struct Counter final : SavedValueVisitor {
+        size_t records = 0;
+        size_t lastNumber = 0;
+        void Number(int32_t&) override { lastNumber = records++; }
+        void Text(std::string&) override { ++records; }
+    } counter;
+    VisitSavedGame(counter);
+    return counter.lastNumber;
+}
+
 class SaveGameFile : public ::testing::Test {
 protected:
     TempHome home;
@@ -144,6 +157,8 @@ TEST_F(SaveGameFile, DamagedOrForeignFilesAreRefusedAndTheGameStaysAsItWas)
         {"all zeros", std::string(SavedGameBytes, '\0')},
         {"faction below its table", withPlayerField(PlayerF::Faction, "-83")},
         {"faction above its table", withPlayerField(PlayerF::Faction, "100000000")},
+        {"last number record empty",
+         std::string(good).replace(LastNumberRecord() * RecordSize, RecordSize, std::string(RecordSize, '\0'))},
     };
 
     FillSavedStateWithVariedValues();  // the running game, which a refused file must not touch

@@ -53,7 +53,7 @@ protected:
         row[StoryStep::System] = Home;
         row[StoryStep::Location] = HomePlace;
         row[StoryStep::Answer1NextStep] = next;
-        TTextRow& texts = CampaignTexts[Home][HomePlace][Tier][step];
+        TTableTextRow& texts = CampaignTexts[Home][HomePlace][Tier][step];
         texts[StoryStep::TierText] = text;
         texts[StoryStep::TierAnswer1] = first;
         texts[StoryStep::TierAnswer2] = second;

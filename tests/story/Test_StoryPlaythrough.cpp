@@ -468,7 +468,7 @@ protected:
 
     // A tier's steps are named (0, step).
     const TDataRow& Row(int32_t r) const { return CampaignData[s][l][TaleTier][r]; }
-    const TTextRow& Texts(int32_t r) const { return CampaignTexts[s][l][TaleTier][r]; }
+    const TTableTextRow& Texts(int32_t r) const { return CampaignTexts[s][l][TaleTier][r]; }
     bool HasElse(int32_t r) const
     {
         return Row(r)[StoryStep::Condition] == TierCargoAtLeast && r < LastTierStep &&

@@ -71,7 +71,7 @@ protected:
         row[StoryStep::Trigger] = trigger;
         row[StoryStep::System] = Home;
         row[StoryStep::Location] = Place;
-        TTextRow& texts = CampaignTexts[Home][Place][Tier][1];
+        TTableTextRow& texts = CampaignTexts[Home][Place][Tier][1];
         texts[StoryStep::TierText] = "The dockers have stopped work.";
         texts[StoryStep::TierAnswer1] = "Continue";
         CampaignTexts[Home][Place][Tier][0][StoryStep::TierTitle] = TierTitle;

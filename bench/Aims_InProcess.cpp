@@ -1,0 +1,126 @@
+// The aims measured in the benchmark's own process, each beside its reference.
+#include "Aims.h"
+
+#include "combat/HeadlessCombat.h"
+#include "files/Folders.h"
+#include "platform/ScriptedEventSource.h"
+#include "shell/BoxRecorder.h"
+#include "shell/MessageBoxScreens.h"
+#include "state/DataFileLayout.h"
+#include "state/DataFiles.h"
+#include "state/NewCaptain.h"
+#include "state/SaveGame.h"
+#include "state/Variables.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Repeats = 9;
+constexpr double CampaignReadRatio = 2.0;  // times a raw read
+constexpr double LoadRatio = 1.2;          // times a raw read
+constexpr double CombatAimMs = 2.0;
+constexpr int CombatSeeds = 1000;
+constexpr double CombatShare = 0.99;
+constexpr int32_t Patton = 9;
+
+double Milliseconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The median of several runs, each after one run that warms the caches.
+double MedianMs(const std::function<void()>& work)
+{
+    work();
+    std::vector<double> times;
+    for (int i = 0; i < Repeats; ++i) times.push_back(Milliseconds(work));
+    std::nth_element(times.begin(), times.begin() + Repeats / 2, times.end());
+    return times[Repeats / 2];
+}
+
+// The physical reference: the file's bytes read into a buffer that every read reuses.
+void RawRead(const fs::path& path, std::vector<char>& buffer)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    buffer.resize(fs::file_size(path));
+    size_t done = 0;
+    while (done < buffer.size()) {
+        const ssize_t got = ::read(fd, buffer.data() + done, buffer.size() - done);
+        if (got <= 0) break;
+        done += size_t(got);
+    }
+    ::close(fd);
+}
+
+AimResult RatioAim(const std::string& figure, double aim, double measuredMs, double referenceMs)
+{
+    const double ratio = measuredMs / referenceMs;
+    return {figure, FormatAim("at most %.1f x a raw read", aim),
+            FormatAim("%.2f x (%.1f ms, raw read %.1f ms)", ratio, measuredMs, referenceMs), ratio <= aim};
+}
+
+AimResult CampaignReadAim()
+{
+    const fs::path file = ProgramFilePath(std::string(CampaignFile::Stem) + CampaignFile::Extension);
+    std::vector<char> buffer;
+    const double raw = MedianMs([&] { RawRead(file, buffer); });
+    const double read = MedianMs([&] { (void)LoadCampaignFile(file); });
+    return RatioAim("campaign file read", CampaignReadRatio, read, raw);
+}
+
+AimResult LoadAim()
+{
+    const fs::path file = fs::temp_directory_path() / "vizizide5-aims-load.vg2";
+    SaveGameToFile(file);
+    std::vector<char> buffer;
+    const double raw = MedianMs([&] { RawRead(file, buffer); });
+    const double load = MedianMs([&] { LoadGameFromFile(file); });
+    fs::remove(file);
+    return RatioAim("saved game load", LoadRatio, load, raw);
+}
+
+// Whole combats on the campaign galaxy, a new seed each, against the aim for all but the slowest.
+AimResult CombatAim()
+{
+    SetUpHeadlessCombatGalaxy();
+    PlaySoundEffects = 0;
+    HeadlessCombatSetup setup;
+    setup.enemyClass = Patton;
+    std::vector<double> times;
+    for (int seed = 1; seed <= CombatSeeds; ++seed) {
+        ReadyPlayerShipForCombat(Patton);
+        setup.seed = uint64_t(seed);
+        times.push_back(Milliseconds([&] { RunHeadlessCombat(setup); }));
+    }
+    std::sort(times.begin(), times.end());
+    const double share = times[size_t(CombatShare * CombatSeeds) - 1];
+    return {"whole combat, 99 % of seeds", FormatAim("under %.0f ms", CombatAimMs),
+            FormatAim("%.2f ms (median %.2f ms, slowest %.1f ms)", share, times[times.size() / 2], times.back()),
+            share < CombatAimMs};
+}
+
+} // namespace
+
+std::vector<AimResult> MeasureInProcessAims()
+{
+    ScriptedEventSource script;
+    BoxRecorder boxes(script);
+    CreateMessageBoxes();
+    std::vector<AimResult> aims{CampaignReadAim()};
+    if (StartNewGameHeadless({}).Ok()) aims.push_back(LoadAim());
+    aims.push_back(CombatAim());
+    return aims;
+}

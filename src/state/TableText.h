@@ -1,0 +1,35 @@
+// A text of the large story tables read from the data files. All-zero bytes are the empty text, so
+// a table of them is built by no constructor before main and costs no memory where it holds
+// nothing; a text that is set lives on the heap. It lives only in those static tables and has no
+// destructor: the end of the program walks none of them, and what they hold goes with the process.
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+class TableText {
+public:
+    constexpr TableText() = default;
+    TableText(const TableText&) = delete;
+    TableText& operator=(const TableText&) = delete;
+
+    // An empty text frees what the slot held.
+    TableText& operator=(std::string_view text);
+    TableText& operator=(const char* text) { return *this = std::string_view(text); }
+    TableText& operator=(const std::string& text) { return *this = std::string_view(text); }
+
+    bool empty() const { return text_ == nullptr; }
+    const std::string& str() const;
+    // Read like the texts of the other tables.
+    operator const std::string&() const { return str(); }
+
+    friend bool operator==(const TableText& a, std::string_view b) { return std::string_view(a.str()) == b; }
+    friend std::ostream& operator<<(std::ostream& out, const TableText& text) { return out << text.str(); }
+
+private:
+    std::string* text_ = nullptr;
+};
+
+using TTableTextRow = std::array<TableText, 12>;  // entries 1..10 carry text, as in TTextRow
