@@ -1,7 +1,9 @@
 // Every test process runs headless against the build's data folder, however it is started
-// (through ctest, or the test program run by hand), and each test starts from a fresh program.
+// (through ctest, or the test program run by hand), each test starts from a fresh program, and
+// every picture drawn as a placeholder and every text drawn that leaves its control is recorded.
 #include "support/FreshProgram.h"
 #include "support/MissingPictures.h"
+#include "support/OverflowRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@ int main(int argc, char** argv)
     setenv("VIZIZIDE_DATA", VIZIZIDE_GAMEDATA_DIR, 0);
     testing::InitGoogleTest(&argc, argv);
     RecordMissingPictures();
+    RecordTextOverflows();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramAfterEachTest);
     return RUN_ALL_TESTS();
 }

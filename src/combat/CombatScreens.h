@@ -8,8 +8,8 @@
 
 // Shows the special event a combat start rolled, if one is in force.
 void ShowCombatEventIntro();
-// What follows the set-up of every combat before its screen opens: the event's intro, the empty
-// combat hook, the scene's effects and the screen drawn.
+// What follows the set-up of every combat before its screen opens: the mission window out of the
+// fight's way, the event's intro, the empty combat hook, the scene's effects and the screen drawn.
 void PrepareCombatScreen();
 // Puts the combat screen back as a new combat needs it: bar and effect panels hidden, the
 // end-turn label enabled, no message pending.

@@ -8,6 +8,7 @@
 #include "combat/Screen_ShipCombat.h"
 #include "shell/MessageBoxes.h"
 #include "state/Variables.h"
+#include "trade/MissionStatusWindow.h"
 #include "travel/TravelScreenService.h"
 
 #include <utility>
@@ -28,6 +29,8 @@ void Announce(const EncounterAnnouncement& a)
 
 void PrepareCombatScreen()
 {
+    // The floating mission window would cover the fight and, disabled by it, keep its place.
+    HideMissionStatusWindow();
     ShowCombatEventIntro();
     EmptyCombatHook();
     ApplySceneEventEffects();

@@ -23,6 +23,7 @@ namespace {
 constexpr int ScreenWidth = 543;
 constexpr int ScreenHeight = 488;
 constexpr int SlotSize = 53;
+constexpr int BlindNameLine = 14;
 constexpr int TitleAreaHeight = 90;
 constexpr Rect PopupBounds{77, 14, 379, 461};
 constexpr Rect CloseBounds{132, 432, 276, 56};
@@ -91,6 +92,7 @@ TForm17::TForm17() : Form("Form17", ScreenWidth, ScreenHeight)
         [this](Control&) { Interface46Click(); });
     Interface46 = close.picture;
     Topic = close.caption;
+    AddEscapeControl(*Interface46);
 
     AddBlindLabels();
     AddPopup();
@@ -141,6 +143,7 @@ void TForm17::AddPopup()
         [this](Control&) { Popup_Interface2Click(); });
     Popup_Interface2 = close.picture;
     Popup_Interface2_Text = close.caption;
+    AddEscapeControl(*Popup_Interface2);
     const PictureButton choose = AddPictureButton(
         *this, popupHover_, PopupChooseButton,
         {"Popup_Interface4", "Popup_Interface4_Text", {193, 410, 170, 44}, "Choose skill",
@@ -165,9 +168,10 @@ void TForm17::AddBlindLabels()
     modeSwitch->OnClick = [this](Control&) { BlindCompatibility_Label1Click(); };
     for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot) {
         const Point at = SlotPlaces[slot];
-        add(size_t(slot + 1), {at.x - 20, at.y + SlotSize, SlotSize + 40, 14})->OnClick = [this, slot](Control&) {
-            SlotMouseDown(slot);
-        };
+        // A long skill name takes a second line rather than running past its neighbours.
+        Label* name = add(size_t(slot + 1), {at.x - 20, at.y + SlotSize, SlotSize + 40, 2 * BlindNameLine});
+        name->SetWordWrap(true);
+        name->OnClick = [this, slot](Control&) { SlotMouseDown(slot); };
     }
 }
 

@@ -259,6 +259,7 @@ TForm39::TForm39() : Form("Form39", ScreenWidth, ScreenHeight)
     AddCrewColumn();
     Tutorial.Build(*this, {MiddleColumn, 60, 240, 220}, {MiddleColumn + 40, 400}, {},
                    {.minimize = "SpeedButton4", .cancel = "SpeedButton5", .show = "SpeedButton3"});
+    Tutorial.PlaceBesideScreen();
     OnClose = [this] { Timer1->SetEnabled(false); };
 }
 

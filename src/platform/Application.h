@@ -90,6 +90,8 @@ public:
     Form* FindForm(const std::string& name) const;
     Form* TopModalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
     Form* ActiveForm() const { return activeForm_; }
+    // The control under the pointer that takes the mouse, if any.
+    Control* HoveredControl() const { return hover_; }
     // The names of the visible forms, top first, modal ones marked "(modal)".
     std::string DescribeScreen() const;
 
@@ -203,6 +205,8 @@ private:
     // The form follows the mouse until the left button is released.
     void StartDrag(Form* form, const Event& event);
     void SetHover(Control* control);
+    void Press(Control& control);
+    bool TitleBarPress(Form* form, const Event& event);
     void DispatchKey(const Event& event);
     Form* KeyboardForm() const;
     void CloseRequest();

@@ -12,6 +12,7 @@ void Application::Dispatch(const Event& event)
     case EventType::MouseMove:
     case EventType::MouseDown:
     case EventType::MouseUp:
+    case EventType::MouseWheel:
         DispatchMouse(event);
         break;
     case EventType::KeyDown:
@@ -57,10 +58,18 @@ void Application::DispatchMouse(const Event& event)
         }
         break;
     case EventType::MouseDown:
-        if (usable) MouseDown(form, target, event);
+        if (usable)
+            MouseDown(form, target, event);
+        else if (form && form->StayOnTop())
+            TitleBarPress(form, event);  // a floating window that a modal screen disabled never traps the player
         break;
     case EventType::MouseUp:
         MouseUp(target, event);
+        break;
+    case EventType::MouseWheel:
+        if (usable)
+            for (Control* c = target; c != nullptr; c = c->Parent())
+                if (c->Wheel(event.clicks)) break;
         break;
     default:
         break;
@@ -72,18 +81,7 @@ void Application::MouseDown(Form* form, Control* target, const Event& event)
     Tooltip::Instance().MousePressed();
     if (form != mainForm_) Raise(form);
     Activate(form);
-    if (!captured_ && form->Border() == FormBorder::TitleBar) {
-        Rect outer = form->ScreenRect();
-        Rect bar{outer.x, outer.y, outer.w, Form::TitleBarHeight};
-        if (bar.Contains(event.x, event.y)) {
-            if (event.button != MouseButton::Left) return;
-            if (event.x >= bar.x + bar.w - Form::TitleBarHeight)
-                form->Close();
-            else
-                StartDrag(form, event);
-            return;
-        }
-    }
+    if (!captured_ && TitleBarPress(form, event)) return;
     if (!target) {
         // The form's own surface, where no control lies, moves a form that asks for it.
         if (!captured_ && form->DragBySurface() && event.button == MouseButton::Left) StartDrag(form, event);
@@ -112,6 +110,21 @@ void Application::MouseDown(Form* form, Control* target, const Event& event)
     }
     if (target->OnMouseDown) target->OnMouseDown(*target, event.button, x, y);
     dispatching_ = nullptr;
+}
+
+// A press on the title bar: its close box closes the form, the rest of it moves the form.
+bool Application::TitleBarPress(Form* form, const Event& event)
+{
+    if (form->Border() != FormBorder::TitleBar) return false;
+    Rect outer = form->ScreenRect();
+    Rect bar{outer.x, outer.y, outer.w, Form::TitleBarHeight};
+    if (!bar.Contains(event.x, event.y)) return false;
+    if (event.button != MouseButton::Left) return true;
+    if (event.x >= bar.x + bar.w - Form::TitleBarHeight)
+        form->Close();
+    else
+        StartDrag(form, event);
+    return true;
 }
 
 void Application::StartDrag(Form* form, const Event& event)
@@ -168,12 +181,27 @@ void Application::DispatchKey(const Event& event)
     if (form->OnKeyDown) form->OnKeyDown(key, event.shift);
     // The form's handler may have closed or refocused; look again.
     focused = Registered(form) ? form->FocusedControl() : nullptr;
-    if (key == 0 || !focused || !focused->Showing() || !focused->Enabled()) return;
-    if (focused->OnKeyDown) {
-        focused->OnKeyDown(*focused, key, event.shift);
-        if (key == 0 || !Registered(form) || form->FocusedControl() != focused) return;
+    if (key != 0 && focused && focused->Showing() && focused->Enabled()) {
+        if (focused->OnKeyDown) {
+            focused->OnKeyDown(*focused, key, event.shift);
+            if (!Registered(form) || form->FocusedControl() != focused) return;
+        }
+        if (key != 0) focused->KeyDown(key, event.shift);
     }
-    focused->KeyDown(key, event.shift);
+    if (key != 0 && event.shift == ShiftNone && Registered(form))
+        if (Control* control = form->KeyControl(key)) Press(*control);
+}
+
+// A key that stands for a control acts as a click on it, or as a press for the controls that
+// answer the press.
+void Application::Press(Control& control)
+{
+    dispatching_ = &control;
+    if (control.OnClick)
+        control.OnClick(control);
+    else if (control.OnMouseDown)
+        control.OnMouseDown(control, MouseButton::Left, 0, 0);
+    dispatching_ = nullptr;
 }
 
 void Application::CloseRequest()

@@ -1,12 +1,15 @@
 #include "platform/Button.h"
 
 #include "platform/Canvas.h"
+#include "platform/TextFit.h"
 #include "platform/TextLayout.h"
 
 namespace {
 const Color Light = Colors::White;
 const Color Shadow{105, 105, 105};
 const Color Outline{40, 40, 40};
+// Room kept between the caption and the button's bevel.
+constexpr int CaptionMargin = 2;
 } // namespace
 
 Button::Button(Form& owner, std::string name) : TextControl(owner, std::move(name), Colors::Black, Colors::Silver) {}
@@ -26,5 +29,8 @@ void Button::Paint(Canvas& canvas, const Rect& screen)
     canvas.FillRect({inner.x, inner.y, 1, inner.h}, Light);
     canvas.FillRect({inner.x, inner.y + inner.h - 1, inner.w, 1}, Shadow);
     canvas.FillRect({inner.x + inner.w - 1, inner.y, 1, inner.h}, Shadow);
-    canvas.DrawText(DisplayCaption(caption_), inner, TextColor(), PixelSize(), TextAlign::Centre, FontStyles());
+    const std::string shown = DisplayCaption(caption_);
+    const FittedText fitted = FitLine(shown, inner.w - 2 * CaptionMargin, PixelSize(), FontStyles());
+    if (!fitted.fits) ReportTextOverflow(*this, caption_);
+    canvas.DrawText(shown, inner, TextColor(), fitted.pixelSize, TextAlign::Centre, fitted.style);
 }

@@ -94,6 +94,11 @@ void Control::KeyDown(int&, unsigned) {}
 
 void Control::TextInput(const std::string&) {}
 
+bool Control::Wheel(int)
+{
+    return false;
+}
+
 void Control::MousePressed(MouseButton, int, int) {}
 
 void Control::Paint(Canvas&, const Rect&) {}

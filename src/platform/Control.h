@@ -52,6 +52,10 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
+    // A control that only shows something (a pointer laid over others) lets the mouse through to
+    // what lies beneath it.
+    bool PassesMouse() const { return passesMouse_; }
+    void SetPassesMouse(bool on) { passesMouse_ = on; }
 
     // Z-order among the siblings: later ones lie above earlier ones.
     void BringToFront();
@@ -73,6 +77,9 @@ public:
     // The control's own answer to a press (a list box selects the row), before OnDblClick and
     // OnMouseDown; x and y are relative to the control.
     virtual void MousePressed(MouseButton button, int x, int y);
+    // A turn of the mouse wheel over the control, `notches` positive upwards; true when the
+    // control scrolled, else the wheel goes on to the panel it lies in.
+    virtual bool Wheel(int notches);
 
     // Draws the control at its place on the desktop; children are drawn afterwards by the form.
     virtual void Paint(Canvas& canvas, const Rect& screen);
@@ -88,6 +95,7 @@ private:
     Rect bounds_;
     bool visible_ = true;
     bool enabled_ = true;
+    bool passesMouse_ = false;
 
     std::vector<Control*>& Siblings();
 };

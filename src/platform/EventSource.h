@@ -11,6 +11,7 @@ enum class EventType {
     MouseMove,
     MouseDown,
     MouseUp,
+    MouseWheel,  // `clicks` notches, positive away from the player (up)
     KeyDown,
     TextInput,
     CloseRequest,  // the window manager's close box, Alt+F4
@@ -23,7 +24,7 @@ struct Event {
     int x = 0;
     int y = 0;
     MouseButton button = MouseButton::Left;
-    int clicks = 1;  // 2 on the second press of a double click
+    int clicks = 1;  // 2 on the second press of a double click; the notches of a wheel turn
     int key = 0;
     unsigned shift = ShiftNone;
     std::string text;

@@ -10,6 +10,7 @@
 #include "platform/Memo.h"
 #include "platform/Panel.h"
 #include "platform/Shape.h"
+#include "platform/TextFit.h"
 #include "platform/Timer.h"
 
 #include <stdexcept>
@@ -19,6 +20,8 @@ const Color TitleBarColor{24, 40, 72};
 const Color TitleTextColor = Colors::White;
 const Color FrameColor{90, 100, 120};
 constexpr int TitleTextSize = 13;
+// How the overflow report names a form's title bar.
+constexpr const char* TitleControlName = "(title bar)";
 
 const Control* FindIn(const std::vector<Control*>& controls, const std::string& name)
 {
@@ -42,7 +45,7 @@ Control* HitIn(const std::vector<Control*>& controls, int x, int y, const Rect& 
 {
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         Control* c = *it;
-        if (!c->Visible() || !c->Enabled()) continue;
+        if (!c->Visible() || !c->Enabled() || c->PassesMouse()) continue;
         Rect r = c->ScreenRect().Intersect(clip);
         if (!r.Contains(x, y)) continue;
         if (Control* inner = HitIn(c->Children(), x, y, r)) return inner;
@@ -159,10 +162,12 @@ void Form::SetPosition(int left, int top)
     Invalidate();
 }
 
+// A shown form without a position of its own stays centred as it grows or shrinks.
 void Form::SetClientSize(int width, int height)
 {
     clientWidth_ = width;
     clientHeight_ = height;
+    if (visible_ && !positioned_) CentreOnDesktop();
     Invalidate();
 }
 
@@ -270,6 +275,17 @@ void Form::SetFocus(Control* control)
     Invalidate();
 }
 
+Control* Form::KeyControl(int key) const
+{
+    const std::vector<Control*>* controls = key == Keys::Escape ? &escapeControls_
+                                            : key == Keys::Return ? &enterControls_
+                                                                  : nullptr;
+    if (!controls) return nullptr;
+    for (auto it = controls->rbegin(); it != controls->rend(); ++it)
+        if ((*it)->Showing() && (*it)->Enabled()) return *it;
+    return nullptr;
+}
+
 Control* Form::ControlAt(int x, int y) const
 {
     Rect client = ClientScreenRect();
@@ -285,8 +301,10 @@ void Form::Paint(Canvas& canvas) const
     if (border_ == FormBorder::TitleBar) {
         Rect bar{outer.x, outer.y, outer.w, TitleBarHeight};
         canvas.FillRect(bar, TitleBarColor);
-        canvas.DrawText(caption_, {bar.x + 6, bar.y, bar.w - TitleBarHeight - 6, bar.h}, TitleTextColor,
-                        TitleTextSize, TextAlign::Left);
+        const Rect title{bar.x + 6, bar.y, bar.w - TitleBarHeight - 6, bar.h};
+        const FittedText fitted = FitLine(caption_, title.w, TitleTextSize, FontNormal);
+        if (!fitted.fits) ReportTextOverflow(Name, TitleControlName, caption_);
+        canvas.DrawText(caption_, title, TitleTextColor, fitted.pixelSize, TextAlign::Left);
         Rect closeBox{bar.x + bar.w - TitleBarHeight, bar.y, TitleBarHeight, TitleBarHeight};
         canvas.DrawText("x", closeBox, TitleTextColor, TitleTextSize, TextAlign::Centre);
         canvas.FrameRect(outer, FrameColor);

@@ -101,6 +101,15 @@ public:
     void Close();
     bool CloseMarked() const { return closeMarked_; }
 
+    // The desktop's keys: Escape presses the form's close, back or cancel control, Enter its
+    // confirming one, as a click on it would, when the form and the control under focus leave the
+    // key alone. Of several, the one added last that is showing and enabled (a pop-up's own close
+    // before the screen's).
+    void AddEscapeControl(Control& control) { escapeControls_.push_back(&control); }
+    void AddEnterControl(Control& control) { enterControls_.push_back(&control); }
+    // The control that a key presses now, or nullptr.
+    Control* KeyControl(int key) const;
+
     // Where the keyboard goes inside the form.
     Control* FocusedControl() const { return focused_; }
     void SetFocus(Control* control);
@@ -115,7 +124,7 @@ public:
     std::function<void(int& key, unsigned shift)> OnKeyDown;
     std::function<void(int id, intptr_t param)> OnMessage;  // messages sent with PostMessage
 
-    // The topmost control at a desktop point that takes the mouse (visible and enabled).
+    // The topmost control at a desktop point that takes the mouse (visible, enabled and not passing it on).
     Control* ControlAt(int x, int y) const;
     void Paint(Canvas& canvas) const;
 
@@ -127,6 +136,8 @@ private:
     std::vector<Control*> rootControls_;
     std::vector<std::unique_ptr<Timer>> timers_;
     Control* focused_ = nullptr;
+    std::vector<Control*> escapeControls_;
+    std::vector<Control*> enterControls_;
 
     std::string caption_;
     int left_ = 0;

@@ -69,4 +69,5 @@ inline constexpr int Down = 0x28;
 inline constexpr int Delete = 0x2E;
 inline constexpr int F1 = 0x70;
 inline constexpr int F4 = 0x73;
+inline constexpr int F11 = 0x7A;
 } // namespace Keys

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+namespace {
+constexpr Color ShadowColor{16, 16, 24};
+constexpr int ShadowOffset = 1;
+} // namespace
+
 Label::Label(Form& owner, std::string name) : TextControl(owner, std::move(name), Colors::Black) {}
 
 void Label::SetCaption(const std::string& caption)
@@ -31,6 +36,12 @@ void Label::SetLayout(VerticalAlign layout)
     Invalidate();
 }
 
+void Label::SetShadowed(bool on)
+{
+    shadowed_ = on;
+    Invalidate();
+}
+
 void Label::SetWordWrap(bool on)
 {
     wordWrap_ = on;
@@ -53,10 +64,26 @@ const std::vector<std::string>& Label::Lines()
     return lines_;
 }
 
+const FittedText& Label::Fitted()
+{
+    if (fittedFor_.w != Width() || fittedFor_.h != Height()) {
+        const std::string shown = DisplayCaption(caption_);
+        if (autoSize_)
+            fitted_ = {PixelSize(), FontStyles(), Lines(), true};
+        else if (wordWrap_)
+            fitted_ = FitWrapped(shown, Width(), Height(), PixelSize(), FontStyles());
+        else
+            fitted_ = FitLines(SplitLines(shown), Width(), Height(), PixelSize(), FontStyles());
+        fittedFor_ = Bounds();
+    }
+    return fitted_;
+}
+
 // The text or its font changed: lay out again, and fit the bounds when sized automatically.
 void Label::FontChanged()
 {
     linesWidth_ = -1;
+    fittedFor_.w = -1;
     if (autoSize_) {
         Rect r = Bounds();
         if (!wordWrap_) {
@@ -74,14 +101,19 @@ void Label::FontChanged()
 void Label::Paint(Canvas& canvas, const Rect& screen)
 {
     if (!transparent_) canvas.FillRect(screen, BackColor());
-    const std::vector<std::string>& lines = Lines();
-    int lineHeight = LineHeight();
+    const FittedText& fitted = Fitted();
+    if (!fitted.fits && !screen.Empty()) ReportTextOverflow(*this, caption_);
+    const std::vector<std::string>& lines = fitted.lines;
+    int lineHeight = MeasureText("", fitted.pixelSize, fitted.style).height;
     int textHeight = int(lines.size()) * lineHeight;
     int y = screen.y;
     if (layout_ == VerticalAlign::Centre) y += (screen.h - textHeight) / 2;
     if (layout_ == VerticalAlign::Bottom) y += screen.h - textHeight;
     for (const std::string& line : lines) {
-        canvas.DrawText(line, {screen.x, y, screen.w, lineHeight}, TextColor(), PixelSize(), alignment_, FontStyles());
+        if (shadowed_)
+            canvas.DrawText(line, {screen.x + ShadowOffset, y + ShadowOffset, screen.w, lineHeight}, ShadowColor,
+                            fitted.pixelSize, alignment_, fitted.style);
+        canvas.DrawText(line, {screen.x, y, screen.w, lineHeight}, TextColor(), fitted.pixelSize, alignment_, fitted.style);
         y += lineHeight;
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/TextFit.h"
 #include "platform/TextControl.h"
 
 #include <string>
@@ -25,6 +26,9 @@ public:
     void SetAlignment(TextAlign align);
     VerticalAlign Layout() const { return layout_; }
     void SetLayout(VerticalAlign layout);
+    // A dark edge under and right of the glyphs keeps light text readable on a light picture.
+    bool Shadowed() const { return shadowed_; }
+    void SetShadowed(bool on);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool on);
     // Off by default, as the layouts give each label its box. When on, the label takes the height
@@ -32,8 +36,11 @@ public:
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on);
 
-    // The lines as they are drawn at the label's present width.
+    // The lines at the label's font size and present width.
     const std::vector<std::string>& Lines();
+    // The lines and size the label is drawn in: made smaller, down to a floor, when the text does
+    // not fit the box at the font's size.
+    const FittedText& Fitted();
 
     void Paint(Canvas& canvas, const Rect& screen) override;
 
@@ -46,8 +53,11 @@ private:
     TextAlign alignment_ = TextAlign::Left;
     VerticalAlign layout_ = VerticalAlign::Top;
     bool wordWrap_ = false;
+    bool shadowed_ = false;
     bool autoSize_ = false;
 
     std::vector<std::string> lines_;
     int linesWidth_ = -1;  // the width the lines were laid out for; -1 when they must be laid out again
+    FittedText fitted_;
+    Rect fittedFor_{-1, -1, -1, -1};  // the box the fitted lines were laid out for; w -1: lay out again
 };

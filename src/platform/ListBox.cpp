@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Form.h"
+#include "platform/TextFit.h"
 
 #include <algorithm>
 
@@ -88,6 +89,13 @@ void ListBox::MousePressed(MouseButton button, int x, int y)
     if (row >= 0) SetItemIndex(row);
 }
 
+bool ListBox::Wheel(int notches)
+{
+    if (!Scroll().Wheel(notches)) return false;
+    Invalidate();
+    return true;
+}
+
 void ListBox::KeyDown(int& key, unsigned)
 {
     if (items_.empty()) return;
@@ -123,8 +131,10 @@ void ListBox::Paint(Canvas& canvas, const Rect& screen)
             canvas.FillRect(r, SelectedFace);
             if (Enabled()) color = SelectedText;
         }
-        canvas.DrawText(items_[size_t(row)], {r.x + 2, r.y, r.w - 2, r.h}, color, PixelSize(), TextAlign::Left,
-                        FontStyles());
+        const FittedText fitted = FitLine(items_[size_t(row)], r.w - 2, PixelSize(), FontStyles());
+        if (!fitted.fits) ReportTextOverflow(*this, items_[size_t(row)]);
+        canvas.DrawText(items_[size_t(row)], {r.x + 2, r.y, r.w - 2, r.h}, color, fitted.pixelSize, TextAlign::Left,
+                        fitted.style);
         y += ItemHeight();
     }
     if (ShowsScrollBar())

@@ -34,6 +34,7 @@ public:
     bool CanFocus() const override { return true; }
     void KeyDown(int& key, unsigned shift) override;
     void MousePressed(MouseButton button, int x, int y) override;
+    bool Wheel(int notches) override;
     void Paint(Canvas& canvas, const Rect& screen) override;
 
 private:

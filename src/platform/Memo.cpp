@@ -87,6 +87,13 @@ void Memo::SetTopLine(int line)
     Invalidate();
 }
 
+bool Memo::Wheel(int notches)
+{
+    if (!Scroll().Wheel(notches)) return false;
+    Invalidate();
+    return true;
+}
+
 void Memo::KeyDown(int& key, unsigned)
 {
     ScrollBar& scroll = Scroll();

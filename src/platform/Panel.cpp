@@ -1,6 +1,8 @@
 #include "platform/Panel.h"
 
 #include "platform/Canvas.h"
+#include "platform/Font.h"
+#include "platform/TextFit.h"
 
 namespace {
 const Color BevelLight{200, 200, 200};
@@ -43,5 +45,8 @@ void Panel::Paint(Canvas& canvas, const Rect& screen)
         canvas.FillRect({screen.x, screen.y + screen.h - 1, screen.w, 1}, BevelShadow);
         canvas.FillRect({screen.x + screen.w - 1, screen.y, 1, screen.h}, BevelShadow);
     }
-    canvas.DrawText(caption_, screen, captionColor_, CaptionSize, TextAlign::Centre);
+    if (caption_.empty()) return;
+    const FittedText fitted = FitLine(caption_, screen.w, CaptionSize, FontNormal);
+    if (!fitted.fits) ReportTextOverflow(*this, caption_);
+    canvas.DrawText(caption_, screen, captionColor_, fitted.pixelSize, TextAlign::Centre);
 }

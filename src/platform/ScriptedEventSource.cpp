@@ -134,6 +134,14 @@ ScriptedEventSource& ScriptedEventSource::MoveTo(Control& control)
     return OnControl(control, &ScriptedEventSource::MoveGesture);
 }
 
+ScriptedEventSource& ScriptedEventSource::WheelAt(int x, int y, int notches)
+{
+    return Add([=, this] {
+        Mouse(EventType::MouseMove, x, y);
+        Mouse(EventType::MouseWheel, x, y, MouseButton::Left, notches);
+    });
+}
+
 ScriptedEventSource& ScriptedEventSource::ClickAt(int x, int y, MouseButton button)
 {
     return Add([=, this] {

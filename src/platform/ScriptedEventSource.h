@@ -47,6 +47,8 @@ public:
     ScriptedEventSource& ClickAt(int x, int y, MouseButton button = MouseButton::Left);
     ScriptedEventSource& DoubleClickAt(int x, int y);
     ScriptedEventSource& MoveToPoint(int x, int y);
+    // The mouse wheel turned at a point, `notches` positive upwards.
+    ScriptedEventSource& WheelAt(int x, int y, int notches);
     ScriptedEventSource& Press(int x, int y, MouseButton button = MouseButton::Left);
     ScriptedEventSource& Release(int x, int y, MouseButton button = MouseButton::Left);
     ScriptedEventSource& Type(const std::string& text);

@@ -49,3 +49,10 @@ void ScrollBar::Draw(Canvas& canvas, const Rect& track) const
     Thumb(track.h, top, height);
     canvas.FillRect({track.x + 2, track.y + top + 1, track.w - 4, height - 2}, ThumbFace);
 }
+
+bool ScrollBar::Wheel(int notches)
+{
+    const int before = first;
+    ScrollTo(first - notches * WheelRows);
+    return first != before;
+}

@@ -8,6 +8,8 @@ class Canvas;
 
 struct ScrollBar {
     static constexpr int Width = 14;
+    // Rows a notch of the mouse wheel scrolls.
+    static constexpr int WheelRows = 3;
 
     int first = 0;    // the first row in view
     int visible = 1;  // how many rows fit
@@ -17,6 +19,8 @@ struct ScrollBar {
     // `row` moved into view with as little scrolling as possible.
     void Reveal(int row);
     void ScrollTo(int row);
+    // Turns the mouse wheel by `notches` (positive upwards); true when the view moved.
+    bool Wheel(int notches);
     // Handles a press at height y inside a track of that height; true when the view moved.
     bool Press(int y, int trackHeight);
     void Draw(Canvas& canvas, const Rect& track) const;

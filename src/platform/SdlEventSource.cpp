@@ -169,6 +169,18 @@ Point Display::ToDesktop(int x, int y) const
     return Application::Instance().WindowToDesktop(out, px, py);
 }
 
+void Display::ToggleFullScreen()
+{
+    const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Present();
+}
+
+bool IsFullScreenToggle(int key, unsigned shift)
+{
+    return (key == Keys::F11 && shift == ShiftNone) || (key == Keys::Return && shift == ShiftAlt);
+}
+
 std::string Display::Driver() const
 {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -234,10 +246,24 @@ bool SdlEventSource::Next(Event& event, std::optional<uint64_t> deadline)
         event.shift = Shift(SDL_GetModState());
         return true;
     }
+    case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const Point p = display_.ToDesktop(x, y);
+        event.type = EventType::MouseWheel;
+        event.x = p.x;
+        event.y = p.y;
+        event.clicks = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        return event.clicks != 0;
+    }
     case SDL_KEYDOWN:
         event.type = EventType::KeyDown;
         event.key = KeyCode(e.key.keysym.sym);
         event.shift = Shift(e.key.keysym.mod);
+        if (IsFullScreenToggle(event.key, event.shift)) {
+            if (e.key.repeat == 0) display_.ToggleFullScreen();
+            return false;
+        }
         return event.key != 0;
     case SDL_TEXTINPUT:
         event.type = EventType::TextInput;

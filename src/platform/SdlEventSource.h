@@ -20,6 +20,8 @@ public:
     Point ToDesktop(int x, int y) const;
     // The window system's driver that shows the window ("x11", "wayland", ...).
     std::string Driver() const;
+    // Full screen (the desktop's size, no frame) or back to a window.
+    void ToggleFullScreen();
 
     struct Impl;
 
@@ -27,6 +29,9 @@ private:
     explicit Display(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
+
+// The desktop's keys that switch between full screen and a window: F11 and Alt+Enter.
+bool IsFullScreenToggle(int key, unsigned shift);
 
 class SdlEventSource : public EventSource {
 public:

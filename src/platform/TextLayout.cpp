@@ -22,7 +22,7 @@ std::string FittingHead(const std::string& word, int width, int pixelSize, unsig
 }
 
 void WrapParagraph(const std::string& paragraph, int width, int pixelSize, unsigned style,
-                   std::vector<std::string>& lines)
+                   std::vector<std::string>& lines, bool& brokeWord)
 {
     std::string line;
     bool lineStarted = false;
@@ -42,6 +42,7 @@ void WrapParagraph(const std::string& paragraph, int width, int pixelSize, unsig
         }
         // The word begins a line; one wider than the whole line is broken.
         while (!word.empty() && !Fits(word, width, pixelSize, style)) {
+            brokeWord = true;
             std::string head = FittingHead(word, width, pixelSize, style);
             lines.push_back(head);
             word.erase(0, head.size());
@@ -82,10 +83,13 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-std::vector<std::string> WrapText(const std::string& text, int width, int pixelSize, unsigned style)
+std::vector<std::string> WrapText(const std::string& text, int width, int pixelSize, unsigned style, bool* brokeWord)
 {
     std::vector<std::string> lines;
-    for (const std::string& paragraph : SplitLines(text)) WrapParagraph(paragraph, std::max(width, 1), pixelSize, style, lines);
+    bool broke = false;
+    for (const std::string& paragraph : SplitLines(text))
+        WrapParagraph(paragraph, std::max(width, 1), pixelSize, style, lines, broke);
+    if (brokeWord) *brokeWord = broke;
     return lines;
 }
 

@@ -11,8 +11,10 @@ std::string DisplayCaption(const std::string& caption);
 std::vector<std::string> SplitLines(const std::string& text);
 
 // Breaks text into lines no wider than `width` pixels in the interface font: at spaces, and inside
-// a word only when the word alone is wider than the line. Explicit line breaks are kept.
-std::vector<std::string> WrapText(const std::string& text, int width, int pixelSize, unsigned style);
+// a word only when the word alone is wider than the line (then `brokeWord`, if given, is set).
+// Explicit line breaks are kept.
+std::vector<std::string> WrapText(const std::string& text, int width, int pixelSize, unsigned style,
+                                  bool* brokeWord = nullptr);
 
 // The pixel size of a font given in points, as the screens give it (96 pixels per inch).
 int PointsToPixels(int points);

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/Font.h"
+#include "platform/TextLayout.h"
 
 #include <algorithm>
 
@@ -13,6 +14,8 @@ const Color Frame{0, 0, 0};
 constexpr int HintTextSize = 12;
 constexpr int Padding = 4;
 constexpr int BelowMouse = 20;
+// A long hint is wrapped into lines no wider than this, so it stays whole on the desktop.
+constexpr int WidestHint = 480;
 
 std::string ShortHint(const std::string& hint)
 {
@@ -67,8 +70,11 @@ void Tooltip::Tick()
         return;
     }
     const Application& app = Application::Instance();
-    TextSize size = MeasureText(text_, HintTextSize);
-    bounds_ = {mouse_.x, mouse_.y + BelowMouse, size.width + 2 * Padding, size.height + 2 * Padding};
+    lines_ = WrapText(text_, std::min(WidestHint, app.DesktopWidth() - 2 * Padding), HintTextSize, FontNormal);
+    int width = 0;
+    for (const std::string& line : lines_) width = std::max(width, MeasureText(line, HintTextSize).width);
+    const int lineHeight = MeasureText("", HintTextSize).height;
+    bounds_ = {mouse_.x, mouse_.y + BelowMouse, width + 2 * Padding, int(lines_.size()) * lineHeight + 2 * Padding};
     bounds_.x = std::max(0, std::min(bounds_.x, app.DesktopWidth() - bounds_.w));
     if (bounds_.y + bounds_.h > app.DesktopHeight()) bounds_.y = mouse_.y - bounds_.h - 2;
     shown_ = true;
@@ -95,6 +101,10 @@ void Tooltip::Paint(Canvas& canvas) const
     canvas.ClearClip();
     canvas.FillRect(bounds_, Face);
     canvas.FrameRect(bounds_, Frame);
-    canvas.DrawText(text_, {bounds_.x + Padding, bounds_.y, bounds_.w - Padding, bounds_.h}, Frame, HintTextSize,
-                    TextAlign::Left);
+    const int lineHeight = MeasureText("", HintTextSize).height;
+    int y = bounds_.y + Padding;
+    for (const std::string& line : lines_) {
+        canvas.DrawText(line, {bounds_.x + Padding, y, bounds_.w - Padding, lineHeight}, Frame, HintTextSize, TextAlign::Left);
+        y += lineHeight;
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/Timer.h"
 
 #include <string>
+#include <vector>
 
 class Canvas;
 class Control;
@@ -37,6 +38,7 @@ private:
     Point mouse_;
     bool shown_ = false;
     std::string text_;
+    std::vector<std::string> lines_;
     Rect bounds_;
 
     Tooltip();

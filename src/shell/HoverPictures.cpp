@@ -2,12 +2,11 @@
 
 #include "platform/Application.h"
 #include "platform/Image.h"
-#include "shell/MessageBoxBase.h"
 
 void HoverPictures::Add(int number, Image* picture, PictureFor pictureFor)
 {
     buttons_[number] = {picture, std::move(pictureFor)};
-    ResetWhenCovered(*picture);
+    ResetWhenLeft(*picture, number);
 }
 
 HoverPictures::PictureFor HoverPictures::Pair(const std::string& normal, const std::string& lit)
@@ -32,14 +31,16 @@ void HoverPictures::Bind(int number, Control& control, std::function<void(Contro
         else
             Hover(number);
     };
-    ResetWhenCovered(control);
+    ResetWhenLeft(control, number);
 }
 
-// A box opened over the screen takes the pointer off its buttons: no button stays lit under it.
-void HoverPictures::ResetWhenCovered(Control& control)
+// A button's picture and caption are one button: moving between them keeps it lit.
+void HoverPictures::ResetWhenLeft(Control& control, int number)
 {
-    control.OnMouseLeave = [this](Control&) {
-        if (dynamic_cast<const MessageBoxForm*>(Application::Instance().TopModalForm())) Reset();
+    numbers_[&control] = number;
+    control.OnMouseLeave = [this, number](Control&) {
+        const auto now = numbers_.find(Application::Instance().HoveredControl());
+        if (now == numbers_.end() || now->second != number) Reset();
     };
 }
 

@@ -1,8 +1,7 @@
 // Picture buttons that show another picture while the mouse is over them. The number of the lit
-// button (0 for none) lives in a state the screen owns, so it can outlive a closed screen. Leaving a
-// button changes nothing: the screens lay areas around their buttons that call Reset, or keep the
-// highlight until another button is pointed at. Only a message box opening over the screen puts it out;
-// another screen opened over it leaves it lit until the screen is back.
+// button (0 for none) lives in a state the screen owns, so it can outlive a closed screen. The pointer
+// leaving a button for anything but the same button's other control puts it out, as does a screen or
+// box opened over it.
 #pragma once
 
 #include <cstdint>
@@ -55,8 +54,9 @@ private:
     };
     int32_t* state_;
     std::map<int, Button> buttons_;
+    std::map<const Control*, int> numbers_;  // the button each bound control acts as
     std::function<void(int)> route_;
 
     void Show(int number, bool lit) const;
-    void ResetWhenCovered(Control& control);
+    void ResetWhenLeft(Control& control, int number);
 };

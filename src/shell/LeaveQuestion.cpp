@@ -12,8 +12,6 @@ TFMessage4* LeaveBox = nullptr;
 bool AskToLeave()
 {
     Message4Answer = 0;
-    LeaveBox->Topic->SetCaption("Leave Vizizide 5?");
-    LeaveBox->LabelText->SetCaption("Do you really want to leave the program? A game in progress is not saved.");
     LeaveBox->ShowModal();
     return Message4Answer == 1;
 }
@@ -33,5 +31,8 @@ void InstallLeaveQuestion()
     Application& app = Application::Instance();
     app.CreateScreen(LeaveBox);
     LeaveBox->Name = "FLeaveQuestion";
+    // The question never changes: the box carries it from the start, as every picture of it shows.
+    LeaveBox->Topic->SetCaption("Leave Vizizide 5?");
+    LeaveBox->LabelText->SetCaption("Do you really want to leave the program? A game in progress is not saved.");
     app.OnCloseRequest = TakeCloseRequest;
 }

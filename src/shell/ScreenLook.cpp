@@ -24,6 +24,7 @@ Label* AddButtonCaption(Form& form, const std::string& name, const Rect& bounds,
     Label* label = AddScreenText(form, name, bounds, caption, ScreenLook::CaptionPoints, FontBold,
                                  ScreenLook::CaptionColor, TextAlign::Centre, parent);
     label->SetLayout(VerticalAlign::Centre);
+    label->SetShadowed(true);
     return label;
 }
 

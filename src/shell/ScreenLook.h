@@ -43,6 +43,7 @@ Label* AddScreenText(Form& form, const std::string& name, const Rect& bounds, co
 // screen's title centred on it in the label `titleName`. Returns the picture.
 Image* AddScreenHeader(Form& form, const std::string& picture, int height, const std::string& titleName,
                        const std::string& title);
-// The caption on a picture button: white, bold, centred both ways over the picture.
+// The caption on a picture button: white, bold, with a dark shadow that keeps it readable on a lit
+// face, centred both ways over the picture.
 Label* AddButtonCaption(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
                         Control* parent = nullptr);

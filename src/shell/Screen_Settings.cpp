@@ -111,6 +111,7 @@ TForm29::TForm29() : Form("Form29", ScreenWidth, ScreenHeight)
         [this](Control& sender) { SpeedButton3Click(sender); });
     Interface17 = close.picture;
     Label17 = close.caption;
+    AddEscapeControl(*Interface17);
 }
 
 void TForm29::AddLayoutPicture(const char* name, const char* picture, const Rect& bounds, const char* heading)

@@ -183,6 +183,7 @@ void TForm1::AddTutorialHint()
     SpeedButton6 = Add<Button>("SpeedButton6", {41, 176, 150, 24}, panel);
     SpeedButton6->SetCaption("Close this message");
     SpeedButton6->OnClick = [this](Control& c) { SpeedButton6Click(c); };
+    AddEscapeControl(*SpeedButton6);
 }
 
 void TForm1::ResetStartMenuHighlight()

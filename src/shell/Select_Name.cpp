@@ -122,6 +122,7 @@ TForm5::TForm5() : Form("Form5", ScreenWidth, ScreenHeight)
                            "Next", "psp_09", &TForm5::Interface9Click);
     Interface11 = AddButton(ContinueButton, "Interface11", "Label2", ContinueBounds, "Continue", "psp_11",
                             &TForm5::SpeedButton5Click);
+    AddEnterControl(*Interface11);
     Label5 = static_cast<Label*>(FindControl("Label5"));
     Label1 = static_cast<Label*>(FindControl("Label1"));
     Label2 = static_cast<Label*>(FindControl("Label2"));
@@ -130,6 +131,7 @@ TForm5::TForm5() : Form("Form5", ScreenWidth, ScreenHeight)
                    {"On this screen you can enter your name and choose a portrait, which will symbolize you in the "
                     "game. Click on \"Previous\" and \"Next\" until you have found the picture of your choice.",
                     "Enter your name, choose a portrait and afterwards click on \"Continue\"."});
+    Tutorial.PlaceBesideScreen();
 }
 
 Image* TForm5::AddButton(int number, const char* picture, const char* label, const Rect& bounds, const char* caption,

@@ -159,6 +159,7 @@ TForm11::TForm11() : Form("Form11", ScreenWidth, ScreenHeight)
                    {"On this screen you can choose your faction. There are different factions available in the game. "
                     "Each has it´s own unique advantages and starting conditions.",
                     "Choose an available faction by clicking on a flag and on \"Continue\"."});
+    Tutorial.PlaceBesideScreen();
 }
 
 Image* TForm11::AddFlag(int32_t faction, const char* name, const char* picture)

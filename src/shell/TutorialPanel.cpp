@@ -1,6 +1,7 @@
 #include "shell/TutorialPanel.h"
 
 #include "audio/Sound.h"
+#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
@@ -65,6 +66,7 @@ void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, con
     TutorialMessage_Panel = panel;
     TutorialMessage_Panel_Minimized = twin;
     built_ = bounds;
+    minimizedAt_ = minimizedAt;
     minimize_ = minimize;
     cancel_ = cancel;
     Arrange(bounds.h);
@@ -84,17 +86,53 @@ void TutorialPanel::Arrange(int height)
     cancel_->SetTop(buttonTop);
 }
 
+void TutorialPanel::PlaceBesideScreen()
+{
+    screenWidth_ = TutorialMessage_Panel->Owner().ClientWidth();
+}
+
+Rect TutorialPanel::Home() const
+{
+    const Form& form = TutorialMessage_Panel->Owner();
+    if (screenWidth_ > 0 && form.ClientWidth() > screenWidth_) return {screenWidth_ + Margin, Margin, built_.w, built_.h};
+    return built_;
+}
+
+void TutorialPanel::Widen()
+{
+    Form& form = TutorialMessage_Panel->Owner();
+    const int wide = screenWidth_ + built_.w + 2 * Margin;
+    if (screenWidth_ == 0 || form.ClientWidth() == wide || wide > Application::Instance().DesktopWidth()) return;
+    form.SetClientSize(wide, form.ClientHeight());
+    const Rect home = Home();
+    TutorialMessage_Panel->SetBounds(home);
+    TutorialMessage_Panel_Minimized->SetLeft(home.x);
+    TutorialMessage_Panel_Minimized->SetTop(home.y);
+}
+
+void TutorialPanel::Narrow()
+{
+    Form& form = TutorialMessage_Panel->Owner();
+    if (screenWidth_ == 0 || form.ClientWidth() == screenWidth_) return;
+    form.SetClientSize(screenWidth_, form.ClientHeight());
+    TutorialMessage_Panel->SetBounds(built_);
+    TutorialMessage_Panel_Minimized->SetLeft(minimizedAt_.x);
+    TutorialMessage_Panel_Minimized->SetTop(minimizedAt_.y);
+}
+
 void TutorialPanel::FitExplanation()
 {
+    const Rect home = Home();
     const int needed = static_cast<int>(PlayerMessage1_Text->Lines().size()) * PlayerMessage1_Text->LineHeight();
-    const int height = std::max(built_.h, ExplanationTop + needed + PartsBelowExplanation);
+    const int height = std::max(home.h, ExplanationTop + needed + PartsBelowExplanation);
     const int bottom = TutorialMessage_Panel->Owner().ClientHeight();
-    TutorialMessage_Panel->SetTop(std::max(0, std::min(built_.y, bottom - height)));
+    TutorialMessage_Panel->SetTop(std::max(0, std::min(home.y, bottom - height)));
     Arrange(height);
 }
 
 void TutorialPanel::ShowPanel()
 {
+    Widen();
     TutorialMessage_Panel->Show();
     TutorialMessage_Panel_Minimized->Hide();
 }
@@ -103,6 +141,7 @@ void TutorialPanel::ShowStep(const std::string& explanation, const std::string& 
 {
     PlayerMessage1_Text->SetCaption(explanation);
     Label10->SetCaption(instruction);
+    Widen();
     FitExplanation();
     ShowPanel();
     TutorialMessage_Panel->BringToFront();
@@ -112,6 +151,7 @@ void TutorialPanel::HideAll()
 {
     TutorialMessage_Panel->Hide();
     TutorialMessage_Panel_Minimized->Hide();
+    Narrow();
 }
 
 void TutorialPanel::MinimizeClick()
@@ -190,6 +230,7 @@ void PointClickMarker(Image& marker, Timer& blink, const Control& target, Marker
         break;
     }
     TurnArrow(marker, arrow);
+    marker.SetPassesMouse(true);
     marker.SetBounds({at.x, at.y, size.w, size.h});
     marker.Show();
     marker.BringToFront();

@@ -34,6 +34,10 @@ public:
     // `minimizedAt`. Added last, they lie above the screen's other controls. From then on ending
     // the tutorial hides them.
     void Build(Form& form, const Rect& bounds, Point minimizedAt, const Texts& texts, const TutorialButtonNames& names = {});
+    // For a screen where every place is something the step asks the player to read or use: while
+    // the tutorial shows on it, the screen grows by a strip at its right that holds both panels.
+    // When the desktop has no room for the wider screen, the panel keeps the place Build gave it.
+    void PlaceBesideScreen();
 
     Panel* TutorialMessage_Panel = nullptr;
     Panel* TutorialMessage_Panel_Minimized = nullptr;
@@ -54,6 +58,8 @@ public:
 private:
     std::optional<TutorialPanelRegistration> registration_;
     Rect built_{};  // the panel's bounds as the screen laid it out
+    Point minimizedAt_{};
+    int screenWidth_ = 0;  // the screen's own width, when the panels go beside it; else 0
     Control* heading_ = nullptr;
     Control* minimize_ = nullptr;
     Control* cancel_ = nullptr;
@@ -61,6 +67,11 @@ private:
     // Places the panel's parts for a panel of that height, the buttons along its bottom.
     void Arrange(int height);
     void FitExplanation();
+    // Where the panel goes now: in the strip beside the screen, or where Build placed it.
+    Rect Home() const;
+    // The screen with its strip while a panel shows, without it once they are hidden.
+    void Widen();
+    void Narrow();
 };
 
 // Which way a click marker's arrow points: from the marker towards the control to click.
@@ -71,7 +82,7 @@ enum class MarkerArrow { Down, Up, Left, Right };
 enum class MarkerSide { Above, Right, Left };
 
 // A screen's click marker put touching `target` on that side, its arrow turned to the target,
-// shown and blinking.
+// shown and blinking. A click on the marker reaches what lies beneath it.
 void PointClickMarker(Image& marker, Timer& blink, const Control& target, MarkerSide side = MarkerSide::Above);
 // The arrow that the marker's picture shows.
 MarkerArrow ClickMarkerArrow(const Image& marker);

@@ -76,6 +76,7 @@ void TForm12::AddActions()
         if (a.control == 6) Label5 = button.caption;
         if (a.control == 7) Label6 = button.caption;
         if (a.control == 8) Label8 = button.caption;
+        if (a.click == &TForm12::Interface10Click) AddEscapeControl(*button.picture);
         ++number;
     }
 }

@@ -234,6 +234,7 @@ void TForm16::AddInstalledItem()
         [this](Control&) { SpeedButton1Click(); });
     Interface10 = close.picture;
     Label28 = close.caption;
+    AddEscapeControl(*Interface10);
 }
 
 void TForm16::AddPopup()
@@ -285,6 +286,7 @@ void TForm16::AddPopup()
         [this](Control&) { SpeedButton4Click(); });
     Popup_Interface20 = close.picture;
     Label31 = close.caption;
+    AddEscapeControl(*Popup_Interface20);
 }
 
 void TForm16::CategoryMouseDown(int32_t category)

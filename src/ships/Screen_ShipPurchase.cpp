@@ -198,6 +198,7 @@ void TForm19::AddDetails()
         [this](Control&) { SpeedButton1Click(); });
     Interface35 = close.picture;
     Label36 = close.caption;
+    AddEscapeControl(*Interface35);
 }
 
 void TForm19::Pic_ShipClick(int32_t slot)

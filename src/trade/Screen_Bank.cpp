@@ -1,6 +1,7 @@
 #include "trade/Screen_Bank.h"
 
 #include "audio/Sound.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "shell/MessageBoxes.h"
@@ -149,6 +150,7 @@ void TForm32::AddButtons()
              b.caption, HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
             [this, click = b.click](Control& sender) { (this->*click)(sender); });
         if (b.item == LargeLoanOrRepay) Label4 = button.caption;
+        if (b.item == Leave) AddEscapeControl(*button.picture);
     }
 }
 

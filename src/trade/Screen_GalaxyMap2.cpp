@@ -1,6 +1,7 @@
 #include "trade/Screen_GalaxyMap2.h"
 
 #include "audio/Sound.h"
+#include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -18,7 +19,9 @@
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
 #include "travel/TravelRedraw.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 int32_t GalaxyMapHoverState = 0;
 TForm7_Expansion* Form7_Expansion = nullptr;
@@ -68,10 +71,14 @@ constexpr MapSystem Systems[GalaxyMapSystems + 1] = {
 };
 
 constexpr int BlipWidth = 34, BlipHeight = 28;
-// Name and price labels hang centred under the blip.
-constexpr int NameWidth = 94, NameHeight = 28, NameLeft = -30, NameBelow = 32;
-constexpr int PriceWidth = 66, PriceHeight = 14, PriceLeft = -16, PriceBelow = 45;
+// Name and price labels hang centred under the blip, or where there is room beside it.
+constexpr int LabelGap = 1;
+// How far from its blip a label may be moved to find room, and in what steps.
+constexpr int LabelReach = 48, LabelStep = 4;
 constexpr int MapPoints = 9;
+// The map above the button bar, and the legend on it.
+constexpr Rect MapArea{0, 0, 740, 520};
+constexpr Rect LegendArea{551, 300, 189, 190};
 // The rings are a little off the blip, the selection ring one pixel further left.
 constexpr int RingSize = 60, RingTop = -17, TopRingLeft = -13, SideRingLeft = -14;
 
@@ -155,6 +162,7 @@ TForm7_Expansion::TForm7_Expansion() : Form("Form7_Expansion", WindowWidth, Wind
     }
     AddLegend();
     for (int32_t system = 1; system <= GalaxyMapSystems; ++system) AddSystem(system);
+    PlaceSystemLabels();
     // The click areas lie above the names and blips, the rings above the click areas.
     for (int32_t system = 1; system <= GalaxyMapSystems; ++system) {
         SELECTOR[system] = AddImage("SELECTOR" + std::to_string(system), Systems[system].clickArea);
@@ -200,14 +208,76 @@ void TForm7_Expansion::AddSystem(int32_t system)
     Pic_System[system] = AddImage("Pic_System" + n, {blip.x, blip.y, BlipWidth, BlipHeight});
     Pic_System[system]->SetStretch(true);
     Pic_System[system]->SetTransparent(true);
-    Text_System[system] = AddScreenText(*this, "Text_System" + n,
-                                        {blip.x + NameLeft, blip.y + NameBelow, NameWidth, NameHeight},
-                                        Systems[system].name, MapPoints, FontBold, Colors::White, TextAlign::Centre);
-    Text_System[system]->SetWordWrap(true);
-    Price_System[system] = AddScreenText(*this, "Price_System" + n,
-                                         {blip.x + PriceLeft, blip.y + PriceBelow, PriceWidth, PriceHeight}, "",
-                                         MapPoints, FontNormal, Colors::White, TextAlign::Centre);
+    Text_System[system] = AddScreenText(*this, "Text_System" + n, {blip.x, blip.y, 0, 0}, Systems[system].name,
+                                        MapPoints, FontBold, Colors::White, TextAlign::Centre);
+    Price_System[system] = AddScreenText(*this, "Price_System" + n, {blip.x, blip.y, 0, 0}, "", MapPoints, FontNormal,
+                                         Colors::White, TextAlign::Centre);
     Price_System[system]->Hide();
+}
+
+namespace {
+int OverlapArea(const Rect& a, const Rect& b)
+{
+    const Rect common = a.Intersect(b);
+    return common.Empty() ? 0 : common.w * common.h;
+}
+
+// Where a label block of that size may go beside its blip, best first: under it, above it,
+// right, left, then at its corners; then the same a step further out each time.
+std::vector<Rect> LabelPlaces(Point blip, int width, int height)
+{
+    std::vector<Rect> places;
+    for (int out = 0; out <= LabelReach; out += LabelStep) {
+        const int middleX = blip.x + BlipWidth / 2 - width / 2;
+        const int middleY = blip.y + BlipHeight / 2 - height / 2;
+        const int below = blip.y + BlipHeight + LabelGap + out, above = blip.y - LabelGap - height - out;
+        const int right = blip.x + BlipWidth + LabelGap + out, left = blip.x - LabelGap - width - out;
+        for (const Point at : {Point{middleX, below}, Point{middleX, above}, Point{right, middleY}, Point{left, middleY},
+                               Point{right, below}, Point{left, below}, Point{right, above}, Point{left, above}})
+            places.push_back({at.x, at.y, width, height});
+    }
+    return places;
+}
+} // namespace
+
+// Each system's name, with its price under it while prices show, is one block: the first place
+// beside its blip that lies on the map and covers no blip, no legend and no block placed before
+// it, else the place that covers least. The ship's and the selected system go first.
+void TForm7_Expansion::PlaceSystemLabels()
+{
+    std::vector<Rect> taken{LegendArea};
+    for (int32_t system = 1; system <= GalaxyMapSystems; ++system)
+        taken.push_back({BlipOf(system).x, BlipOf(system).y, BlipWidth, BlipHeight});
+    std::vector<int32_t> order;
+    for (int32_t first : {PlayerShip[Ship::System], SelectedSystem})
+        if (OnMap(first) && std::find(order.begin(), order.end(), first) == order.end()) order.push_back(first);
+    for (int32_t system = 1; system <= GalaxyMapSystems; ++system)
+        if (std::find(order.begin(), order.end(), system) == order.end()) order.push_back(system);
+    for (int32_t system : order) {
+        Label& name = *Text_System[system];
+        Label& price = *Price_System[system];
+        const bool priced = price.Visible() && !price.Caption().empty();
+        const int lineHeight = name.LineHeight();
+        const int nameWidth = MeasureText(name.Caption(), name.PixelSize(), name.FontStyles()).width + 2;
+        const int priceWidth = priced ? MeasureText(price.Caption(), price.PixelSize(), price.FontStyles()).width + 2 : 0;
+        const int width = std::max(nameWidth, priceWidth);
+        const int height = lineHeight + (priced ? price.LineHeight() : 0);
+        Rect best{};
+        int bestCover = -1;
+        for (const Rect& place : LabelPlaces(BlipOf(system), width, height)) {
+            if (place.Intersect(MapArea) != place) continue;
+            int cover = 0;
+            for (const Rect& other : taken) cover += OverlapArea(place, other);
+            if (bestCover < 0 || cover < bestCover) {
+                best = place;
+                bestCover = cover;
+            }
+            if (cover == 0) break;
+        }
+        name.SetBounds({best.x, best.y, best.w, lineHeight});
+        price.SetBounds({best.x, best.y + lineHeight, best.w, best.h - lineHeight});
+        taken.push_back(best);
+    }
 }
 
 void TForm7_Expansion::SetSystemColour(int32_t system, Color colour)
@@ -222,6 +292,7 @@ void TForm7_Expansion::ShowPrices(int32_t good)
         Price_System[system]->SetCaption(good >= 1 ? KnownPriceText(system, good) : "");
         Price_System[system]->SetVisible(good >= 1);
     }
+    PlaceSystemLabels();
 }
 
 void TForm7_Expansion::SelectSystem(int32_t system)

@@ -51,6 +51,7 @@ private:
 
     void AddLegend();
     void AddSystem(int32_t system);
+    void PlaceSystemLabels();
 };
 
 // Created once at start-up.

@@ -75,6 +75,7 @@ TForm13::TForm13()
     AddDescription();
     AddButtons();
     Tutorial.Build(*this, TutorialBounds, TutorialMinimizedAt, {}, {"SpeedButton6", "SpeedButton7", "SpeedButton4"});
+    Tutorial.PlaceBesideScreen();
     TutorialClick_Panel = AddImage("TutorialClick_Panel", ClickMarkerBounds, "TutorialArrow.jpg", "Click");
     TutorialClick_Panel->Hide();
     TutorialTimer1 = AddTimer("TutorialTimer1", MarkerBlinkMs, false);

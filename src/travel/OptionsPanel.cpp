@@ -57,6 +57,9 @@ constexpr OptionsButton OptionsButtons[TForm2::OptionsPanelButtons + 1] = {
     {"OptionsInterface8", "Label37", "Return to game", 8},
 };
 
+// The button that Escape presses while the panel is open.
+constexpr int ReturnToGameButton = 5;
+
 std::string OptionsPicture(const char* stem, int fileNumber)
 {
     return std::string(stem) + "0" + std::to_string(fileNumber) + ".jpg";
@@ -91,6 +94,7 @@ void TForm2::AddOptionsPanel()
         OptionsButtonPicture[n] = added.picture;
         OptionsButtonCaption[n] = added.caption;
     }
+    AddEscapeControl(*OptionsButtonPicture[ReturnToGameButton]);
 }
 
 void TForm2::OptionsInterface3Click(Control&)

@@ -107,6 +107,7 @@ TForm14::TForm14() : Form("Form14", ScreenWidth, ScreenHeight)
     Timer1->OnTimer = [this](Timer&) { Timer1Timer(); };
     Tutorial.Build(*this, {InfoLeft, 56, InfoWidth, 260}, {ScreenWidth - 160, ButtonTop - 66}, {},
                    {.minimize = "SpeedButton6", .cancel = "SpeedButton7", .show = "SpeedButton4"});
+    Tutorial.PlaceBesideScreen();
     OnClose = [this] { FormClose(); };
 }
 

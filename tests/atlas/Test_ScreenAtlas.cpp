@@ -12,6 +12,7 @@
 #include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_ShipDataSheet.h"
 #include "platform/Application.h"
+#include "platform/Panel.h"
 #include "platform/Screenshot.h"
 #include "shell/BlindModeLabels.h"
 #include "shell/Startup.h"
@@ -22,6 +23,7 @@
 #include "trade/PlanetScreen.h"
 #include "trade/Screen_Bank.h"
 #include "trade/Screen_Company.h"
+#include "trade/Screen_TradeScreenMoveable.h"
 #include "travel/TravelRedraw.h"
 
 #include <filesystem>
@@ -93,6 +95,9 @@ protected:
         RefreshCompanyScreen();
         RefreshGovernorScreen();
         RefreshPersonalStatus();
+        // The trade window as the travel screen opens it: its panel shown and filled.
+        Form33->TradePanel->Show();
+        RefreshTradeWindow();
         RefreshPlayerShipSheet();
 
         ShootEveryScreen(layout, [](const Form& form) { return InThisLayout(form); });

@@ -4,6 +4,7 @@
 #include "platform/ScriptedEventSource.h"
 #include "shell/MessageBoxScreens.h"
 #include "state/Variables.h"
+#include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/FlyTo.h"
 #include "travel/Screen_Travel.h"
 
@@ -23,7 +24,7 @@ protected:
     TForm15 combat;
 
     struct OnScreen {
-        bool travel = true, flight = true, combat = false;
+        bool travel = true, flight = true, combat = false, missionWindow = false;
     } inFight;
 
     void SetUp() override
@@ -45,7 +46,7 @@ protected:
     void ContinueAndFight(const MessageBoxForm& box)
     {
         script.Click(box.Name, box.ButtonPicture(1).Name).Call([this] {
-            inFight = {travel.Visible(), flight.Visible(), combat.Visible()};
+            inFight = {travel.Visible(), flight.Visible(), combat.Visible(), Form40 != nullptr && Form40->Visible()};
             CloseCombatScreen();
         });
     }
@@ -87,6 +88,21 @@ TEST_F(EncounterCombat, AnnouncesTheEnemyAndShowsTheFightInPlaceOfTheTravelScree
         EXPECT_FALSE(combat.Visible()) << c.name;
         EXPECT_TRUE(script.Finished()) << c.name;
     }
+}
+
+// The mission status window, left open on the travel screen, would float over the fight with its
+// buttons out of reach: it makes way before the fight begins.
+TEST_F(EncounterCombat, TheMissionWindowMakesWayForTheFight)
+{
+    TForm40 missionWindow;
+    Form40 = &missionWindow;
+    travel.Show();
+    missionWindow.Show();
+    ContinueAndFight(*FMessage1);
+    RunEncounterCombat({Box::PictureMessage, "Enemy_Scene.jpg", "Mission target!", "", "Engage!"});
+    EXPECT_TRUE(inFight.combat);
+    EXPECT_FALSE(inFight.missionWindow);
+    Form40 = nullptr;
 }
 
 } // namespace

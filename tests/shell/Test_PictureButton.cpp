@@ -67,8 +67,32 @@ TEST(PictureButton, AScreenCanRouteTheHoverThroughItsOwnRoutine)
         screen.hover.Hover(number);
     });
     ScriptedEventSource script;
-    script.MoveTo("Screen", "Picture").Call([&] { screen.form.Close(); });
+    script.MoveTo("Screen", "Picture").Call([&] {
+        EXPECT_EQ(screen.button.picture->PictureName(), "lit.jpg");
+        screen.form.Close();
+    });
     screen.form.ShowModal();
     EXPECT_EQ(routed, 1);
-    EXPECT_EQ(screen.button.picture->PictureName(), "lit.jpg");
+}
+
+// A lit button goes dark when the pointer leaves it for a place that is no button, or leaves the
+// screen.
+TEST(PictureButton, ALitButtonGoesDarkWhenThePointerLeavesIt)
+{
+    ButtonScreen screen(HoverPictures::PressOn::Click);
+    Label* note = screen.form.AddLabel("Note", {0, 0, 40, 20}, "note");
+    ScriptedEventSource script;
+    script.MoveTo("Screen", "Picture")
+        .MoveTo("Screen", "Caption")
+        .Call([&] { EXPECT_EQ(screen.button.picture->PictureName(), "lit.jpg") << "the caption is the same button"; })
+        .MoveTo(*note)
+        .Call([&] { EXPECT_EQ(screen.button.picture->PictureName(), "plain.jpg") << "left for a label"; })
+        .MoveTo("Screen", "Picture")
+        .MoveToPoint(1, 1)
+        .Call([&] { EXPECT_EQ(screen.button.picture->PictureName(), "plain.jpg") << "left the screen"; })
+        .Call([&] {
+            EXPECT_EQ(screen.hoverState, 0);
+            screen.form.Close();
+        });
+    screen.form.ShowModal();
 }

@@ -43,8 +43,8 @@ TEST_F(ShellTest, HoverMovesTheHighlightFromButtonToButtonAndDecorationsTakeItAw
             EXPECT_EQ(StartMenuHoverState, 0);
             EXPECT_EQ(Form1->Interface11->PictureName(), "StartScreen_11.jpg");
         })
-        .Click("Form1", "Interface11")  // credits; coming back resets the highlight
-        .Call([] { EXPECT_EQ(StartMenuHoverState, 6) << "lit while the credits are shown"; })
+        .Click("Form1", "Interface11")  // credits
+        .Call([] { EXPECT_EQ(StartMenuHoverState, 0) << "the credits over the menu put its light out"; })
         .Click("Form24", "Interface12")
         .Call([] {
             EXPECT_EQ(StartMenuHoverState, 0);

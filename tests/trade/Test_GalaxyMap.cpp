@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(GalaxyMapTest, OpensOnTheShipsSystemAndListsItInThePricesWindowOnlyTheFir
     EXPECT_EQ(Map().Label4->Caption(), "Info");
     EXPECT_EQ(Map().TopCursor->Bounds(), (Rect{145 - 13, 337 - 17, 60, 60}));
     EXPECT_EQ(Map().SideCursor->Bounds(), (Rect{145 - 14, 337 - 17, 60, 60}));
-    EXPECT_EQ(Map().Text_System[NewManchester]->Bounds(), (Rect{145 - 30, 337 + 32, 94, 28}));
+    EXPECT_EQ(Map().Text_System[NewManchester]->Top(), 337 + 28 + 1) << "the ship's system is named under its blip";
     EXPECT_EQ(Map().Text_System[NewManchester]->Caption(), "New Manchester");
 
     script.Click("Form7_Expansion", "SELECTOR13").Click("Form7_Expansion", "Label5");
@@ -226,6 +227,37 @@ TEST_F(GalaxyMapTest, ThePricesWindowListsKnownAndUnknownPricesAndTheMapShowsThe
     EXPECT_EQ(Map().Price_System[Sol]->Caption(), "$ 102");
     EXPECT_EQ(Map().Price_System[Carse]->Caption(), "$ ?");
     EXPECT_EQ(Map().Price_System[Carse]->FontColor(), LightBlue);
+}
+
+// Names and prices never print on one another, nor on a blip or the legend, and all of them stay
+// on the map above its button bar, whichever system the ship is in.
+TEST_F(GalaxyMapTest, NamesAndPricesNeverOverlapAndStayOnTheMap)
+{
+    for (int32_t system = 1; system <= GalaxyMapSystems; ++system) KnownPrices[system][Medicals] = 1000 + system;
+    for (int32_t shipSystem : {Sol, NewManchester, Verrhango}) {
+        SCOPED_TRACE(shipSystem);
+        PlayerShip[Ship::System] = shipSystem;
+        OpenGalaxyMap();
+        for (int32_t good : {0, Medicals}) {
+            Map().ShowPrices(good);
+            std::vector<const Label*> texts;
+            for (int32_t system = 1; system <= GalaxyMapSystems; ++system)
+                for (const Label* label : {Map().Text_System[system], Map().Price_System[system]})
+                    if (label->Visible() && !label->Caption().empty()) texts.push_back(label);
+            const Rect mapArea = Map().FindControl("Interface1")->Bounds();
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const Rect a = texts[i]->Bounds();
+                EXPECT_EQ(a.Intersect(mapArea), a) << texts[i]->Caption() << " leaves the map";
+                for (int32_t system = 1; system <= GalaxyMapSystems; ++system)
+                    EXPECT_TRUE(a.Intersect(Map().Pic_System[system]->Bounds()).Empty())
+                        << texts[i]->Caption() << " lies on the blip of system " << system;
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_TRUE(a.Intersect(texts[j]->Bounds()).Empty())
+                        << texts[i]->Name << " (" << texts[i]->Caption() << ") prints over " << texts[j]->Name << " (" << texts[j]->Caption() << ")";
+            }
+        }
+        Map().Hide();
+    }
 }
 
 TEST_F(GalaxyMapTest, ArrowKeysWrapAndOnlyTheCloseButtonTakesThePricesOffTheMap)

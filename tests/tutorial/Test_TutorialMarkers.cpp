@@ -1,6 +1,6 @@
 // Where every tutorial step's blinking arrow points, in both layouts: its tip must touch the
 // control that the step's instruction asks the player to click, and the arrow must leave that
-// control free to be clicked.
+// control, and whatever it lies on, free to be clicked.
 #include "shell/ShellTestSupport.h"
 
 #include "combat/CombatSetup.h"
@@ -163,6 +163,8 @@ TEST_F(TutorialMarkers, EachStepsArrowPointsAtTheControlItAsksFor)
                 << ", tip at " << tip.x << "," << tip.y;
             EXPECT_FALSE(Contains(arrow, {target.x + target.w / 2, target.y + target.h / 2}))
                 << "the arrow covers the middle of " << m.target->Name;
+            EXPECT_NE(m.screen->ControlAt(arrow.x + arrow.w / 2, arrow.y + arrow.h / 2), m.marker)
+                << "the arrow takes the clicks meant for what lies beneath it";
             EXPECT_EQ(OverflowingTexts(), std::vector<std::string>{});
             const Rect& inForm = m.marker->Bounds();
             EXPECT_TRUE(inForm.x >= 0 && inForm.y >= 0 && inForm.x + inForm.w <= m.screen->ClientWidth() &&

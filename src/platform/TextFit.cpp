@@ -1,0 +1,87 @@
+#include "platform/TextFit.h"
+
+#include "platform/Control.h"
+#include "platform/Font.h"
+#include "platform/Form.h"
+#include "platform/TextLayout.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+TextOverflowReport& Report()
+{
+    static TextOverflowReport report;
+    return report;
+}
+
+bool LinesFit(const std::vector<std::string>& lines, int width, int height, int pixelSize, unsigned style)
+{
+    // One line is centred on its box and never cut at the top or bottom, so only more lines ask for height.
+    if (height > 0 && lines.size() > 1 && int(lines.size()) * MeasureText("", pixelSize, style).height > height) return false;
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return MeasureText(line, pixelSize, style).width <= width; });
+}
+
+// The sizes tried, largest first: the control's own, then a pixel smaller each time down to the
+// floor (a text already set below the floor is not made smaller still); then the same without bold.
+template <class Attempt>
+FittedText FitFromSize(int pixelSize, unsigned style, Attempt attempt)
+{
+    const int floor = std::min(pixelSize, SmallestTextPixels);
+    std::vector<unsigned> weights{style};
+    if (style & FontBold) weights.push_back(style & ~unsigned(FontBold));
+    FittedText smallest;  // in the text's own weight, when nothing fits
+    for (unsigned weight : weights)
+        for (int size = pixelSize; size >= floor; --size) {
+            FittedText tried = attempt(size, weight);
+            tried.pixelSize = size;
+            tried.style = weight;
+            if (tried.fits) return tried;
+            if (weight == style) smallest = std::move(tried);
+        }
+    return smallest;
+}
+} // namespace
+
+FittedText FitWrapped(const std::string& text, int width, int height, int pixelSize, unsigned style)
+{
+    return FitFromSize(pixelSize, style, [&](int size, unsigned weight) {
+        FittedText fitted;
+        bool brokeWord = false;
+        fitted.lines = WrapText(text, width, size, weight, &brokeWord);
+        fitted.fits = !brokeWord && LinesFit(fitted.lines, width, height, size, weight);
+        return fitted;
+    });
+}
+
+FittedText FitLines(std::vector<std::string> lines, int width, int height, int pixelSize, unsigned style)
+{
+    return FitFromSize(pixelSize, style, [&](int size, unsigned weight) {
+        FittedText fitted;
+        fitted.lines = lines;
+        fitted.fits = LinesFit(fitted.lines, width, height, size, weight);
+        return fitted;
+    });
+}
+
+FittedText FitLine(const std::string& text, int width, int pixelSize, unsigned style)
+{
+    return FitLines({text}, width, 0, pixelSize, style);
+}
+
+void SetTextOverflowReport(TextOverflowReport report)
+{
+    Report() = std::move(report);
+}
+
+void ReportTextOverflow(const Control& control, const std::string& text)
+{
+    ReportTextOverflow(control.Owner().Name, control.Name, text);
+}
+
+void ReportTextOverflow(const std::string& form, const std::string& control, const std::string& text)
+{
+    if (Report()) Report()(form, control, text);
+}

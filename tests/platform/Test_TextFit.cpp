@@ -1,0 +1,131 @@
+// Texts keep to their controls: wrapped at words with the font that draws them, set smaller down to
+// a floor when they do not fit, and told to the overflow report when even the floor is too large.
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Font.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/ScriptedEventSource.h"
+#include "platform/Screenshot.h"
+#include "platform/TextFit.h"
+#include "platform/TextLayout.h"
+#include "platform/Tooltip.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Size = 12;  // pixels
+
+int WidthOf(const std::string& text, int size = Size)
+{
+    return MeasureText(text, size, FontNormal).width;
+}
+
+std::vector<std::string> WordsOf(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// Every report made while it lives, as "form/control: text".
+struct Reports {
+    std::vector<std::string> seen;
+    Reports()
+    {
+        SetTextOverflowReport([this](const std::string& form, const std::string& control, const std::string& text) {
+            seen.push_back(form + "/" + control + ": " + text);
+        });
+    }
+    ~Reports() { SetTextOverflowReport({}); }
+};
+
+} // namespace
+
+TEST(TextFit, AWordTooWideForTheLineIsSetSmallerRatherThanBroken)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        int width;
+        int height;  // 0: no limit
+        bool fits;
+    };
+    const std::string pilot = "Immelmann turn hardening";
+    const Case cases[] = {
+        {"fits at its size", pilot, WidthOf(pilot) + 2, 0, true},
+        {"the longest word is a little too wide", pilot, WidthOf("Immelmann") - 2, 0, true},
+        {"two lines where the box holds one", pilot, WidthOf(pilot) - 2, MeasureText("", Size).height + 2, true},
+        {"too wide even at the floor", pilot, WidthOf("Immelmann", SmallestTextPixels) - 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FittedText fitted = FitWrapped(c.text, c.width, c.height, Size, FontNormal);
+        EXPECT_EQ(fitted.fits, c.fits);
+        EXPECT_GE(fitted.pixelSize, SmallestTextPixels);
+        EXPECT_LE(fitted.pixelSize, Size);
+        if (!c.fits) continue;
+        std::vector<std::string> words;
+        for (const std::string& line : fitted.lines) {
+            EXPECT_LE(WidthOf(line, fitted.pixelSize), c.width) << line;
+            for (const std::string& word : WordsOf(line)) words.push_back(word);
+        }
+        EXPECT_EQ(words, WordsOf(c.text)) << "a word was broken";
+        if (c.height > 0) {
+            EXPECT_LE(int(fitted.lines.size()) * MeasureText("", fitted.pixelSize).height, c.height);
+        }
+    }
+}
+
+TEST(TextFit, ATextThatLeavesItsControlIsReportedWithScreenControlAndText)
+{
+    Form form("Screen", 400, 300);
+    form.SetBorder(FormBorder::TitleBar);
+    form.SetCaption("Vizizide 5 - Galaxy system screen with a much longer title than the window is wide");
+    form.SetClientSize(200, 300);
+    Label* fitting = form.AddLabel("Fitting", {10, 10, WidthOf("Immelmann") - 2, 60}, "Immelmann turn");
+    fitting->SetWordWrap(true);
+    fitting->SetFontSize(9);
+    form.AddLabel("Wide", {10, 80, 40, 16}, "Criminalistics");
+    form.AddButton("Button", {10, 100, 30, 24}, "program?");
+    form.AddLabel("Empty", {10, 130, 0, 0}, "a holder nobody sees");
+    form.Show();
+
+    Reports reports;
+    ASSERT_TRUE(CaptureForm(form));
+    EXPECT_EQ(reports.seen, (std::vector<std::string>{
+                                "Screen/(title bar): " + form.Caption(),
+                                "Screen/Wide: Criminalistics",
+                                "Screen/Button: program?",
+                            }));
+    Application::Instance().Reset();
+}
+
+TEST(TextFit, ALongHintWrapsIntoLinesThatStayOnTheDesktop)
+{
+    Application& app = Application::Instance();
+    app.SetDesktopSize(640, 480);
+    Form form("Screen", 640, 480);
+    Label* label = form.AddLabel("Hinted", {0, 0, 100, 20}, "x");
+    std::string hint;
+    for (int i = 0; i < 30; ++i) hint += "Missiles fly two turns [" + std::to_string(i) + "] ";
+    hint += "[last]";
+    label->Hint = hint;
+    ScriptedEventSource script;
+    script.MoveTo(*label).Wait(Tooltip::ShowDelayMs + 10).Call([&] {
+        ASSERT_TRUE(Tooltip::Instance().Shown());
+        const Rect box = Tooltip::Instance().Bounds();
+        EXPECT_GE(box.x, 0);
+        EXPECT_LE(box.x + box.w, app.DesktopWidth()) << "the hint runs off the desktop";
+        EXPECT_GT(box.h, 2 * MeasureText("", 12).height) << "a long hint takes several lines";
+        form.Close();
+    });
+    form.ShowModal();
+    app.Reset();
+}
