@@ -92,9 +92,11 @@ void TForm46::AddButtons()
         if (n <= ShipSpecialButton) button->Hint = Hints[n - 1];
         AbilityButton[size_t(n)] = button;
         const std::string caption = n <= FixedButtons ? FixedCaptions[n - 1] : "Skill " + std::to_string(n - FixedButtons);
-        Label* label = AddScreenText(*this, "BlindCompatibility_Label" + std::to_string(n + 1),
-                                     {0, 0, ButtonSize, ButtonSize}, caption, ScreenLook::BlindLabelPoints, FontBold,
-                                     ScreenLook::BlindLabelColor, TextAlign::Centre, panel);
+        // The name reaches half-way into the gaps beside its button: the longest skill names need it.
+        const Rect labelBounds{bounds.x - ButtonGap / 2, bounds.y, ButtonSize + ButtonGap, ButtonSize};
+        Label* label = AddScreenText(*this, "BlindCompatibility_Label" + std::to_string(n + 1), labelBounds, caption,
+                                     ScreenLook::BlindLabelPoints, FontBold, ScreenLook::BlindLabelColor,
+                                     TextAlign::Centre);
         label->SetWordWrap(true);
         label->Hide();
         BlindCompatibility_Label[size_t(n + 1)] = label;
