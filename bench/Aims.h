@@ -2,6 +2,7 @@
 // same run, and reported at the end of `make bench` in one line per aim.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ std::vector<AimResult> MeasureFreshProgramAims(double cpuBeforeMainMs);
 // Measured in this process: the campaign file and a saved game read against raw reads of the same
 // bytes, and whole combats on the campaign galaxy.
 std::vector<AimResult> MeasureInProcessAims();
+
+// The wall-clock time the work takes, in milliseconds.
+double WallMs(const std::function<void()>& work);
 
 // The processor time of the whole process so far, every thread's, in milliseconds.
 double ProcessCpuMs();

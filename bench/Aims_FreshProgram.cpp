@@ -36,13 +36,6 @@ constexpr double AtRestAimPercent = 0.5;
 constexpr int SettleMs = 5000;
 constexpr int AtRestMs = 5000;
 
-double WallMs(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 double ResidentMB()
 {
     std::ifstream status("/proc/self/status");

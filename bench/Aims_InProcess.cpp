@@ -33,19 +33,12 @@ constexpr int CombatSeeds = 1000;
 constexpr double CombatShare = 0.99;
 constexpr int32_t Patton = 9;
 
-double Milliseconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The median of several runs, each after one run that warms the caches.
 double MedianMs(const std::function<void()>& work)
 {
     work();
     std::vector<double> times;
-    for (int i = 0; i < Repeats; ++i) times.push_back(Milliseconds(work));
+    for (int i = 0; i < Repeats; ++i) times.push_back(WallMs(work));
     std::nth_element(times.begin(), times.begin() + Repeats / 2, times.end());
     return times[Repeats / 2];
 }
@@ -103,7 +96,7 @@ AimResult CombatAim()
     for (int seed = 1; seed <= CombatSeeds; ++seed) {
         ReadyPlayerShipForCombat(Patton);
         setup.seed = uint64_t(seed);
-        times.push_back(Milliseconds([&] { RunHeadlessCombat(setup); }));
+        times.push_back(WallMs([&] { RunHeadlessCombat(setup); }));
     }
     std::sort(times.begin(), times.end());
     const double share = times[size_t(CombatShare * CombatSeeds) - 1];
