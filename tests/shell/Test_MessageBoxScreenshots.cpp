@@ -12,11 +12,11 @@ namespace {
 void FillSampleTexts()
 {
     FMessage1->Topic->SetCaption("Your new ship");
-    FMessage1->Image1->SetPicture("Fed_Corvette_Scene.jpg");
+    FMessage1->Image1->SetPicture("Federation_corvette_scene.jpg");
     FMessage1->LabelText->SetCaption("You start your career with a Corvette, a small but fast ship. It carries "
                                      "little cargo, but its guns will keep most pirates at bay.");
     FMessage2->Topic->SetCaption("Distress call");
-    FMessage2->Image1->SetPicture("distress.jpg");
+    FMessage2->Image1->SetPicture("Pirate_cargoship_scene.jpg");
     FMessage2->LabelText->SetCaption("A damaged freighter calls for help. Its captain offers $ 5,000 if you tow "
                                      "it to the next planet.");
     FMessage2->Label1->SetCaption("Help");
@@ -34,9 +34,9 @@ void FillSampleTexts()
     FMessage4->Topic->SetCaption("Quit game?");
     FMessage4->LabelText->SetCaption("Do you really wish to quit this game? (No retiring, no highscore)");
     FMessage5->Topic->SetCaption("Encounter!");
-    FMessage5->Label1->SetCaption("Outer Rim Alliance Frigate");
-    FMessage5->Image1->SetPicture("ORA_Frigate.jpg");
-    FMessage5->LabelText->SetCaption("A frigate drops out of hyperspace and demands that you stop for a cargo "
+    FMessage5->Label1->SetCaption("Outer Rim Alliance Destroyer");
+    FMessage5->Image1->SetPicture("Outerrim_destroyer_scene.jpg");
+    FMessage5->LabelText->SetCaption("A destroyer drops out of hyperspace and demands that you stop for a cargo "
                                      "inspection.");
     FMessage6->Image1->SetPicture("FederationLogo.jpg");
     FMessage6->LabelText->SetCaption("You receive some experience points. The more you have the more likely you will "

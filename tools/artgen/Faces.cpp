@@ -1,8 +1,12 @@
 #include "Faces.h"
 
+#include "Bust.h"
+#include "Emblems.h"
 #include "Glyphs.h"
 #include "People.h"
 #include "Places.h"
+#include "Regalia.h"
+#include "Scenes.h"
 #include "Ships.h"
 #include "Style.h"
 
@@ -233,41 +237,6 @@ Raster Count(const PictureOrder& order, Lettering& lettering)
     return r;
 }
 
-// An emblem per faction, told apart by shape as well as colour.
-void Emblem(Raster& r, const Box& box, const std::string& faction, Rgb colour)
-{
-    const float s = std::min(box.w, box.h) / 2;
-    const Point m{box.CentreX(), box.CentreY()};
-    auto polygon = [&](int corners, float turn) {
-        std::vector<Point> points;
-        for (int i = 0; i < corners; ++i) {
-            const float a = turn + 6.2832f * float(i) / float(corners);
-            points.push_back({m.x + s * std::cos(a), m.y + s * std::sin(a)});
-        }
-        return points;
-    };
-    const Rgb dark = Scale(colour, 0.35f);
-    if (faction == "outerrim") {
-        r.FillPolygon(polygon(6, 0), colour);
-    } else if (faction == "coalition") {
-        r.FillPolygon(polygon(4, 0), colour);
-    } else if (faction == "dedivez") {
-        r.FillPolygon(polygon(3, -1.5708f), colour);
-    } else if (faction == "pirate") {
-        r.FillPolygon({{m.x - s * 0.8f, m.y - s}, {m.x + s * 0.8f, m.y - s}, {m.x + s * 0.8f, m.y + s * 0.2f}, {m.x, m.y + s}, {m.x - s * 0.8f, m.y + s * 0.2f}}, colour);
-    } else if (faction == "player") {
-        std::vector<Point> star;
-        for (int i = 0; i < 10; ++i) {
-            const float a = -1.5708f + 6.2832f * float(i) / 10, k = i % 2 ? 0.45f : 1.0f;
-            star.push_back({m.x + s * k * std::cos(a), m.y + s * k * std::sin(a)});
-        }
-        r.FillPolygon(star, colour);
-    } else {
-        r.FillCircle(m, s, colour);
-    }
-    r.FillCircle(m, s * 0.42f, dark, 0.85f);
-}
-
 Raster Logo(const PictureOrder& order, Lettering& lettering)
 {
     const float w = float(order.width), h = float(order.height);
@@ -353,7 +322,11 @@ const std::map<std::string, Painter>& Painters()
                                                             {"count", Count}, {"logo", Logo},     {"check", Check},
                                                             {"frame", Frame},
                                                             {"planet", Planet}, {"ship", Ship},
-                                                            {"radar", Radar}, {"portrait", Portrait}};
+                                                            {"radar", Radar}, {"portrait", Portrait},
+                                                            {"uniform", UniformChest}, {"insignia", Insignia},
+                                                            {"ribbon", Ribbon}, {"medal", Medal}, {"wings", Wings},
+                                                            {"awardplace", AwardPlace}, {"rankbadge", RankBadge},
+                                                            {"scene", Scene}};
     return painters;
 }
 } // namespace
@@ -366,6 +339,9 @@ void CheckOrder(const PictureOrder& order)
     if (!looks.count(order.Option("look"))) fail("no look \"" + order.Option("look") + "\"");
     if (order.kind == "planet" && !IsPlanetClass(order.Option("class", "rock"))) fail("no planet class \"" + order.Option("class") + "\"");
     if (order.Has("glyph") && !IsGlyphName(order.Option("glyph"))) fail("no glyph \"" + order.Option("glyph") + "\"");
+    if (order.Has("dress") && !IsDress(order.Option("dress"))) fail("no dress \"" + order.Option("dress") + "\"");
+    if (!IsHat(order.Option("hat"))) fail("no hat \"" + order.Option("hat") + "\"");
+    if (order.kind == "scene" && !IsSceneSubject(order.Option("subject"))) fail("no subject \"" + order.Option("subject") + "\"");
 }
 
 Raster DrawPicture(const PictureOrder& order, Lettering& lettering)

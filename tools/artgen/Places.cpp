@@ -193,8 +193,6 @@ Raster Planet(const PictureOrder& order, Lettering&)
                              std::max(0.7f, body * 0.06f), Style::Danger);
         }
     }
-    if (order.Option("look") == "grey")
-        for (int y = 0; y < order.height; ++y)
-            for (int x = 0; x < order.width; ++x) r.Blend(x, y, Scale(Desaturate(r.At(x, y), 1), 0.8f), 1);
+    if (order.Option("look") == "grey") r.GreyOut();
     return r;
 }

@@ -155,3 +155,9 @@ void Raster::Line(Point from, Point to, float width, Rgb colour, float alpha)
     Shade(bounds, [&](float px, float py) { return SegmentDistance(from, to, px, py) - half; },
           [&](int x, int y, float, float d) { Blend(x, y, colour, alpha * Clamp01(0.5f - d)); });
 }
+
+void Raster::GreyOut()
+{
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) Blend(x, y, Scale(Desaturate(At(x, y), 1), 0.8f), 1);
+}

@@ -51,6 +51,9 @@ public:
     void FillPolygon(const std::vector<Point>& points, Rgb colour, float alpha = 1);
     void Line(Point from, Point to, float width, Rgb colour, float alpha = 1);
 
+    // Takes the colour out of the whole picture and dims it, as a memory.
+    void GreyOut();
+
 private:
     int width_;
     int height_;

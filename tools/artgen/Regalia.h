@@ -1,0 +1,24 @@
+// The captain's uniform and what it carries. The status screen lays the insignia, wings, ribbons
+// and medals over the uniform as pictures of their own, so each is drawn on the same flat cloth of
+// its faction and the layers join into one uniform:
+//   uniform     the chest of the tunic, accent=the faction (none: a civilian's jacket, standing=1..10),
+//               cut=com (an admiral's, with gold cords), sex=female
+//   insignia    place=shoulder|collar, rank=ensign|2ndLt|1stLt|Lt|Comm|Capt|Adm
+//   ribbon      a campaign ribbon, striped from the seed in the faction's colours
+//   medal       medal=silver|gold|honour, hanging from its ribbon
+//   wings       the pilot wings
+//   awardplace  the gold-corded plaque that carries an admiral's medals
+//   rankbadge   the rank's shoulder board on dark glass, for the high scores (rank as above, none for blank)
+#pragma once
+
+#include "Catalogue.h"
+#include "Lettering.h"
+#include "Raster.h"
+
+Raster UniformChest(const PictureOrder& order, Lettering& lettering);
+Raster Insignia(const PictureOrder& order, Lettering& lettering);
+Raster Ribbon(const PictureOrder& order, Lettering& lettering);
+Raster Medal(const PictureOrder& order, Lettering& lettering);
+Raster Wings(const PictureOrder& order, Lettering& lettering);
+Raster AwardPlace(const PictureOrder& order, Lettering& lettering);
+Raster RankBadge(const PictureOrder& order, Lettering& lettering);
