@@ -39,14 +39,23 @@ void Glow(Canvas& c, Point at, float radius, Rgb colour, float strength)
     for (int k = 8; k >= 1; --k) c.r.FillCircle(at, radius * float(k) / 8, colour, strength * 0.22f);
 }
 
-// A standing person seen against the light: head, shoulders and a coat to the feet.
-void Figure(Canvas& c, Point feet, float height, Rgb colour, bool gown = false)
+// A standing person seen against the light: head, rounded shoulders, a coat to the feet (a gown
+// flares), and the light's rim on the upper left of the head and shoulder.
+void Figure(Canvas& c, Point feet, float height, Rgb colour, bool gown = false, Rgb rim = {})
 {
-    const float head = height * 0.09f;
-    c.r.FillCircle({feet.x, feet.y - height + head}, head, colour);
-    const float shoulders = height * 0.14f, hem = gown ? height * 0.22f : height * 0.1f;
-    c.r.FillPolygon({{feet.x - shoulders, feet.y - height + head * 2.3f}, {feet.x + shoulders, feet.y - height + head * 2.3f},
-                     {feet.x + hem, feet.y}, {feet.x - hem, feet.y}},
+    const float head = height * 0.085f, top = feet.y - height;
+    const Point face{feet.x, top + head};
+    const float shoulders = height * 0.15f, shoulderY = top + head * 2.6f, waist = height * 0.1f, hem = gown ? height * 0.24f : height * 0.12f;
+    const bool lit = rim.r + rim.g + rim.b > 0;
+    if (lit) {
+        c.r.FillCircle({face.x - 1.5f, face.y - 1.5f}, head, rim, 0.7f);
+        c.r.FillRoundedBox({feet.x - shoulders - 1.5f, shoulderY - 1.5f, shoulders * 2, height * 0.2f}, shoulders * 0.6f, rim, rim, 0.5f);
+    }
+    c.r.FillCircle(face, head, colour);
+    c.r.FillRoundedBox({feet.x - head * 0.45f, face.y, head * 0.9f, shoulderY - face.y + 2}, 1, colour, colour);
+    c.r.FillRoundedBox({feet.x - shoulders, shoulderY, shoulders * 2, height * 0.2f}, shoulders * 0.6f, colour, colour);
+    c.r.FillPolygon({{feet.x - shoulders, shoulderY + height * 0.08f}, {feet.x + shoulders, shoulderY + height * 0.08f},
+                     {feet.x + waist, feet.y - height * 0.45f}, {feet.x + hem, feet.y}, {feet.x - hem, feet.y}, {feet.x - waist, feet.y - height * 0.45f}},
                     colour);
 }
 
@@ -76,12 +85,12 @@ void Bar(Canvas& c, const PictureOrder&, Lettering&)
         c.r.FillCircle(at, c.h * 0.018f + 1, Mix(warm, FromHex(0xFFFFFF), 0.6f));
     }
     // The barman behind the counter, guests on their stools before it.
-    Figure(c, {c.w * 0.62f, c.h * 0.78f}, c.h * 0.42f, FromHex(0x140E0A));
+    Figure(c, {c.w * 0.62f, c.h * 0.86f}, c.h * 0.46f, FromHex(0x140E0A), false, Scale(warm, 0.6f));
     c.r.FillRoundedBox({0, c.h * 0.66f, c.w, c.h * 0.34f}, 0, FromHex(0x3A2618), FromHex(0x120C08));
     c.r.Line({0, c.h * 0.66f}, {c.w, c.h * 0.66f}, 3, Mix(warm, FromHex(0xFFFFFF), 0.3f), 0.7f);
     for (int guest = 0; guest < 4; ++guest)
-        Figure(c, {c.w * (0.12f + 0.24f * float(guest) + 0.06f * Pick(c.seed, 70 + guest)), c.h * 1.02f},
-               c.h * (0.5f + 0.08f * Pick(c.seed, 80 + guest)), FromHex(0x050404));
+        Figure(c, {c.w * (0.1f + 0.25f * float(guest) + 0.06f * Pick(c.seed, 70 + guest)), c.h * 1.1f},
+               c.h * (0.5f + 0.12f * Pick(c.seed, 80 + guest)), FromHex(0x050404), false, warm);
 }
 
 void News(Canvas& c, const PictureOrder& order, Lettering& lettering)
@@ -192,7 +201,7 @@ void Wedding(Canvas& c, const PictureOrder&, Lettering&)
     for (int k = 0; k < 24; ++k)
         c.r.FillCircle({c.w * Pick(c.seed, 300 + k), c.h * 0.8f * Pick(c.seed, 340 + k)}, 1.5f, FromHex(0xF8C8D8), 0.8f);
     c.r.FillRoundedBox({0, c.h * 0.86f, c.w, c.h * 0.14f}, 0, FromHex(0x2A2030), FromHex(0x100C14));
-    Figure(c, {c.w * 0.42f, c.h * 0.88f}, c.h * 0.48f, Mix(c.accent, FromHex(0x101420), 0.6f));
+    Figure(c, {c.w * 0.42f, c.h * 0.88f}, c.h * 0.48f, Mix(c.accent, FromHex(0x101420), 0.6f), false, FromHex(0xFFE8C0));
     Figure(c, {c.w * 0.58f, c.h * 0.88f}, c.h * 0.44f, FromHex(0xF4F0F4), true);
     c.r.Line({c.w * 0.46f, c.h * 0.62f}, {c.w * 0.54f, c.h * 0.62f}, c.h * 0.02f + 1, FromHex(0xF4F0F4));
 }

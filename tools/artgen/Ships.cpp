@@ -213,7 +213,8 @@ Raster Ship(const PictureOrder& order, Lettering&)
     const uint64_t seed = Fingerprint(family + order.Option("seed", order.name));
     const float direction = order.Option("facing", "right") == "left" ? -1.0f : 1.0f;
     const int count = std::clamp(std::stoi(order.Option("count", "1")), 1, 9);
-    Raster r(order.width, order.height, wire ? FromHex(0x06121E) : Rgb{});
+    const Rgb ground = order.Has("ground") ? FromHex(uint32_t(std::stoul(order.Option("ground"), nullptr, 16))) : Rgb{};
+    Raster r(order.width, order.height, wire ? FromHex(0x06121E) : ground);
     if (order.Has("missile")) {
         Missile(r, seed, direction);
         return r;
