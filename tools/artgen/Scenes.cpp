@@ -228,12 +228,19 @@ void Hideout(Canvas& c, const PictureOrder&, Lettering&)
         Glow(c, lamp, c.h * 0.03f, Style::Danger, 0.7f);
         c.r.FillCircle(lamp, 2, FromHex(0xFFA090));
     }
-    // The ship on the pad.
-    const Point hull{c.w * 0.5f, pad - c.h * 0.05f};
-    c.r.FillPolygon({{hull.x - c.w * 0.25f, hull.y + c.h * 0.03f}, {hull.x - c.w * 0.1f, hull.y - c.h * 0.06f}, {hull.x + c.w * 0.22f, hull.y - c.h * 0.04f},
-                     {hull.x + c.w * 0.3f, hull.y + c.h * 0.03f}},
-                    FromHex(0x4A4044));
-    c.r.Line({hull.x - c.w * 0.1f, hull.y - c.h * 0.06f}, {hull.x + c.w * 0.22f, hull.y - c.h * 0.04f}, 2, FromHex(0x8A7A7A));
+    // The ship at rest on the pad, seen from the side: hull, cockpit, fin and a cooling engine.
+    const Point hull{c.w * 0.5f, pad - c.h * 0.07f};
+    const float length = c.w * 0.56f, height = c.h * 0.07f;
+    c.r.FillRoundedBox({hull.x - length / 2, hull.y - height / 2, length * 0.85f, height}, height * 0.4f, FromHex(0x6A5E60), FromHex(0x3A3234));
+    c.r.FillPolygon({{hull.x + length * 0.35f - 1, hull.y - height / 2}, {hull.x + length / 2, hull.y + height * 0.2f}, {hull.x + length * 0.35f - 1, hull.y + height / 2}},
+                    FromHex(0x5A5052));
+    c.r.FillPolygon({{hull.x - length * 0.45f, hull.y - height / 2}, {hull.x - length * 0.38f, hull.y - height * 1.6f}, {hull.x - length * 0.28f, hull.y - height * 1.6f},
+                     {hull.x - length * 0.2f, hull.y - height / 2}},
+                    FromHex(0x4A4042));
+    c.r.FillRoundedBox({hull.x + length * 0.18f, hull.y - height * 0.45f, length * 0.14f, height * 0.4f}, height * 0.2f, FromHex(0x9FE8FF), FromHex(0x3A6A8A));
+    c.r.Line({hull.x - length * 0.4f, hull.y - height * 0.45f}, {hull.x + length * 0.3f, hull.y - height * 0.45f}, 1, FromHex(0xA89A9A), 0.7f);
+    Glow(c, {hull.x - length / 2, hull.y}, height * 0.8f, FromHex(0xFF9A3C), 0.5f);
+    for (float leg : {-0.3f, 0.2f}) c.r.Line({hull.x + length * leg, hull.y + height / 2}, {hull.x + length * leg - 4, pad}, 2, FromHex(0x2A2426));
     const Point pole{c.w * 0.82f, c.h * 0.56f};
     c.r.Line(pole, {pole.x, pole.y + c.h * 0.14f}, 2, FromHex(0x8A8A8A));
     FactionShape(c.r, {pole.x + c.w * 0.04f, pole.y + c.h * 0.02f}, c.w * 0.04f, "pirate", Style::Danger);

@@ -234,7 +234,8 @@ Raster Ship(const PictureOrder& order, Lettering&)
     // A corvette is half again a fighter; a battleship fills the picture.
     const float share = (0.4f + 0.12f * float(size - 1)) * (view == "scene" ? 0.75f : 1.0f);
     float length = station ? std::min(w, h) * 0.8f : std::min(w * share, h * 1.6f * share);
-    const Rgb paint = Mix(Style::FactionColour(family), FromHex(0x9AA0AA), 0.35f);
+    const Rgb paint = order.Has("paint") ? FromHex(uint32_t(std::stoul(order.Option("paint"), nullptr, 16)))
+                                         : Mix(Style::FactionColour(family), FromHex(0x9AA0AA), 0.35f);
     const std::vector<Point> profile = Profile(family, seed, station);
     // A wide-winged hull is shortened until its wings fit the picture.
     float widest = 0;

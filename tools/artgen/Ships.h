@@ -5,7 +5,7 @@
 //         state=shield|fire1..fire8 (the combat frames, a look per gun model), station for what does not
 //         fly; missile for a missile in flight seen from the side; view=icon for a blip of the fleet
 //         battle or the campaign (colour=blue|red, shape=ship|station|system, look=on when selected,
-//         ground=RRGGBB for what it lies on, black if not said).
+//         ground=RRGGBB for what it lies on, black if not said); paint=RRGGBB for a hull of no faction.
 #pragma once
 
 #include "Catalogue.h"
