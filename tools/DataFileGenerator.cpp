@@ -13,7 +13,9 @@
 //   text2 0 = ...          # story: entries of the second, third and fourth text tables
 //
 // Every index of "step" and "row" may be a range "from-to"; the lines that follow fill each
-// slot of it.
+// slot of it. A later line wins over an earlier one for the same slot. A text is everything
+// after "= " to the end of the line, written in UTF-8 and stored in Windows-1252. Number lines
+// nothing fills are written "0", text lines empty; every line ends in CR LF.
 //
 // A campaign source may write a planet story once and tell it at many places:
 //
@@ -23,9 +25,7 @@
 //   end
 //   tell Blight 3 3 New Light   # at system 3, location 3, in every tier that is drawn (1 to 9):
 //                               # each step's place (fields 2 and 3) is set to it, and "{place}"
-//                               # in a text becomes the name given after the numbers A later line wins over an earlier one for the same slot. A text is everything
-// after "= " to the end of the line, written in UTF-8 and stored in Windows-1252. Number lines
-// nothing fills are written "0", text lines empty; every line ends in CR LF.
+//                               # in a text becomes the name given after the numbers
 #include "state/DataFileLayout.h"
 #include "state/Text1252.h"
 #include "state/Variables.h"
