@@ -45,7 +45,7 @@ constexpr int Signals = 1, SignalsReturn = 2, Encounter = 3, Greeting = 4, Envoy
 }
 constexpr int Title = 1, Text = 2, FirstAnswer = 3, SecondAnswer = 4;
 // A row's text may go on in further paragraphs, each shown on a page of its own.
-constexpr int FirstFurtherParagraph = 5, LastFurtherParagraph = 10;
+constexpr int FirstFurtherParagraph = 5, LastFurtherParagraph = AlienStoryLines - 1;
 
 const std::string& T(int row, int line) { return AlienStoryTexts[row][line]; }
 
