@@ -16,9 +16,20 @@
 // slot of it. A later line wins over an earlier one for the same slot. A text is everything
 // after "= " to the end of the line, written in UTF-8 and stored in Windows-1252. Number lines
 // nothing fills are written "0", text lines empty; every line ends in CR LF.
+//
+// A campaign source may write a planet story once and tell it at many places:
+//
+//   tale Blight            # the lines up to "end" are the tale; its "step" names the step only
+//   step 1
+//   text 1 = A blight has struck {place}.
+//   end
+//   tell Blight 3 3 New Light   # at system 3, location 3, in every tier that is drawn (1 to 9):
+//                               # each step's place (fields 2 and 3) is set to it, and "{place}"
+//                               # in a text becomes the name given after the numbers
 #include "state/DataFileLayout.h"
 #include "state/Text1252.h"
 #include "state/Variables.h"
+#include "state/records/StoryStepRecord.h"
 
 #include <charconv>
 #include <cstdio>
@@ -28,6 +39,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -81,6 +93,11 @@ public:
             return ChooseLayout(name, line);
         }
         if (!shape_) Fail("the source must begin with \"layout campaign\", \"layout story\" or \"layout alien\"");
+        if (recording_) return Record(keyword, line);
+        if (keyword == "tale" || keyword == "tell") {
+            if (shape_->layout != Layout::Campaign) Fail("only the campaign source tells tales");
+            return keyword == "tale" ? BeginTale(line) : Tell(line);
+        }
         if (keyword == shape_->selector) return Select(line);
         Assign(keyword, line);
     }
@@ -88,6 +105,7 @@ public:
     const LayoutShape& Shape() const
     {
         if (!shape_) throw SourceError(sourceName_ + ": no layout given");
+        if (recording_) throw SourceError(sourceName_ + ": the tale \"" + tale_ + "\" has no \"end\"");
         return *shape_;
     }
     const std::map<int64_t, std::string>& Lines() const { return lines_; }
@@ -219,8 +237,75 @@ private:
         return AlienFile::TextLine(at[0], index);
     }
 
+    // The tiers a new game draws, in which a told tale is written.
+    static constexpr const char* DrawnTiers = "1-9";
+    static constexpr std::string_view PlaceMark = "{place}";
+
+    struct TaleLine {
+        int number;
+        std::string line;
+    };
+
+    void BeginTale(std::string_view rest)
+    {
+        tale_ = std::string(Word(rest));
+        Expect(rest);
+        if (tale_.empty()) Fail("a tale needs a name");
+        if (tales_.count(tale_)) Fail("the tale \"" + tale_ + "\" is written twice");
+        tales_[tale_];
+        recording_ = true;
+    }
+
+    void Record(std::string_view keyword, std::string_view rest)
+    {
+        if (keyword == "end") {
+            Expect(rest);
+            recording_ = false;
+            return;
+        }
+        if (keyword == "tale" || keyword == "tell" || keyword == "layout") Fail("\"end\" expected before \"" +
+                                                                              std::string(keyword) + "\"");
+        tales_[tale_].push_back({lineNumber_, std::string(keyword) + std::string(rest)});
+    }
+
+    // "tell NAME SYSTEM LOCATION PLACE NAME"
+    void Tell(std::string_view rest)
+    {
+        const std::string name(Word(rest));
+        const auto tale = tales_.find(name);
+        if (tale == tales_.end()) Fail("no tale \"" + name + "\" was written before");
+        const std::string system(Word(rest)), location(Word(rest));
+        const size_t start = rest.find_first_not_of(" \t");
+        const std::string place = start == std::string_view::npos ? std::string() : std::string(rest.substr(start));
+        if (location.empty() || place.empty()) Fail("\"tell\" needs a tale, a system, a location and a place name");
+        const int tellLine = lineNumber_;
+        for (const TaleLine& recorded : tale->second) {
+            lineNumber_ = recorded.number;
+            std::string_view line = recorded.line;
+            const std::string_view keyword = Word(line);
+            if (keyword == "step") {
+                const std::string step(Word(line));
+                Expect(line);
+                Select(system + " " + location + " " + DrawnTiers + " " + step);
+                if (step != "0") {
+                    Assign("data", std::to_string(StoryStep::System) + " = " + system);
+                    Assign("data", std::to_string(StoryStep::Location) + " = " + location);
+                }
+                continue;
+            }
+            std::string text(line);
+            for (size_t at = text.find(PlaceMark); at != std::string::npos; at = text.find(PlaceMark, at + place.size()))
+                text.replace(at, PlaceMark.size(), place);
+            Assign(keyword, text);
+        }
+        lineNumber_ = tellLine;
+    }
+
     std::string sourceName_;
     int lineNumber_ = 0;
+    bool recording_ = false;
+    std::string tale_;
+    std::map<std::string, std::vector<TaleLine>> tales_;
     const LayoutShape* shape_ = nullptr;
     std::vector<Range> selection_;
     std::map<int64_t, std::string> lines_;

@@ -17,6 +17,7 @@
 #include "travel/TravelRedraw.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +44,8 @@ constexpr int Signals = 1, SignalsReturn = 2, Encounter = 3, Greeting = 4, Envoy
               AlienAlly = 13, AlienEnvoyAboard = 14;
 }
 constexpr int Title = 1, Text = 2, FirstAnswer = 3, SecondAnswer = 4;
+// A row's text may go on in further paragraphs, each shown on a page of its own.
+constexpr int FirstFurtherParagraph = 5, LastFurtherParagraph = AlienStoryLines - 1;
 
 const std::string& T(int row, int line) { return AlienStoryTexts[row][line]; }
 
@@ -56,19 +59,36 @@ void Reach(int32_t stage)
     Player[PlayerF::LastAlienStoryDay] = GameDate;
 }
 
+// The row's text and the further paragraphs that hold any; the text comes even when empty, so
+// that every row is shown.
+std::vector<std::string> Paragraphs(int row)
+{
+    std::vector<std::string> paragraphs{T(row, Text)};
+    for (int line = FirstFurtherParagraph; line <= LastFurtherParagraph; ++line)
+        if (T(row, line).find_first_not_of(' ') != std::string::npos) paragraphs.push_back(T(row, line));
+    return paragraphs;
+}
+
 void ShowNews(int row)
 {
-    FillNewsBox(NewsPicture(), T(row, Title), T(row, Title), T(row, Text));
-    ShowNewsBox();
+    for (const std::string& paragraph : Paragraphs(row)) {
+        FillNewsBox(NewsPicture(), T(row, Title), T(row, Title), paragraph);
+        ShowNewsBox();
+    }
 }
 
-int32_t ShowPage(const std::string& title, const std::string& picture, const std::string& text,
-                 const std::string& first = "Continue", const std::string& second = "N/A")
+// The row's paragraphs on the story screen, one page each, under the title given; the answers are
+// offered on the last page, whose answer is returned.
+int32_t ShowRow(int row, const std::string& title, const std::string& picture, const std::string& first = "Continue",
+                const std::string& second = "N/A")
 {
-    return ShowStoryScreen({title, picture, text, first, second});
+    const std::vector<std::string> paragraphs = Paragraphs(row);
+    for (size_t page = 0; page + 1 < paragraphs.size(); ++page)
+        ShowStoryScreen({title, picture, paragraphs[page], "Continue", "N/A"});
+    return ShowStoryScreen({title, picture, paragraphs.back(), first, second});
 }
 
-void ShowStoryRow(int row, const std::string& picture) { ShowPage(T(row, Title), picture, T(row, Text)); }
+void ShowStoryRow(int row, const std::string& picture) { ShowRow(row, T(row, Title), picture); }
 
 void Reward(int32_t amount, const char* reason)
 {
@@ -89,20 +109,19 @@ void GiveExperience()
 void OfferContact()
 {
     const std::string& title = T(Row::Greeting, Title);
-    if (ShowPage(title, DureriziPicture, T(Row::Greeting, Text), T(Row::Greeting, FirstAnswer),
-                 T(Row::Greeting, SecondAnswer)) != 1) {
+    if (ShowRow(Row::Greeting, title, DureriziPicture, T(Row::Greeting, FirstAnswer), T(Row::Greeting, SecondAnswer)) !=
+        1) {
         Reach(Stage::Declined);
-        ShowPage(title, DureriziPicture, T(Row::Declined, Text));
+        ShowRow(Row::Declined, title, DureriziPicture);
         return;
     }
-    if (ShowPage(title, DureriziPicture, T(Row::Envoy, Text), T(Row::Envoy, FirstAnswer),
-                 T(Row::Envoy, SecondAnswer)) != 1) {
+    if (ShowRow(Row::Envoy, title, DureriziPicture, T(Row::Envoy, FirstAnswer), T(Row::Envoy, SecondAnswer)) != 1) {
         Reach(Stage::Declined);
         return;
     }
     Reach(Stage::Accepted);
     const int aboard = Race() == HumanRace ? Row::HumanEnvoyAboard : Row::AlienEnvoyAboard;
-    ShowPage(title, DureriziPicture, T(aboard, Text), T(aboard, FirstAnswer), T(aboard, SecondAnswer));
+    ShowRow(aboard, title, DureriziPicture, T(aboard, FirstAnswer), T(aboard, SecondAnswer));
 }
 
 bool AtFirstContactPlace()

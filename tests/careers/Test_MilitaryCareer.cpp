@@ -3,7 +3,9 @@
 // missions of the board won and lost on the combat screen, two promotions with their ceremonies
 // and skill choices, marines hired for a boarding won on the crew combat screen, a siege of the
 // home system broken by a strike fought as a fleet battle, and the retirement into the high-score
-// table. The seed set before each fight fixes its outcome.
+// table. Each fight's enemy is put in place (a pirate on the scope, a hunt on the board), so that
+// the draws of a new game and its first weeks do not decide the career, and the seed set before
+// each fight fixes its outcome.
 #include "careers/MilitaryPlay.h"
 
 #include "combat/CombatLog.h"
@@ -13,6 +15,7 @@
 #include "crew/Screen_CrewHiring.h"
 #include "platform/Image.h"
 #include "shell/Screen_StartMenu.h"
+#include "simulation/MissionBriefings.h"
 #include "simulation/MissionKinds.h"
 #include "state/Abilities.h"
 #include "state/GameData_Character.h"
@@ -21,6 +24,7 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/HighScoreRecord.h"
+#include "state/records/LocationRecord.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/RadarContactRecord.h"
@@ -45,9 +49,8 @@ constexpr uint64_t FirstMissionSeed = 1;
 constexpr uint64_t SecondMissionSeed = 21;
 constexpr uint64_t ThirdMissionSeed = 1;
 constexpr uint64_t FourthMissionSeed = 10;
-constexpr uint64_t BoardingSeed = 1;
+constexpr uint64_t BoardingSeed = 4;
 constexpr uint64_t StrikeSeed = 4;
-constexpr int32_t CorvetteSize = 2;  // fighters cannot be boarded
 // Promotions come at levels 4 and 7.
 constexpr int32_t LevelBeforePromotion = 3;
 constexpr int32_t LevelBeforeSecondPromotion = 6;
@@ -55,17 +58,64 @@ constexpr int32_t LevelBeforeSecondPromotion = 6;
 constexpr int32_t EmpSlot = 16;
 constexpr int32_t BoardingSlot = 17;
 constexpr int32_t SiegeLength = 300;
+constexpr int32_t SpottedPirateLevel = 0;
+constexpr int32_t SpottedPirateDays = 5;
+constexpr int32_t HuntSlot = 1;
+constexpr int32_t Pirates = 0;
+constexpr int32_t HuntRewardPerSize = 5000;  // by the sizes of both ships, the middle of what a board pays
+// The pirates' ships of the hunts.
+constexpr int32_t Starwolf = 1;
+constexpr int32_t BlackWidow = 24;
+constexpr int32_t PirateCorvette = 6;
+
+// Puts a pirate in that ship class on the scope, in its first slot: which pirates a new game's
+// first days bring hangs on every draw before them, and the career needs this one.
+void SpotAPirate(int32_t shipClass)
+{
+    TDataRow& contact = RadarContacts[1];
+    contact[Radar::Present] = 1;
+    contact[Radar::ShipClass] = shipClass;
+    contact[Radar::Kind] = Radar::KindPirate;
+    contact[Radar::Level] = SpottedPirateLevel;
+    contact[Radar::Faction] = 0;
+    contact[Radar::DaysLeft] = SpottedPirateDays;
+    contact[Radar::Speciality] = Radar::Ordinary;
+    contact[Radar::Hailed] = 0;
+    contact[Radar::MissionTarget] = 0;
+}
+
+// The first planet of the system other than the ship's place.
+int32_t AnotherPlanet(int32_t system)
+{
+    for (int32_t l = 1; l <= LastLocation; ++l)
+        if (l != PlayerShip[Ship::Location] && Locations[system][l][Loc::Exists] > 0 && Locations[system][l][Loc::Kind] > 0)
+            return l;
+    return 0;
+}
+
+// Puts a hunt for a pirate in that class at another planet of the ship's system on the board.
+TDataRow PostHunt(int32_t enemyClass, int32_t enemyFaction)
+{
+    const int32_t system = PlayerShip[Ship::System];
+    TDataRow& hunt = MissionBoards[system][HuntSlot];
+    hunt.fill(0);
+    hunt[Mission::Present] = 1;
+    hunt[Mission::Kind] = MissionKind::SearchAndDestroy;
+    hunt[Mission::Reward] =
+        GetShipSizeClass(enemyClass) * GetShipSizeClass(PlayerShip[Ship::ShipClass]) * HuntRewardPerSize;
+    hunt[Mission::TargetSystem] = system;
+    hunt[Mission::TargetLocation] = AnotherPlanet(system);
+    hunt[Mission::EnemyClass] = enemyClass;
+    hunt[Mission::EnemyFaction] = enemyFaction;
+    BriefMission(MissionKind::SearchAndDestroy, BriefingMode::Offer, system, HuntSlot);
+    return hunt;
+}
 
 int32_t PirateContact()
 {
     for (int32_t c = 1; c <= LastRadarContact; ++c)
         if (RadarContacts[c][Radar::Present] > 0 && RadarContacts[c][Radar::Kind] == Radar::KindPirate) return c;
     return 0;
-}
-
-int32_t EnemyShields(const TDataRow& offer)
-{
-    return GetShipClassValue(offer[Mission::EnemyClass], ShipAttr::MaxShields);
 }
 
 // The last military battleship of the ship classes.
@@ -102,9 +152,10 @@ protected:
     // The mission last taken from the board, as the board offered it.
     TDataRow offer{};
 
-    // Opens the sensors, picks the first pirate on the scope and attacks it.
-    void AttackAPirate(uint64_t seed)
+    // A pirate in that class shows up; the captain opens the sensors, picks him and attacks.
+    void AttackAPirate(int32_t shipClass, uint64_t seed)
     {
+        Then([shipClass] { SpotAPirate(shipClass); });
         Click(*TravelScreenInUse()->TravelIcon[SensorsIcon]);
         Then([this, seed] {
             const int32_t pirate = PirateContact();
@@ -114,28 +165,18 @@ protected:
         });
     }
 
-    // Takes the search-and-destroy mission of the board against the weakest enemy in the ship's
-    // system and flies to its target, where the enemy waits.
-    void HuntForTheBoard(uint64_t seed, int32_t smallestSize = 1)
+    // Takes a search-and-destroy mission of the board against a pirate in that class at another
+    // planet of the ship's system and flies to its target, where the enemy waits. The board is
+    // given the offer: which hunts a board shows hangs on every draw of the weeks before.
+    void HuntForTheBoard(int32_t enemyClass, uint64_t seed, int32_t enemyFaction = Pirates)
     {
+        Then([this, enemyClass, enemyFaction] { offer = PostHunt(enemyClass, enemyFaction); });
         Click(*TravelScreenInUse()->TravelIcon[TravelIconMissions]);
-        Then([this, smallestSize] {
-            const int32_t system = PlayerShip[Ship::System];
-            int32_t chosen = 0;
-            for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
-                const TDataRow& m = MissionBoards[system][slot];
-                if (m[Mission::Present] > 0 && m[Mission::Kind] == MissionKind::SearchAndDestroy &&
-                    m[Mission::TargetSystem] == system && GetShipSizeClass(m[Mission::EnemyClass]) >= smallestSize &&
-                    (chosen == 0 || EnemyShields(m) < EnemyShields(MissionBoards[system][chosen])))
-                    chosen = slot;
-            }
-            ASSERT_GT(chosen, 0) << "an offer to hunt in this system";
-            offer = MissionBoards[system][chosen];
-            script.Click(*Form13->PicMission[size_t(chosen)]);
-        });
+        Then([this] { script.Click(*Form13->PicMission[size_t(HuntSlot)]); });
         Click("Form13", "Label2");  // "Accept mission"
         Then([this, seed] {
             EXPECT_EQ(ActiveMission[Mission::Kind], MissionKind::SearchAndDestroy);
+            EXPECT_EQ(ActiveMission[Mission::EnemyClass], offer[Mission::EnemyClass]);
             SeedRandom(seed);
             script.DoubleClick("Form2", "Pic_Planet" + std::to_string(offer[Mission::TargetLocation]));
         });
@@ -177,9 +218,9 @@ TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
         EXPECT_GT(at.credits, 0);
     });
 
-    // The first pirate on the scope flies an Orca: its missile breaks through the corvette's shields
-    // before the guns have worn his down, and the ship is lost.
-    AttackAPirate(LostFightSeed);
+    // A pirate in an Orca: its missile breaks through the corvette's shields before the guns have
+    // worn his down, and the ship is lost.
+    AttackAPirate(Orca, LostFightSeed);
     Then([&] {
         EXPECT_NE(CombatLogText().find("Your ship is destroyed"), std::string::npos) << CombatLogText();
         EXPECT_EQ(Player[PlayerF::Lives], at.lives - 1) << "a new chance costs a life";
@@ -209,7 +250,7 @@ TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
     });
 
     // A pirate fighter at another planet of the system.
-    HuntForTheBoard(FirstMissionSeed);
+    HuntForTheBoard(Starwolf, FirstMissionSeed);
     Then([&] {
         EXPECT_EQ(EnemyShip[Ship::InPlay], 0) << CombatLogText();
         EXPECT_EQ(ActiveMission[Mission::Present], 0) << "the mission is completed";
@@ -224,10 +265,10 @@ TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
         Player[PlayerF::ExperiencePoints] = GetExperienceForLevel(LevelBeforePromotion) - 1;
     });
 
-    // A bomber at another planet; the victory is his first promotion, with its ceremony and the
+    // A Black widow at another planet; the victory is his first promotion, with its ceremony and the
     // choice of a new skill on the skill screen.
     Then([&] { skillChoices.push_back(EmpSlot); });
-    HuntForTheBoard(SecondMissionSeed);
+    HuntForTheBoard(BlackWidow, SecondMissionSeed);
     Then([&] {
         EXPECT_EQ(EnemyShip[Ship::InPlay], 0) << CombatLogText();
         EXPECT_EQ(Player[PlayerF::Level], LevelBeforePromotion + 1);
@@ -242,9 +283,9 @@ TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
         Player[PlayerF::ExperiencePoints] = GetExperienceForLevel(LevelBeforeSecondPromotion) - 1;
     });
 
-    // The board offers only an Orca to hunt now, whose missile is again too much for the corvette:
+    // The board offers an Orca to hunt now, whose missile is again too much for the corvette:
     // the mission fails and costs a life.
-    HuntForTheBoard(ThirdMissionSeed);
+    HuntForTheBoard(Orca, ThirdMissionSeed);
     Then([&] {
         EXPECT_EQ(offer[Mission::EnemyClass], Orca);
         EXPECT_EQ(ActiveMission[Mission::Present], 0);
@@ -256,7 +297,7 @@ TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
 
     // The next victory makes him a lieutenant commander; EMP has opened "Boarding ship" on the tree.
     Then([&] { skillChoices.push_back(BoardingSlot); });
-    HuntForTheBoard(FourthMissionSeed);
+    HuntForTheBoard(Starwolf, FourthMissionSeed);
     Then([&] {
         EXPECT_EQ(EnemyShip[Ship::InPlay], 0) << CombatLogText();
         EXPECT_EQ(Player[PlayerF::Rank], at.rank + 1);
@@ -283,10 +324,10 @@ TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
         at = Milestone::Now();
     });
 
-    // A corvette of the board, boarded once its shields are down: the marines take the corridors
+    // A pirate's corvette of the board, boarded once its shields are down: the marines take the corridors
     // and the bridge on the crew combat screen with commando assaults, and the ship is captured.
     Then([&] { boardEnemies = true; });
-    HuntForTheBoard(BoardingSeed, CorvetteSize);
+    HuntForTheBoard(PirateCorvette, BoardingSeed);
     Then([&] {
         boardEnemies = false;
         EXPECT_NE(CombatLogText().find("Boarding - You attempt to board the enemy ship."), std::string::npos)

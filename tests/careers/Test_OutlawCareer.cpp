@@ -31,6 +31,9 @@ constexpr int PirateProfession = 6;
 constexpr int RezudariGuildRow = 1;
 constexpr uint64_t CareerSeed = 1;
 constexpr uint64_t LoadedGameSeed = 1;
+// Set before the flight past Carse's patrol, it fixes the scan and the fight there and the raid
+// after them, whatever the stories met on the way have drawn.
+constexpr uint64_t PatrolSeed = 24;
 // The takings of the pirate's first season of plundering merchant ships, which the career does not
 // play through.
 constexpr int32_t Takings = 600000;
@@ -173,6 +176,7 @@ TEST_F(OutlawCareer, FromContrabandThroughAnOutpostAndARaidToTheGuildAndRetireme
     // police ship destroys the corvette: a life spent.
     Fly(Mars).Fly(SolWormhole).ExpectAt(Sol, SolWormhole).Then([&] { EXPECT_EQ(Shown("Contraband detected!"), 0u); });
     Fly(SolWormhole).ExpectAt(Carse, CarseFromSol);
+    Then([] { SeedRandom(PatrolSeed); });
     Fly(CarseToHope).ExpectAt(Carse, CarseToHope).Then([&] {
         EXPECT_EQ(Shown("Contraband detected!"), 1u);
         EXPECT_GT(Factions[Fac::Federation][Fac::CriminalFlag], 0);

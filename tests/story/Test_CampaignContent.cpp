@@ -1,6 +1,6 @@
-// The planet story tiers as shipped in the campaign data: every titled tier can be played from its
-// first step, each step at a moment that comes at its own planet, and no answer that gives
-// something can be given twice. Then a new game explores its home planet's tier.
+// The planet story tiers as shipped in the campaign data: every planet has one, every titled tier can
+// be played from its first step, each step at a moment that comes at its own planet or hideout, and
+// no answer that gives something can be given twice. Then a new game explores its home planet's tier.
 #include "story/StoryFixture.h"
 
 #include "state/DataFiles.h"
@@ -83,11 +83,17 @@ TEST(CampaignContent, EveryTitledTierCanBePlayedAtItsPlanet)
     for (int32_t s = 0; s <= LastSystem; ++s)
         for (int32_t l = 0; l <= LastLocation; ++l) {
             EXPECT_TRUE(CampaignTexts[s][l][0][0][StoryStep::TierTitle].empty()) << "tier 0 is never played";
-            if (CampaignTexts[s][l][1][0][StoryStep::TierTitle].empty()) continue;
             SCOPED_TRACE(std::to_string(s) + "," + std::to_string(l));
+            if (CampaignTexts[s][l][1][0][StoryStep::TierTitle].empty()) {
+                const TDataRow& place = Locations[s][l];
+                EXPECT_FALSE(place[Loc::Exists] > 0 && place[Loc::Kind] >= 0 && place[Loc::AsteroidField] == 0)
+                    << "every planet tells a story";
+                continue;
+            }
             ++titled;
             EXPECT_GT(Locations[s][l][Loc::Exists], 0);
-            EXPECT_GE(Locations[s][l][Loc::Kind], 0) << "a planet";
+            const int32_t kind = Locations[s][l][Loc::Kind];
+            EXPECT_TRUE(kind >= 0 || kind == Loc::KindPirateHideout) << "a planet or a hideout, where one explores";
             for (int32_t t = 1; t <= DrawnTiers; ++t) {
                 EXPECT_FALSE(CampaignTexts[s][l][t][0][StoryStep::TierTitle].empty()) << "every drawn tier tells it";
                 CheckTier(s, l, t);

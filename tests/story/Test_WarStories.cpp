@@ -259,8 +259,8 @@ protected:
         for (int32_t c = 1; c <= LastShipClass; ++c)
             if (GetShipClassValue(c, ShipAttr::SizeClass) == 4) PlayerShip[Ship::ShipClass] = c;
         for (int row = 1; row <= 14; ++row)
-            for (int line = 1; line <= 4; ++line)
-                AlienStoryTexts[row][line] = "R" + std::to_string(row) + "." + std::to_string(line);
+            for (int line = 1; line <= 10; ++line)
+                AlienStoryTexts[row][line] = line <= 4 ? "R" + std::to_string(row) + "." + std::to_string(line) : "";
         PlayerShip[Ship::System] = 5;
         PlayerShip[Ship::Location] = 1;
         GameDate = 1000;
@@ -351,6 +351,36 @@ TEST_F(AlienStoryTest, ADeclinedOfferComesBackNearTheWormholes)
     GameDate += 91;
     Advance(true);
     EXPECT_EQ(Stage(), 8) << "the traders' news, then at once past the embassy";
+}
+
+TEST_F(AlienStoryTest, FurtherParagraphsOfARowArePagesBeforeItsChoice)
+{
+    AlienStoryTexts[1][6] = "R1.6";
+    AlienStoryTexts[1][9] = "R1.9";
+    AlienStoryTexts[1][10] = "   ";  // blank: no page
+    AlienStoryTexts[4][5] = "R4.5";
+    Advance(true);
+    std::vector<std::string> texts;
+    for (const ShownBox& shown : boxes.Boxes()) texts.push_back(shown.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"R1.2", "R1.6", "R1.9"})) << "the news in three boxes, in order";
+    boxes.Clear();
+
+    Player[PlayerF::AlienStoryStage] = 2;
+    PlayerShip[Ship::System] = 20;
+    // The first page of the greeting only goes on; the choice is made on its last page.
+    boxes.Answer("Form38", 1).Answer("Form38", 1).Answer("Form38", 2).Answer("Form38", 1);
+    Advance(true);
+    EXPECT_EQ(Stage(), 5) << "turned away on the greeting's last page";
+    EXPECT_EQ(boxes.PendingAnswers(), 0u);
+    std::vector<ShownBox> greeting;
+    for (const ShownBox& shown : boxes.Boxes())
+        if (shown.topic == "R4.1") greeting.push_back(shown);
+    ASSERT_EQ(greeting.size(), 3u);
+    EXPECT_EQ(greeting[0].text, "R4.2");
+    EXPECT_EQ(greeting[0].options, std::vector<std::string>{"Continue"});
+    EXPECT_EQ(greeting[1].text, "R4.5");
+    EXPECT_EQ(greeting[1].options, (std::vector<std::string>{"R4.3", "R4.4"}));
+    EXPECT_EQ(greeting[2].text, "R10.2");
 }
 
 TEST_F(AlienStoryTest, WithoutItsDataFileTheLineNeverStarts)
