@@ -16,6 +16,7 @@
 #include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_ShipDataSheet.h"
 #include "platform/Application.h"
+#include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
 #include "shell/BlindModeLabels.h"
@@ -25,10 +26,10 @@
 #include "shell/Startup.h"
 #include "state/NewCaptain.h"
 #include "ships/GovernorScreenService.h"
-#include "ships/ShipDealers.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "trade/PlanetScreen.h"
+#include "trade/Screen_Planet.h"
 #include "trade/Screen_Bank.h"
 #include "trade/GalaxyMap.h"
 #include "trade/Screen_Company.h"
@@ -100,16 +101,21 @@ protected:
     void ShootLayout(int width, int height, const std::string& layout)
     {
         StartOn(width, height);
-        ASSERT_TRUE(StartNewGameHeadless({}).Ok());
+        ASSERT_TRUE(StartNewGameHeadless({.name = "Aldo Brenner"}).Ok());
         PlaySoundEffects = 0;
         shotInLayout.clear();
-        OpenAsTheGameDoes(layout, [] {
-            ShowGameIntroduction("Early beginnings");
-            ShowExperienceMessage();
-            OpenMissionScreen();
-            ShowEquipmentDealer(false);
-            AwardSilverStar();
-        });
+        OpenAsTheGameDoes(
+            layout,
+            [] {
+                ShowGameIntroduction("Early beginnings");
+                ShowExperienceMessage();
+                OpenMissionScreen();
+                Form6->SpeedButton4Click(*Form6->Label5);
+                Form6->SpeedButton5Click(*Form6->Label5);
+                Form6->Interface3Click(*Form6->Label5);
+                AwardSilverStar();
+            },
+            {{"Form13", "Label2"}, {"Form12", "Label4"}});
         ReadyPlayerShipForCombat(AtlasPlayerClass);
         StartShipCombat(AtlasEnemyShip, AtlasEnemyFaction, EnemyKind::Military, 0);
         ApplySceneEventEffects();
@@ -142,17 +148,25 @@ protected:
         RefreshPlayerShipSheet();
 
         ShootEveryScreen(layout, [this](const Form& form) { return InThisLayout(form) && NotShotYet(form); });
-        BlindMode = 1;
-        ApplyBlindModeChange();
+        SwitchBlindMode(1);
         ShootEveryScreen(layout + "_blind",
                          [](const Form& form) { return InThisLayout(form) && BlindLabelScreens.count(form.Name) > 0; });
-        BlindMode = 0;
+        SwitchBlindMode(0);
+    }
+
+    // As the screens that offer the switch do it: the labels, then the settings rows.
+    static void SwitchBlindMode(uint8_t on)
+    {
+        BlindMode = on;
         ApplyBlindModeChange();
+        RefreshGameSettingsScreen();
     }
 
     // Runs what the game does to open screens; each modal screen has its picture taken the first
-    // time it waits for the player, then its box is answered or it is closed.
-    void OpenAsTheGameDoes(const std::string& variant, const std::function<void()>& open)
+    // time it waits for the player, then its box is answered, the player's click on it given (once
+    // per screen), or it is closed.
+    using PlayerClicks = std::map<std::string, std::string>;
+    void OpenAsTheGameDoes(const std::string& variant, const std::function<void()>& open, PlayerClicks clicks = {})
     {
         const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
         script.SetIdlePolicy([&](ScriptedEventSource& source) {
@@ -160,7 +174,12 @@ protected:
             if (!waiting) return answerBoxes(source);
             if (NotShotYet(*waiting)) Shoot(*waiting, variant);
             if (answerBoxes(source)) return true;
-            source.Call([waiting] { waiting->Close(); });
+            if (const auto click = clicks.find(waiting->Name); click != clicks.end()) {
+                source.Click(click->first, click->second);
+                clicks.erase(click);
+            } else {
+                source.Call([waiting] { waiting->Close(); });
+            }
             return true;
         });
         open();
