@@ -26,6 +26,7 @@
 #include "shell/Startup.h"
 #include "state/NewCaptain.h"
 #include "ships/GovernorScreenService.h"
+#include "state/TradeGoods.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "trade/PlanetScreen.h"
@@ -60,6 +61,8 @@ constexpr std::string_view BigSuffix = "_Big";
 constexpr int32_t AtlasPlayerClass = 6;
 constexpr int32_t AtlasEnemyShip = 9;
 constexpr int32_t AtlasEnemyFaction = 1;
+// The good whose prices the galaxy map shows under the systems' names.
+constexpr int32_t AtlasGoodOnTheMap = Good::Supplies;
 
 // The screens whose labels change in the mode for the visually impaired.
 const std::set<std::string> BlindLabelScreens = {"Form2",  "Form2_Big", "Form15", "Form15_Big", "Form46", "Form11",
@@ -145,6 +148,7 @@ protected:
         Form36->TradePanel->Show();
         Form37->TargetDescriptionPanel->Show();
         DrawGalaxyMap();
+        Form36->GoodLabelClick(AtlasGoodOnTheMap);
         RefreshPlayerShipSheet();
 
         ShootEveryScreen(layout, [this](const Form& form) { return InThisLayout(form) && NotShotYet(form); });
