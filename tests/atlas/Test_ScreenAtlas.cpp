@@ -29,6 +29,7 @@
 #include "state/TradeGoods.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
+#include "support/PrintedTexts.h"
 #include "trade/PlanetScreen.h"
 #include "trade/Screen_Planet.h"
 #include "trade/Screen_Bank.h"
@@ -220,6 +221,9 @@ protected:
 
     void Shoot(const Form& form, const std::string& variant)
     {
+        // Two texts never print on top of each other.
+        for (const std::string& clash : TextsPrintedOverOthers(form))
+            ADD_FAILURE() << form.Name << " (" << variant << "): " << clash;
         const PicturePtr shot = CaptureForm(form);
         ASSERT_TRUE(shot) << form.Name;
         const std::string file = form.Name + "_" + variant + ".bmp";
