@@ -24,10 +24,12 @@
 #include "shell/MessageBoxes.h"
 #include "shell/Screen_Settings.h"
 #include "shell/Startup.h"
-#include "state/NewCaptain.h"
 #include "ships/GovernorScreenService.h"
+#include "simulation/TravelEncounter.h"
+#include "state/NewCaptain.h"
 #include "state/TradeGoods.h"
 #include "state/Variables.h"
+#include "state/records/FactionRecord.h"
 #include "state/records/ShipRecord.h"
 #include "support/PrintedTexts.h"
 #include "trade/PlanetScreen.h"
@@ -61,7 +63,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view BigSuffix = "_Big";
 constexpr int32_t AtlasPlayerClass = 6;
 constexpr int32_t AtlasEnemyShip = 9;
-constexpr int32_t AtlasEnemyFaction = 1;
+// The enemy the opening war gives a Federation captain.
+constexpr int32_t AtlasEnemyFaction = Fac::Dedivez;
 // The good whose prices the galaxy map shows under the systems' names.
 constexpr int32_t AtlasGoodOnTheMap = Good::Supplies;
 
@@ -126,6 +129,8 @@ protected:
         RefreshCombatScreen();
         RefreshFleetBattle();
         OpenAsTheGameDoes(layout, [] {
+            const EncounterAnnouncement met = HostileEncounterAnnouncement(AtlasEnemyShip, AtlasEnemyFaction);
+            ShowEncounterMessage(met.picture, met.topic, met.shipLine, met.text);
             PayLoot(DrawCombatLoot());
             RetreatFromFleetBattle();
         });
