@@ -43,6 +43,7 @@
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "travel/TravelRedraw.h"
+#include "travel/Flights.h"
 #include "travel/TravelScreenService.h"
 
 #include <filesystem>
@@ -65,6 +66,8 @@ constexpr int32_t AtlasPlayerClass = 6;
 constexpr int32_t AtlasEnemyShip = 9;
 // The enemy the opening war gives a Federation captain.
 constexpr int32_t AtlasEnemyFaction = Fac::Dedivez;
+// The place in the ship's system the atlas's flight heads for.
+constexpr int32_t AtlasFlightTarget = 2;
 // The good whose prices the galaxy map shows under the systems' names.
 constexpr int32_t AtlasGoodOnTheMap = Good::Supplies;
 
@@ -121,8 +124,12 @@ protected:
                 Form6->SpeedButton5Click(*Form6->Label5);
                 Form6->Interface3Click(*Form6->Label5);
                 AwardSilverStar();
+                SelectedLocation = AtlasFlightTarget;
+                StartFlightToLocation(AtlasFlightTarget, PlayerShip[Ship::System]);
             },
-            {{"Form13", "Label2"}, {"Form12", "Label4"}});
+            {{"Form13", [](ScriptedEventSource& s) { s.Click("Form13", "Label2"); }},  // "Accept mission"
+             {"Form12", [](ScriptedEventSource& s) { s.Click("Form12", "Label4"); }},  // "Talk to"
+             {"Form4", [](ScriptedEventSource& s) { s.Call(EndRunningFlight); }}});
         ReadyPlayerShipForCombat(AtlasPlayerClass);
         StartShipCombat(AtlasEnemyShip, AtlasEnemyFaction, EnemyKind::Military, 0);
         ApplySceneEventEffects();
@@ -173,10 +180,10 @@ protected:
     }
 
     // Runs what the game does to open screens; each modal screen has its picture taken the first
-    // time it waits for the player, then its box is answered, the player's click on it given (once
+    // time it waits for the player, then its box is answered, the player's move on it made (once
     // per screen), or it is closed.
-    using PlayerClicks = std::map<std::string, std::string>;
-    void OpenAsTheGameDoes(const std::string& variant, const std::function<void()>& open, PlayerClicks clicks = {})
+    using PlayerMoves = std::map<std::string, std::function<void(ScriptedEventSource&)>>;
+    void OpenAsTheGameDoes(const std::string& variant, const std::function<void()>& open, PlayerMoves moves = {})
     {
         const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
         script.SetIdlePolicy([&](ScriptedEventSource& source) {
@@ -184,9 +191,9 @@ protected:
             if (!waiting) return answerBoxes(source);
             if (NotShotYet(*waiting)) Shoot(*waiting, variant);
             if (answerBoxes(source)) return true;
-            if (const auto click = clicks.find(waiting->Name); click != clicks.end()) {
-                source.Click(click->first, click->second);
-                clicks.erase(click);
+            if (const auto move = moves.find(waiting->Name); move != moves.end()) {
+                move->second(source);
+                moves.erase(move);
             } else {
                 source.Call([waiting] { waiting->Close(); });
             }
