@@ -116,15 +116,39 @@ protected:
         ASSERT_TRUE(StartNewGameHeadless({.name = "Aldo Brenner"}).Ok());
         PlaySoundEffects = 0;
         shotInLayout.clear();
+        OpenWhatTheFirstHourOpens(layout);
+        ReadyPlayerShipForCombat(AtlasPlayerClass);
+        StartShipCombat(AtlasEnemyShip, AtlasEnemyFaction, EnemyKind::Military, 0);
+        ApplySceneEventEffects();
+        RefreshCombatScreen();
+        RefreshFleetBattle();
+        OpenWhatTheFightOpens(layout);
+        // The end of a career fills its boxes and the high scores; the screens below are filled
+        // again after it, as the game in hand still holds them.
+        OpenAsTheGameDoes(layout, [] { EvaluateRetirement(); });
+        FillTheOtherScreens();
+
+        ShootEveryScreen(layout, [this](const Form& form) { return InThisLayout(form) && NotShotYet(form); });
+        SwitchBlindMode(1);
+        ShootEveryScreen(layout + "_blind",
+                         [](const Form& form) { return InThisLayout(form) && BlindLabelScreens.count(form.Name) > 0; });
+        SwitchBlindMode(0);
+    }
+
+    // The introduction, a mission taken, the planet's services as its buttons open them, an award
+    // and a flight within the system.
+    void OpenWhatTheFirstHourOpens(const std::string& layout)
+    {
         OpenAsTheGameDoes(
             layout,
             [] {
                 ShowGameIntroduction("Early beginnings");
                 ShowExperienceMessage();
                 OpenMissionScreen();
-                Form6->SpeedButton4Click(*Form6->Label5);
-                Form6->SpeedButton5Click(*Form6->Label5);
-                Form6->Interface3Click(*Form6->Label5);
+                Control& anyButton = *Form6->Label5;
+                Form6->SpeedButton4Click(anyButton);  // equipment
+                Form6->SpeedButton5Click(anyButton);  // bar
+                Form6->Interface3Click(anyButton);    // governor
                 AwardSilverStar();
                 SelectedLocation = AtlasFlightTarget;
                 StartFlightToLocation(AtlasFlightTarget, PlayerShip[Ship::System]);
@@ -132,22 +156,28 @@ protected:
             {{"Form13", [](ScriptedEventSource& s) { s.Click("Form13", "Label2"); }},  // "Accept mission"
              {"Form12", [](ScriptedEventSource& s) { s.Click("Form12", "Label4"); }},  // "Talk to"
              {"Form4", [](ScriptedEventSource& s) { s.Call(EndRunningFlight); }}});
-        ReadyPlayerShipForCombat(AtlasPlayerClass);
-        StartShipCombat(AtlasEnemyShip, AtlasEnemyFaction, EnemyKind::Military, 0);
-        ApplySceneEventEffects();
-        RefreshCombatScreen();
-        RefreshFleetBattle();
-        OpenAsTheGameDoes(layout, [] {
-            const EncounterAnnouncement met = HostileEncounterAnnouncement(AtlasEnemyShip, AtlasEnemyFaction);
-            ShowEncounterMessage(met.picture, met.topic, met.shipLine, met.text);
-            PayLoot(DrawCombatLoot());
-            RetreatFromFleetBattle();
-            PrepareBoardingFight();
-            ShowCrewCombatScreen();
-        }, {{"Form22", [](ScriptedEventSource& s) { s.Call(CloseCrewCombatScreen); }}});
-        // The end of a career fills its boxes and the high scores; the screens below are filled
-        // again after it, as the game in hand still holds them.
-        OpenAsTheGameDoes(layout, [] { EvaluateRetirement(); });
+    }
+
+    // The encounter that starts it, loot, the fleet battle's question and a boarding.
+    void OpenWhatTheFightOpens(const std::string& layout)
+    {
+        OpenAsTheGameDoes(
+            layout,
+            [] {
+                const EncounterAnnouncement met = HostileEncounterAnnouncement(AtlasEnemyShip, AtlasEnemyFaction);
+                ShowEncounterMessage(met.picture, met.topic, met.shipLine, met.text);
+                PayLoot(DrawCombatLoot());
+                RetreatFromFleetBattle();
+                PrepareBoardingFight();
+                ShowCrewCombatScreen();
+            },
+            {{"Form22", [](ScriptedEventSource& s) { s.Call(CloseCrewCombatScreen); }}});
+    }
+
+    // The screens their callers fill before showing them, and the floating windows as their
+    // buttons open them: the panel shown and filled.
+    static void FillTheOtherScreens()
+    {
         DrawSystemView(1, PlayerShip[Ship::System]);
         RefreshPlanetScreen();
         RefreshBankScreen();
@@ -155,7 +185,7 @@ protected:
         RefreshGovernorScreen();
         RefreshPersonalStatus();
         RefreshGameSettingsScreen();
-        // The floating windows as their buttons open them: the panel shown and filled.
+        RefreshPlayerShipSheet();
         Form33->TradePanel->Show();
         RefreshTradeWindow();
         Form35->TargetDescriptionPanel->Show();
@@ -166,13 +196,6 @@ protected:
         Form37->TargetDescriptionPanel->Show();
         DrawGalaxyMap();
         Form36->GoodLabelClick(AtlasGoodOnTheMap);
-        RefreshPlayerShipSheet();
-
-        ShootEveryScreen(layout, [this](const Form& form) { return InThisLayout(form) && NotShotYet(form); });
-        SwitchBlindMode(1);
-        ShootEveryScreen(layout + "_blind",
-                         [](const Form& form) { return InThisLayout(form) && BlindLabelScreens.count(form.Name) > 0; });
-        SwitchBlindMode(0);
     }
 
     // As the screens that offer the switch do it: the labels, then the settings rows.
