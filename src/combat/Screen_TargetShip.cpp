@@ -98,6 +98,10 @@ void TForm46::AddButtons()
                                      ScreenLook::BlindLabelPoints, FontBold, ScreenLook::BlindLabelColor,
                                      TextAlign::Centre);
         label->SetWordWrap(true);
+        // A plate hides the face's own words under the name, as on the combat screen's bar.
+        label->SetColor(Colors::Black);
+        label->SetTransparent(false);
+        label->SetLayout(VerticalAlign::Centre);
         label->Hide();
         BlindCompatibility_Label[size_t(n + 1)] = label;
         for (Control* control : {static_cast<Control*>(button), static_cast<Control*>(label)})

@@ -11,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
+#include "shell/ScreenLook.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int FirstNamedLabel = 5;  // labels 2 to 4 keep the captions of the fixed buttons
 constexpr int LastFixedButton = BarSlot::Ecm;
+constexpr Color DarkButtonNameColor{150, 150, 150};
 
 // The player's EMP holds the enemy.
 bool EnemyStunned() { return FindPlayerEffect(Skill::Emp) > 0 || FindPlayerEffect(Skill::Emp2) > 0; }
@@ -65,17 +67,20 @@ void DrawButton(TForm46& panel, int button)
     image.SetEnabled(true);
 }
 
-// In the mode for the visually impaired every button is named; labels 5 to 13 follow the page of
-// the player's bar, as the combat screen's do.
+// In the mode for the visually impaired every shown button is named on a plate over its face; the
+// name is dimmed when the button is dark. Labels 5 to 13 follow the page of the player's bar, as
+// the combat screen's do.
 void UpdateBlindLabels(TForm46& panel)
 {
     for (int n = 2; n <= TargetShipButtons + 1; ++n) {
+        const int button = n - 1;
         Label& label = *panel.BlindCompatibility_Label[size_t(n)];
-        label.SetVisible(BlindMode == 1);
-        if (BlindMode != 1) continue;
+        label.SetVisible(BlindMode == 1 && panel.AbilityPanel[size_t(button)]->Visible());
+        if (!label.Visible()) continue;
         label.BringToFront();
+        label.SetFontColor(ButtonDark(button) ? DarkButtonNameColor : ScreenLook::BlindLabelColor);
         if (n < FirstNamedLabel) continue;
-        const int32_t skill = EnemySkillBar[TForm15::SlotOfButton(n - 1)];
+        const int32_t skill = EnemySkillBar[TForm15::SlotOfButton(button)];
         label.SetCaption(skill > 0 ? GetCombatSkillName(skill) : "");
     }
 }
@@ -86,10 +91,10 @@ void RefreshTargetShipAbilities()
 {
     if (!Form46) return;
     TForm46& panel = *Form46;
-    UpdateBlindLabels(panel);
     // The panel's buttons 4 to 12 follow the first page of the player's bar only.
     const int lastButton = SkillBarPage == 0 ? TargetShipButtons : LastFixedButton;
     for (int button = 1; button <= lastButton; ++button) DrawButton(panel, button);
+    UpdateBlindLabels(panel);
 }
 
 void ShowTargetShipPanel()

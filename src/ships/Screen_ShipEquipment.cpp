@@ -195,6 +195,9 @@ void TForm16::AddShipArea()
         categoryHover_.Bind(category, *button, press, HoverPictures::PressOn::MouseDown);
         Label* blind = AddBlindLabel(*this, look.blindLabel, {0, 30, CategoryButtonWidth, 32}, panel);
         blind->SetCaption(look.blindCaption);
+        // A plate hides the face's own word under the name; the glyph above stays in sight.
+        blind->SetColor(Colors::Black);
+        blind->SetTransparent(false);
         categoryHover_.Bind(category, *blind, press, HoverPictures::PressOn::MouseDown);
         CategoryPanel[size_t(category)] = panel;
         CategoryButton[size_t(category)] = button;

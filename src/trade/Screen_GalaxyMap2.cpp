@@ -15,6 +15,7 @@
 #include "state/records/SystemRecord.h"
 #include "story/Tutorial.h"
 #include "trade/GalaxyMap.h"
+#include "trade/GalaxyMapLabels.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
 #include "travel/TravelRedraw.h"
@@ -71,10 +72,6 @@ constexpr MapSystem Systems[GalaxyMapSystems + 1] = {
 };
 
 constexpr int BlipWidth = 34, BlipHeight = 28;
-// Name and price labels hang centred under the blip, or where there is room beside it.
-constexpr int LabelGap = 1;
-// How far from its blip a label may be moved to find room, and in what steps.
-constexpr int LabelReach = 48, LabelStep = 4;
 constexpr int MapPoints = 9;
 // The map above the button bar, and the legend on it.
 constexpr Rect MapArea{0, 0, 740, 520};
@@ -123,6 +120,11 @@ int32_t OwnerOf(int32_t system)
 Point BlipOf(int32_t system)
 {
     return Systems[system].blip;
+}
+
+Rect BlipRect(int32_t system)
+{
+    return {BlipOf(system).x, BlipOf(system).y, BlipWidth, BlipHeight};
 }
 
 HoverPictures::PictureFor ButtonPictures(int number)
@@ -215,68 +217,34 @@ void TForm7_Expansion::AddSystem(int32_t system)
     Price_System[system]->Hide();
 }
 
-namespace {
-int OverlapArea(const Rect& a, const Rect& b)
-{
-    const Rect common = a.Intersect(b);
-    return common.Empty() ? 0 : common.w * common.h;
-}
-
-// Where a label block of that size may go beside its blip, best first: under it, above it,
-// right, left, then at its corners; then the same a step further out each time.
-std::vector<Rect> LabelPlaces(Point blip, int width, int height)
-{
-    std::vector<Rect> places;
-    for (int out = 0; out <= LabelReach; out += LabelStep) {
-        const int middleX = blip.x + BlipWidth / 2 - width / 2;
-        const int middleY = blip.y + BlipHeight / 2 - height / 2;
-        const int below = blip.y + BlipHeight + LabelGap + out, above = blip.y - LabelGap - height - out;
-        const int right = blip.x + BlipWidth + LabelGap + out, left = blip.x - LabelGap - width - out;
-        for (const Point at : {Point{middleX, below}, Point{middleX, above}, Point{right, middleY}, Point{left, middleY},
-                               Point{right, below}, Point{left, below}, Point{right, above}, Point{left, above}})
-            places.push_back({at.x, at.y, width, height});
-    }
-    return places;
-}
-} // namespace
-
-// Each system's name, with its price under it while prices show, is one block: the first place
-// beside its blip that lies on the map and covers no blip, no legend and no block placed before
-// it, else the place that covers least. The ship's and the selected system go first.
+// Each system's name, with its price under it while prices show, is one block beside its blip.
+// The ship's and the selected system get their places first.
 void TForm7_Expansion::PlaceSystemLabels()
 {
-    std::vector<Rect> taken{LegendArea};
-    for (int32_t system = 1; system <= GalaxyMapSystems; ++system)
-        taken.push_back({BlipOf(system).x, BlipOf(system).y, BlipWidth, BlipHeight});
+    std::vector<Rect> obstacles{LegendArea};
+    for (int32_t system = 1; system <= GalaxyMapSystems; ++system) obstacles.push_back(BlipRect(system));
     std::vector<int32_t> order;
     for (int32_t first : {PlayerShip[Ship::System], SelectedSystem})
         if (OnMap(first) && std::find(order.begin(), order.end(), first) == order.end()) order.push_back(first);
     for (int32_t system = 1; system <= GalaxyMapSystems; ++system)
         if (std::find(order.begin(), order.end(), system) == order.end()) order.push_back(system);
+    std::vector<LabelBlock> blocks;
     for (int32_t system : order) {
-        Label& name = *Text_System[system];
-        Label& price = *Price_System[system];
+        const Label& name = *Text_System[system];
+        const Label& price = *Price_System[system];
         const bool priced = price.Visible() && !price.Caption().empty();
-        const int lineHeight = name.LineHeight();
         const int nameWidth = MeasureText(name.Caption(), name.PixelSize(), name.FontStyles()).width + 2;
         const int priceWidth = priced ? MeasureText(price.Caption(), price.PixelSize(), price.FontStyles()).width + 2 : 0;
-        const int width = std::max(nameWidth, priceWidth);
-        const int height = lineHeight + (priced ? price.LineHeight() : 0);
-        Rect best{};
-        int bestCover = -1;
-        for (const Rect& place : LabelPlaces(BlipOf(system), width, height)) {
-            if (place.Intersect(MapArea) != place) continue;
-            int cover = 0;
-            for (const Rect& other : taken) cover += OverlapArea(place, other);
-            if (bestCover < 0 || cover < bestCover) {
-                best = place;
-                bestCover = cover;
-            }
-            if (cover == 0) break;
-        }
-        name.SetBounds({best.x, best.y, best.w, lineHeight});
-        price.SetBounds({best.x, best.y + lineHeight, best.w, best.h - lineHeight});
-        taken.push_back(best);
+        blocks.push_back({BlipRect(system), std::max(nameWidth, priceWidth),
+                          name.LineHeight() + (priced ? price.LineHeight() : 0)});
+    }
+    const std::vector<Rect> places = PlaceLabelBlocks(blocks, obstacles, MapArea);
+    for (size_t i = 0; i < order.size(); ++i) {
+        Label& name = *Text_System[order[i]];
+        const Rect& place = places[i];
+        const int lineHeight = name.LineHeight();
+        name.SetBounds({place.x, place.y, place.w, lineHeight});
+        Price_System[order[i]]->SetBounds({place.x, place.y + lineHeight, place.w, place.h - lineHeight});
     }
 }
 

@@ -5,7 +5,6 @@
 #include "ships/ShipDealerTest.h"
 #include "state/records/PlayerRecord.h"
 
-#include <string>
 
 inline constexpr int32_t Seat = 2;
 
@@ -22,10 +21,8 @@ protected:
         Player[PlayerF::MarriageSystem] = 0;
         Player[PlayerF::Gender] = 1;
         PlayerName = "Ada Vance";
-        for (int32_t g = 1; g <= Fac::OwnFaction; ++g) {
-            FactionNames[g][Fac::TextShortName] = "F" + std::to_string(g);
+        for (int32_t g = 1; g <= Fac::OwnFaction; ++g)
             for (int32_t w = 0; w <= Fac::OwnFaction; ++w) Factions[g][Fac::AtWar(w)] = 0;
-        }
     }
     static int32_t& Popularity() { return Locations[1][Seat][Loc::GovernorPopularity]; }
     static int32_t& Wait() { return Locations[1][Seat][Loc::GovernorWait]; }

@@ -105,8 +105,6 @@ protected:
     {
         ShipDealerTest::SetUp();
         Player[PlayerF::Faction] = Fac::Federation;
-        for (int32_t f = 1; f <= Fac::OwnFaction; ++f) FactionNames[f][Fac::TextShortName] = "F" + std::to_string(f);
-        SystemNames[Besieged][Sys::TextName] = "Vega";
         system[Sys::Sieged] = 1;
         system[Sys::SiegeAttacker] = Fac::Coalition;
         for (int field = Sys::PlayerSiegeContributions; field <= Sys::LastContributionKind; ++field) system[field] = 0;
@@ -165,7 +163,7 @@ TEST_F(CampaignTest, ASiegeShowsItsFiguresFromTheDefendersSide)
     ASSERT_GE(situation.size(), 2u);
     EXPECT_EQ(situation.front(), '"');
     EXPECT_EQ(situation.back(), '"');
-    EXPECT_NE(situation.find("Vega"), std::string::npos) << situation;
+    EXPECT_NE(situation.find("Sol"), std::string::npos) << situation;
     const std::string note = Form25->Label1->Caption();
     EXPECT_NE(note.find("You can influence the battle"), std::string::npos) << note;
 
@@ -194,7 +192,7 @@ TEST_F(CampaignTest, TheAttackersSideIsBlueAndThePlayersPartIsTold)
     EXPECT_EQ(Form25->Symbol_AShip[1]->PictureName(), "blue_ship_small_right.bmp");
     EXPECT_EQ(Form25->Symbol_Starbase->PictureName(), "red_station_off.bmp");
     const std::string note = Form25->Label1->Caption();
-    EXPECT_NE(note.find(" Additionally with your support pirates have raided F1 forces in this system."),
+    EXPECT_NE(note.find(" Additionally with your support pirates have raided Federation forces in this system."),
               std::string::npos)
         << note;
     EXPECT_NE(note.find("hero"), std::string::npos) << "more than ten contributions: " << note;

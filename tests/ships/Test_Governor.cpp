@@ -42,7 +42,7 @@ TEST_F(GovernorTest, GreetsByRankInHisOwnFleet)
     Player[PlayerF::Rank] = 8;
     EXPECT_EQ(GovernorGreeting(), "It\u2019s the legendary " + GetRankName(1, 8) +
                                       " Ada Vance! Everyone is speaking about you and your deeds. We are at war with "
-                                      "the F2. I am at your service, Sir!");
+                                      "the Outer Rim. I am at your service, Sir!");
 }
 
 TEST_F(GovernorTest, GreetsStrangersByFactionRaceAndWars)
@@ -56,12 +56,12 @@ TEST_F(GovernorTest, GreetsStrangersByFactionRaceAndWars)
                                   "healthy men and women should be busy joining the fleet and fight for their "
                                   "country.") + NoWar},
         {3, 3, 3, {}, ""},  // filled below: own fleet
-        {1, 1, 2, {1, 4}, "Sometimes the price of freedom has to be paid with blood. We are at war with the F1 and the F4."},
-        {1, 1, 3, {1, 2, 4}, "Prosperity is a goal worth fighting for, don\u00b4t you think?  We are at war with the F1, F2, F4."},
+        {1, 1, 2, {1, 4}, "Sometimes the price of freedom has to be paid with blood. We are at war with the Federation and the Dedivez."},
+        {1, 1, 3, {1, 2, 4}, "Prosperity is a goal worth fighting for, don\u00b4t you think?  We are at war with the Federation, Outer Rim, Dedivez."},
         {4, 4, 1, {}, std::string("Well, what can I do for a furball like you? I am very busy at the moment so please speak up.") + NoWar},
-        {1, 1, 4, {1}, "What brings a hairless ape to the den of a lion? You seem to be pretty brave for a human. We are at war with the F1."},
+        {1, 1, 4, {1}, "What brings a hairless ape to the den of a lion? You seem to be pretty brave for a human. We are at war with the Federation."},
         {1, 1, 0, {}, NoWar},
-        {5, 1, 5, {1}, "Sir, it\u00b4s great to see you. I am at your command. We are at war with the F1."},
+        {5, 1, 5, {1}, "Sir, it\u00b4s great to see you. I am at your command. We are at war with the Federation."},
     };
     for (const auto& c : cases) {
         if (c.greeting.empty()) continue;

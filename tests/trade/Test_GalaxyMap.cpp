@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -40,6 +41,8 @@ constexpr int32_t NewGermany = 6;
 constexpr int32_t NewMoscow = 13;
 constexpr int32_t Verrhango = 26;
 constexpr int32_t Medicals = 2;
+// A good whose price no system has told the captain yet.
+constexpr int32_t UnknownEverywhere = 3;
 
 const Color White = Colors::White;
 const Color Red{255, 0, 0};
@@ -229,16 +232,27 @@ TEST_F(GalaxyMapTest, ThePricesWindowListsKnownAndUnknownPricesAndTheMapShowsThe
     EXPECT_EQ(Map().Price_System[Carse]->FontColor(), LightBlue);
 }
 
+// The empty space between two rectangles, across or along, whichever is wider.
+int Gap(const Rect& a, const Rect& b)
+{
+    const int across = std::max({0, a.x - (b.x + b.w), b.x - (a.x + a.w)});
+    const int along = std::max({0, a.y - (b.y + b.h), b.y - (a.y + a.h)});
+    return std::max(across, along);
+}
+
 // Names and prices never print on one another, nor on a blip or the legend, and all of them stay
-// on the map above its button bar, whichever system the ship is in.
-TEST_F(GalaxyMapTest, NamesAndPricesNeverOverlapAndStayOnTheMap)
+// on the map above its button bar, whichever system the ship is in and whether prices are known,
+// unknown ("$ ?") or not shown. Each name with its price sits beside its own blip, nearer to it
+// than to any other, so that the player can tell whose it is.
+TEST_F(GalaxyMapTest, NamesAndPricesNeverOverlapStayOnTheMapAndSitBesideTheirBlips)
 {
     for (int32_t system = 1; system <= GalaxyMapSystems; ++system) KnownPrices[system][Medicals] = 1000 + system;
     for (int32_t shipSystem : {Sol, NewManchester, Verrhango}) {
         SCOPED_TRACE(shipSystem);
         PlayerShip[Ship::System] = shipSystem;
         OpenGalaxyMap();
-        for (int32_t good : {0, Medicals}) {
+        for (int32_t good : {0, UnknownEverywhere, Medicals}) {
+            SCOPED_TRACE(good);
             Map().ShowPrices(good);
             std::vector<const Label*> texts;
             for (int32_t system = 1; system <= GalaxyMapSystems; ++system)
@@ -254,6 +268,17 @@ TEST_F(GalaxyMapTest, NamesAndPricesNeverOverlapAndStayOnTheMap)
                 for (size_t j = i + 1; j < texts.size(); ++j)
                     EXPECT_TRUE(a.Intersect(texts[j]->Bounds()).Empty())
                         << texts[i]->Name << " (" << texts[i]->Caption() << ") prints over " << texts[j]->Name << " (" << texts[j]->Caption() << ")";
+            }
+            for (int32_t system = 1; system <= GalaxyMapSystems; ++system) {
+                const Rect block = Map().Text_System[system]->Bounds().Union(
+                    Map().Price_System[system]->Visible() ? Map().Price_System[system]->Bounds() : Rect{});
+                const int own = Gap(block, Map().Pic_System[system]->Bounds());
+                for (int32_t other = 1; other <= GalaxyMapSystems; ++other) {
+                    if (other == system) continue;
+                    EXPECT_LT(own, Gap(block, Map().Pic_System[other]->Bounds()))
+                        << Map().Text_System[system]->Caption() << " sits nearer the blip of "
+                        << Map().Text_System[other]->Caption();
+                }
             }
         }
         Map().Hide();

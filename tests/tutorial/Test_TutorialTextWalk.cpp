@@ -1,6 +1,7 @@
 // Walks every tutorial step in the normal layout, the large one and the mode for the visually
 // impaired, and draws each screen that shows the step's panel or arrow: a text that leaves its
-// control on the way lands in the overflow record that the run checks at its end.
+// control on the way lands in the overflow record that the run checks at its end, and no text may
+// print over another.
 #include "travel/TravelScreenTestSupport.h"
 
 #include "combat/CombatSetup.h"
@@ -10,8 +11,9 @@
 #include "shell/BlindModeLabels.h"
 #include "shell/TutorialPanelRegistry.h"
 #include "state/NewCaptain.h"
-#include "support/OverflowRecords.h"
 #include "state/Variables.h"
+#include "support/OverflowRecords.h"
+#include "support/PrintedTexts.h"
 #include "story/Tutorial.h"
 
 #include <string>
@@ -78,6 +80,7 @@ protected:
                 const bool wasVisible = form->Visible();
                 if (!wasVisible) form->Show();
                 ASSERT_TRUE(CaptureForm(*form)) << form->Name;
+                for (const std::string& clash : TextsPrintedOverOthers(*form)) ADD_FAILURE() << form->Name << ": " << clash;
                 if (!wasVisible) form->Hide();
             }
         }
