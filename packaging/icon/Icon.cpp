@@ -37,7 +37,7 @@ void Stars(Raster& r, float s)
 // Half of the ring: the far half passes behind the planet, the near half in front of it.
 void RingHalf(Raster& r, float s, bool nearHalf)
 {
-    const float width = std::max(1.0f, s / 40), across = PlanetRadius * 1.5f, deep = PlanetRadius * 0.36f;
+    const float width = std::max(1.0f, s / 40), across = PlanetRadius * 1.38f, deep = PlanetRadius * 0.36f;
     const int steps = 48;
     Point last{};
     for (int k = 0; k <= steps; ++k) {
@@ -85,8 +85,8 @@ void Ship(Raster& r, float s)
         return Point{nose.x - ax * along * length - ay * side * length, nose.y - ay * along * length + ax * side * length};
     };
     const Point stern = at(1, 0);
-    r.FillCircle(at(1.04f, 0), length * 0.1f, FromHex(0xFF9A3C), 0.55f);
-    r.FillCircle(at(1.02f, 0), length * 0.055f, FromHex(0xFFE0A0), 0.95f);
+    r.FillCircle(at(1.03f, 0), length * 0.085f, FromHex(0xFF9A3C), 0.8f);
+    r.FillCircle(at(1.02f, 0), length * 0.05f, FromHex(0xFFF0C8));
 
     std::vector<Point> left, right;
     for (const Point& q : profile) left.push_back(at(q.x, -q.y)), right.push_back(at(q.x, q.y));

@@ -1,11 +1,12 @@
 #!/bin/sh
-# installed-start.sh BUILD SCRATCH: installs the build into a scratch root as a package is made from
+# installed-start.sh BUILD SCRATCH [CMAKE]: installs the build into a scratch root as a package is made from
 # it, then starts the installed program there headless, with no VIZIZIDE_DATA and no data folder
 # beside it. It must find the installed data folder, reach its start menu and, told to stop, end
 # cleanly with its settings written.
 set -eu
 build=$1
 scratch=$2
+cmake=${3:-cmake}
 rm -rf "$scratch"
 mkdir -p "$scratch/home"
 fail() {
@@ -13,7 +14,7 @@ fail() {
     exit 1
 }
 
-DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR="$scratch/root" "$cmake" --install "$build" --prefix /usr >/dev/null
 root=$scratch/root/usr
 data=$root/share/vizizide5
 for file in bin/vizizide5 share/vizizide5/TheOstrand.vgx share/applications/vizizide5.desktop \
@@ -29,7 +30,7 @@ rm -f "$data"/*.wav "$data"/*.ogg
 said=$scratch/said
 mkfifo "$said"
 env -u VIZIZIDE_DATA -u DISPLAY -u WAYLAND_DISPLAY HOME="$scratch/home" XDG_DOCUMENTS_DIR="$scratch/home/Documents" \
-    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$root/bin/vizizide5" 2>"$said" &
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$root/bin/vizizide5" 2>"$said" &
 program=$!
 exec 3<"$said"
 found=""
