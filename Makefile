@@ -14,7 +14,10 @@ CTEST       = $(HEADLESS) $(if $(TESTS),GTEST_FILTER='$(TESTS)') ctest --progres
 SUMMARY     = sh $(CURDIR)/tools/test-summary.sh test-results \
               $$(grep -c '^add_test(\[=\[Tests\.' tests/CTestTestfile.cmake)
 
-.PHONY: all setup build run test sanitize-build sanitize fuzz bench clean
+# `make install` puts the game under PREFIX (DESTDIR, when given, is put before it).
+PREFIX     ?= /usr/local
+
+.PHONY: all setup build run install package test sanitize-build sanitize fuzz bench clean
 
 all: build
 
@@ -29,6 +32,13 @@ build: setup $(BUILD)/CMakeCache.txt
 
 run: build
 	$(BUILD)/vizizide5
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same installation, for /usr, written into the build folder.
+package: build
+	cd $(BUILD) && cpack
 
 test: build
 	@cd $(BUILD) && { $(CTEST); status=$$?; $(SUMMARY); exit $$status; }

@@ -5,7 +5,8 @@
 # `setup.sh fuzz` adds what the fuzz programs need (clang and its libFuzzer runtime).
 set -e
 PACKAGES="build-essential make cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
-fonts-dejavu-core libjpeg62-turbo-dev libvorbis-dev libgtest-dev libbenchmark-dev groff ghostscript"
+fonts-dejavu-core libjpeg62-turbo-dev libvorbis-dev libgtest-dev libbenchmark-dev groff ghostscript \
+libpng-dev desktop-file-utils appstream"
 [ "$1" = fuzz ] && PACKAGES="clang libclang-rt-14-dev"
 LOG="${SETUP_LOG:-build/setup.log}"
 

@@ -38,13 +38,28 @@ std::string LowerCaseName(std::string name)
     return name;
 }
 
+std::vector<DataFolderPlace> DataFolderPlaces(const fs::path& programDirectory)
+{
+    if (const char* data = std::getenv("VIZIZIDE_DATA"); data && *data) return {{fs::path(data), "named by VIZIZIDE_DATA"}};
+    return {{programDirectory / "gamedata", "beside the program"},
+            {(programDirectory / VIZIZIDE_INSTALLED_DATA_FROM_PROGRAM).lexically_normal(), "where the game is installed"}};
+}
+
+std::vector<DataFolderPlace> DataFolderPlaces()
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return DataFolderPlaces(ec ? fs::path() : exe.parent_path());
+}
+
 fs::path ProgramFolder()
 {
-    if (const char* data = std::getenv("VIZIZIDE_DATA"); data && *data) return fs::path(data);
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return fs::path("gamedata");
-    return exe.parent_path() / "gamedata";
+    const std::vector<DataFolderPlace> places = DataFolderPlaces();
+    for (const DataFolderPlace& place : places) {
+        std::error_code ec;
+        if (fs::is_directory(place.folder, ec)) return place.folder;
+    }
+    return places.front().folder;
 }
 
 std::optional<fs::path> FindProgramFile(const std::string& name)

@@ -5,11 +5,23 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The name in lower case (ASCII letters only), for comparing file names without regard to case.
 std::string LowerCaseName(std::string name);
 
-// VIZIZIDE_DATA when set, otherwise "gamedata" beside the executable.
+// A place the data folder may be, and how it came to be looked for there ("named by VIZIZIDE_DATA").
+struct DataFolderPlace {
+    std::filesystem::path folder;
+    std::string how;
+};
+// Where the data folder is looked for, in order: only the folder VIZIZIDE_DATA names when it is set;
+// otherwise "gamedata" beside the executable in `programDirectory` (the build folder), then the
+// installation's data folder, found from the executable so that an installed tree may be moved.
+std::vector<DataFolderPlace> DataFolderPlaces(const std::filesystem::path& programDirectory);
+// The places for this program's own executable.
+std::vector<DataFolderPlace> DataFolderPlaces();
+// The first of those places that is a folder; the first place when none is.
 std::filesystem::path ProgramFolder();
 // The file of that name in the program's folder, matched without regard to letter case.
 std::optional<std::filesystem::path> FindProgramFile(const std::string& name);

@@ -3,18 +3,28 @@
 #include "files/Folders.h"
 #include "state/DataFileLayout.h"
 
-#include <cstdlib>
 #include <filesystem>
+#include <vector>
+
+namespace {
+std::string Named(const DataFolderPlace& place)
+{
+    return place.folder.string() + " (" + place.how + ")";
+}
+} // namespace
 
 std::string DataFolderProblem()
 {
+    const std::vector<DataFolderPlace> places = DataFolderPlaces();
     const std::filesystem::path folder = ProgramFolder();
-    const char* chosen = std::getenv("VIZIZIDE_DATA");
-    const std::string named = "the data folder " + folder.string() +
-                              (chosen && *chosen ? " (named by VIZIZIDE_DATA)" : " (beside the program)");
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return named + " does not exist";
+    if (!std::filesystem::is_directory(folder, ec)) {
+        if (places.size() == 1) return "the data folder " + Named(places[0]) + " does not exist";
+        return "no data folder was found: neither " + Named(places[0]) + " nor " + Named(places[1]) + " exists";
+    }
     const std::string campaign = std::string(CampaignFile::Stem) + CampaignFile::Extension;
-    if (!FindProgramFile(campaign)) return named + " holds no " + campaign + ": it is not the game's data folder";
+    for (const DataFolderPlace& place : places)
+        if (place.folder == folder && !FindProgramFile(campaign))
+            return "the data folder " + Named(place) + " holds no " + campaign + ": it is not the game's data folder";
     return "";
 }

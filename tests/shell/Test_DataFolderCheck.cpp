@@ -2,11 +2,13 @@
 #include "shell/DataFolderCheck.h"
 #include "shell/Startup.h"
 
+#include "files/Folders.h"
 #include "platform/PlatformTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 TEST(DataFolderCheck, NamesTheFolderThatLacksTheCampaignFile)
@@ -45,4 +47,14 @@ TEST(DataFolderCheck, AWrongFolderStopsTheProgramBeforeItsWindowOpens)
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(told, "Vizizide 5: the data folder " + data.Path().string() +
                         " (named by VIZIZIDE_DATA) holds no TheOstrand.vgx: it is not the game's data folder\n");
+}
+
+TEST(DataFolderCheck, WithoutTheVariableBothPlacesTriedAreNamed)
+{
+    unsetenv("VIZIZIDE_DATA");  // put back after the test
+    const std::vector<DataFolderPlace> places = DataFolderPlaces();
+    ASSERT_EQ(places.size(), 2u);
+    for (const DataFolderPlace& place : places) ASSERT_FALSE(std::filesystem::exists(place.folder)) << "the tests run beside neither";
+    EXPECT_EQ(DataFolderProblem(), "no data folder was found: neither " + places[0].folder.string() + " (beside the program) nor " +
+                                       places[1].folder.string() + " (where the game is installed) exists");
 }

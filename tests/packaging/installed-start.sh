@@ -1,0 +1,49 @@
+#!/bin/sh
+# installed-start.sh BUILD SCRATCH [CMAKE]: installs the build into a scratch root as a package is made from
+# it, then starts the installed program there headless, with no VIZIZIDE_DATA and no data folder
+# beside it. It must find the installed data folder, reach its start menu and, told to stop, end
+# cleanly with its settings written.
+set -eu
+build=$1
+scratch=$2
+cmake=${3:-cmake}
+rm -rf "$scratch"
+mkdir -p "$scratch/home"
+fail() {
+    echo "installed-start: $*" >&2
+    exit 1
+}
+
+DESTDIR="$scratch/root" "$cmake" --install "$build" --prefix /usr >/dev/null
+root=$scratch/root/usr
+data=$root/share/vizizide5
+for file in bin/vizizide5 share/vizizide5/TheOstrand.vgx share/applications/vizizide5.desktop \
+            share/icons/hicolor/16x16/apps/vizizide5.png share/icons/hicolor/256x256/apps/vizizide5.png \
+            share/metainfo/org.vizizide.vizizide5.metainfo.xml share/doc/vizizide5/copyright; do
+    [ -f "$root/$file" ] || fail "the installation lacks $file"
+done
+[ -z "$(find "$data" -name '.*')" ] || fail "the generators' hidden bookkeeping was installed into $data"
+
+# Without its music and sounds the program names the data folder it found in one line at start-up,
+# once its window is open: the sign that it is running and which folder it took.
+rm -f "$data"/*.wav "$data"/*.ogg
+said=$scratch/said
+mkfifo "$said"
+env -u VIZIZIDE_DATA -u DISPLAY -u WAYLAND_DISPLAY HOME="$scratch/home" XDG_DOCUMENTS_DIR="$scratch/home/Documents" \
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$root/bin/vizizide5" 2>"$said" &
+program=$!
+exec 3<"$said"
+found=""
+while read -r line <&3; do
+    echo "$line"
+    case $line in
+        *"missing from $data"*) found=yes; break ;;
+    esac
+done
+kill -TERM "$program" 2>/dev/null || true
+status=0
+wait "$program" || status=$?
+cat <&3
+[ -n "$found" ] || fail "the installed program did not start from its installed data folder $data (exit status $status)"
+[ "$status" -eq 0 ] || fail "the installed program ended with status $status when told to stop"
+[ -f "$scratch/home/Documents/Vizizide5/GeneralData_Exp.int" ] || fail "the installed program wrote no settings"
