@@ -6,6 +6,9 @@ ASAN_BUILD ?= build-asan
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 HEADLESS    = SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# clang compiles this code in about half the time gcc takes, and the sanitizer build needs it anyway;
+# `make COMPILER='CC=gcc CXX=g++'` builds with gcc.
+COMPILER   ?= CC=clang CXX=clang++
 # `make test TESTS='ShellTest.*'` runs only the tests that match (the test program's --gtest_filter).
 TESTS      ?=
 # ctest shows its progress on one line and prints only what failed in full; the test processes
@@ -25,7 +28,7 @@ setup:
 	@sh tools/setup.sh
 
 $(BUILD)/CMakeCache.txt: | setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(COMPILER) cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)

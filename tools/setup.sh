@@ -2,12 +2,12 @@
 # Installs the Debian packages the build needs, once; does nothing when they are all there. Needs
 # nothing beyond a minimal Debian (not even make, which it installs). It says what it does in one
 # line and keeps apt's whole output in the log (SETUP_LOG, build/setup.log by default).
-# `setup.sh fuzz` adds what the fuzz programs need (clang and its libFuzzer runtime).
+# `setup.sh fuzz` adds what the sanitizer and fuzz programs need (clang's runtime with libFuzzer).
 set -e
-PACKAGES="build-essential make cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
+PACKAGES="build-essential clang make cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
 fonts-dejavu-core libjpeg62-turbo-dev libvorbis-dev libgtest-dev libbenchmark-dev groff ghostscript \
 libpng-dev desktop-file-utils appstream"
-[ "$1" = fuzz ] && PACKAGES="clang libclang-rt-14-dev"
+[ "$1" = fuzz ] && PACKAGES="libclang-rt-14-dev"
 LOG="${SETUP_LOG:-build/setup.log}"
 
 missing=""
