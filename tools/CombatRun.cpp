@@ -3,7 +3,7 @@
 // same seed gives the same combat on every machine.
 //
 //     vizizide5_combatrun [--seed N] [--count K] [--player CLASS] [--enemy CLASS] [--kind 1..3] [--level 0..4]
-#include "combat/HeadlessCombat.h"
+#include "headless/HeadlessCombat.h"
 #include "state/Variables.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "combat/CombatSetup.h"
 
 #include "combat/CombatLog.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"

@@ -1,7 +1,7 @@
 // The start of a one-on-one ship combat: the combat state of both sides reset, the player's ship
 // readied, the enemy ship built with its crew, equipment, skills and bar, and the special event
 // rolled. Shows nothing: the caller shows the combat screen, usually through RunEncounterCombat
-// (combat/CombatScreens.h).
+// (combat/CombatScreenService.h).
 #pragma once
 
 #include <cstdint>

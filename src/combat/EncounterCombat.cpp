@@ -1,14 +1,13 @@
 // The one encounter sequence that every fight outside a combat screen runs through.
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/EncounterStandIn.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatSetup.h"
 #include "combat/SceneEvents.h"
-#include "combat/Screen_ShipCombat.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/Variables.h"
-#include "trade/MissionStatusWindow.h"
+#include "trade/MissionStatusService.h"
 #include "travel/TravelScreenService.h"
 
 #include <utility>
@@ -49,7 +48,7 @@ void RunEncounterCombat(const EncounterAnnouncement& announcement)
     Announce(announcement);
     PrepareCombatScreen();
     if (announcement.travelScreenMakesWay) HideTravelScreenForFight();
-    if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
+    ShowCombatScreen();
     // "Quit game?" answered yes on the combat screen: the travel screen has closed for good.
     if (GameEnded == 0 && announcement.travelScreenMakesWay) ShowTravelScreenAfterFight();
 }

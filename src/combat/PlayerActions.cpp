@@ -1,7 +1,7 @@
 #include "combat/PlayerActions.h"
 
 #include "combat/CombatOutcome.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/PlayerSkillFamilies.h"

@@ -1,7 +1,7 @@
 #include "combat/Screen_CombatLog.h"
 
 #include "combat/CombatLog.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "platform/Image.h"
 #include "platform/Memo.h"
 

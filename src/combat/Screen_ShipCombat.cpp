@@ -8,8 +8,8 @@
 #include "platform/Panel.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
-#include "shell/ScreenLayout.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_Layout.h"
+#include "shell/Screen_Look.h"
 #include "state/Variables.h"
 
 TForm15* Form15 = nullptr;
@@ -409,3 +409,8 @@ void TForm15::AddTutorial()
 }
 
 TForm15* CombatScreenInUse() { return ScreenOfLayoutInUse(Form15, Form15_Big); }
+
+void ShowCombatScreen()
+{
+    if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
+}

@@ -2,7 +2,7 @@
 // and the large one alike. Nothing here changes the rules' state; what the event scene and the
 // gauge cap do to it are rules routines of their own (SceneEvents.h, TurnRules.h), called right
 // before these redraws.
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipCombatParts.h"
 
@@ -11,7 +11,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/ScreenLayout.h"
+#include "shell/Screen_Layout.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"

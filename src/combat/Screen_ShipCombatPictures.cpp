@@ -1,7 +1,7 @@
 // The ships' pictures on the combat screen: the three looks of each ship loaded at the combat
 // start, their sizes in the panels, and the firing and shield-hit looks that the picture timers
 // turn back.
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipCombatParts.h"
 

@@ -1,24 +1,24 @@
 // The pacing of the combat screen: the special event's intro before the fight, both sides' message
 // panels and the timers that take them away. The enemy's turn waits for its message timer and goes
 // on in its tick. Only the normal layout's timers run; they update both layouts.
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipCombatParts.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatEventNarration.h"
 #include "combat/EnemyTurn.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "shell/Screen_BlindMessage3.h"
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
 #include "state/records/CombatEventRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/StoryPages.h"
+#include "story/StoryScreenService.h"
 
 namespace {
 

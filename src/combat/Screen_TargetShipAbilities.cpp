@@ -1,9 +1,9 @@
 // What the target-ship ability panel shows: each of the enemy's first twelve bar slots lit when the
 // enemy could use it now, dark when not, hidden when empty; and the panel's openings.
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/Screen_TargetShip.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/Screen_ShipCombat.h"

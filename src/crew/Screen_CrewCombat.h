@@ -5,8 +5,8 @@
 
 #include "crew/CrewCombat.h"
 #include "platform/Form.h"
-#include "shell/CloseLock.h"
-#include "shell/HoverPictures.h"
+#include "shell/Screen_CloseLock.h"
+#include "shell/Screen_HoverPictures.h"
 
 #include <array>
 #include <cstdint>

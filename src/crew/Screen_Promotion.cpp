@@ -1,10 +1,10 @@
 #include "crew/Screen_Promotion.h"
 
-#include "crew/Awards.h"
+#include "crew/PromotionService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_Look.h"
 
 TForm42* Form42 = nullptr;
 

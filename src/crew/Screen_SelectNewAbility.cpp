@@ -1,17 +1,17 @@
 #include "crew/Screen_SelectNewAbility.h"
 
-#include "audio/Sound.h"
-#include "crew/SkillChoice.h"
+#include "audio/SoundService.h"
+#include "crew/SkillChoiceService.h"
 #include "crew/SkillPopupText.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/BlindModeLabels.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_BlindModeLabels.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
-#include "trade/TradeWindow.h"
+#include "trade/TradeWindowService.h"
 
 #include <string>
 

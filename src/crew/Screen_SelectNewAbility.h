@@ -7,7 +7,7 @@
 
 #include "crew/SkillTree.h"
 #include "platform/Form.h"
-#include "shell/HoverPictures.h"
+#include "shell/Screen_HoverPictures.h"
 
 #include <array>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/ScreenLook.h"
-#include "story/StoryPages.h"
+#include "shell/Screen_Look.h"
+#include "story/StoryScreenService.h"
 
 int32_t StoryDialogAnswer = 0;
 int32_t StoryHoverState = 0;

@@ -4,27 +4,27 @@
 // there without a picture here fails.
 #include "travel/TravelScreenTestSupport.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/CombatState.h"
-#include "combat/HeadlessCombat.h"
+#include "headless/HeadlessCombat.h"
 #include "combat/SceneEvents.h"
 #include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_ShipDataSheet.h"
 #include "platform/Application.h"
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
-#include "shell/BlindModeLabels.h"
-#include "shell/Startup.h"
+#include "shell/Screen_BlindModeLabels.h"
+#include "shell/Screen_Startup.h"
 #include "state/NewCaptain.h"
 #include "ships/GovernorScreenService.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
-#include "trade/PlanetScreen.h"
+#include "trade/PlanetScreenService.h"
 #include "trade/Screen_Bank.h"
 #include "trade/Screen_Company.h"
 #include "trade/Screen_TradeScreenMoveable.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <filesystem>
 #include <fstream>

@@ -5,7 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Screenshot.h"
 #include "state/records/CombatEventRecord.h"
-#include "story/CreateStoryScreens.h"
+#include "story/Screen_CreateStoryScreens.h"
 #include "story/Screen_Story.h"
 
 #include <filesystem>

@@ -1,11 +1,11 @@
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/Screen_ShipCombat.h"
 #include "platform/Image.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "state/Variables.h"
 #include "trade/Screen_MissionScreenMoveable.h"
-#include "travel/FlyTo.h"
+#include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Travel.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Whole combats through the combat screen's own timers on a virtual clock.
 #include "combat/CombatLog.h"
 #include "combat/CombatSetup.h"
-#include "combat/HeadlessCombat.h"
+#include "headless/HeadlessCombat.h"
 #include "combat/Screen_ShipCombat.h"
 #include "state/GameData_Ships.h"
 #include "state/SavedStateSnapshot.h"

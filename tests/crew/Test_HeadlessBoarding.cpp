@@ -1,8 +1,8 @@
 // Whole boardings run headless, from the boarding roll through the crew combat to the end of the
 // ship combat.
 #include "combat/CombatSetup.h"
-#include "combat/HeadlessCombat.h"
-#include "crew/HeadlessBoarding.h"
+#include "headless/HeadlessCombat.h"
+#include "headless/HeadlessBoarding.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"

@@ -2,19 +2,19 @@
 // encounter and the fleet-battle screen whose outcome a test chooses before the fight.
 #pragma once
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/EncounterStandIn.h"
 #include "combat/FleetBattle.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipWavesAttacking.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "simulation/GalaxyFixture.h"
 #include "simulation/MissionProgress.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/MissionRecord.h"
 #include "trade/Screen_MissionScreenMoveable.h"
-#include "travel/FlyTo.h"
+#include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TravelScreenService.h"
 

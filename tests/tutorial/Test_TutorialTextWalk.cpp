@@ -7,12 +7,12 @@
 #include "combat/CombatState.h"
 #include "platform/Application.h"
 #include "platform/Screenshot.h"
-#include "shell/BlindModeLabels.h"
-#include "shell/TutorialPanelRegistry.h"
+#include "shell/Screen_BlindModeLabels.h"
+#include "shell/Screen_TutorialPanelRegistry.h"
 #include "state/NewCaptain.h"
 #include "support/OverflowRecords.h"
 #include "state/Variables.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 
 #include <string>
 #include <vector>
