@@ -163,7 +163,7 @@ VIZIZIDE_FUZZ_TARGET(StoryPlay)
     // boxes are answered, the fights played. Any other screen that waits for the player is not the
     // story rules' matter and ends the play, and the screens it left are made afresh.
     const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
-    const PlayerTurnPolicy playerTurn = FireGunsWhileAffordable;  // the steps it queues keep it by reference
+    const EncountersFoughtByRules fights(FireGunsWhileAffordable, CombatTurnLimit);
     size_t page = 0;
     script.SetIdlePolicy([&](ScriptedEventSource& s) {
         auto* box = dynamic_cast<MessageBoxForm*>(Application::Instance().TopModalForm());
@@ -171,7 +171,7 @@ VIZIZIDE_FUZZ_TARGET(StoryPlay)
             const int answer = (answers >> (page++ % AnswerBits) & 1) ? SecondAnswer : FirstAnswer;
             if (box->ButtonAvailable(answer)) boxes.Answer(box->Name, answer);
         }
-        return answerBoxes(s) || PlayCombatScreens(s, boxes, playerTurn, CombatTurnLimit);
+        return answerBoxes(s) || LeaveSkillChoiceForLater(s);
     });
     try {
         PlayStory(story);

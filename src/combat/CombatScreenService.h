@@ -6,17 +6,17 @@
 #include <cstdint>
 #include <string>
 
-// Shows the special event a combat start rolled, if one is in force.
-void ShowCombatEventIntro();
 // What follows the set-up of every combat before its screen opens: the mission window out of the
-// fight's way, the event's intro, the empty combat hook, the scene's effects and the screen drawn.
+// fight's way, the combat's opening (combat/CombatSetup.h) and the screen drawn.
 void PrepareCombatScreen();
 // Puts the combat screen back as a new combat needs it: bar and effect panels hidden, the
 // end-turn label enabled, no message pending.
 void ClearCombatScreen();
-// Loads the pictures of both ships and their volleys for the combat that was just set up; false
-// when the enemy's firing picture is missing (the enemy then fights without guns).
-bool LoadCombatShipPictures();
+// Loads the pictures of both ships and their volleys for the combat that was just set up.
+void LoadCombatShipPictures();
+// Whether the enemy's ship picture is installed without the firing picture of its gun: the enemy
+// then fights without guns, with or without a screen to show it.
+bool EnemyFiringPictureMissing();
 // Draws the whole combat screen before it is shown.
 void RefreshCombatScreen();
 // Shows the combat screen of the layout in use modally until the fight ends.
@@ -107,3 +107,43 @@ void ShowCombatLogWindow();
 void CloseCombatLogWindow();
 void ShowCombatLogLine(const std::string& text, uint32_t colour);
 void ClearCombatLogWindow();
+
+// What stands behind the combat screen's calls above (not the fleet battle's): the combat screens
+// install theirs once they exist. Until then each does nothing, so a fight runs from the rules
+// alone, no form created.
+class CombatScreen {
+public:
+    virtual ~CombatScreen() = default;
+    virtual void ClearCombatScreen() {}
+    virtual void LoadCombatShipPictures() {}
+    virtual void RefreshCombatScreen() {}
+    virtual void ShowCombatScreen() {}
+    virtual void CloseCombatScreen() {}
+    virtual void UpdateAbilityBar() {}
+    virtual void UpdateAbilityBarHints() {}
+    virtual void UpdateActiveEffectIcons() {}
+    virtual void UpdateShieldBars() {}
+    virtual void UpdateMissileCounters() {}
+    virtual void UpdateActionPointDisplay() {}
+    virtual void ArrangeCombatScene() {}
+    virtual void UpdateCombatBlindLabels() {}
+    virtual void RefreshTargetShipAbilities() {}
+    virtual void ShowPlayerMessage(const std::string&, const std::string&) {}
+    virtual void ShowEnemyMessage(const std::string&, const std::string&) {}
+    virtual void StartEnemyMessageTimer() {}
+    virtual void ShowPlayerShieldHit() {}
+    virtual void ShowEnemyShieldHit() {}
+    virtual void ShowPlayerGunFire() {}
+    virtual void ShowEnemyGunFire() {}
+    virtual void UpdateReinforcementRadar() {}
+    virtual void HideCombatInfoPanel() {}
+    virtual void EnableEndTurn(bool) {}
+    virtual void PutOutCombatHover() {}
+    virtual void MirrorCombatPanels() {}
+    virtual void ShowCombatLogWindow() {}
+    virtual void CloseCombatLogWindow() {}
+    virtual void ShowCombatLogLine(const std::string&, uint32_t) {}
+    virtual void ClearCombatLogWindow() {}
+};
+// Puts `screen` behind the calls (not owned) and returns what stood there; nullptr leaves nothing.
+CombatScreen* InstallCombatScreen(CombatScreen* screen);

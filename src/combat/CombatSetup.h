@@ -28,3 +28,9 @@ int32_t EnemyCombatLevel(int32_t enemyShipType, int32_t level);
 void RollCombatEvent();
 // Called between the event intro and the first drawing of the combat screen at every combat start.
 void EmptyCombatHook();
+// The special event's intro, when one is in force: its narration is drawn here, with or without a
+// screen to show it.
+void IntroduceCombatEvent();
+// What follows the set-up of every combat before its first turn: the event's intro, the empty
+// combat hook and the scene's effects.
+void OpenCombat();

@@ -4,7 +4,6 @@
 
 #include "audio/SoundService.h"
 #include "combat/CombatSetup.h"
-#include "combat/SceneEvents.h"
 #include "shell/MessageBoxService.h"
 #include "state/Variables.h"
 #include "trade/MissionStatusService.h"
@@ -16,23 +15,22 @@ namespace {
 
 EncounterFight standIn;
 
-void Announce(const EncounterAnnouncement& a)
+} // namespace
+
+void AnnounceEncounter(const EncounterAnnouncement& a)
 {
+    PlayEncounterSound();
     if (a.box == EncounterAnnouncement::Box::Encounter)
         ShowEncounterMessage(a.picture, a.topic, a.shipLine, a.text);
     else
         ShowPictureMessage(a.picture, a.topic, a.text);
 }
 
-} // namespace
-
 void PrepareCombatScreen()
 {
     // The floating mission window would cover the fight and, disabled by it, keep its place.
     HideMissionStatusWindow();
-    ShowCombatEventIntro();
-    EmptyCombatHook();
-    ApplySceneEventEffects();
+    OpenCombat();
     RefreshCombatScreen();
 }
 
@@ -44,8 +42,7 @@ void RunEncounterCombat(const EncounterAnnouncement& announcement)
         standIn(announcement);
         return;
     }
-    PlayEncounterSound();
-    Announce(announcement);
+    AnnounceEncounter(announcement);
     PrepareCombatScreen();
     if (announcement.travelScreenMakesWay) HideTravelScreenForFight();
     ShowCombatScreen();

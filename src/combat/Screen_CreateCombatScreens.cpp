@@ -2,6 +2,7 @@
 
 #include "combat/Screen_CombatLog.h"
 #include "combat/Screen_ShipCombat.h"
+#include "combat/Screen_ShipCombatParts.h"
 #include "combat/Screen_ShipWavesAttacking.h"
 #include "combat/Screen_TargetShip.h"
 #include "platform/Application.h"
@@ -15,4 +16,6 @@ void CreateCombatScreens()
     app.CreateScreen(Form28);
     app.CreateScreen(Form34);
     app.CreateScreen(Form46);
+    static ShipCombatScreenCalls calls;
+    InstallCombatScreen(&calls);
 }

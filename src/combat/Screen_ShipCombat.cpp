@@ -3,6 +3,8 @@
 // table names most rectangles itself.
 #include "combat/Screen_ShipCombat.h"
 
+#include "combat/CombatScreenService.h"
+#include "combat/Screen_ShipCombatParts.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -171,6 +173,8 @@ void CombatMessagePanel::CopyFrom(const CombatMessagePanel& from)
 TForm15::TForm15() : TForm15(NormalCombatLayout) {}
 
 TForm15_Big::TForm15_Big() : TForm15(LargeCombatLayout) {}
+
+TForm15::~TForm15() { InstallCombatScreen(nullptr); }
 
 TForm15::TForm15(const ScreenLayout& layout)
     : Form(layout.formName, layout.scalePercent == NormalLayoutPercent ? NormalWidth : LargeWidth,
@@ -410,7 +414,4 @@ void TForm15::AddTutorial()
 
 TForm15* CombatScreenInUse() { return ScreenOfLayoutInUse(Form15, Form15_Big); }
 
-void ShowCombatScreen()
-{
-    if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
-}
+void ShipCombatScreenCalls::ShowCombatScreen() { CombatScreenInUse()->ShowModal(); }

@@ -64,6 +64,8 @@ inline constexpr int CombatSceneObjects = 4;
 class TForm15 : public Form {
 public:
     TForm15();
+    // The combat screens go together: the calls they stood behind do nothing again.
+    ~TForm15() override;
 
     const ScreenLayout& Layout() const { return layout_; }
 

@@ -1,6 +1,7 @@
 // What the target-ship ability panel shows: each of the enemy's first twelve bar slots lit when the
 // enemy could use it now, dark when not, hidden when empty; and the panel's openings.
 #include "combat/CombatScreenService.h"
+#include "combat/Screen_ShipCombatParts.h"
 #include "combat/Screen_TargetShip.h"
 
 #include "audio/SoundService.h"
@@ -82,9 +83,8 @@ void UpdateBlindLabels(TForm46& panel)
 
 } // namespace
 
-void RefreshTargetShipAbilities()
+void ShipCombatScreenCalls::RefreshTargetShipAbilities()
 {
-    if (!Form46) return;
     TForm46& panel = *Form46;
     UpdateBlindLabels(panel);
     // The panel's buttons 4 to 12 follow the first page of the player's bar only.
@@ -103,7 +103,7 @@ void ShowTargetShipPanel()
 
 void CloseTargetShipPanel()
 {
-    if (Form46) Form46->Close();
+    Form46->Close();
 }
 
 int32_t PickOnTargetShipPanel()

@@ -11,14 +11,22 @@ constexpr int Continue = 1;
 constexpr int No = 2;
 }
 
-BoxRecorder::BoxRecorder(ScriptedEventSource& script) : script_(script)
+BoxRecorder::BoxRecorder(ScriptedEventSource& script) : script_(&script)
 {
-    script_.SetIdlePolicy([this](ScriptedEventSource&) { return Respond(); });
+    script_->SetIdlePolicy([this](ScriptedEventSource&) { return Respond(); });
+}
+
+BoxRecorder::BoxRecorder() : script_(nullptr)
+{
+    ReplaceMessageBoxes([this](const BoxRequest& request) { return Answer(request); });
 }
 
 BoxRecorder::~BoxRecorder()
 {
-    script_.SetIdlePolicy(nullptr);
+    if (script_)
+        script_->SetIdlePolicy(nullptr);
+    else
+        ReplaceMessageBoxes(nullptr);
 }
 
 BoxRecorder& BoxRecorder::Answer(const std::string& box, int answer)
@@ -47,25 +55,35 @@ std::vector<std::string> BoxRecorder::Topics() const
     return topics;
 }
 
-int BoxRecorder::ChooseAnswer(const MessageBoxForm& box)
+int BoxRecorder::ChooseAnswer(const BoxRequest& box)
 {
-    if (box.ButtonCount() == 1) return Continue;
-    std::deque<int>& queued = answers_[box.Name];
+    const auto offered = [&box](int button) { return button == 1 ? box.firstOffered : box.secondOffered; };
+    if (box.buttons == 1) return Continue;
+    std::deque<int>& queued = answers_[box.box];
     int answer = 0;
     if (!queued.empty()) {
         answer = queued.front();
         queued.pop_front();
-    } else if (const auto decider = deciders_.find(box.Name); decider != deciders_.end()) {
-        answer = decider->second(box.Content());
+    } else if (const auto decider = deciders_.find(box.box); decider != deciders_.end()) {
+        answer = decider->second(box.content);
     } else {
-        return box.ButtonAvailable(No) ? No : Continue;
+        return offered(No) ? No : Continue;
     }
-    if (answer < 1 || answer > box.ButtonCount())
-        throw ScriptError(box.Name + " has no answer " + std::to_string(answer));
-    if (!box.ButtonAvailable(answer))
-        throw ScriptError("The script answers " + box.Name + " with option " + std::to_string(answer) +
+    if (answer < 1 || answer > box.buttons) throw ScriptError(box.box + " has no answer " + std::to_string(answer));
+    if (!offered(answer))
+        throw ScriptError("The script answers " + box.box + " with option " + std::to_string(answer) +
                           ", which is disabled");
     return answer;
+}
+
+int BoxRecorder::Answer(const BoxRequest& request)
+{
+    ShownBox shown;
+    static_cast<BoxContent&>(shown) = request.content;
+    shown.box = request.box;
+    shown.answer = ChooseAnswer(request);
+    boxes_.push_back(std::move(shown));
+    return boxes_.back().answer;
 }
 
 bool BoxRecorder::Respond()
@@ -78,11 +96,8 @@ bool BoxRecorder::Respond()
     lastBox_ = box;
     lastShow_ = box->ShowCount();
 
-    ShownBox shown;
-    static_cast<BoxContent&>(shown) = box->Content();
-    shown.box = box->Name;
-    shown.answer = ChooseAnswer(*box);
-    script_.Click(box->Name, box->ButtonPicture(shown.answer).Name);
-    boxes_.push_back(std::move(shown));
+    const int answer = Answer({box->Name, box->Content(), box->ButtonCount(), box->ButtonAvailable(1),
+                               box->ButtonCount() > 1 && box->ButtonAvailable(2)});
+    script_->Click(box->Name, box->ButtonPicture(answer).Name);
     return true;
 }

@@ -2,9 +2,11 @@
 //
 // Installed on a scripted event source, it steps in whenever the script has run out while a box
 // waits: it records the box and clicks one of its buttons, so that the answer integers, close
-// locks and hover pictures go through the box's own handlers. Information boxes are continued;
-// a question takes the next answer queued for that box, or "no" when none is queued (the first
-// option when "no" is disabled). Any other form waiting on an empty script still fails the run.
+// locks and hover pictures go through the box's own handlers. Made without a script, it answers
+// the boxes in place of their forms (shell/MessageBoxService.h), and no form is shown. Information
+// boxes are continued; a question takes the next answer queued for that box, or "no" when none is
+// queued (the first option when "no" is disabled). Any other form waiting on an empty script still
+// fails the run.
 //
 //     ScriptedEventSource script;
 //     BoxRecorder boxes(script);
@@ -32,6 +34,7 @@ struct ShownBox : BoxContent {
 class BoxRecorder {
 public:
     explicit BoxRecorder(ScriptedEventSource& script);
+    BoxRecorder();
     ~BoxRecorder();
     BoxRecorder(const BoxRecorder&) = delete;
     BoxRecorder& operator=(const BoxRecorder&) = delete;
@@ -54,7 +57,7 @@ public:
     void Clear() { boxes_.clear(); }
 
 private:
-    ScriptedEventSource& script_;
+    ScriptedEventSource* script_;
     std::map<std::string, std::deque<int>> answers_;
     std::map<std::string, Decider> deciders_;
     std::vector<ShownBox> boxes_;
@@ -62,5 +65,6 @@ private:
     int lastShow_ = 0;
 
     bool Respond();
-    int ChooseAnswer(const MessageBoxForm& box);
+    int Answer(const BoxRequest& request);
+    int ChooseAnswer(const BoxRequest& box);
 };

@@ -9,8 +9,8 @@
 #include "combat/PlayerTurn.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/TurnRules.h"
+#include "crew/CrewCombatScreenService.h"
 #include "crew/Screen_CrewCombat.h"
-#include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
@@ -64,33 +64,85 @@ void TakeCrewCombatStep(BoardingPlan plan, CrewOrder order)
         FightCrewCombatTurn(OrderToGive(order));
 }
 
-HeadlessBoardingResult RunHeadlessBoarding(const HeadlessBoardingSetup& setup)
+namespace {
+
+// The player's ship turn: the guns until the enemy's shields are down, then the boarding.
+void BoardOrFire(HeadlessBoardingResult& result)
 {
-    CreateHeadlessCombatScreens();
-    ScriptedEventSource script;
-    BoxRecorder boxes(script);
+    if (!EnemyShieldsDownForBoarding()) {
+        FireGunsWhileAffordable();
+    } else if (PlayerShip[Ship::ActionPoints] >= GetPlayerSkillApCost(Skill::BoardingShip)) {
+        ++result.boardingAttempts;
+        ResolvePlayerAction(Skill::BoardingShip);
+    }
+}
+
+// One step of the crew combat by the plan: a retreat once its turns are fought.
+void CrewStep(const HeadlessBoardingSetup& setup, HeadlessBoardingResult& result)
+{
+    const bool fighting = CrewCombatPhase != CrewPhase::ChoosingArea;
+    if (fighting && setup.plan == BoardingPlan::Retreat && result.crewTurns >= setup.retreatAfterTurns) {
+        RetreatFromBoarding();
+        return;
+    }
+    if (fighting) ++result.crewTurns;
+    TakeCrewCombatStep(setup.plan, setup.order);
+}
+
+// Stands in for the crew combat screen: the crews fight by the plan at once, until the rules
+// close the fight.
+class CrewFightWithoutScreen final : public CrewCombatScreen {
+public:
+    CrewFightWithoutScreen(const HeadlessBoardingSetup& setup, HeadlessBoardingResult& result)
+        : setup_(setup), result_(result), screen_(InstallCrewCombatScreen(this))
+    {
+    }
+    ~CrewFightWithoutScreen() override { InstallCrewCombatScreen(screen_); }
+    CrewFightWithoutScreen(const CrewFightWithoutScreen&) = delete;
+    CrewFightWithoutScreen& operator=(const CrewFightWithoutScreen&) = delete;
+
+    void Show() override
+    {
+        while (CrewCombatCloseAllowed != 1) CrewStep(setup_, result_);
+        // As the crew combat screen's close shuts its lock again.
+        CrewCombatCloseAllowed = 0;
+    }
+
+private:
+    const HeadlessBoardingSetup& setup_;
+    HeadlessBoardingResult& result_;
+    CrewCombatScreen* screen_;
+};
+
+void QueueAnswers(const HeadlessBoardingSetup& setup, BoxRecorder& boxes)
+{
     if (setup.plan == BoardingPlan::Plunder) boxes.Answer("FMessage4", 1);  // blow up the cargo bay
     if (setup.plan == BoardingPlan::Capture) boxes.Answer("FMessage2", 1);  // tow the prize
+}
+
+void SetUpBoarding(const HeadlessBoardingSetup& setup)
+{
+    LastBoardingEnd = BoardingEnd::None;
+    SeedRandom(setup.seed);
+    StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);
+    EnemyShip[Ship::Shields] = std::max(QuarterOfEnemyShields(), 1);
+    if (setup.afterSetup) setup.afterSetup();
+}
+
+HeadlessBoardingResult BoardThroughScreens(const HeadlessBoardingSetup& setup)
+{
+    const StartMenuLightsHeld still;
+    ScriptedEventSource script;
+    BoxRecorder boxes(script);
+    QueueAnswers(setup, boxes);
     HeadlessBoardingResult result;
     const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
     TForm15* screen = nullptr;
     script.SetIdlePolicy([&](ScriptedEventSource& s) {
-        if (answerBoxes(s)) return true;
+        if (answerBoxes(s) || LeaveSkillChoiceForLater(s)) return true;
         const Form* top = Application::Instance().TopModalForm();
-        if (top == Form17) {  // a promotion's new skill is left for later
-            s.Call([] { Form17->Close(); });
-            return true;
-        }
         if (top == Form22) {
-            s.Call([&] {
-                const bool fighting = CrewCombatPhase != CrewPhase::ChoosingArea;
-                if (fighting && setup.plan == BoardingPlan::Retreat && result.crewTurns >= setup.retreatAfterTurns) {
-                    RetreatFromBoarding();
-                    return;
-                }
-                if (fighting) ++result.crewTurns;
-                TakeCrewCombatStep(setup.plan, setup.order);
-            });
+            s.Call([&] { CrewStep(setup, result); });
             return true;
         }
         // The enemy's turn waits for its message timer; the clock runs on to it.
@@ -100,28 +152,39 @@ HeadlessBoardingResult RunHeadlessBoarding(const HeadlessBoardingSetup& setup)
             return true;
         }
         s.Call([&] {
-            if (!EnemyShieldsDownForBoarding()) {
-                FireGunsWhileAffordable();
-            } else if (PlayerShip[Ship::ActionPoints] >= GetPlayerSkillApCost(Skill::BoardingShip)) {
-                ++result.boardingAttempts;
-                ResolvePlayerAction(Skill::BoardingShip);
-            }
-            if (PlayersTurn()) EndPlayerTurn();
+            BoardOrFire(result);
+            EndPlayerTurn();
         });
         return true;
     });
 
-    LastBoardingEnd = BoardingEnd::None;
-    SeedRandom(setup.seed);
-    StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);
-    EnemyShip[Ship::Shields] = std::max(QuarterOfEnemyShields(), 1);
-    if (setup.afterSetup) setup.afterSetup();
+    SetUpBoarding(setup);
     PrepareCombatScreen();
     screen = CombatScreenInUse();
     screen->ShowModal();
+    result.boxTopics = boxes.Topics();
+    return result;
+}
 
+HeadlessBoardingResult BoardWithoutScreens(const HeadlessBoardingSetup& setup)
+{
+    BoxRecorder boxes;
+    QueueAnswers(setup, boxes);
+    HeadlessBoardingResult result;
+    const CrewFightWithoutScreen crews(setup, result);
+    SetUpBoarding(setup);
+    OpenCombat();
+    FightWithoutScreen([&result] { BoardOrFire(result); }, setup.turnLimit);
+    result.boxTopics = boxes.Topics();
+    return result;
+}
+
+} // namespace
+
+HeadlessBoardingResult RunHeadlessBoarding(const HeadlessBoardingSetup& setup)
+{
+    HeadlessBoardingResult result = setup.throughScreen ? BoardThroughScreens(setup) : BoardWithoutScreens(setup);
     result.end = LastBoardingEnd;
     result.log = CombatLogText();
-    result.boxTopics = boxes.Topics();
     return result;
 }

@@ -1,7 +1,8 @@
 // A whole boarding without anyone at the screen: a ship combat set up from a seed, the enemy's
 // shields brought down so that it can be boarded, the boarding tried each turn until it succeeds,
-// and the crew combat fought on its screen by a plan, with every message box answered, until both
-// screens close. Serves the tests of the crew combat as RunHeadlessCombat serves the ship combat's.
+// and the crew combat fought by a plan, with every message box answered, until the rules end both
+// fights; no form is shown. Serves the tests of the crew combat as RunHeadlessCombat serves the
+// ship combat's.
 #pragma once
 
 #include "crew/CrewCombat.h"
@@ -32,6 +33,9 @@ struct HeadlessBoardingSetup {
     int32_t turnLimit = 100;
     // Changes to both ships after the set-up, before the first turn (the enemy's crew, ...).
     std::function<void()> afterSetup;
+    // Both fights are played on their screens, paced by the combat screen's timers on a virtual
+    // clock, which gives the same log. The screens must have been created.
+    bool throughScreen = false;
 };
 
 struct HeadlessBoardingResult {

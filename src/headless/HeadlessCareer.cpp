@@ -10,9 +10,7 @@
 #include "crew/RetirementSteps.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
-#include "platform/Timer.h"
 #include "headless/BoxRecorder.h"
-#include "shell/Screen_StartMenu.h"
 #include "shell/Screen_Startup.h"
 #include "state/GameData_Skills.h"
 #include "state/NewCaptain.h"
@@ -86,11 +84,7 @@ public:
                 s.Call([] { TakeCrewCombatStep(BoardingPlan::Capture, CrewOrder::StandardAttack); });
                 return true;
             }
-            if (!PlayCombatScreens(s, boxes_, policy_, CombatTurnLimit)) return false;
-            // Each combat's turns count up from its start.
-            if (CombatTurn <= lastCombatTurn_) ++result_.combats;
-            lastCombatTurn_ = CombatTurn;
-            return true;
+            return LeaveSkillChoiceForLater(s);
         });
     }
 
@@ -109,6 +103,7 @@ public:
         result_.credits = Player[PlayerF::Credits];
         result_.rank = Player[PlayerF::Rank];
         result_.missionsCompleted = Player[PlayerF::MissionsCompleted];
+        result_.combats = encounters_.Fights();
         if (result_.outcome != CareerOutcome::LivesGone && result_.score == 0) result_.score = ScoreRetirement();
         return result_;
     }
@@ -117,9 +112,8 @@ private:
     const HeadlessCareerSetup& setup_;
     ScriptedEventSource script_;
     BoxRecorder boxes_{script_};
-    const PlayerTurnPolicy policy_ = BoardOrFire;
+    EncountersFoughtByRules encounters_{BoardOrFire, CombatTurnLimit};
     HeadlessCareerResult result_;
-    int32_t lastCombatTurn_ = std::numeric_limits<int32_t>::max();
     std::optional<CareerOutcome> decided_;
     CareerDestination plan_;
     int stalls_ = 0;
@@ -279,18 +273,9 @@ private:
 HeadlessCareerResult RunHeadlessCareer(const HeadlessCareerSetup& setup)
 {
     CreateScreens();
-    // The start menu's lights blink on behind the game, the second by the game's own generator, and
-    // at times that depend on what ran before: held still, a seed plays the same career every time.
-    const std::array<Timer*, 2> blinkers{Form1->Timer1, Form1->Timer2};
-    std::array<bool, 2> blinking{};
-    for (size_t i = 0; i < blinkers.size(); ++i) {
-        blinking[i] = blinkers[i]->Enabled();
-        blinkers[i]->SetEnabled(false);
-    }
+    const StartMenuLightsHeld still;
     CareerRun run(setup);
-    const HeadlessCareerResult result = run.Run();
-    for (size_t i = 0; i < blinkers.size(); ++i) blinkers[i]->SetEnabled(blinking[i]);
-    return result;
+    return run.Run();
 }
 
 const char* DescribeCareerOutcome(CareerOutcome outcome)

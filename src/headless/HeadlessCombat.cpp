@@ -4,21 +4,22 @@
 #include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/CombatState.h"
-#include "combat/Screen_CreateCombatScreens.h"
+#include "combat/EncounterStandIn.h"
+#include "combat/EnemyAbilityPickService.h"
+#include "combat/EnemyTurn.h"
 #include "combat/PlayerTurn.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_TargetShip.h"
 #include "combat/TurnRules.h"
-#include "crew/Screen_CreateCrewScreens.h"
 #include "crew/Screen_SelectNewAbility.h"
+#include "headless/BoxRecorder.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/ScriptedEventSource.h"
-#include "headless/BoxRecorder.h"
-#include "shell/Screen_MessageBoxScreens.h"
-#include "story/Screen_CreateStoryScreens.h"
+#include "platform/Timer.h"
+#include "shell/Screen_StartMenu.h"
 #include "state/GalaxyData.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
@@ -29,6 +30,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 
+#include <utility>
 
 namespace {
 
@@ -60,6 +62,15 @@ void AnswerTargetShipPick(ScriptedEventSource& script, BoxRecorder& boxes)
     script.Call([] { Form46->Close(); });
 }
 
+// "Duelist" without the target-ship panel: the first skill the panel would show that may be picked.
+int32_t PickFirstOfferedAbility()
+{
+    if (SkillBarPage != 0) return 0;
+    for (int32_t slot = BarSlot::ShipSpecial; slot <= TargetShipButtons; ++slot)
+        if (EnemySkillBar[slot] > 0) return slot;
+    return 0;
+}
+
 // The target-ship pick and a promotion's new skill, which a combat may open over its screen.
 bool AnswerCombatSidePanels(ScriptedEventSource& script, BoxRecorder& boxes)
 {
@@ -67,32 +78,41 @@ bool AnswerCombatSidePanels(ScriptedEventSource& script, BoxRecorder& boxes)
         AnswerTargetShipPick(script, boxes);
         return true;
     }
-    // A promotion offers a new skill; the run leaves it for later.
-    if (Application::Instance().TopModalForm() == Form17) {
-        script.Call([] { Form17->Close(); });
+    return LeaveSkillChoiceForLater(script);
+}
+
+// The combat played on the combat screen's controls: presses on the guns button while the action
+// points cover a volley, then a click on "End this turn"; the enemy's turn paced by the screen's
+// timers on a virtual clock.
+HeadlessCombatResult RunCombatThroughScreen(const HeadlessCombatSetup& setup)
+{
+    const StartMenuLightsHeld still;
+    ScriptedEventSource script;
+    BoxRecorder boxes(script);
+    const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
+    TForm15* screen = nullptr;
+    BarButtonPresser gunner;
+    script.SetIdlePolicy([&](ScriptedEventSource& s) {
+        if (answerBoxes(s)) return true;
+        if (AnswerCombatSidePanels(s, boxes)) return true;
+        if (Application::Instance().TopModalForm() != screen || !PlayersTurn()) return false;
+        if (CombatTurn >= setup.turnLimit) {
+            s.Call(CloseCombatScreen);
+        } else {
+            gunner.PressOrEndTurn(s, *screen, BarSlot::Guns, GetPlayerSkillApCost(Skill::FireGuns));
+        }
         return true;
-    }
-    return false;
+    });
+
+    SeedRandom(setup.seed);
+    StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);
+    PrepareCombatScreen();
+    screen = CombatScreenInUse();
+    screen->ShowModal();
+    return {Outcome(), CombatTurn, CombatLogText(), boxes.Topics()};
 }
 
 } // namespace
-
-bool PlayCombatScreens(ScriptedEventSource& script, BoxRecorder& boxes, const PlayerTurnPolicy& policy,
-                       int32_t turnLimit)
-{
-    if (AnswerCombatSidePanels(script, boxes)) return true;
-    // The enemy's turn waits for its message timer; the clock runs on to it.
-    if (Application::Instance().TopModalForm() != CombatScreenInUse() || !PlayersTurn()) return false;
-    if (CombatTurn >= turnLimit) {
-        script.Call(CloseCombatScreen);
-    } else {
-        script.Call([&policy] {
-            policy();
-            EndPlayerTurn();
-        });
-    }
-    return true;
-}
 
 void FireGunsWhileAffordable()
 {
@@ -123,41 +143,56 @@ void SetUpHeadlessCombatGalaxy()
     PlayerShip[Ship::Location] = CombatGalaxyLocation;
 }
 
-void CreateHeadlessCombatScreens()
+bool LeaveSkillChoiceForLater(ScriptedEventSource& script)
 {
-    CreateMessageBoxes();
-    CreateCombatScreens();
-    CreateCrewScreens();  // a victory may promote the captain, with its ceremony; a boarding
-    CreateStoryScreens(); // the special event's intro
+    if (Application::Instance().TopModalForm() != Form17) return false;
+    script.Call([] { Form17->Close(); });
+    return true;
 }
+
+void FightWithoutScreen(const PlayerTurnPolicy& policy, int32_t turnLimit)
+{
+    // Where the combat screens exist, they stay out of the fight.
+    CombatScreen* const screen = InstallCombatScreen(nullptr);
+    while (CombatCloseAllowed != 1) {
+        if (ResumeEnemyTurn()) continue;
+        // Neither side can move: only a closed screen would end such a fight.
+        if (!PlayersTurn()) break;
+        if (CombatTurn >= turnLimit) {
+            CloseCombatScreen();
+        } else {
+            policy();
+            EndPlayerTurn();
+        }
+    }
+    // As the combat screen's close shuts its lock again.
+    CombatCloseAllowed = 0;
+    InstallCombatScreen(screen);
+}
+
+EncountersFoughtByRules::EncountersFoughtByRules(PlayerTurnPolicy policy, int32_t turnLimit)
+    : policy_(std::move(policy)), turnLimit_(turnLimit)
+{
+    ReplaceEncounterCombat([this](const EncounterAnnouncement& announcement) {
+        ++fights_;
+        AnnounceEncounter(announcement);
+        OpenCombat();
+        FightWithoutScreen(policy_, turnLimit_);
+    });
+}
+
+EncountersFoughtByRules::~EncountersFoughtByRules() { ReplaceEncounterCombat({}); }
 
 HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const PlayerTurnPolicy& policy)
 {
-    CreateHeadlessCombatScreens();
-    ScriptedEventSource script;
-    BoxRecorder boxes(script);
-    const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
-    TForm15* screen = nullptr;
-    BarButtonPresser gunner;
-    script.SetIdlePolicy([&](ScriptedEventSource& s) {
-        if (answerBoxes(s)) return true;
-        if (!setup.throughScreen) return PlayCombatScreens(s, boxes, policy, setup.turnLimit);
-        if (AnswerCombatSidePanels(s, boxes)) return true;
-        if (Application::Instance().TopModalForm() != screen || !PlayersTurn()) return false;
-        if (CombatTurn >= setup.turnLimit) {
-            s.Call(CloseCombatScreen);
-        } else {
-            gunner.PressOrEndTurn(s, *screen, BarSlot::Guns, GetPlayerSkillApCost(Skill::FireGuns));
-        }
-        return true;
-    });
-
+    if (setup.throughScreen) return RunCombatThroughScreen(setup);
+    BoxRecorder boxes;
+    ReplaceEnemyAbilityPick(PickFirstOfferedAbility);
     SeedRandom(setup.seed);
     StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);
-    PrepareCombatScreen();
-    screen = CombatScreenInUse();
-    screen->ShowModal();
-
+    OpenCombat();
+    FightWithoutScreen(policy, setup.turnLimit);
+    ReplaceEnemyAbilityPick(nullptr);
     return {Outcome(), CombatTurn, CombatLogText(), boxes.Topics()};
 }
 
@@ -171,6 +206,19 @@ const char* DescribeOutcome(HeadlessOutcome outcome)
     case HeadlessOutcome::Undecided: return "undecided";
     }
     return "";
+}
+
+StartMenuLightsHeld::StartMenuLightsHeld() : lights_{Form1->Timer1, Form1->Timer2}
+{
+    for (size_t i = 0; i < lights_.size(); ++i) {
+        blinking_[i] = lights_[i]->Enabled();
+        lights_[i]->SetEnabled(false);
+    }
+}
+
+StartMenuLightsHeld::~StartMenuLightsHeld()
+{
+    for (size_t i = 0; i < lights_.size(); ++i) lights_[i]->SetEnabled(blinking_[i]);
 }
 
 void BarButtonPresser::PressOrEndTurn(ScriptedEventSource& script, TForm15& screen, int slot, int32_t cost)

@@ -4,7 +4,36 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+// What a box shows the player, as a run without anyone at the screen records it.
+struct BoxContent {
+    std::string topic = {};
+    std::string topic2 = {};  // the second title line, where a box has one
+    std::string text = {};
+    std::string text2 = {};   // a second text block, only when shown
+    std::string picture = {};
+    std::vector<std::string> options = {};  // the captions of a question's answers
+};
+
+// A box as it would be shown: the form's name, what it shows and its buttons (1 "Continue" or the
+// first option, 2 the second); a button whose option is not offered cannot be picked.
+struct BoxRequest {
+    std::string box;
+    BoxContent content;
+    int buttons = 1;
+    bool firstOffered = true;
+    bool secondOffered = true;
+};
+// Answers a box in place of the player: returns the button picked.
+using BoxAnswerer = std::function<int(const BoxRequest&)>;
+// While an answerer is installed, every box below (and the story screen's pages) goes to it and
+// no form is shown; an empty one gives the boxes back to their forms.
+void ReplaceMessageBoxes(BoxAnswerer answerer);
+// The installed answerer, or an empty one: the story screen answers through it too.
+const BoxAnswerer& MessageBoxAnswerer();
 
 // The information box FMessage3 with its title and text, and "Continue".
 void ShowInformation(const std::string& topic, const std::string& text);

@@ -9,6 +9,7 @@
 #include "platform/Form.h"
 #include "shell/Screen_CloseLock.h"
 #include "shell/Screen_HoverPictures.h"
+#include "shell/MessageBoxService.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,16 +19,6 @@
 class Image;
 class Label;
 class Shape;
-
-// What a box showed the player, as a headless run records it.
-struct BoxContent {
-    std::string topic = {};
-    std::string topic2 = {};  // the second title line, where a box has one
-    std::string text = {};
-    std::string text2 = {};   // a second text block, only when shown
-    std::string picture = {};
-    std::vector<std::string> options = {};  // the captions of a question's answers
-};
 
 class MessageBoxForm : public Form {
 public:

@@ -9,8 +9,31 @@
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
 
+#include <utility>
+
+namespace {
+
+BoxAnswerer answerer;
+// The news box is filled before it is shown, or not shown at all.
+BoxContent filledNews;
+
+// A box of one button that the answerer continues, when one is installed.
+bool Continued(const char* box, BoxContent content)
+{
+    if (!answerer) return false;
+    answerer({box, std::move(content)});
+    return true;
+}
+
+} // namespace
+
+void ReplaceMessageBoxes(BoxAnswerer replacement) { answerer = std::move(replacement); }
+
+const BoxAnswerer& MessageBoxAnswerer() { return answerer; }
+
 void ShowInformation(const std::string& topic, const std::string& text)
 {
+    if (Continued("FMessage3", {.topic = topic, .text = text})) return;
     FMessage3->Topic->SetCaption(topic);
     FMessage3->LabelText->SetCaption(text);
     FMessage3->ShowModal();
@@ -19,6 +42,10 @@ void ShowInformation(const std::string& topic, const std::string& text)
 bool AskYesNo(const std::string& topic, const std::string& text)
 {
     Message4Answer = 0;
+    if (answerer) {
+        Message4Answer = answerer({"FMessage4", {.topic = topic, .text = text, .options = {"Yes", "No"}}, 2});
+        return Message4Answer == 1;
+    }
     FMessage4->Topic->SetCaption(topic);
     FMessage4->LabelText->SetCaption(text);
     FMessage4->ShowModal();
@@ -27,6 +54,7 @@ bool AskYesNo(const std::string& topic, const std::string& text)
 
 void ShowPictureMessage(const std::string& picture, const std::string& topic, const std::string& text)
 {
+    if (Continued("FMessage1", {.topic = topic, .text = text, .picture = picture})) return;
     FMessage1->Topic->SetCaption(topic);
     FMessage1->Image1->SetPicture(picture);
     FMessage1->LabelText->SetCaption(text);
@@ -36,6 +64,7 @@ void ShowPictureMessage(const std::string& picture, const std::string& topic, co
 void ShowEncounterMessage(const std::string& picture, const std::string& topic, const std::string& shipLine,
                           const std::string& text)
 {
+    if (Continued("FMessage5", {.topic = topic, .topic2 = shipLine, .text = text, .picture = picture})) return;
     FMessage5->Image1->SetPicture(picture);
     FMessage5->Topic->SetCaption(topic);
     FMessage5->Label1->SetCaption(shipLine);
@@ -45,6 +74,7 @@ void ShowEncounterMessage(const std::string& picture, const std::string& topic, 
 
 void ShowLootMessage(const std::string& picture, const std::string& text)
 {
+    if (Continued("FMessage7", {.text = text, .picture = picture})) return;
     FMessage7->Image1->SetPicture(picture);
     FMessage7->LabelText->SetCaption(text);
     FMessage7->ShowModal();
@@ -64,6 +94,7 @@ void ShowExperienceMessage(const std::string& text)
 
 void ShowExperienceMessageWithPicture(const std::string& picture, const std::string& text)
 {
+    if (Continued("FMessage6", {.text = text, .picture = picture})) return;
     FMessage6->Image1->SetPicture(picture);
     FMessage6->LabelText->SetCaption(text);
     FMessage6->ShowModal();
@@ -73,6 +104,11 @@ int32_t AskWithPicture(const std::string& picture, const std::string& topic, con
                        const std::string& first, const std::string& second)
 {
     Message2Answer = 0;
+    if (answerer) {
+        const BoxContent content{.topic = topic, .text = text, .picture = picture, .options = {first, second}};
+        Message2Answer = answerer({"FMessage2", content, 2, first != OptionNotOffered, second != OptionNotOffered});
+        return Message2Answer;
+    }
     FMessage2->Topic->SetCaption(topic);
     FMessage2->LabelText->SetCaption(text);
     FMessage2->Image1->SetPicture(picture);
@@ -92,6 +128,11 @@ int32_t AskWithLargePicture(const std::string& picture, const std::string& title
                             const std::string& first, const std::string& second)
 {
     Message10Answer = 0;
+    if (answerer) {
+        const BoxContent content{.topic = title, .text = text, .picture = picture, .options = {first, second}};
+        Message10Answer = answerer({"FMessage10", content, 2});
+        return Message10Answer;
+    }
     FMessage10->Image1->SetPicture(picture);
     FMessage10->Label1->SetCaption(title);
     FMessage10->Label2->SetCaption(text);
@@ -106,6 +147,10 @@ int32_t AskWithLargePicture(const std::string& picture, const std::string& title
 void FillNewsBox(const std::string& picture, const std::string& topic, const std::string& topic2,
                  const std::string& text)
 {
+    if (answerer) {
+        filledNews = {.topic = topic, .topic2 = topic2, .text = text, .picture = picture};
+        return;
+    }
     FMessage8->Interface3->SetPicture(picture);
     FMessage8->Topic->SetCaption(topic);
     FMessage8->Topic2->SetCaption(topic2);
@@ -114,11 +159,13 @@ void FillNewsBox(const std::string& picture, const std::string& topic, const std
 
 void ShowNewsBox()
 {
+    if (Continued("FMessage8", filledNews)) return;
     FMessage8->ShowModal();
 }
 
 void ShowNewsBoxWithScore(const std::string& score)
 {
+    if (Continued("FMessage8", filledNews)) return;
     FMessage8->RetirementScreen_ScoreText->SetCaption(score);
     FMessage8->RetirementScreen_Line->Show();
     FMessage8->RetirementScreen_ScoreText->Show();

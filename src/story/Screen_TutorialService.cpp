@@ -8,6 +8,7 @@
 #include "shell/Screen_SelectProfession.h"
 #include "shell/Screen_SelectRace.h"
 #include "shell/Screen_TutorialPanelRegistry.h"
+#include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int32_t LastStep = 38;
 // Steps 1 to 3 guide the new captain's screens; the game itself begins with step 4.
 constexpr int32_t FirstStepInGame = 4;
-constexpr int32_t TargetLockSkill = 6;
 
 // Professions that belong to no faction outside the tutorial, and those that learn "Target lock"
 // on their own.
@@ -101,7 +101,7 @@ void EndTutorial()
     const bool gameSetUp = TutorialStep >= FirstStepInGame;
     if (gameSetUp && IsIndependentProfession(profession) && Player[PlayerF::Faction] != Fac::Dedivez)
         Player[PlayerF::Faction] = 0;
-    if (!KeepsTargetLock(profession)) PlayerCombatSkills[TargetLockSkill] = 0;
+    if (!KeepsTargetLock(profession)) PlayerCombatSkills[Skill::TargetLock] = 0;
     TutorialActive = 0;
     HideTutorialPanels();
 }

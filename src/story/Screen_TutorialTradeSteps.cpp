@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "shell/MessageBoxService.h"
 #include "state/GameData_Ships.h"
+#include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
@@ -21,7 +22,6 @@
 #include "travel/TravelRedrawService.h"
 
 namespace {
-constexpr int32_t TargetLockSkill = 6;
 constexpr int32_t Supplies = 1;
 // The lesson buys Supplies cheap where the ship is and sells them dear at the selling place.
 constexpr int32_t LeastSuppliesStock = 10;
@@ -98,8 +98,8 @@ const char* const MissionInstruction = "Click on the 2nd available mission and a
 
 void BeginTutorialStep4()
 {
-    if (PlayerCombatSkills[TargetLockSkill] == 0) {
-        PlayerCombatSkills[TargetLockSkill] = 1;
+    if (PlayerCombatSkills[Skill::TargetLock] == 0) {
+        PlayerCombatSkills[Skill::TargetLock] = 1;
         ShowInformation("Tutorial", "For the purpose of this tutorial you receive the skill \"Target lock\", "
                                     "although it is normally not available to your profession.");
     }

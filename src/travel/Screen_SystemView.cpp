@@ -124,7 +124,6 @@ void OnBothLayouts(Place place)
 
 void DrawSystemView(TForm2& screen, uint8_t redrawAll, int32_t system)
 {
-    SelectedSystem = system;
     if (redrawAll == 1) DrawLocations(screen, system);
 
     // The links that draw on the layout in use reach it through their services; the cursors,
@@ -207,6 +206,9 @@ void PlaceMissionCursor(TForm2& screen)
 // placed on both, as the callers outside the travel screen do not know the layout.
 void DrawSystemView(uint8_t redrawAll, int32_t system)
 {
+    // The system shown becomes the selected one whether or not a travel screen draws it, so a rule
+    // that shows a system (an arrival) leaves the same selection with and without screens.
+    SelectedSystem = system;
     if (TForm2* screen = TravelScreenInUse()) DrawSystemView(*screen, redrawAll, system);
 }
 

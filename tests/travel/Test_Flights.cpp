@@ -490,4 +490,16 @@ TEST_F(Flights, ALostFightWithALifeLeftEndsTheFlightAtItsTarget)
     EXPECT_FALSE(Form4->Visible());
 }
 
+// The arrival selects the ship's system whether or not a travel screen draws it: the stories
+// that wait there then run alike in a game and in a run without screens.
+TEST(Arrival, SelectsTheShipsSystemWithoutScreensToo)
+{
+    PlayerShip[Ship::System] = 5;
+    SelectedSystem = 3;
+    SelectedLocation = 1;
+    RecordArrival();
+    EXPECT_EQ(SelectedSystem, 5);
+    EXPECT_EQ(PlayerShip[Ship::Location], 1);
+}
+
 } // namespace
