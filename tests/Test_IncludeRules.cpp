@@ -7,6 +7,8 @@
 // A rule file includes no screen-side header, not even through another header, only the plain
 // service headers (named *Service.h, function declarations without platform or screen types)
 // that the screen units implement. Read from the #include lines of src/. There are no exceptions.
+// The build keeps the same wall (the rules library sees only rule and service headers); this
+// check names the file and the header at fault, even where one header brings another along.
 #include <gtest/gtest.h>
 
 #include <filesystem>
