@@ -9,14 +9,14 @@
 #include "platform/ScriptedEventSource.h"
 #include "platform/Timer.h"
 #include "platform/WaveOut.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/Screen_StartMenu.h"
-#include "shell/Startup.h"
+#include "shell/Screen_Startup.h"
 #include "state/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <chrono>
 #include <cstdio>

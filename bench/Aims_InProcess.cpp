@@ -1,11 +1,11 @@
 // The aims measured in the benchmark's own process, each beside its reference.
 #include "Aims.h"
 
-#include "combat/HeadlessCombat.h"
+#include "headless/HeadlessCombat.h"
 #include "files/Folders.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
-#include "shell/MessageBoxScreens.h"
+#include "headless/BoxRecorder.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "state/DataFileLayout.h"
 #include "state/DataFiles.h"
 #include "state/NewCaptain.h"

@@ -1,5 +1,5 @@
-#include "combat/HeadlessCombat.h"
-#include "crew/HeadlessBoarding.h"
+#include "headless/HeadlessCombat.h"
+#include "headless/HeadlessBoarding.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 

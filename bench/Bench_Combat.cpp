@@ -1,4 +1,4 @@
-#include "combat/HeadlessCombat.h"
+#include "headless/HeadlessCombat.h"
 #include "state/Variables.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "../tests/simulation/GalaxyFixture.h"
 
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "simulation/DayStep.h"
 
 #include <benchmark/benchmark.h>

@@ -1,22 +1,22 @@
 // A forty-day flight inside a star system, run headless on the virtual clock: forty ticks of the
 // flight window, each with the day step of the whole galaxy, the day's encounter and patrol checks
 // and the travel screen's redraws, then the arrival. A tick has 50 ms; it should use a few.
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/EncounterStandIn.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
-#include "shell/MessageBoxScreens.h"
+#include "headless/BoxRecorder.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "state/GameData_Equipment.h"
 #include "state/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/ShipRecord.h"
-#include "trade/CreateTradeScreens.h"
-#include "travel/CreateTravelScreens.h"
-#include "travel/Flights.h"
+#include "trade/Screen_CreateTradeScreens.h"
+#include "travel/Screen_CreateTravelScreens.h"
+#include "travel/FlightService.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <benchmark/benchmark.h>
 

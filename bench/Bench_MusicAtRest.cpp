@@ -3,7 +3,7 @@
 // together. The loop waits for the music player's messages in real time, as the game's own loop
 // waits for the desktop's events.
 #include "audio/Halvo_Sound.h"
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "platform/WaveOut.h"

@@ -3,16 +3,16 @@
 #include "platform/Application.h"
 #include "platform/Screenshot.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
-#include "shell/MessageBoxScreens.h"
+#include "headless/BoxRecorder.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "state/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
-#include "travel/CreateTravelScreens.h"
+#include "travel/Screen_CreateTravelScreens.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "files/RegularFile.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "state/NewCaptain.h"
 #include "state/Random.h"
 #include "state/SaveGame.h"

@@ -1,4 +1,4 @@
-#include "shell/Startup.h"
+#include "shell/Screen_Startup.h"
 
 int main()
 {

@@ -1,59 +1,26 @@
-// The one way up from the rules to the screens: a rule file includes no platform header and no
-// screen header, only plain service headers (function declarations, no platform or screen types)
-// that the screen units implement. Read from the #include lines of src/, folder by folder. There
-// are no exceptions, and none are to be added.
+// The one way up from the rules to the screens. Every file under src/ is a rule file unless its
+// name puts it elsewhere:
+// - the screen side: the window layer (platform/), the sound output (audio/) and every file named
+//   Screen_*: the forms, their parts and the units that implement service headers for them;
+// - the drivers in headless/, which play the game through either side;
+// - main.cpp, the program.
+// A rule file includes no screen-side header, not even through another header, only the plain
+// service headers (named *Service.h, function declarations without platform or screen types)
+// that the screen units implement. Read from the #include lines of src/. There are no exceptions.
+// The build keeps the same wall (the rules library sees only rule and service headers); this
+// check names the file and the header at fault, even where one header brings another along.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Whole folders of rules.
-const std::vector<std::string> RuleFolders = {"state/", "simulation/"};
-// The rule files of the other subsystems (header and unit), by path without extension; each new
-// rule file outside the two folders joins this list.
-const std::set<std::string> RuleFilesElsewhere = {
-    "combat/CombatHazards", "combat/CombatLog",      "combat/CombatMessages", "combat/CombatOutcome",
-    "combat/CombatSetup",   "combat/CombatSide",     "combat/CombatState",    "combat/EffectSlots",
-    "combat/EnemyActions",  "combat/EnemyShipSetup", "combat/EnemyTurn",      "combat/FleetBattle", "ships/CampaignRules", "ships/CampaignTexts",
-    "combat/FleetBattleActions", "combat/Raids",
-    "combat/MissileImpacts", "combat/NewTurn",        "combat/PlayerActions",
-    "combat/PlayerTurn",    "combat/RandomSkillBar", "combat/SceneEvents",    "combat/TurnRules",
-    "combat/HitChance", "combat/GunSpecials",
-    "combat/PlayerActionFrame", "combat/PlayerSkillFamilies", "combat/GunAttacks", "combat/Missiles",
-    "combat/EffectSkills", "combat/ShieldAndBarSkills", "combat/Escapes", "combat/Boarding", "combat/Ramming",
-    "combat/ShipSpecialAbility",
-    "crew/CareerProgress", "crew/PromisedPlanets", "crew/CrewCombat", "crew/CrewCombatOutcome",
-    "crew/CrewMix", "crew/BarDrink", "crew/CareerPolicy",
-    "crew/Retirement",      "crew/SkillBar",      "ships/EquipmentOffers", "ships/OwnFaction",
-    "ships/EquipmentFacts", "ships/EquipmentUpgrade", "ships/ShipPurchase", "ships/PirateOutpost",
-    "ships/GovernorDealings", "ships/GovernorConversation", "ships/GovernorTalk", "ships/GovernorTalkTexts",
-    "ships/GovernorRomance", "ships/FactionFounding", "ships/SystemManagement", "ships/FleetOrders",
-    "crew/RetirementSteps",
-    "combat/EnemyActionFrame", "combat/EnemyActivations", "combat/EnemyEscapes", "combat/EnemyGunAttacks",
-    "combat/EnemyMissileActions", "combat/EnemyStunAttacks", "combat/EnemySupportActions", "combat/PlayerDefences",
-    "combat/EnemyDefences",
-    "story/StoryLines",     "trade/Companies",
-    "trade/CompanyTexts",
-    "crew/CareerAwards",    "crew/PersonalStatus", "crew/SkillPopupText", "crew/SkillTree",
-    "crew/Uniform",
-    "trade/TradeActions",   "trade/TradeDisplay",   "trade/PlanetServices", "trade/MissionBoard", "trade/MissionTexts",
-    "trade/GalaxyFigures",
-    "travel/ShipLogText",   "travel/StatusFigures", "travel/TargetDescription",
-    "travel/Arrival",       "travel/FlightDays",    "travel/PatrolScan",
-    "travel/SensorAttack",  "travel/SensorHail",    "travel/SensorScan",
-    "story/StoryConditions", "story/StoryEffects", "story/StoryStepPage",
-    "story/StoryEffectKinds", "story/StoryRewards", "story/StoryCargo", "story/StoryCrew", "story/StoryFight",
-    "story/PlanetStoryTiers", "story/WarNews", "story/AlienStoryLine", "story/OccupiedPlanets",
-};
 
 using IncludeMap = std::map<std::string, std::vector<std::string>>;  // file -> included headers
 
@@ -80,15 +47,28 @@ IncludeMap ReadIncludes(const fs::path& root)
     return includes;
 }
 
-bool IsRuleFile(const std::string& file)
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+bool IsServiceHeader(const std::string& file)
 {
-    for (const std::string& folder : RuleFolders)
-        if (file.rfind(folder, 0) == 0) return true;
-    return RuleFilesElsewhere.count(fs::path(file).replace_extension().generic_string()) > 0;
+    const std::string name = fs::path(file).filename().string();
+    const std::string suffix = "Service.h";
+    return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// A platform header other than the file services, a screen's own header (Screen_*, Select_*), or
-// any header that brings one of those along.
+bool IsScreenSide(const std::string& file)
+{
+    if (IsServiceHeader(file)) return false;
+    return StartsWith(file, "platform/") || StartsWith(file, "audio/") ||
+           StartsWith(fs::path(file).filename().string(), "Screen_");
+}
+
+bool IsRuleFile(const std::string& file)
+{
+    return !IsScreenSide(file) && !StartsWith(file, "headless/") && fs::path(file).has_parent_path();
+}
+
+// A screen-side header, or any header that brings one along.
 class ScreenHeaders {
 public:
     explicit ScreenHeaders(const IncludeMap& includes) : includes_(includes) {}
@@ -97,7 +77,7 @@ public:
     {
         if (const auto known = verdicts_.find(header); known != verdicts_.end()) return known->second;
         verdicts_[header] = false;  // an include cycle adds nothing
-        bool screen = OwnVerdict(header);
+        bool screen = IsScreenSide(header);
         if (const auto found = includes_.find(header); !screen && found != includes_.end())
             for (const std::string& included : found->second)
                 if (Contains(included)) screen = true;
@@ -107,13 +87,6 @@ public:
 private:
     const IncludeMap& includes_;
     std::map<std::string, bool> verdicts_;
-
-    static bool OwnVerdict(const std::string& header)
-    {
-        if (header.rfind("platform/", 0) == 0) return true;
-        const std::string name = fs::path(header).filename().string();
-        return name.rfind("Screen_", 0) == 0 || name.rfind("Select_", 0) == 0;
-    }
 };
 
 class IncludeRules : public ::testing::Test {
@@ -124,25 +97,37 @@ protected:
 
 } // namespace
 
-// Guards the test itself: a wrong folder or a broken reading would let every rule pass.
-TEST_F(IncludeRules, TellsScreenHeadersFromServiceHeaders)
+// Guards the test itself: a wrong reading of the names would let every rule pass.
+TEST_F(IncludeRules, TellsFilesApartByTheirNames)
 {
-    const std::pair<const char*, bool> cases[] = {
-        {"platform/Form.h", true},           {"files/Folders.h", false},
-        {"travel/Screen_Travel.h", true},    {"travel/FlyTo.h", true},  // a form header by its include
-        {"shell/MessageBoxScreens.h", true}, {"shell/MessageBoxes.h", false},
-        {"travel/TravelRedraw.h", false},    {"travel/TravelScreenService.h", false},
+    struct Case {
+        const char* file;
+        bool rule;
+        bool screenHeader;  // is or brings along a screen-side header
     };
-    for (const auto& [header, screen] : cases) {
-        ASSERT_TRUE(includes.count(header)) << header << " not read";
-        EXPECT_EQ(screens.Contains(header), screen) << header;
+    const Case cases[] = {
+        {"state/records/PlayerRecord.h", true, false},
+        {"travel/ActOnLocation.cpp", true, false},
+        {"travel/TravelRedrawService.h", true, false},
+        {"audio/SoundService.h", true, false},
+        {"shell/MessageBoxService.h", true, false},
+        {"files/Folders.h", true, false},
+        {"platform/Form.h", false, true},
+        {"audio/Halvo_Sound.h", false, true},
+        {"travel/Screen_FlyTo.h", false, true},
+        {"shell/Screen_Look.h", false, true},
+        {"crew/Screen_SelectNewAbility.cpp", false, true},
+        {"headless/HeadlessCombat.cpp", false, true},
+        {"main.cpp", false, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(includes.count(c.file)) << c.file << " not read";
+        EXPECT_EQ(IsRuleFile(c.file), c.rule) << c.file;
+        EXPECT_EQ(screens.Contains(c.file), c.screenHeader) << c.file;
     }
-    EXPECT_TRUE(IsRuleFile("state/records/PlayerRecord.h"));
-    EXPECT_TRUE(IsRuleFile("crew/SkillBar.cpp"));
-    EXPECT_FALSE(IsRuleFile("crew/Screen_SelectNewAbility.cpp"));
 }
 
-TEST_F(IncludeRules, RuleFilesIncludeNoPlatformOrScreenHeader)
+TEST_F(IncludeRules, RuleFilesIncludeNoScreenSideHeader)
 {
     int ruleFiles = 0;
     for (const auto& [file, headers] : includes) {
@@ -150,8 +135,8 @@ TEST_F(IncludeRules, RuleFilesIncludeNoPlatformOrScreenHeader)
         ++ruleFiles;
         for (const std::string& header : headers)
             EXPECT_FALSE(screens.Contains(header))
-                << file << " includes " << header << ", which is or brings along a platform or screen header: "
-                << "reach the screen through a service header of its folder instead";
+                << file << " includes " << header << ", which is or brings along a screen-side header: "
+                << "reach the screen through a service header (*Service.h), or name a screen's own file Screen_*";
     }
-    EXPECT_GT(ruleFiles, 50) << "the rule folders were not read";
+    EXPECT_GT(ruleFiles, 300) << "src/ was not read";
 }

@@ -3,7 +3,7 @@
 // and what they score. The same seed gives the same career on every machine.
 //
 //     vizizide5_careerrun [--seed N] [--careers K] [--days D] [--verbose]
-#include "crew/HeadlessCareer.h"
+#include "headless/HeadlessCareer.h"
 #include "state/Variables.h"
 
 #include <algorithm>

@@ -9,9 +9,9 @@
 #include "NewGameFile.h"
 
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "simulation/DayStep.h"
-#include "story/CreateStoryScreens.h"
+#include "story/Screen_CreateStoryScreens.h"
 
 #include <algorithm>
 #include <cstring>

@@ -11,13 +11,13 @@
 #include "NewGameFile.h"
 #include "ScratchFile.h"
 
-#include "combat/HeadlessCombat.h"
+#include "headless/HeadlessCombat.h"
 #include "files/Folders.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
-#include "shell/MessageBoxBase.h"
-#include "shell/Startup.h"
+#include "headless/BoxRecorder.h"
+#include "shell/Screen_MessageBoxBase.h"
+#include "shell/Screen_Startup.h"
 #include "state/DataFileLayout.h"
 #include "state/DataFiles.h"
 #include "state/GalaxyData.h"
@@ -163,7 +163,7 @@ VIZIZIDE_FUZZ_TARGET(StoryPlay)
     // boxes are answered, the fights played. Any other screen that waits for the player is not the
     // story rules' matter and ends the play, and the screens it left are made afresh.
     const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
-    const PlayerTurnPolicy playerTurn = FireGunsWhileAffordable;  // the steps it queues keep it by reference
+    const EncountersFoughtByRules fights(FireGunsWhileAffordable, CombatTurnLimit);
     size_t page = 0;
     script.SetIdlePolicy([&](ScriptedEventSource& s) {
         auto* box = dynamic_cast<MessageBoxForm*>(Application::Instance().TopModalForm());
@@ -171,7 +171,7 @@ VIZIZIDE_FUZZ_TARGET(StoryPlay)
             const int answer = (answers >> (page++ % AnswerBits) & 1) ? SecondAnswer : FirstAnswer;
             if (box->ButtonAvailable(answer)) boxes.Answer(box->Name, answer);
         }
-        return answerBoxes(s) || PlayCombatScreens(s, boxes, playerTurn, CombatTurnLimit);
+        return answerBoxes(s) || LeaveSkillChoiceForLater(s);
     });
     try {
         PlayStory(story);

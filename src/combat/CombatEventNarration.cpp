@@ -1,7 +1,11 @@
 #include "combat/CombatEventNarration.h"
 
 #include "combat/CombatState.h"
+#include "state/GameData_Ships.h"
 #include "state/Random.h"
+#include "state/Variables.h"
+#include "state/records/CombatEventRecord.h"
+#include "state/records/ShipRecord.h"
 
 #include <array>
 #include <cctype>
@@ -243,7 +247,70 @@ std::string Fill(const char* text, const std::string& speaker, const std::string
     return out;
 }
 
+struct EventExplanation {
+    const char* text;
+    const char* picture;
+};
+
+// By event type 1..12; the traitor's second reading is for small ships.
+constexpr EventExplanation EventExplanations[] = {
+    {"", ""},
+    {"The distance between your ship and the enemy ship is very high. Without long-range weaponry your chance to hit "
+     "is limited. Missile impact time is doubled. Use the skill \"close in\" to get closer.",
+     "CombatEventIcon_Longrange.jpg"},
+    {"You and the enemy ship fight within a very close distance. This means that missiles will hit immediately and "
+     "all guns except turbo and gatling lasers are less accurate.",
+     "CombatEventIcon_Closequarters.jpg"},
+    {"The combat takes place in an asteroid field. There is a chance of random damage to ships and missiles by "
+     "collisions with asteroids. \"Evading\", \"Manouver\", \"Focused shield\" abilities and turbo or gatling lasers "
+     "reduce this risk.",
+     "CombatEventIcon_Asteroids.jpg"},
+    {"The combat takes place in a mine field. There is a chance of random damage to ships and missiles by collisions "
+     "with mines. \"Evading\", \"Manouver\", \"Focused shield\" abilities and turbo or gatling lasers reduce this "
+     "risk.",
+     "CombatEventIcon_Mines.jpg"},
+    {"You have to fight in a space nebula. You or the enemy ship can try to hide in the nebula by shutting off the "
+     "engines and all electronics.",
+     "CombatEventIcon_SpaceNebula.jpg"},
+    {"Because of a lucky hit or a different reason the enemy has dropped his energy shield. This is your chance to "
+     "destroy it with a single broadside. Your enemy uses evasive manouvers, which makes him difficult to hit.",
+     "CombatEventIcon_Shielddrop.jpg"},
+    {"You were able to decode the enemy shield codes and reprogram your missiles. A missile hit will cause "
+     "devastating damage and might very well immediately destroy the enemy ship.",
+     "CombatEventIcon_Shieldcodes.jpg"},
+    {"In the system the local sun causes heavy sun erruptions. There is a chance you or the enemy ship are stunned by "
+     "it\u00b4s EMP strike. You can try to use the \"arithmetics\" ability to prevent this.",
+     "CombatEventIcon_Sunerruptions.jpg"},
+    {"The enemy ship has been severely damaged by a previous conflict. You have a good chance to finish him off!",
+     "CombatEventIcon_Advantage.jpg"},
+    {"Enemy reinforcements have been hiding in a close nebula and immediately engage in the fight. Good luck!",
+     "CombatEventIcon_Ambush.jpg"},
+    {"There is a space/time disturbance happening. You and the enemy ship each get 2 additional action-points (AP).",
+     "CombatEventIcon_SpaceTimeDisturbance.jpg"},
+    {"There is a traitor on your ship disabling ship functions during the combat. You can use the \"security\" "
+     "ability to try and find him.",
+     "CombatEventIcon_Traitor.jpg"},
+};
+constexpr EventExplanation VirusExplanation{
+    "Your ship computer has been infected by a computer virus manipulating and damaging your ship. You can use the "
+    "\"security\" ability to try and find it.",
+    "CombatEventIcon_ComputerVirus.jpg"};
+constexpr int32_t TraitorFromSize = 3;
+
+// The explanation of event type 1..12 for the player's ship.
+const EventExplanation& ExplanationOf(int32_t type)
+{
+    const bool virus = type == CombatEventType::Traitor && GetShipSizeClass(PlayerShip[Ship::ShipClass]) < TraitorFromSize;
+    return virus ? VirusExplanation : EventExplanations[type];
+}
+
+bool KnownEvent(int32_t type) { return type >= 1 && type <= CombatEventType::Last; }
+
 } // namespace
+
+std::string CombatEventPicture(int32_t type) { return KnownEvent(type) ? ExplanationOf(type).picture : ""; }
+
+std::string ExplainCombatEvent(int32_t type) { return KnownEvent(type) ? ExplanationOf(type).text : ""; }
 
 std::string DescribeCombatEvent(int32_t eventType, int32_t playerShipSize)
 {

@@ -1,6 +1,6 @@
 #include "combat/CombatLog.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"

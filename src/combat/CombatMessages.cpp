@@ -1,7 +1,7 @@
 #include "combat/CombatMessages.h"
 
 #include "combat/CombatLog.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 
 void PostPlayerMessage(const std::string& topic, const std::string& text, const std::string& logPrefix)
 {

@@ -1,13 +1,13 @@
 #include "combat/CombatOutcome.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatLog.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/EffectSlots.h"
 #include "crew/CareerProgress.h"
 #include "crew/PersonalStatus.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/NewsList.h"
 #include "simulation/NewsTexts.h"
 #include "state/GameData_Ships.h"
@@ -20,7 +20,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/RadarContactRecord.h"
 #include "state/records/ShipRecord.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <algorithm>
 #include <string>

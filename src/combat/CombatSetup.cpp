@@ -1,12 +1,15 @@
 #include "combat/CombatSetup.h"
 
+#include "audio/SoundService.h"
+#include "combat/CombatEventNarration.h"
 #include "combat/CombatLog.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/EnemyShipSetup.h"
 #include "combat/RandomSkillBar.h"
+#include "combat/SceneEvents.h"
 #include "state/Abilities.h"
 #include "state/GameData_Ships.h"
 #include "state/ProfessionStart.h"
@@ -20,6 +23,7 @@
 #include "state/records/RadarContactRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "story/StoryScreenService.h"
 
 #include <algorithm>
 
@@ -153,7 +157,9 @@ void StartShipCombat(int32_t enemyShipType, int32_t faction, int32_t enemyKind, 
     ReadyEnemyBar(enemyShipType);
     ApplyEnemyFixUps();
     RollCombatEvent();
-    if (!LoadCombatShipPictures()) EnemyShip[Ship::GunType] = 0;
+    const bool disarmed = EnemyFiringPictureMissing();
+    LoadCombatShipPictures();
+    if (disarmed) EnemyShip[Ship::GunType] = 0;
     ClearCombatLog();
     StartCombatLog(GetShipClassName(enemyShipType));
     LogTurnBlock();
@@ -178,3 +184,19 @@ void RollCombatEvent()
 }
 
 void EmptyCombatHook() {}
+
+void IntroduceCombatEvent()
+{
+    if (CombatEvent[CombatEv::InForce] <= 0) return;
+    const int32_t type = CombatEvent[CombatEv::Type];
+    const std::string narration = DescribeCombatEvent(type, GetShipSizeClass(PlayerShip[Ship::ShipClass]));
+    PlayAlertSound();
+    ShowStoryPage("Special event!", CombatEventPicture(type), narration);
+}
+
+void OpenCombat()
+{
+    IntroduceCombatEvent();
+    EmptyCombatHook();
+    ApplySceneEventEffects();
+}

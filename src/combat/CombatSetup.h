@@ -1,7 +1,7 @@
 // The start of a one-on-one ship combat: the combat state of both sides reset, the player's ship
 // readied, the enemy ship built with its crew, equipment, skills and bar, and the special event
 // rolled. Shows nothing: the caller shows the combat screen, usually through RunEncounterCombat
-// (combat/CombatScreens.h).
+// (combat/CombatScreenService.h).
 #pragma once
 
 #include <cstdint>
@@ -28,3 +28,9 @@ int32_t EnemyCombatLevel(int32_t enemyShipType, int32_t level);
 void RollCombatEvent();
 // Called between the event intro and the first drawing of the combat screen at every combat start.
 void EmptyCombatHook();
+// The special event's intro, when one is in force: its narration is drawn here, with or without a
+// screen to show it.
+void IntroduceCombatEvent();
+// What follows the set-up of every combat before its first turn: the event's intro, the empty
+// combat hook and the scene's effects.
+void OpenCombat();

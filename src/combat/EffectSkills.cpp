@@ -1,15 +1,15 @@
 // The player's skills whose activation occupies an effect slot. They share one activation: the
 // already-active box, a free slot, the member's own condition, the action points, the sound, the
 // report and the effect. What each effect does while it lasts is read by the rules it changes.
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatLog.h"
 #include "combat/CombatMessages.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/PlayerActionFrame.h"
 #include "combat/PlayerSkillFamilies.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
 #include "state/Variables.h"
@@ -17,7 +17,7 @@
 #include "state/records/EffectRecord.h"
 #include "state/records/MissileRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "combat/EffectSlots.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatState.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"

@@ -1,14 +1,12 @@
 // The one encounter sequence that every fight outside a combat screen runs through.
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/EncounterStandIn.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatSetup.h"
-#include "combat/SceneEvents.h"
-#include "combat/Screen_ShipCombat.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/Variables.h"
-#include "trade/MissionStatusWindow.h"
+#include "trade/MissionStatusService.h"
 #include "travel/TravelScreenService.h"
 
 #include <utility>
@@ -17,23 +15,22 @@ namespace {
 
 EncounterFight standIn;
 
-void Announce(const EncounterAnnouncement& a)
+} // namespace
+
+void AnnounceEncounter(const EncounterAnnouncement& a)
 {
+    PlayEncounterSound();
     if (a.box == EncounterAnnouncement::Box::Encounter)
         ShowEncounterMessage(a.picture, a.topic, a.shipLine, a.text);
     else
         ShowPictureMessage(a.picture, a.topic, a.text);
 }
 
-} // namespace
-
 void PrepareCombatScreen()
 {
     // The floating mission window would cover the fight and, disabled by it, keep its place.
     HideMissionStatusWindow();
-    ShowCombatEventIntro();
-    EmptyCombatHook();
-    ApplySceneEventEffects();
+    OpenCombat();
     RefreshCombatScreen();
 }
 
@@ -45,11 +42,10 @@ void RunEncounterCombat(const EncounterAnnouncement& announcement)
         standIn(announcement);
         return;
     }
-    PlayEncounterSound();
-    Announce(announcement);
+    AnnounceEncounter(announcement);
     PrepareCombatScreen();
     if (announcement.travelScreenMakesWay) HideTravelScreenForFight();
-    if (TForm15* combat = CombatScreenInUse()) combat->ShowModal();
+    ShowCombatScreen();
     // "Quit game?" answered yes on the combat screen: the travel screen has closed for good.
     if (GameEnded == 0 && announcement.travelScreenMakesWay) ShowTravelScreenAfterFight();
 }

@@ -1,7 +1,7 @@
 #include "combat/EnemyActionFrame.h"
 
 #include "combat/CombatLog.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"

@@ -1,6 +1,6 @@
 #include "combat/EnemyActions.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "combat/EnemyActivations.h"

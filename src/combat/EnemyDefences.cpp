@@ -1,7 +1,7 @@
 #include "combat/EnemyDefences.h"
 
 #include "combat/CombatMessages.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "combat/PlayerActionFrame.h"

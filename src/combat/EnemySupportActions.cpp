@@ -1,9 +1,9 @@
 #include "combat/EnemySupportActions.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatLog.h"
 #include "combat/CombatMessages.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"

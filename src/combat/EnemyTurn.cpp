@@ -328,6 +328,16 @@ void GunSteps()
 
 void ReplaceEnemyAction(EnemyAction action) { standIn = std::move(action); }
 
+bool EnemyTurnWaiting() { return Waiting(); }
+
+bool ResumeEnemyTurn()
+{
+    if (!Waiting()) return false;
+    EnemyShip[Ship::EnemyWaitingForTimer] = 0;
+    RunEnemyTurn();
+    return true;
+}
+
 void RunEnemyTurn()
 {
     if (CombatDecided()) return;

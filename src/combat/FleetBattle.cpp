@@ -1,6 +1,6 @@
 #include "combat/FleetBattle.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "simulation/Encounters.h"
 #include "state/GameData_Ships.h"
 #include "state/Random.h"

@@ -1,7 +1,7 @@
 // The start of a fleet battle: the two fleets (PlayerFleet and EnemyFleet, rows 1..10), the shared
 // state of a battle, the preparation every battle runs, and the compositions of the battles of the
 // war campaign and of missions. The fight itself is in FleetBattleActions.h, its screen behind
-// CombatScreens.h.
+// CombatScreenService.h.
 #pragma once
 
 #include "state/Variables.h"

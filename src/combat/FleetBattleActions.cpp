@@ -1,10 +1,10 @@
 #include "combat/FleetBattleActions.h"
 
-#include "audio/Sound.h"
-#include "combat/CombatScreens.h"
+#include "audio/SoundService.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/FleetBattle.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/ShipLoss.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"

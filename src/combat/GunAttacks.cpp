@@ -1,10 +1,10 @@
 // The six gun attacks of the player's ship share one pipeline: preconditions, action points, the
 // firing picture, the hit chance, the roll, the damage, the enemy's defences and the report. The
 // members differ only in the data of GunMember.
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatLog.h"
 #include "combat/CombatMessages.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
@@ -13,7 +13,7 @@
 #include "combat/HitChance.h"
 #include "combat/PlayerActionFrame.h"
 #include "combat/PlayerSkillFamilies.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/Random.h"
@@ -21,7 +21,7 @@
 #include "state/records/MissileRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 
 #include <algorithm>
 #include <string>

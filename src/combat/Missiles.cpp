@@ -1,15 +1,15 @@
 // The player's missiles, ECM and launched wings. A volley is not resolved when it is fired: it is
 // put in flight with its turns until impact, and a later turn start lets it hit (MissileImpacts).
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatLog.h"
 #include "combat/CombatMessages.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/PlayerActionFrame.h"
 #include "combat/PlayerSkillFamilies.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
@@ -19,7 +19,7 @@
 #include "state/records/MissileRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 #include "combat/CombatHazards.h"
 #include "combat/CombatLog.h"
 #include "combat/CombatOutcome.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
@@ -11,14 +11,14 @@
 #include "combat/RandomSkillBar.h"
 #include "combat/SceneEvents.h"
 #include "combat/TurnRules.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/CombatEventRecord.h"
 #include "state/records/EffectRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "combat/PlayerActionFrame.h"
 
 #include "combat/CombatLog.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSide.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 

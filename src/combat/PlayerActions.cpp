@@ -1,7 +1,7 @@
 #include "combat/PlayerActions.h"
 
 #include "combat/CombatOutcome.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/PlayerSkillFamilies.h"
@@ -15,28 +15,40 @@ namespace {
 void Dispatch(int32_t skill)
 {
     switch (skill) {
-    case 1: case 4: case 5: case 15: case 17: case 34:
+    case Skill::FireGuns: case Skill::FocusBeam: case Skill::Scattergun: case Skill::Exploit:
+    case Skill::Exploit2: case Skill::FocusBeam2:
         ResolveGunAttack(skill);
         break;
-    case 2: case 3: case 82: case 83: case 84: case 85:
+    case Skill::FireMissiles: case Skill::Ecm: case Skill::LaunchBombers: case Skill::LaunchInterceptor:
+    case Skill::LaunchEscorts: case Skill::Refueling:
         ResolveMissileAction(skill);
         break;
-    case 6: case 7: case 8: case 9: case 10: case 12: case 13: case 16: case 20: case 21: case 22: case 23:
-    case 24: case 25: case 26: case 31: case 32: case 33: case 38: case 39: case 41: case 45: case 48: case 51:
-    case 52: case 53: case 54: case 55: case 56: case 58: case 71: case 73: case 76: case 81:
+    case Skill::TargetLock: case Skill::Discipline: case Skill::Manouvers: case Skill::DoubleSpeed:
+    case Skill::Taunt: case Skill::TractorBeam: case Skill::EvilTaunt: case Skill::Emp: case Skill::Mark:
+    case Skill::EmpResistance: case Skill::FocusedShield: case Skill::FocusedShield2:
+    case Skill::ReflectionShield: case Skill::ReflectionShield2: case Skill::Evading: case Skill::SosBuoy:
+    case Skill::RadioJammer: case Skill::Emp2: case Skill::Ace: case Skill::AceOfAces:
+    case Skill::EcmProtection: case Skill::Precognition: case Skill::Veteran: case Skill::EnergyCage:
+    case Skill::EnergyCage2: case Skill::EnergyFlux: case Skill::Invulnerability: case Skill::BreakManouver:
+    case Skill::Immelmann: case Skill::EcmReconfigure: case Skill::EmpHardening: case Skill::EcmReconfigure2:
+    case Skill::EmpHardening2: case Skill::Sharpshooter:
         ResolveEffectSkill(skill);
         break;
-    case 18: case 19: case 27: case 28: case 29: case 35: case 44: case 57: case 59: case 70: case 72: case 74:
-    case 75: case 80:
+    case Skill::Recharge: case Skill::Disturb: case Skill::ShieldBoost: case Skill::Channeling:
+    case Skill::Calmness: case Skill::Disturb2: case Skill::Duelist: case Skill::Luck:
+    case Skill::ShieldReconfigure: case Skill::Audacity: case Skill::Luck2: case Skill::ShieldReconfigure2:
+    case Skill::Audacity2: case Skill::Topgun:
         ResolveShieldAndBarSkill(skill);
         break;
-    case 11: case 14: case 40: case 42: case 43: case 60: case 61: case 62: case 63: case 64: case 65:
+    case Skill::Flee: case Skill::Cloak: case Skill::HitAndRun: case Skill::CargoDrop: case Skill::Robbery:
+    case Skill::CloseDistance: case Skill::BreakOut: case Skill::HideInNebula: case Skill::Arithmetics:
+    case Skill::Retreat: case Skill::Security:
         ResolveEscapeOrEventSkill(skill);
         break;
-    case 46: case 47:
+    case Skill::Ramming: case Skill::Ramming2:
         ResolveRamming(skill);
         break;
-    case 49: case 50:
+    case Skill::ShortCircuit: case Skill::BoardingShip:
         ResolveBoarding(skill);
         break;
     case Skill::ShipSpecial:

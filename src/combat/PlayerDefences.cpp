@@ -1,7 +1,7 @@
 #include "combat/PlayerDefences.h"
 
 #include "combat/CombatMessages.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "state/Variables.h"

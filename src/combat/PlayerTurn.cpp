@@ -1,20 +1,20 @@
 #include "combat/PlayerTurn.h"
 
 #include "combat/CombatLog.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/EnemyTurn.h"
 #include "combat/PlayerActions.h"
 #include "combat/TurnRules.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/CombatEventRecord.h"
 #include "state/records/EffectRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "combat/Raids.h"
 
-#include "audio/Sound.h"
-#include "combat/CombatScreens.h"
+#include "audio/SoundService.h"
+#include "combat/CombatScreenService.h"
 #include "combat/FleetBattle.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/ShipLoss.h"
 #include "state/Abilities.h"
 #include "state/Money.h"
@@ -15,7 +15,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "travel/LocationPictures.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <algorithm>

@@ -1,17 +1,17 @@
 // "Ramming" and "Ramming II": the player's ship flies into the enemy. A hit costs both ships the
 // same share of the rammer's class shields, after the enemy's shields have had their say, and the
 // collision's pulse may leave the enemy stunned.
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatLog.h"
 #include "combat/CombatMessages.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/EnemyDefences.h"
 #include "combat/PlayerActionFrame.h"
 #include "combat/PlayerSkillFamilies.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"

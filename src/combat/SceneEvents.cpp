@@ -1,7 +1,7 @@
 #include "combat/SceneEvents.h"
 
 #include "combat/CombatLog.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/TurnRules.h"

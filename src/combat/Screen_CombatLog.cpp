@@ -1,7 +1,8 @@
 #include "combat/Screen_CombatLog.h"
 
 #include "combat/CombatLog.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
+#include "combat/Screen_ShipCombatParts.h"
 #include "platform/Image.h"
 #include "platform/Memo.h"
 
@@ -33,27 +34,26 @@ TForm34::TForm34() : Form("Form34", LogWidth, LogHeight)
 
 void TForm34::ScrollToEnd() { Memo1->SetTopLine(std::numeric_limits<int>::max()); }
 
-void ShowCombatLogWindow()
+void ShipCombatScreenCalls::ShowCombatLogWindow()
 {
     Form34->Show();
     Form34->BringToFront();
     Form34->ScrollToEnd();
 }
 
-void CloseCombatLogWindow()
+void ShipCombatScreenCalls::CloseCombatLogWindow()
 {
-    if (Form34) Form34->Close();
+    Form34->Close();
 }
 
-void ShowCombatLogLine(const std::string& text, uint32_t colour)
+void ShipCombatScreenCalls::ShowCombatLogLine(const std::string& text, uint32_t colour)
 {
-    if (!Form34) return;
     Form34->Memo1->AddLine(text, Color::FromBgr(int32_t(colour)));
     // Only a window in view follows the log: laying out the lines is for the eye.
     if (Form34->Visible()) Form34->ScrollToEnd();
 }
 
-void ClearCombatLogWindow()
+void ShipCombatScreenCalls::ClearCombatLogWindow()
 {
-    if (Form34) Form34->Memo1->Clear();
+    Form34->Memo1->Clear();
 }

@@ -3,13 +3,15 @@
 // table names most rectangles itself.
 #include "combat/Screen_ShipCombat.h"
 
+#include "combat/CombatScreenService.h"
+#include "combat/Screen_ShipCombatParts.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
-#include "shell/ScreenLayout.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_Layout.h"
+#include "shell/Screen_Look.h"
 #include "state/Variables.h"
 
 TForm15* Form15 = nullptr;
@@ -171,6 +173,8 @@ void CombatMessagePanel::CopyFrom(const CombatMessagePanel& from)
 TForm15::TForm15() : TForm15(NormalCombatLayout) {}
 
 TForm15_Big::TForm15_Big() : TForm15(LargeCombatLayout) {}
+
+TForm15::~TForm15() { InstallCombatScreen(nullptr); }
 
 TForm15::TForm15(const ScreenLayout& layout)
     : Form(layout.formName, layout.scalePercent == NormalLayoutPercent ? NormalWidth : LargeWidth,
@@ -409,3 +413,5 @@ void TForm15::AddTutorial()
 }
 
 TForm15* CombatScreenInUse() { return ScreenOfLayoutInUse(Form15, Form15_Big); }
+
+void ShipCombatScreenCalls::ShowCombatScreen() { CombatScreenInUse()->ShowModal(); }

@@ -4,7 +4,7 @@
 // was destroyed or beaten in the boarding fight.
 //
 // Both layouts are one class built from a layout description. The display routines of
-// CombatScreens.h write the normal layout and the same values into the large one, so the normal
+// CombatScreenService.h write the normal layout and the same values into the large one, so the normal
 // window is the master copy even while only the large one is on screen; the timers that pace the
 // combat belong to the normal layout and drive both. The files: Screen_ShipCombat.cpp builds the
 // controls, Screen_ShipCombatDisplay.cpp draws, Screen_ShipCombatInput.cpp answers the mouse,
@@ -13,9 +13,9 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "shell/CloseLock.h"
-#include "shell/TutorialPanel.h"
-#include "shell/TutorialPanelRegistry.h"
+#include "shell/Screen_CloseLock.h"
+#include "shell/Screen_TutorialPanel.h"
+#include "shell/Screen_TutorialPanelRegistry.h"
 
 #include <array>
 #include <cstdint>
@@ -64,6 +64,8 @@ inline constexpr int CombatSceneObjects = 4;
 class TForm15 : public Form {
 public:
     TForm15();
+    // The combat screens go together: the calls they stood behind do nothing again.
+    ~TForm15() override;
 
     const ScreenLayout& Layout() const { return layout_; }
 

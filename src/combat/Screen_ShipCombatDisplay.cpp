@@ -2,7 +2,7 @@
 // and the large one alike. Nothing here changes the rules' state; what the event scene and the
 // gauge cap do to it are rules routines of their own (SceneEvents.h, TurnRules.h), called right
 // before these redraws.
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipCombatParts.h"
 
@@ -11,7 +11,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/ScreenLayout.h"
+#include "shell/Screen_Layout.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
@@ -173,13 +173,12 @@ std::string BlindText(int n)
 
 void ForBothCombatLayouts(const std::function<void(TForm15&)>& each)
 {
-    for (TForm15* screen : {Form15, static_cast<TForm15*>(Form15_Big)})
-        if (screen) each(*screen);
+    each(*Form15);
+    each(*Form15_Big);
 }
 
-void RefreshCombatScreen()
+void ShipCombatScreenCalls::RefreshCombatScreen()
 {
-    if (!Form15) return;
     UpdateShieldBars();
     UpdateMissileCounters();
     UpdateActiveEffectIcons();
@@ -200,9 +199,8 @@ void RefreshCombatScreen()
         hidden->Hide();
 }
 
-void ArrangeCombatScene()
+void ShipCombatScreenCalls::ArrangeCombatScene()
 {
-    if (!Form15) return;
     const bool inForce = CombatEvent[CombatEv::InForce] > 0;
     const int32_t type = CombatEvent[CombatEv::Type];
     std::string object1, object2, object3;
@@ -226,9 +224,8 @@ void ArrangeCombatScene()
         PlaceCombatShips(false);
 }
 
-void UpdateShieldBars()
+void ShipCombatScreenCalls::UpdateShieldBars()
 {
-    if (!Form15) return;
     const std::string player = ShieldFrame(PlayerShip, PlayerSide);
     const std::string enemy = ShieldFrame(EnemyShip, EnemySide);
     ForBothCombatLayouts([&](TForm15& screen) {
@@ -238,10 +235,9 @@ void UpdateShieldBars()
     UpdateCombatBlindLabels();
 }
 
-void UpdateAbilityBar()
+void ShipCombatScreenCalls::UpdateAbilityBar()
 {
     RefreshTargetShipAbilities();
-    if (!Form15) return;
     for (int button = 1; button <= CombatBarButtons; ++button) {
         const int32_t skill = SkillBar[TForm15::SlotOfButton(button)];
         std::string picture;
@@ -261,18 +257,16 @@ void UpdateAbilityBar()
     UpdateAbilityBarHints();
 }
 
-void UpdateAbilityBarHints()
+void ShipCombatScreenCalls::UpdateAbilityBarHints()
 {
-    if (!Form15) return;
     for (int button = BarSlot::ShipSpecial; button <= CombatBarButtons; ++button) {
         const std::string hint = GetCombatSkillName(SkillBar[TForm15::SlotOfButton(button)]) + " [Right-click for info]";
         ForBothCombatLayouts([&](TForm15& screen) { screen.AbilityButton[size_t(button)]->Hint = hint; });
     }
 }
 
-void UpdateMissileCounters()
+void ShipCombatScreenCalls::UpdateMissileCounters()
 {
-    if (!Form15) return;
     const auto update = [](const TDataRow& missile, CombatMissileView TForm15::*view) {
         const bool flying = missile[Missile::Flying] > 0;
         const std::string count = std::to_string(missile[Missile::TurnsToImpact] - 1);
@@ -288,16 +282,14 @@ void UpdateMissileCounters()
     update(EnemyMissile, &TForm15::EnemyMissileView);
 }
 
-void UpdateActiveEffectIcons()
+void ShipCombatScreenCalls::UpdateActiveEffectIcons()
 {
-    if (!Form15) return;
     UpdateEffectRow(PlayerEffects, PlayerShip, &TForm15::ModImage);
     UpdateEffectRow(EnemyEffects, EnemyShip, &TForm15::EnemyModImage);
 }
 
-void UpdateActionPointDisplay()
+void ShipCombatScreenCalls::UpdateActionPointDisplay()
 {
-    if (!Form15) return;
     const int32_t points = PlayerShip[Ship::ActionPoints];
     const bool eightSteps = PlayerShip[Ship::ManyActionPoints] > 0;
     const int32_t steps = eightSteps ? EightStepGauge : FiveStepGauge;
@@ -313,9 +305,8 @@ void UpdateActionPointDisplay()
     UpdateCombatBlindLabels();
 }
 
-void UpdateReinforcementRadar()
+void ShipCombatScreenCalls::UpdateReinforcementRadar()
 {
-    if (!Form15) return;
     const std::string left = RadarPicture("left", PlayerShip[Ship::ReinforcementCountdown]);
     const std::string right = RadarPicture("right", EnemyShip[Ship::ReinforcementCountdown]);
     ForBothCombatLayouts([&](TForm15& screen) {
@@ -328,9 +319,8 @@ void UpdateReinforcementRadar()
     UpdateCombatBlindLabels();
 }
 
-void UpdateCombatBlindLabels()
+void ShipCombatScreenCalls::UpdateCombatBlindLabels()
 {
-    if (!Form15) return;
     const bool blind = BlindMode == 1;
     std::array<std::string, CombatBlindLabels + 1> texts;
     if (blind)

@@ -1,12 +1,13 @@
 // The ships' pictures on the combat screen: the three looks of each ship loaded at the combat
 // start, their sizes in the panels, and the firing and shield-hit looks that the picture timers
 // turn back.
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipCombatParts.h"
 
 #include "platform/Image.h"
 #include "platform/Panel.h"
+#include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
@@ -57,20 +58,22 @@ struct ShipLooks {
     bool normalFound = false, firingFound = true;
 };
 
-ShipLooks LoadLooks(Image& store, const TDataRow& ship, bool enemy)
+// The looks of a ship by its class, faction and gun, and whether they are installed; a missing
+// firing picture of the gun gives way to the first one.
+ShipLooks LooksOf(const TDataRow& ship, bool enemy)
 {
     const std::string stem = GetFactionShipPicture(ship[Ship::ShipClass], ship[Ship::Faction]);
     const char* side = enemy ? "_r" : "_l";
     ShipLooks looks;
     looks.normal = stem + side + "_n.jpg";
     looks.shield = stem + side + "_s.jpg";
-    looks.normalFound = store.SetPicture(looks.normal);
+    looks.normalFound = LoadPicture(looks.normal) != nullptr;
     const int32_t shipClass = ship[Ship::ShipClass];
     const bool fixedFrame = enemy && (shipClass == StarbaseClass || GetShipClassValue(shipClass, ShipAttr::Formation) == 1);
     // The frame of the gun model replaces the first choice by size, except on stations.
     const int frame = fixedFrame ? 1 : GunFrame(ship[Ship::GunType]);
     looks.firing = stem + FiringFrame(frame, side);
-    if (!store.SetPicture(looks.firing)) {
+    if (LoadPicture(looks.firing) == nullptr) {
         looks.firing = stem + FiringFrame(1, side);
         looks.firingFound = false;
     }
@@ -141,11 +144,18 @@ void PlaceCombatShips(bool longRange)
     });
 }
 
-bool LoadCombatShipPictures()
+bool EnemyFiringPictureMissing()
 {
-    if (!Form15) return true;
-    const ShipLooks player = LoadLooks(*Form15->PlayerShipView.firing, PlayerShip, false);
-    const ShipLooks enemy = LoadLooks(*Form15->EnemyShipView.firing, EnemyShip, true);
+    // Without the ship's artwork installed at all the enemy keeps its guns: only a missing firing
+    // picture beside a present ship disarms it.
+    const ShipLooks enemy = LooksOf(EnemyShip, true);
+    return enemy.normalFound && !enemy.firingFound;
+}
+
+void ShipCombatScreenCalls::LoadCombatShipPictures()
+{
+    const ShipLooks player = LooksOf(PlayerShip, false);
+    const ShipLooks enemy = LooksOf(EnemyShip, true);
     const std::string playerMissile = MissilePicture(PlayerShip, false);
     const std::string enemyMissile = MissilePicture(EnemyShip, true);
     const int playerMissileWidth = Stubby(PlayerShip[Ship::MissileType]) ? SquareMissileWidth : MissileWidth;
@@ -167,41 +177,34 @@ bool LoadCombatShipPictures()
         screen.EnemyMissileView.picture->SetBounds({0, 0, enemyMissileWidth, MissilePanelHeight});
     });
     PlaceCombatShips(false);
-    // Without the ship's artwork installed at all the enemy keeps its guns: only a missing firing
-    // picture beside a present ship disarms it.
-    return enemy.firingFound || !enemy.normalFound;
 }
 
-void ShowPlayerShieldHit()
+void ShipCombatScreenCalls::ShowPlayerShieldHit()
 {
-    if (!Form15) return;
     ShowLook(&CombatShipPictures::shield, false);
     StartPictureTimer(*Form15->PlayerShieldTimer, PlayerShieldInterval, false);
 }
 
-void ShowEnemyShieldHit()
+void ShipCombatScreenCalls::ShowEnemyShieldHit()
 {
-    if (!Form15) return;
     ShowLook(&CombatShipPictures::shield, true);
     StartPictureTimer(*Form15->EnemyShieldTimer, EnemyShieldInterval, false);
 }
 
-void ShowPlayerGunFire()
+void ShipCombatScreenCalls::ShowPlayerGunFire()
 {
-    if (!Form15) return;
     ShowLook(&CombatShipPictures::firing, false);
     StartPictureTimer(*Form15->PlayerFireGunImageTimer, PlayerFireGunInterval, true);
 }
 
-void ShowEnemyGunFire()
+void ShipCombatScreenCalls::ShowEnemyGunFire()
 {
-    if (!Form15) return;
     ShowLook(&CombatShipPictures::firing, true);
     StartPictureTimer(*Form15->EnemyFireGunImageTimer, EnemyFireGunInterval, true);
 }
 
 // The combat screen carries no info panel on screen: it is never shown.
-void HideCombatInfoPanel() {}
+void ShipCombatScreenCalls::HideCombatInfoPanel() {}
 
 void TForm15::ShipLookTimer(Timer& timer, bool enemySide)
 {

@@ -1,24 +1,18 @@
-// The pacing of the combat screen: the special event's intro before the fight, both sides' message
-// panels and the timers that take them away. The enemy's turn waits for its message timer and goes
-// on in its tick. Only the normal layout's timers run; they update both layouts.
-#include "combat/CombatScreens.h"
+// The pacing of the combat screen: both sides' message panels and the timers that take them away.
+// The enemy's turn waits for its message timer and goes on in its tick. Only the normal layout's
+// timers run; they update both layouts.
+#include "combat/CombatScreenService.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipCombatParts.h"
 
-#include "audio/Sound.h"
-#include "combat/CombatEventNarration.h"
 #include "combat/EnemyTurn.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "shell/Screen_BlindMessage3.h"
-#include "state/GameData_Ships.h"
 #include "state/Variables.h"
-#include "state/records/CombatEventRecord.h"
-#include "state/records/ShipRecord.h"
-#include "story/StoryPages.h"
 
 namespace {
 
@@ -50,10 +44,7 @@ void TForm15::TimerEnemyMessageTimer()
     TimerEnemyMessage->SetEnabled(false);
     ForBothCombatLayouts([](TForm15& screen) { screen.EnemyMessage1.SetVisible(false); });
     if (BlindMode == 1) ShowInformation(EnemyMessage1.topic->Caption(), EnemyMessage1.text->Caption());
-    if (EnemyShip[Ship::EnemyWaitingForTimer] == 1) {
-        EnemyShip[Ship::EnemyWaitingForTimer] = 0;
-        RunEnemyTurn();
-    }
+    ResumeEnemyTurn();
 }
 
 // The normal layout's blink drives both markers, the large layout's its own.
@@ -75,19 +66,9 @@ void TForm15::HideTutorial()
     Tutorial.HideAll();
 }
 
-void ShowCombatEventIntro()
-{
-    if (CombatEvent[CombatEv::InForce] <= 0) return;
-    const int32_t type = CombatEvent[CombatEv::Type];
-    const std::string picture = CombatEventPicture(type);
-    const std::string text = DescribeCombatEvent(type, GetShipSizeClass(PlayerShip[Ship::ShipClass]));
-    PlayAlertSound();
-    ShowStoryPage("Special event!", picture, text);
-}
-
 // A message of the last combat, or its timer still running, would resume nothing: the new combat
 // starts with none, with empty bar and effect rows and the radars to be loaded afresh.
-void ClearCombatScreen()
+void ShipCombatScreenCalls::ClearCombatScreen()
 {
     EnableEndTurn(true);
     ForBothCombatLayouts([](TForm15& screen) {
@@ -109,41 +90,34 @@ void ClearCombatScreen()
     });
 }
 
-void CloseCombatScreen()
-{
-    CombatCloseAllowed = 1;
-    if (TForm15* screen = CombatScreenInUse()) screen->Close();
-}
+void ShipCombatScreenCalls::CloseCombatScreen() { CombatScreenInUse()->Close(); }
 
-void EnableEndTurn(bool enabled)
+void ShipCombatScreenCalls::EnableEndTurn(bool enabled)
 {
     ForBothCombatLayouts([enabled](TForm15& screen) { screen.Label1->SetEnabled(enabled); });
 }
 
-void ShowPlayerMessage(const std::string& topic, const std::string& text)
+void ShipCombatScreenCalls::ShowPlayerMessage(const std::string& topic, const std::string& text)
 {
-    if (!Form15) return;
     Form15->PlayerMessage1.Show(topic, text);
     StartMessageTimer(*Form15->TimerPlayerMessage, PlayerMessageInterval);
-    if (Form15_Big) Form15_Big->PlayerMessage1.CopyFrom(Form15->PlayerMessage1);
+    Form15_Big->PlayerMessage1.CopyFrom(Form15->PlayerMessage1);
 }
 
-void ShowEnemyMessage(const std::string& topic, const std::string& text)
+void ShipCombatScreenCalls::ShowEnemyMessage(const std::string& topic, const std::string& text)
 {
-    if (!Form15) return;
     Form15->EnemyMessage1.Show(topic, text);
     StartMessageTimer(*Form15->TimerEnemyMessage, EnemyMessageInterval);
-    if (Form15_Big) Form15_Big->EnemyMessage1.CopyFrom(Form15->EnemyMessage1);
+    Form15_Big->EnemyMessage1.CopyFrom(Form15->EnemyMessage1);
 }
 
-void StartEnemyMessageTimer()
+void ShipCombatScreenCalls::StartEnemyMessageTimer()
 {
-    if (Form15) StartMessageTimer(*Form15->TimerEnemyMessage, EnemyMessageInterval);
+    StartMessageTimer(*Form15->TimerEnemyMessage, EnemyMessageInterval);
 }
 
-void MirrorCombatPanels()
+void ShipCombatScreenCalls::MirrorCombatPanels()
 {
-    if (!Form15 || !Form15_Big) return;
     Form15_Big->PlayerMessage1.CopyFrom(Form15->PlayerMessage1);
     Form15_Big->EnemyMessage1.CopyFrom(Form15->EnemyMessage1);
     Form15_Big->PlayerShipView.primary->SetPicture(Form15->PlayerShipView.primary->PictureName());

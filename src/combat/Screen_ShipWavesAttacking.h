@@ -1,13 +1,13 @@
 // The fleet-battle screen: the enemy's red blips on the left of the battle map, the player's blue
 // ones on the right, a panel for the selected ship of each side, the player's status strip and the
 // four actions. Shown modally for one battle after StartFleetBattle (or a raid) and
-// RefreshFleetBattle (combat/CombatScreens.h); the battle closes it, its close box only asks
+// RefreshFleetBattle (combat/CombatScreenService.h); the battle closes it, its close box only asks
 // "Quit game?". When it has closed, FleetBattleWon holds the outcome.
 #pragma once
 
 #include "platform/Form.h"
-#include "shell/CloseLock.h"
-#include "shell/HoverPictures.h"
+#include "shell/Screen_CloseLock.h"
+#include "shell/Screen_HoverPictures.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // What the fleet-battle screen shows: the blips of both fleets, the panels of the selected ships,
 // the player's status strip, and the screen's part in every battle's preparation.
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/FleetBattle.h"
 #include "combat/Screen_ShipWavesAttacking.h"
 #include "platform/Image.h"

@@ -2,15 +2,15 @@
 // blink timer. Its redraw and the pick for "Duelist" are in Screen_TargetShipAbilities.cpp.
 #include "combat/Screen_TargetShip.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/Screen_ShipCombatParts.h"
 #include "crew/SkillPopupText.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
-#include "shell/MessageBoxes.h"
-#include "shell/ScreenLook.h"
+#include "shell/MessageBoxService.h"
+#include "shell/Screen_Look.h"
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"

@@ -1,9 +1,10 @@
 // What the target-ship ability panel shows: each of the enemy's first twelve bar slots lit when the
 // enemy could use it now, dark when not, hidden when empty; and the panel's openings.
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
+#include "combat/Screen_ShipCombatParts.h"
 #include "combat/Screen_TargetShip.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/Screen_ShipCombat.h"
@@ -11,7 +12,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_Look.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
@@ -87,9 +88,8 @@ void UpdateBlindLabels(TForm46& panel)
 
 } // namespace
 
-void RefreshTargetShipAbilities()
+void ShipCombatScreenCalls::RefreshTargetShipAbilities()
 {
-    if (!Form46) return;
     TForm46& panel = *Form46;
     // The panel's buttons 4 to 12 follow the first page of the player's bar only.
     const int lastButton = SkillBarPage == 0 ? TargetShipButtons : LastFixedButton;
@@ -108,7 +108,7 @@ void ShowTargetShipPanel()
 
 void CloseTargetShipPanel()
 {
-    if (Form46) Form46->Close();
+    Form46->Close();
 }
 
 int32_t PickOnTargetShipPanel()

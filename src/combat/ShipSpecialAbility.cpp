@@ -1,15 +1,15 @@
 // The ship's special ability (skill 36): one press turns the special of the ship's class on for a
 // few turns as the effect 36, and the special then recharges. What each special does while it is in
 // force is read where it acts (the guns, the missiles, the new turn).
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatMessages.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/PlayerActionFrame.h"
 #include "combat/PlayerSkillFamilies.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
 #include "state/records/EffectRecord.h"

@@ -1,6 +1,6 @@
 #include "combat/TurnRules.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatState.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"

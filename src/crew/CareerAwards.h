@@ -2,7 +2,7 @@
 // factions, the promotions and civilian standings, and the two medals.
 #pragma once
 
-#include "crew/Awards.h"
+#include "crew/PromotionService.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "crew/CareerProgress.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "crew/CareerAwards.h"
 #include "crew/PromisedPlanets.h"
-#include "crew/SkillChoice.h"
-#include "shell/MessageBoxes.h"
+#include "crew/SkillChoiceService.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/Markets.h"
 #include "simulation/MissionOffers.h"
 #include "state/Abilities.h"
@@ -18,7 +18,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "travel/LocationPictures.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 #include "crew/CrewCombatOutcome.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatOutcome.h"
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "crew/CrewCombat.h"
-#include "crew/CrewCombatScreens.h"
+#include "crew/CrewCombatScreenService.h"
 #include "crew/PersonalStatus.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/FactionWar.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"
@@ -20,8 +20,8 @@
 #include "state/records/RadarContactRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "trade/MissionStatusWindow.h"
-#include "travel/TravelRedraw.h"
+#include "trade/MissionStatusService.h"
+#include "travel/TravelRedrawService.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 #include "crew/Retirement.h"
 
-#include "crew/RetirementScreens.h"
+#include "crew/RetirementScreenService.h"
 #include "crew/RetirementSteps.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/Variables.h"
 #include "state/records/HighScoreRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "trade/PlanetScreen.h"
+#include "trade/PlanetScreenService.h"
 #include "travel/TravelScreenService.h"
 
 namespace {

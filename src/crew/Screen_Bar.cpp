@@ -1,19 +1,19 @@
 #include "crew/Screen_Bar.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "crew/BarDrink.h"
-#include "crew/CrewHiring.h"
+#include "crew/CrewHiringService.h"
 #include "crew/Retirement.h"
 #include "platform/Image.h"
-#include "shell/MessageBoxes.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "shell/MessageBoxService.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 #include "simulation/DayStep.h"
 #include "state/GameData_Character.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
-#include "story/StoryPages.h"
-#include "travel/TravelRedraw.h"
+#include "story/StoryScreenService.h"
+#include "travel/TravelRedrawService.h"
 
 #include <string>
 

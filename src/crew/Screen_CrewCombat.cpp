@@ -1,12 +1,12 @@
 #include "crew/Screen_CrewCombat.h"
 
-#include "audio/Sound.h"
-#include "crew/CrewCombatScreens.h"
-#include "crew/CrewHiring.h"
+#include "audio/SoundService.h"
+#include "crew/CrewCombatScreenService.h"
+#include "crew/CrewHiringService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/MessageBoxes.h"
-#include "shell/ScreenLook.h"
+#include "shell/MessageBoxService.h"
+#include "shell/Screen_Look.h"
 #include "state/Variables.h"
 #include "state/records/CrewCombatAreasRecord.h"
 #include "state/records/PlayerRecord.h"
@@ -116,6 +116,7 @@ TForm22::TForm22()
     AddAreas();
     AddOrders();
     AddCrewPictures();
+    InstallCrewCombatScreen(&service_);
 }
 
 Label* TForm22::AddBlindLabel(int number, const Rect& bounds, const char* caption, Control& covered)
@@ -290,10 +291,9 @@ void UpdateShipAreaCaptions()
         f.BlindCompatibility_Label[15 + area]->SetCaption(AreaCaption(area, CrewCombatAreas[area]));
 }
 
-void UpdateCrewCombatScreen()
+void TForm22::ShowCrewCombatState()
 {
-    if (!Form22) return;
-    TForm22& f = *Form22;
+    TForm22& f = *this;
     ShowCrewPictures(f);
     ShowCount(*f.Label2, EnemyShip[Ship::EnemyCrewmen]);
     ShowCount(*f.Label11, EnemyShip[Ship::EnemyMarines]);
@@ -314,10 +314,8 @@ void UpdateCrewCombatScreen()
     UpdateShipAreaCaptions();
 }
 
-void ShowCrewCombatScreen() { Form22->ShowModal(); }
+TForm22::~TForm22() { InstallCrewCombatScreen(nullptr); }
 
-void CloseCrewCombatScreen()
-{
-    CrewCombatCloseAllowed = 1;
-    if (Form22) Form22->Close();
-}
+void TForm22::Service::Update() { form.ShowCrewCombatState(); }
+void TForm22::Service::Show() { form.ShowModal(); }
+void TForm22::Service::Close() { form.Close(); }

@@ -1,12 +1,13 @@
 // The crew combat screen: both crews, the wireframe of the boarded ship with its four areas, the
 // three orders and the retreat. Its buttons call the crew combat rules (crew/CrewCombat.h); only
-// the rules close it.
+// the rules close it. While it exists it stands behind the rules' calls of crew/CrewCombatScreenService.h.
 #pragma once
 
 #include "crew/CrewCombat.h"
+#include "crew/CrewCombatScreenService.h"
 #include "platform/Form.h"
-#include "shell/CloseLock.h"
-#include "shell/HoverPictures.h"
+#include "shell/Screen_CloseLock.h"
+#include "shell/Screen_HoverPictures.h"
 
 #include <array>
 #include <cstdint>
@@ -17,6 +18,7 @@ class Label;
 class TForm22 : public Form {
 public:
     TForm22();
+    ~TForm22() override;
 
     // The enemy's boarding crew: crewmen, marines, droids, with their counts.
     Image* Interface3;
@@ -48,8 +50,18 @@ public:
     void OrderMouseDown(CrewOrder order, MouseButton button);
     void ShipPositionMouseDown(int32_t area);
     void Interface40Click();
+    // Crews, counts and the areas of the enemy ship from the crew combat state.
+    void ShowCrewCombatState();
 
 private:
+    struct Service final : CrewCombatScreen {
+        explicit Service(TForm22& screen) : form(screen) {}
+        TForm22& form;
+        void Update() override;
+        void Show() override;
+        void Close() override;
+    };
+    Service service_{*this};
     CloseLock closeLock_;
     HoverPictures hover_;
 

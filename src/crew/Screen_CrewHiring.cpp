@@ -1,13 +1,13 @@
 #include "crew/Screen_CrewHiring.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "crew/CrewMix.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
-#include "shell/MessageBoxes.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "shell/MessageBoxService.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"
@@ -16,7 +16,7 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 // money, the berths or the button run out.
 #pragma once
 
-#include "crew/CrewHiring.h"
+#include "crew/CrewHiringService.h"
 #include "platform/Form.h"
-#include "shell/HoverPictures.h"
+#include "shell/Screen_HoverPictures.h"
 
 #include <array>
 #include <cstdint>

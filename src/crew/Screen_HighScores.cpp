@@ -1,9 +1,9 @@
 #include "crew/Screen_HighScores.h"
 
-#include "crew/RetirementScreens.h"
+#include "crew/RetirementScreenService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_Look.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"
 #include "state/Variables.h"

@@ -2,7 +2,7 @@
 // start menu shows it, and a retirement after entering its score.
 #pragma once
 
-#include "shell/MessageBoxBase.h"
+#include "shell/Screen_MessageBoxBase.h"
 
 #include <array>
 #include <cstdint>

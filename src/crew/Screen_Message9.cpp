@@ -1,10 +1,10 @@
 #include "crew/Screen_Message9.h"
 
-#include "crew/RetirementScreens.h"
+#include "crew/RetirementScreenService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_Look.h"
 #include "state/Variables.h"
 
 TFMessage9* FMessage9 = nullptr;

@@ -2,8 +2,8 @@
 // the score they bring on the right, until "Continue".
 #pragma once
 
-#include "crew/UniformPicture.h"
-#include "shell/MessageBoxBase.h"
+#include "crew/Screen_UniformPicture.h"
+#include "shell/Screen_MessageBoxBase.h"
 
 class Panel;
 

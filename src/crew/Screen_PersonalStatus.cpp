@@ -1,19 +1,19 @@
 #include "crew/Screen_PersonalStatus.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "crew/PersonalStatus.h"
-#include "crew/SkillChoice.h"
+#include "crew/SkillChoiceService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 #include "state/GameData_Character.h"
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 
 #include <string>
 

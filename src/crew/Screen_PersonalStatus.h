@@ -3,10 +3,10 @@
 // wings, ribbons and medals. From it the skill tree opens for viewing.
 #pragma once
 
-#include "crew/UniformPicture.h"
+#include "crew/Screen_UniformPicture.h"
 #include "platform/Form.h"
-#include "shell/HoverPictures.h"
-#include "shell/TutorialPanel.h"
+#include "shell/Screen_HoverPictures.h"
+#include "shell/Screen_TutorialPanel.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "crew/Screen_Promotion.h"
 
-#include "crew/Awards.h"
+#include "crew/PromotionService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_Look.h"
 
 TForm42* Form42 = nullptr;
 
@@ -60,6 +60,14 @@ BoxContent TForm42::Content() const
 
 void PresentAward(const Award& award)
 {
+    if (const BoxAnswerer& answerer = MessageBoxAnswerer()) {
+        answerer({"Form42",
+                  {.topic = award.heading,
+                   .topic2 = award.nameLine1 + " " + award.nameLine2,
+                   .text = award.citation,
+                   .picture = award.medal.empty() ? award.background : award.medal}});
+        return;
+    }
     Form42->Label2->SetCaption(award.heading);
     Form42->Label3->SetCaption(award.nameLine1);
     Form42->Label4->SetCaption(award.nameLine2);
@@ -71,4 +79,8 @@ void PresentAward(const Award& award)
     Form42->ShowModal();
 }
 
-void ComposePromotionUniform() { Form42->Uniform.Compose(); }
+// A box answered in place of its form shows no uniform.
+void ComposePromotionUniform()
+{
+    if (!MessageBoxAnswerer()) Form42->Uniform.Compose();
+}

@@ -2,8 +2,8 @@
 // ribbon or a medal) beside the player's uniform, left only through "Continue".
 #pragma once
 
-#include "crew/UniformPicture.h"
-#include "shell/MessageBoxBase.h"
+#include "crew/Screen_UniformPicture.h"
+#include "shell/Screen_MessageBoxBase.h"
 
 class Panel;
 

@@ -2,7 +2,7 @@
 // retirement reached lit and named, and its description under the header.
 #pragma once
 
-#include "shell/MessageBoxBase.h"
+#include "shell/Screen_MessageBoxBase.h"
 
 #include <array>
 #include <cstdint>

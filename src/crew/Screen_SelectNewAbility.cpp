@@ -1,17 +1,17 @@
 #include "crew/Screen_SelectNewAbility.h"
 
-#include "audio/Sound.h"
-#include "crew/SkillChoice.h"
+#include "audio/SoundService.h"
+#include "crew/SkillChoiceService.h"
 #include "crew/SkillPopupText.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/BlindModeLabels.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_BlindModeLabels.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
-#include "trade/TradeWindow.h"
+#include "trade/TradeWindowService.h"
 
 #include <string>
 
@@ -96,6 +96,7 @@ TForm17::TForm17() : Form("Form17", ScreenWidth, ScreenHeight)
 
     AddBlindLabels();
     AddPopup();
+    InstallSkillScreen(&service_);
 }
 
 void TForm17::AddSlots()
@@ -262,25 +263,27 @@ void UpdateSkillTreeBlindLabels()
     }
 }
 
-void ChooseNewSkill()
+TForm17::~TForm17() { InstallSkillScreen(nullptr); }
+
+void TForm17::Service::Choose()
 {
     SkillScreenViewOnly = 0;
     BuildSkillTree();
-    Form17->PopupInterface_Panel->Hide();
+    form.PopupInterface_Panel->Hide();
     // A sale can earn the level that asks for the choice. The trade window stays on top and, opened
     // before this screen, takes no input while it runs: it could hide every slot left to choose, and
     // the screen closes only on a choice. So it makes way and comes back afterwards.
     const bool tradeWindowOpen = TradeWindowVisible();
     SetTradeWindowAside();
-    Form17->ShowModal();
+    form.ShowModal();
     if (tradeWindowOpen) BringBackTradeWindowSetAside();
 }
 
-void ViewSkills()
+void TForm17::Service::View()
 {
     SkillScreenViewOnly = 1;
     BuildSkillTree();
-    Form17->PopupInterface_Panel->Hide();
-    Form17->ShowModal();
+    form.PopupInterface_Panel->Hide();
+    form.ShowModal();
     SkillScreenViewOnly = 0;
 }

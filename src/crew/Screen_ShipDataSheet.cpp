@@ -1,21 +1,21 @@
 #include "crew/Screen_ShipDataSheet.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "crew/CrewMix.h"
-#include "crew/ShipDataSheet.h"
+#include "crew/ShipDataSheetService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
-#include "shell/MessageBoxes.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
-#include "ships/ShipDealers.h"
+#include "shell/MessageBoxService.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
+#include "ships/ShipDealerService.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "shell/HoverPictures.h"
-#include "shell/TutorialPanel.h"
+#include "shell/Screen_HoverPictures.h"
+#include "shell/Screen_TutorialPanel.h"
 
 #include <array>
 #include <cstdint>

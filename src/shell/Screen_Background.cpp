@@ -1,9 +1,9 @@
 #include "shell/Screen_Background.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "platform/Image.h"
 #include "platform/Timer.h"
-#include "shell/Startup.h"
+#include "shell/Screen_Startup.h"
 
 #include <string>
 

@@ -1,17 +1,17 @@
 #include "shell/Screen_Cheats.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/CombatOutcome.h"
 #include "combat/Screen_ShipCombat.h"
 #include "crew/CareerProgress.h"
-#include "crew/SkillChoice.h"
+#include "crew/SkillChoiceService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/MessageBoxes.h"
-#include "shell/ScreenLayout.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "shell/MessageBoxService.h"
+#include "shell/Screen_Layout.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 #include "ships/EquipmentOffers.h"
 #include "simulation/MissionOffers.h"
 #include "state/GameData_Character.h"
@@ -23,7 +23,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "shell/Screen_Credits.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The message with a picture: a title, a picture of 210 x 197, a text and "Continue".
 #pragma once
 
-#include "shell/MessageBoxBase.h"
+#include "shell/Screen_MessageBoxBase.h"
 
 class TFMessage1 : public MessageBoxForm {
 public:

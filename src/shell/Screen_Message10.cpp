@@ -3,7 +3,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Button.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/Screen_MessageBoxScreens.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // any answer but 1 as "no".
 #pragma once
 
-#include "shell/MessageBoxBase.h"
+#include "shell/Screen_MessageBoxBase.h"
 
 class Button;
 

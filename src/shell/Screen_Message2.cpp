@@ -2,7 +2,7 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "state/Variables.h"
 
 TFMessage2* FMessage2 = nullptr;

@@ -2,7 +2,7 @@
 // (and gives it the caption "N/A"); a click on a disabled option does nothing.
 #pragma once
 
-#include "shell/MessageBoxBase.h"
+#include "shell/Screen_MessageBoxBase.h"
 
 class TFMessage2 : public MessageBoxForm {
 public:

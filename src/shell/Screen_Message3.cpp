@@ -3,7 +3,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_Look.h"
 #include "state/Variables.h"
 
 TFMessage3* FMessage3 = nullptr;

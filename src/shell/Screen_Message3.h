@@ -2,7 +2,7 @@
 // with the text-only box of the mode for the visually impaired.
 #pragma once
 
-#include "shell/MessageBoxBase.h"
+#include "shell/Screen_MessageBoxBase.h"
 
 class Shape;
 

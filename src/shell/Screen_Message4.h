@@ -1,7 +1,7 @@
 // The yes/no question. Both buttons are always active.
 #pragma once
 
-#include "shell/MessageBoxBase.h"
+#include "shell/Screen_MessageBoxBase.h"
 
 class TFMessage4 : public MessageBoxForm {
 public:

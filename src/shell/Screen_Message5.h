@@ -3,7 +3,7 @@
 // passes over the picture area.
 #pragma once
 
-#include "shell/MessageBoxBase.h"
+#include "shell/Screen_MessageBoxBase.h"
 
 class TFMessage5 : public MessageBoxForm {
 public:

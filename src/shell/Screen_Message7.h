@@ -1,7 +1,7 @@
 // The credits and loot message: a small picture (93 x 87, proportional) and a text.
 #pragma once
 
-#include "shell/MessageBoxBase.h"
+#include "shell/Screen_MessageBoxBase.h"
 
 class TFMessage7 : public MessageBoxForm {
 public:

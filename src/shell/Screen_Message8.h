@@ -3,7 +3,7 @@
 // in the layout) and hide them again after the box closed.
 #pragma once
 
-#include "shell/MessageBoxBase.h"
+#include "shell/Screen_MessageBoxBase.h"
 
 class Shape;
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "shell/HoverPictures.h"
+#include "shell/Screen_HoverPictures.h"
 
 #include <cstdint>
 

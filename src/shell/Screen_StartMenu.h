@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "shell/HoverPictures.h"
-#include "shell/TutorialPanelRegistry.h"
+#include "shell/Screen_HoverPictures.h"
+#include "shell/Screen_TutorialPanelRegistry.h"
 
 #include <cstdint>
 

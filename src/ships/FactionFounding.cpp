@@ -1,6 +1,6 @@
 // Treason at the governor's: a governor who trusts the captain completely may break away from his
 // faction, and the captain founds the own faction with his system as its first.
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "ships/GovernorScreenService.h"
 #include "ships/GovernorTalk.h"
 #include "ships/OwnFaction.h"
@@ -16,9 +16,9 @@
 #include "state/records/NewsRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/StoryPages.h"
-#include "trade/PlanetScreen.h"
-#include "travel/TravelRedraw.h"
+#include "story/StoryScreenService.h"
+#include "trade/PlanetScreenService.h"
+#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "ships/FleetOrders.h"
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "ships/OwnFaction.h"
 #include "simulation/FactionWar.h"
 #include "simulation/WorldMessages.h"
@@ -13,8 +13,8 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/StoryPages.h"
-#include "travel/TravelRedraw.h"
+#include "story/StoryScreenService.h"
+#include "travel/TravelRedrawService.h"
 
 #include <iterator>
 

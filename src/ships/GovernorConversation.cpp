@@ -1,7 +1,7 @@
 #include "ships/GovernorConversation.h"
 
-#include "audio/Sound.h"
-#include "shell/MessageBoxes.h"
+#include "audio/SoundService.h"
+#include "shell/MessageBoxService.h"
 #include "ships/GovernorDealings.h"
 #include "ships/GovernorScreenService.h"
 #include "ships/GovernorTalk.h"
@@ -16,8 +16,8 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/StoryPages.h"
-#include "travel/TravelRedraw.h"
+#include "story/StoryScreenService.h"
+#include "travel/TravelRedrawService.h"
 
 #include <string>
 

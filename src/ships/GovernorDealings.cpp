@@ -1,7 +1,7 @@
 #include "ships/GovernorDealings.h"
 
-#include "audio/Sound.h"
-#include "shell/MessageBoxes.h"
+#include "audio/SoundService.h"
+#include "shell/MessageBoxService.h"
 #include "ships/GovernorConversation.h"
 #include "ships/OwnFaction.h"
 #include "state/Abilities.h"
@@ -14,8 +14,8 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/StoryPages.h"
-#include "travel/TravelRedraw.h"
+#include "story/StoryScreenService.h"
+#include "travel/TravelRedrawService.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 // Romance at the governor's: a female captain may get his proposal, a male captain meets his
 // daughter at dinner; either can end in a wedding that takes three weeks.
-#include "audio/Sound.h"
-#include "shell/MessageBoxes.h"
+#include "audio/SoundService.h"
+#include "shell/MessageBoxService.h"
 #include "ships/GovernorDealings.h"
 #include "ships/GovernorScreenService.h"
 #include "ships/GovernorTalk.h"
@@ -10,7 +10,7 @@
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
-#include "story/StoryPages.h"
+#include "story/StoryScreenService.h"
 
 #include <string>
 

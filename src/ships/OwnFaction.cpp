@@ -1,7 +1,7 @@
 #include "ships/OwnFaction.h"
 
-#include "audio/Sound.h"
-#include "shell/MessageBoxes.h"
+#include "audio/SoundService.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/FactionWar.h"
 #include "simulation/NewsList.h"
 #include "simulation/NewsTexts.h"

@@ -1,8 +1,8 @@
 #include "ships/PirateOutpost.h"
 
 #include "combat/Raids.h"
-#include "shell/MessageBoxes.h"
-#include "ships/PirateHideout.h"
+#include "shell/MessageBoxService.h"
+#include "ships/PirateOutpostService.h"
 #include "simulation/DayStep.h"
 #include "simulation/NewsList.h"
 #include "state/Abilities.h"
@@ -17,7 +17,7 @@
 #include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryLines.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 namespace {

@@ -1,17 +1,17 @@
 #include "ships/Screen_FleetCommand.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 #include "ships/FleetOrders.h"
 #include "ships/OwnFaction.h"
 #include "simulation/DayStep.h"
 #include "simulation/WorldMessages.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "ships/Screen_Governor.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 #include "ships/GovernorConversation.h"
 #include "ships/GovernorDealings.h"
 #include "state/GameData_Economy.h"
@@ -12,7 +12,7 @@
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/StoryPages.h"
+#include "story/StoryScreenService.h"
 
 TForm12* Form12 = nullptr;
 int32_t GovernorHoverState = 0;

@@ -1,10 +1,10 @@
 #include "ships/Screen_OwnFaction_PlanetControl.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 #include "ships/OwnFaction.h"
 #include "ships/SystemManagement.h"
 #include "simulation/FactionWar.h"

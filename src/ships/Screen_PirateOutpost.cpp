@@ -3,9 +3,9 @@
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/PictureButton.h"
-#include "shell/SavedNameField.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_SavedNameField.h"
+#include "shell/Screen_Look.h"
 
 #include <string>
 

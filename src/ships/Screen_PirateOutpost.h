@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "shell/HoverPictures.h"
+#include "shell/Screen_HoverPictures.h"
 #include "ships/PirateOutpost.h"
 
 #include <array>

@@ -2,12 +2,12 @@
 // ships/PirateOutpost.
 #include "ships/Screen_PirateOutpost.h"
 
-#include "audio/Sound.h"
-#include "crew/CrewHiring.h"
+#include "audio/SoundService.h"
+#include "crew/CrewHiringService.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "ships/PirateHideout.h"
+#include "ships/PirateOutpostService.h"
 #include "state/GameData_Economy.h"
 #include "state/Money.h"
 #include "state/Variables.h"
@@ -15,7 +15,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "trade/TradeDisplay.h"
-#include "trade/TradeWindow.h"
+#include "trade/TradeWindowService.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 
 #include "platform/Form.h"
 #include "ships/EquipmentOffers.h"
-#include "shell/HoverPictures.h"
+#include "shell/Screen_HoverPictures.h"
 
 #include <array>
 #include <cstdint>

@@ -1,19 +1,19 @@
 #include "ships/Screen_ShipPurchase.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "ships/ShipDealers.h"
-#include "shell/BlindModeLabels.h"
-#include "shell/MessageBoxes.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "ships/ShipDealerService.h"
+#include "shell/Screen_BlindModeLabels.h"
+#include "shell/MessageBoxService.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 
 #include "platform/Form.h"
 #include "ships/ShipPurchase.h"
-#include "shell/HoverPictures.h"
+#include "shell/Screen_HoverPictures.h"
 
 #include <array>
 #include <cstdint>

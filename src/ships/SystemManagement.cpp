@@ -1,6 +1,6 @@
 #include "ships/SystemManagement.h"
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "ships/OwnFaction.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"

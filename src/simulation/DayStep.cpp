@@ -1,7 +1,7 @@
 #include "simulation/DayStep.h"
 
 #include "crew/CareerProgress.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "ships/OwnFaction.h"
 #include "simulation/FactionWar.h"
 #include "simulation/HiddenLocations.h"
@@ -25,9 +25,9 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryLines.h"
-#include "story/StoryPages.h"
+#include "story/StoryScreenService.h"
 #include "trade/Companies.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "simulation/FactionWar.h"
 
-#include "audio/Sound.h"
-#include "crew/Awards.h"
+#include "audio/SoundService.h"
+#include "crew/PromotionService.h"
 #include "crew/Retirement.h"
-#include "shell/MessageBoxes.h"
-#include "ships/Campaign.h"
+#include "shell/MessageBoxService.h"
+#include "ships/CampaignScreenService.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/MissionOffers.h"
 #include "simulation/NewsList.h"
@@ -26,8 +26,8 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
-#include "trade/MissionStatusWindow.h"
-#include "travel/TravelRedraw.h"
+#include "trade/MissionStatusService.h"
+#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <algorithm>

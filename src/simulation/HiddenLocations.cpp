@@ -1,5 +1,5 @@
 #include "simulation/HiddenLocations.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 
 #include "ships/OwnFaction.h"
 #include "simulation/WorldMessages.h"
@@ -17,7 +17,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <algorithm>
 #include <string>

@@ -1,10 +1,10 @@
 #include "simulation/MissionBattles.h"
 
-#include "audio/Sound.h"
-#include "combat/CombatScreens.h"
+#include "audio/SoundService.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/FleetBattle.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/WorldMessages.h"
 #include "state/GameData_Ships.h"
@@ -15,7 +15,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 
 #include <algorithm>
 #include <iterator>

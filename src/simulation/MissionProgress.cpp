@@ -1,7 +1,7 @@
 #include "simulation/MissionProgress.h"
 
-#include "audio/Sound.h"
-#include "shell/MessageBoxes.h"
+#include "audio/SoundService.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/FactionWar.h"
 #include "simulation/MissionBattles.h"
 #include "simulation/MissionKinds.h"
@@ -16,8 +16,8 @@
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "trade/MissionStatusWindow.h"
-#include "travel/TravelRedraw.h"
+#include "trade/MissionStatusService.h"
+#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <iterator>

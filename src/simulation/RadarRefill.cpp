@@ -1,7 +1,7 @@
 #include "simulation/RadarRefill.h"
 
-#include "shell/MessageBoxes.h"
-#include "ships/PirateHideout.h"
+#include "shell/MessageBoxService.h"
+#include "ships/PirateOutpostService.h"
 #include "simulation/Encounters.h"
 #include "simulation/MissionBriefings.h"
 #include "simulation/MissionKinds.h"

@@ -1,14 +1,14 @@
 #include "simulation/ShipLoss.h"
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/GameData_Ships.h"
 #include "state/IntMath.h"
 #include "state/Variables.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "trade/MissionStatusWindow.h"
-#include "travel/TravelRedraw.h"
+#include "trade/MissionStatusService.h"
+#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <string>

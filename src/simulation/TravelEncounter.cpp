@@ -1,6 +1,6 @@
 #include "simulation/TravelEncounter.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "simulation/Encounters.h"
 #include "simulation/MissionKinds.h"

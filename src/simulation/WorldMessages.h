@@ -1,5 +1,5 @@
 // The names of factions, systems and locations as the world's texts use them. The boxes the world
-// rules show are the routines of shell/MessageBoxes.h, the windows they look at are reached
+// rules show are the routines of shell/MessageBoxService.h, the windows they look at are reached
 // through travel/TravelScreenService.h.
 #pragma once
 

@@ -2,8 +2,8 @@
 
 #include "files/RegularFile.h"
 #include "files/UserFolder.h"
-#include "shell/MessageBoxes.h"
-#include "shell/SaveGameScreens.h"
+#include "shell/MessageBoxService.h"
+#include "shell/SaveGameDialogService.h"
 #include "state/DataFiles.h"
 #include "state/SaveGameFormat.h"
 #include "state/Variables.h"

@@ -3,7 +3,7 @@
 // story file.
 #include "story/StoryLines.h"
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/IntMath.h"
@@ -13,8 +13,8 @@
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/StoryPages.h"
-#include "travel/TravelRedraw.h"
+#include "story/StoryScreenService.h"
+#include "travel/TravelRedrawService.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "story/OccupiedPlanets.h"
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
@@ -8,7 +8,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/StoryPages.h"
+#include "story/StoryScreenService.h"
 #include "travel/LocationPictures.h"
 
 #include <array>

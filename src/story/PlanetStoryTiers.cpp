@@ -1,6 +1,6 @@
 #include "story/PlanetStoryTiers.h"
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/DayStep.h"
 #include "state/GameData_Character.h"
 #include "state/IntMath.h"
@@ -13,7 +13,7 @@
 #include "story/StoryConditions.h"
 #include "story/StoryEffects.h"
 #include "story/StoryStepPage.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <algorithm>
 

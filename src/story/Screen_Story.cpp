@@ -2,8 +2,8 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/ScreenLook.h"
-#include "story/StoryPages.h"
+#include "shell/Screen_Look.h"
+#include "story/StoryScreenService.h"
 
 int32_t StoryDialogAnswer = 0;
 int32_t StoryHoverState = 0;
@@ -29,6 +29,24 @@ void SetAnswer(Label& label, const std::string& caption)
 {
     label.SetCaption(AnswerCaption(caption));
     label.SetEnabled(Offered(label.Caption()));
+}
+
+// A page without any answer (texts missing from a story file) could never be closed: it gets
+// "Continue".
+std::string FirstAnswerCaption(const StoryScreenPage& page)
+{
+    const bool unanswerable = !Offered(AnswerCaption(page.firstAnswer)) && !Offered(AnswerCaption(page.secondAnswer));
+    return unanswerable ? ContinueAnswer : page.firstAnswer;
+}
+
+int32_t AnswerStoryPage(const BoxAnswerer& answerer, const StoryScreenPage& page)
+{
+    const std::string first = AnswerCaption(FirstAnswerCaption(page));
+    const std::string second = AnswerCaption(page.secondAnswer);
+    BoxContent content{.topic = page.title, .text = page.text, .picture = page.picture};
+    for (const std::string& answer : {first, second})
+        if (Offered(answer)) content.options.push_back(answer);
+    return answerer({"Form38", content, 2, Offered(first), Offered(second)});
 }
 } // namespace
 
@@ -73,13 +91,12 @@ BoxContent TForm38::Content() const
 
 int32_t ShowStoryScreen(const StoryScreenPage& page)
 {
+    if (const BoxAnswerer& answerer = MessageBoxAnswerer()) return StoryDialogAnswer = AnswerStoryPage(answerer, page);
     Form38->ResetAnswers();
     Form38->Image1->SetPicture(page.picture);
     Form38->Label2->SetCaption(page.title);
     Form38->Label1->SetCaption(page.text);
-    // A page without any answer (texts missing from a story file) could never be closed.
-    const bool unanswerable = !Offered(AnswerCaption(page.firstAnswer)) && !Offered(AnswerCaption(page.secondAnswer));
-    SetAnswer(*Form38->Label3, unanswerable ? ContinueAnswer : page.firstAnswer);
+    SetAnswer(*Form38->Label3, FirstAnswerCaption(page));
     SetAnswer(*Form38->Label4, page.secondAnswer);
     Form38->ShowModal();
     return StoryDialogAnswer;

@@ -1,9 +1,9 @@
 // The story screen: the game's general event screen with a title, a picture, a text and up to two
 // answers. The story lines, the bar, the governor and the own-faction screens fill and show it; the
-// rules reach it through story/StoryPages.h.
+// rules reach it through story/StoryScreenService.h.
 #pragma once
 
-#include "shell/MessageBoxBase.h"
+#include "shell/Screen_MessageBoxBase.h"
 
 #include <cstdint>
 

@@ -1,14 +1,14 @@
 // Story effects on the cargo hold: goods gained, lost and sold at the story's place.
 #include "story/StoryEffectKinds.h"
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/IntMath.h"
 #include "state/Money.h"
 #include "state/TradeGoods.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <algorithm>
 

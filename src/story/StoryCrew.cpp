@@ -2,13 +2,13 @@
 // the skill tree, and a combat skill or an ability granted outright.
 #include "story/StoryEffectKinds.h"
 
-#include "crew/SkillChoice.h"
+#include "crew/SkillChoiceService.h"
 #include "crew/SkillTree.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
 #include "state/records/ShipRecord.h"
-#include "story/StoryPages.h"
+#include "story/StoryScreenService.h"
 
 #include <algorithm>
 

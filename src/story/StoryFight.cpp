@@ -2,7 +2,7 @@
 // and the loss of the ship.
 #include "story/StoryEffectKinds.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "simulation/Encounters.h"
 #include "simulation/ShipLoss.h"
@@ -11,7 +11,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "trade/PlanetScreen.h"
+#include "trade/PlanetScreenService.h"
 #include "travel/TravelScreenService.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "story/StoryLines.h"
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/DayStep.h"
 #include "state/Money.h"
 #include "state/Variables.h"
@@ -12,7 +12,7 @@
 #include "story/StoryConditions.h"
 #include "story/StoryEffects.h"
 #include "story/StoryStepPage.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <algorithm>
 #include <utility>

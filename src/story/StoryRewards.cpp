@@ -2,9 +2,9 @@
 // the hideouts of the place's system and the end of a visit.
 #include "story/StoryEffectKinds.h"
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "ships/GovernorDealings.h"
-#include "ships/PirateHideout.h"
+#include "ships/PirateOutpostService.h"
 #include "simulation/MissionProgress.h"
 #include "state/GameData_Character.h"
 #include "state/IntMath.h"
@@ -14,9 +14,9 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "trade/PlanetScreen.h"
+#include "trade/PlanetScreenService.h"
 #include "travel/PatrolScan.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <algorithm>
 

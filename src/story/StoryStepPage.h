@@ -3,7 +3,7 @@
 #pragma once
 
 #include "state/Variables.h"
-#include "story/StoryPages.h"
+#include "story/StoryScreenService.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // of the captain's race.
 #include "story/StoryLines.h"
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"

@@ -1,6 +1,6 @@
 #include "trade/Companies.h"
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/NewsList.h"
 #include "simulation/NewsTexts.h"
 #include "state/GameData_Economy.h"

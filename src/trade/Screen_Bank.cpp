@@ -1,17 +1,17 @@
 #include "trade/Screen_Bank.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/MessageBoxes.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "shell/MessageBoxService.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 #include "state/IntMath.h"
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <algorithm>
 #include <string>

@@ -1,10 +1,10 @@
 // What the buttons of the company screen do.
 #include "trade/Screen_Company.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "state/GameData_Economy.h"
 #include "state/IntMath.h"
 #include "state/Money.h"
@@ -14,8 +14,8 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "trade/Screen_Planet.h"
-#include "trade/TradeWindow.h"
-#include "travel/TravelRedraw.h"
+#include "trade/TradeWindowService.h"
+#include "travel/TravelRedrawService.h"
 
 #include <algorithm>
 #include <string>

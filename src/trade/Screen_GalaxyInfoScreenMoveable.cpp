@@ -1,12 +1,12 @@
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "state/Variables.h"
 #include "trade/GalaxyFigures.h"
-#include "trade/GalaxyMap.h"
+#include "trade/GalaxyMapService.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 
 int32_t SystemWindowHoverState = 0;

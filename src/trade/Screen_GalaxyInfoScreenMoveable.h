@@ -4,7 +4,7 @@
 // Label2 (faction), Label48 (class), Label52 (description) and the "Close" button with Label8.
 #pragma once
 
-#include "trade/DescriptionWindow.h"
+#include "trade/Screen_DescriptionWindow.h"
 
 // 1 while the window's "Close" button is lit.
 extern int32_t SystemWindowHoverState;

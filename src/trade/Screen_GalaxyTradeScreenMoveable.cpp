@@ -1,19 +1,19 @@
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 #include "state/Variables.h"
 #include "state/records/SystemRecord.h"
 #include "trade/GalaxyFigures.h"
-#include "trade/GalaxyMap.h"
+#include "trade/GalaxyMapService.h"
 #include "trade/Screen_GalaxyMap2.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeDisplay.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <string>
 

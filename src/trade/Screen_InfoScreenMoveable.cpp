@@ -1,8 +1,8 @@
 #include "trade/Screen_InfoScreenMoveable.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "platform/Panel.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 int32_t InfoWindowHoverState = 0;

@@ -5,7 +5,7 @@
 // what comes next), Label52 (description, or the story text) and the "Close" button with Label36.
 #pragma once
 
-#include "trade/DescriptionWindow.h"
+#include "trade/Screen_DescriptionWindow.h"
 
 // 1 while the window's "Close" button is lit.
 extern int32_t InfoWindowHoverState;

@@ -1,14 +1,14 @@
 #include "trade/Screen_Planet.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "crew/Screen_Bar.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/MessageBoxes.h"
-#include "shell/PictureButton.h"
-#include "shell/ScreenLook.h"
+#include "shell/MessageBoxService.h"
+#include "shell/Screen_PictureButton.h"
+#include "shell/Screen_Look.h"
 #include "ships/Screen_Governor.h"
-#include "ships/ShipDealers.h"
+#include "ships/ShipDealerService.h"
 #include "simulation/DayStep.h"
 #include "simulation/MissionProgress.h"
 #include "state/Abilities.h"
@@ -19,14 +19,14 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryLines.h"
-#include "story/Tutorial.h"
-#include "trade/PlanetScreen.h"
+#include "story/TutorialService.h"
+#include "trade/PlanetScreenService.h"
 #include "trade/PlanetServices.h"
 #include "trade/Screen_Bank.h"
 #include "trade/Screen_Company.h"
-#include "trade/TradeWindow.h"
+#include "trade/TradeWindowService.h"
 #include "travel/LocationPictures.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <string>
 
@@ -280,6 +280,11 @@ void RefreshPlanetScreen()
 bool PlanetScreenVisible()
 {
     return Form6 != nullptr && Form6->Visible();
+}
+
+void ShowPlanetScreen()
+{
+    Form6->ShowModal();
 }
 
 void ClosePlanetScreen()

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "shell/CloseLock.h"
-#include "shell/HoverPictures.h"
-#include "shell/TutorialPanel.h"
+#include "shell/Screen_CloseLock.h"
+#include "shell/Screen_HoverPictures.h"
+#include "shell/Screen_TutorialPanel.h"
 #include "state/Variables.h"
-#include "trade/PlanetScreen.h"
+#include "trade/PlanetScreenService.h"
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "shell/HoverPictures.h"
-#include "shell/TutorialPanelRegistry.h"
+#include "shell/Screen_HoverPictures.h"
+#include "shell/Screen_TutorialPanelRegistry.h"
 #include "state/TradeGoods.h"
 
 #include <array>

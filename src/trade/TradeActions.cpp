@@ -1,6 +1,6 @@
 #include "trade/TradeActions.h"
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/MissionProgress.h"
 #include "state/IntMath.h"
@@ -13,9 +13,9 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/Tutorial.h"
-#include "trade/MissionStatusWindow.h"
-#include "travel/TravelRedraw.h"
+#include "story/TutorialService.h"
+#include "trade/MissionStatusService.h"
+#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <algorithm>

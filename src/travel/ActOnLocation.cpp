@@ -1,12 +1,12 @@
 #include "travel/ActOnLocation.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "combat/Raids.h"
-#include "shell/MessageBoxes.h"
-#include "ships/PirateHideout.h"
+#include "shell/MessageBoxService.h"
+#include "ships/PirateOutpostService.h"
 #include "story/PlanetStoryTiers.h"
 #include "story/StoryLines.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 #include "state/Abilities.h"
 #include "state/Random.h"
 #include "state/Variables.h"
@@ -17,11 +17,11 @@
 #include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
 #include "state/GameData_Ships.h"
-#include "trade/Screen_Planet.h"
-#include "trade/TradeWindow.h"
-#include "travel/Flights.h"
+#include "trade/PlanetScreenService.h"
+#include "trade/TradeWindowService.h"
+#include "travel/FlightService.h"
 #include "travel/PatrolScan.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <initializer_list>
 #include <string>
@@ -69,11 +69,6 @@ bool OwnerHuntsPlayer(int32_t owner, int32_t system)
     int32_t flag = Factions[owner][Fac::CriminalFlag];
     if (flag > 0) return true;
     return flag == 0 && StarSystems[system][Sys::Sieged] == 1 && StarSystems[system][Sys::SiegeAttacker] == Fac::OwnFaction;
-}
-
-void ShowPlanetScreen()
-{
-    Form6->ShowModal();
 }
 
 void SneakIn(const TDataRow& location)

@@ -1,8 +1,8 @@
 #include "travel/Arrival.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "ships/EquipmentOffers.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/HiddenLocations.h"
 #include "simulation/MissionOffers.h"
 #include "simulation/MissionProgress.h"
@@ -20,7 +20,7 @@
 #include "state/records/SystemRecord.h"
 #include "story/StoryLines.h"
 #include "travel/PatrolScan.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <algorithm>
 #include <string>

@@ -1,10 +1,10 @@
 #include "travel/PatrolScan.h"
 
-#include "audio/Sound.h"
-#include "combat/CombatScreens.h"
+#include "audio/SoundService.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/CombatState.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/Encounters.h"
 #include "simulation/TravelEncounter.h"
 #include "state/Abilities.h"
@@ -17,7 +17,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // the one of the layout in use modally for a whole game; closing it ends the game. It holds its
 // background, the hidden corner to the cheat screen, the story button, the options and description
 // panels, the tutorial's panel and click marker, the close question, and the controls that the
-// redraws of TravelRedraw.h fill: the system view, the captain's status and the ship's log.
+// redraws of TravelRedrawService.h fill: the system view, the captain's status and the ship's log.
 // Numbered controls are arrays indexed by their number ([1] is "Pic_Planet1"); slot 0 stays empty.
 #pragma once
 
 #include "platform/Form.h"
-#include "shell/HoverPictures.h"
-#include "shell/ScreenLayout.h"
-#include "shell/TutorialPanel.h"
-#include "shell/TutorialPanelRegistry.h"
+#include "shell/Screen_HoverPictures.h"
+#include "shell/Screen_Layout.h"
+#include "shell/Screen_TutorialPanel.h"
+#include "shell/Screen_TutorialPanelRegistry.h"
 
 #include <array>
 #include <cstdint>

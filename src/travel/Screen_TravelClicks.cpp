@@ -1,14 +1,14 @@
 // The travel screen's clicks on the places of the system view and on its cursors.
 #include "travel/Screen_Travel.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
 #include "state/Variables.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/ShipRecord.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 #include "travel/TravelRule.h"
 
 #include <functional>

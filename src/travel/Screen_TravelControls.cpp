@@ -8,7 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Shape.h"
-#include "shell/ScreenLook.h"
+#include "shell/Screen_Look.h"
 
 #include <string>
 

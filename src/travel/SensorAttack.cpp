@@ -1,8 +1,8 @@
 #include "travel/SensorAttack.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/DayStep.h"
 #include "simulation/Encounters.h"
 #include "simulation/MissionKinds.h"
@@ -20,11 +20,11 @@
 #include "state/records/RadarContactRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "trade/MissionStatusWindow.h"
+#include "trade/MissionStatusService.h"
 #include "travel/PatrolScan.h"
 #include "travel/SensorScan.h"
 #include "travel/SensorScreenService.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "travel/SensorHail.h"
 
-#include "shell/MessageBoxes.h"
+#include "shell/MessageBoxService.h"
 #include "simulation/HiddenLocations.h"
 #include "simulation/MissionKinds.h"
 #include "state/Abilities.h"
@@ -15,7 +15,7 @@
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
 #include "travel/PatrolScan.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "travel/TravelRule.h"
 
-#include "audio/Sound.h"
+#include "audio/SoundService.h"
 #include "simulation/HiddenLocations.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "travel/ActOnLocation.h"
-#include "travel/Flights.h"
-#include "travel/TravelRedraw.h"
+#include "travel/FlightService.h"
+#include "travel/TravelRedrawService.h"
 
 void SelectTravelTarget(int32_t selection)
 {

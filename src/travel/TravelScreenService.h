@@ -1,8 +1,8 @@
 // What the rules and the other subsystems ask of the travel screen and the flight window besides
-// their redraws (TravelRedraw.h): whether they are up, the news and mission status they show,
+// their redraws (TravelRedrawService.h): whether they are up, the news and mission status they show,
 // making way for a fight, the end of a flight, closing when the game is over, and what a new game
 // must not inherit. A plain service header: the forms themselves live in Screen_Travel.h and
-// FlyTo.h.
+// Screen_FlyTo.h.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "combat/EncounterStandIn.h"
 #include "platform/ListBox.h"
 #include "shell/Screen_SelectStory.h"
-#include "travel/FlyTo.h"
+#include "travel/Screen_FlyTo.h"
 
 void CareerPlay::SetUp()
 {

@@ -3,7 +3,7 @@
 // the game waits for the player again (the boxes answered, no flight under way).
 #pragma once
 
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/ShellTestSupport.h"
 
 #include <deque>

@@ -12,7 +12,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/MessageBoxBase.h"
+#include "shell/Screen_MessageBoxBase.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"

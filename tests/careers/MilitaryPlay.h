@@ -8,7 +8,7 @@
 #pragma once
 
 #include "careers/CareerPlay.h"
-#include "combat/HeadlessCombat.h"
+#include "headless/HeadlessCombat.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,7 +1,7 @@
 // Seeded careers played headless by the career driver's captain, as vizizide5_careerrun plays them:
 // each ends, and the same seed plays the same career again in the same process.
-#include "crew/CareerPolicy.h"
-#include "crew/HeadlessCareer.h"
+#include "headless/CareerPolicy.h"
+#include "headless/HeadlessCareer.h"
 #include "shell/ShellTestSupport.h"
 #include "state/Variables.h"
 #include "state/records/HighScoreRecord.h"

@@ -1,11 +1,12 @@
 // The special event's intro before a fight: the story screen with the event's icon and narration,
 // also in a fight that nobody watches.
 #include "combat/CombatEventNarration.h"
+#include "combat/CombatSetup.h"
 #include "combat/CombatTurnFixture.h"
 #include "platform/Image.h"
 #include "platform/Screenshot.h"
 #include "state/records/CombatEventRecord.h"
-#include "story/CreateStoryScreens.h"
+#include "story/Screen_CreateStoryScreens.h"
 #include "story/Screen_Story.h"
 
 #include <filesystem>
@@ -43,7 +44,7 @@ TEST_F(CombatEventIntro, TheStoryScreenTellsOfTheEvent)
         CombatEvent[CombatEv::Type] = c.type;
         boxes.Clear();
         SeedRandom(7);
-        ShowCombatEventIntro();
+        IntroduceCombatEvent();
         SeedRandom(7);
         const std::string narration = DescribeCombatEvent(c.type, c.playerSize);
 
@@ -57,7 +58,7 @@ TEST_F(CombatEventIntro, TheStoryScreenTellsOfTheEvent)
 
     boxes.Clear();
     CombatEvent[CombatEv::InForce] = 0;
-    ShowCombatEventIntro();
+    IntroduceCombatEvent();
     EXPECT_EQ(boxes.Count(), 0u) << "no event, no intro";
 }
 
@@ -69,7 +70,7 @@ TEST_F(CombatEventIntro, TheIntroIsDrawnAndSaved)
     SeedRandom(2);
     PicturePtr shot;
     script.Call([&shot] { shot = CaptureForm(*Form38); });
-    ShowCombatEventIntro();
+    IntroduceCombatEvent();
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Width(), Form38->ClientWidth());
     EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "combat_EventIntro_Form38.bmp"));

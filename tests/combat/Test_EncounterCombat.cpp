@@ -1,11 +1,12 @@
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
+#include "combat/Screen_CreateCombatScreens.h"
 #include "combat/Screen_ShipCombat.h"
 #include "platform/Image.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "state/Variables.h"
 #include "trade/Screen_MissionScreenMoveable.h"
-#include "travel/FlyTo.h"
+#include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Travel.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ protected:
     ScriptedEventSource script;
     TForm2 travel;
     TForm4 flight;
-    TForm15 combat;
+    // The combat screens as start-up creates them, so that they stand behind the rules' calls.
+    TForm15& combat = (CreateCombatScreens(), *Form15);
 
     struct OnScreen {
         bool travel = true, flight = true, combat = false, missionWindow = false;
@@ -34,13 +36,11 @@ protected:
         PlaySoundEffects = 0;
         Form2 = &travel;
         Form4 = &flight;
-        Form15 = &combat;
     }
     void TearDown() override
     {
         Form2 = nullptr;
         Form4 = nullptr;
-        Form15 = nullptr;
     }
 
     void ContinueAndFight(const MessageBoxForm& box)

@@ -3,9 +3,9 @@
 // recharge, the close box, and screenshots. Personal attacks are decided by a stand-in.
 #include "simulation/GalaxyFixture.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
-#include "combat/CreateCombatScreens.h"
+#include "combat/Screen_CreateCombatScreens.h"
 #include "combat/EncounterStandIn.h"
 #include "combat/FleetBattle.h"
 #include "combat/FleetBattleActions.h"
@@ -17,7 +17,7 @@
 #include "platform/Screenshot.h"
 #include "platform/ScriptedEventSource.h"
 #include "platform/Timer.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "state/GameData_Equipment.h"
 #include "state/Random.h"
 #include "state/Variables.h"

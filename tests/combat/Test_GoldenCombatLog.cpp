@@ -2,7 +2,7 @@
 // a rule, a roll's order or a text shows here first. When a change is meant, the log the run wrote
 // (build/screens/GoldenCombat.log) is read against the rules and copied over the fixture.
 #include "combat/CombatLog.h"
-#include "combat/HeadlessCombat.h"
+#include "headless/HeadlessCombat.h"
 #include "state/Variables.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // Whole combats through the combat screen's own timers on a virtual clock.
 #include "combat/CombatLog.h"
 #include "combat/CombatSetup.h"
-#include "combat/HeadlessCombat.h"
+#include "headless/HeadlessCombat.h"
 #include "combat/Screen_ShipCombat.h"
+#include "shell/Screen_Startup.h"
 #include "state/GameData_Ships.h"
 #include "state/SavedStateSnapshot.h"
 #include "state/Variables.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -56,27 +58,39 @@ TEST_F(HeadlessCombat, TheSameSeedGivesTheSameLogTurnByTurn)
     EXPECT_NE(Fight(8, Patton).log, first.log);
 }
 
+// The fight from the rules alone, no screen created, and the fight played on the screen's controls,
+// paced by its timers, give the same log and the same boxes, seed for seed, over every enemy class
+// and kind and both layouts.
 TEST_F(HeadlessCombat, ACombatPlayedOnTheScreensControlsGivesTheRunnersLog)
 {
-    for (const uint8_t layout : {0, 1}) {
-        for (const uint64_t seed : {7, 11, 23}) {
-            SCOPED_TRACE("layout " + std::to_string(layout) + " seed " + std::to_string(seed));
-            LargeLayout = layout;
-            // A won fight may promote the captain, and a higher rank meets stronger enemies.
-            const SavedStateSnapshot before = TakeSavedStateSnapshot();
-            const HeadlessCombatResult byRunner = Fight(seed, Patton);
-            RestoreSavedStateSnapshot(before);
-            ReadyPlayerShipForCombat(Patton);
-            HeadlessCombatSetup setup;
-            setup.seed = seed;
-            setup.enemyClass = Patton;
-            setup.kind = EnemyKind::Military;
-            setup.throughScreen = true;
-            const HeadlessCombatResult byClicks = RunHeadlessCombat(setup);
-            EXPECT_NE(byClicks.outcome, HeadlessOutcome::Undecided);
-            EXPECT_EQ(byClicks.turns, byRunner.turns);
-            EXPECT_EQ(byClicks.log, byRunner.log);
-        }
+    constexpr uint64_t Seeds = 200;
+    const auto setUp = [](uint64_t seed) {
+        ReadyPlayerShipForCombat(Patton);
+        HeadlessCombatSetup setup;
+        setup.seed = seed;
+        setup.enemyClass = int32_t(seed % LastShipClass) + 1;
+        setup.kind = int32_t(seed % 3) + 1;
+        return setup;
+    };
+    // A won fight may promote the captain, and a higher rank meets stronger enemies.
+    const SavedStateSnapshot before = TakeSavedStateSnapshot();
+    std::vector<HeadlessCombatResult> byRules;
+    for (uint64_t seed = 1; seed <= Seeds; ++seed) {
+        byRules.push_back(RunHeadlessCombat(setUp(seed)));
+        RestoreSavedStateSnapshot(before);
+    }
+    CreateScreens();
+    for (uint64_t seed = 1; seed <= Seeds; ++seed) {
+        LargeLayout = seed % 10 == 0 ? 1 : 0;
+        HeadlessCombatSetup setup = setUp(seed);
+        setup.throughScreen = true;
+        const HeadlessCombatResult byClicks = RunHeadlessCombat(setup);
+        RestoreSavedStateSnapshot(before);
+        const HeadlessCombatResult& expected = byRules[size_t(seed - 1)];
+        ASSERT_EQ(byClicks.outcome, expected.outcome) << "seed " << seed;
+        ASSERT_EQ(byClicks.turns, expected.turns) << "seed " << seed;
+        ASSERT_EQ(byClicks.log, expected.log) << "seed " << seed;
+        ASSERT_EQ(byClicks.boxTopics, expected.boxTopics) << "seed " << seed;
     }
 }
 

@@ -8,7 +8,7 @@
 #include "combat/FleetBattleStandIn.h"
 #include "combat/Raids.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "state/Abilities.h"
 #include "state/Random.h"
 #include "state/Variables.h"

@@ -1,5 +1,5 @@
 #include "combat/CombatTurnFixture.h"
-#include "combat/EnemyAbilityPick.h"
+#include "combat/EnemyAbilityPickService.h"
 #include "combat/PlayerActions.h"
 #include "state/GameData_Equipment.h"
 

@@ -2,7 +2,7 @@
 // offers, against enemies of the highest level: effects, missiles, ECM and wings all come into
 // play, and every combat still reaches its end.
 #include "combat/CombatState.h"
-#include "combat/HeadlessCombat.h"
+#include "headless/HeadlessCombat.h"
 #include "combat/PlayerTurn.h"
 #include "combat/TurnRules.h"
 #include "state/GameData_Ships.h"

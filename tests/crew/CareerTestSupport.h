@@ -3,7 +3,7 @@
 // clicking the first slot that can be chosen and "Choose skill".
 #pragma once
 
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/ShellTestSupport.h"
 
 #include <cstdint>

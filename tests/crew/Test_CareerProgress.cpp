@@ -1,7 +1,7 @@
 #include "crew/CareerAwards.h"
 #include "crew/CareerProgress.h"
 #include "crew/CareerTestSupport.h"
-#include "crew/RetirementScreens.h"
+#include "crew/RetirementScreenService.h"
 #include "crew/Screen_Message9.h"
 #include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_Promotion.h"

@@ -2,9 +2,9 @@
 // for the visually impaired, and its screenshot.
 #include "combat/CombatTurnFixture.h"
 #include "combat/PlayerActions.h"
-#include "crew/CreateCrewScreens.h"
+#include "crew/Screen_CreateCrewScreens.h"
 #include "crew/CrewCombat.h"
-#include "crew/CrewCombatScreens.h"
+#include "crew/CrewCombatScreenService.h"
 #include "crew/Screen_CrewCombat.h"
 #include "platform/Image.h"
 #include "platform/Screenshot.h"

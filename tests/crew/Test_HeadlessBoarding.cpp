@@ -1,8 +1,10 @@
 // Whole boardings run headless, from the boarding roll through the crew combat to the end of the
 // ship combat.
 #include "combat/CombatSetup.h"
-#include "combat/HeadlessCombat.h"
-#include "crew/HeadlessBoarding.h"
+#include "headless/HeadlessCombat.h"
+#include "headless/HeadlessBoarding.h"
+#include "shell/Screen_Startup.h"
+#include "state/SavedStateSnapshot.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -26,7 +29,7 @@ protected:
 
     static HeadlessBoardingResult Board(uint64_t seed, BoardingPlan plan, int32_t marines = 10,
                                         std::function<void()> afterSetup = {},
-                                        CrewOrder order = CrewOrder::StandardAttack)
+                                        CrewOrder order = CrewOrder::StandardAttack, bool throughScreen = false)
     {
         ReadyPlayerShipForCombat(Corvette);
         PlayerShip[Ship::Crewmen] = 8;
@@ -42,6 +45,7 @@ protected:
         setup.plan = plan;
         setup.order = order;
         setup.afterSetup = std::move(afterSetup);
+        setup.throughScreen = throughScreen;
         return RunHeadlessBoarding(setup);
     }
 
@@ -103,6 +107,30 @@ TEST_F(HeadlessBoarding, TheSameSeedGivesTheSameBoarding)
     EXPECT_EQ(first.log, again.log);
     EXPECT_EQ(first.boxTopics, again.boxTopics);
     EXPECT_EQ(first.crewTurns, again.crewTurns);
+}
+
+// The boarding fought from the rules alone and the one played on both screens tell the same
+// story, seed for seed, for every plan.
+TEST_F(HeadlessBoarding, ABoardingPlayedOnTheScreensGivesTheRunnersLog)
+{
+    const BoardingPlan plans[] = {BoardingPlan::Capture, BoardingPlan::Plunder, BoardingPlan::Retreat};
+    std::vector<HeadlessBoardingResult> byRules;
+    const SavedStateSnapshot before = TakeSavedStateSnapshot();
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        byRules.push_back(Board(seed, plans[seed % 3], int32_t(seed % 12)));
+        RestoreSavedStateSnapshot(before);
+    }
+    CreateScreens();
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        const HeadlessBoardingResult byClicks =
+            Board(seed, plans[seed % 3], int32_t(seed % 12), {}, CrewOrder::StandardAttack, true);
+        RestoreSavedStateSnapshot(before);
+        const HeadlessBoardingResult& expected = byRules[size_t(seed - 1)];
+        ASSERT_EQ(byClicks.end, expected.end) << "seed " << seed;
+        ASSERT_EQ(byClicks.crewTurns, expected.crewTurns) << "seed " << seed;
+        ASSERT_EQ(byClicks.log, expected.log) << "seed " << seed;
+        ASSERT_EQ(byClicks.boxTopics, expected.boxTopics) << "seed " << seed;
+    }
 }
 
 // With the turn ended by itself once the points are spent, a retreat still ends the combat before

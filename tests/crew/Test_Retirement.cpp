@@ -5,7 +5,7 @@
 #include "crew/Screen_HighScores.h"
 #include "platform/Label.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "state/IntMath.h"
 #include "state/records/HighScoreRecord.h"
 #include "state/records/LocationRecord.h"

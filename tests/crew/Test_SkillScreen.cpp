@@ -1,9 +1,9 @@
-#include "crew/Awards.h"
+#include "crew/PromotionService.h"
 #include "crew/CareerAwards.h"
 #include "crew/CareerTestSupport.h"
 #include "crew/Screen_Promotion.h"
 #include "crew/Screen_SelectNewAbility.h"
-#include "crew/SkillChoice.h"
+#include "crew/SkillChoiceService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -12,7 +12,7 @@
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
-#include "trade/TradeWindow.h"
+#include "trade/TradeWindowService.h"
 
 #include <gtest/gtest.h>
 

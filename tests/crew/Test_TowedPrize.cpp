@@ -2,13 +2,13 @@
 // flight arrives at a friendly planet.
 #include "shell/ShellTestSupport.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/EncounterStandIn.h"
-#include "combat/HeadlessCombat.h"
-#include "crew/HeadlessBoarding.h"
-#include "shell/BoxRecorder.h"
-#include "shell/Startup.h"
+#include "headless/HeadlessCombat.h"
+#include "headless/HeadlessBoarding.h"
+#include "headless/BoxRecorder.h"
+#include "shell/Screen_Startup.h"
 #include "state/GalaxyData.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
@@ -17,8 +17,8 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "travel/FlightDays.h"
-#include "travel/Flights.h"
-#include "travel/TravelRedraw.h"
+#include "travel/FlightService.h"
+#include "travel/TravelRedrawService.h"
 
 #include <algorithm>
 

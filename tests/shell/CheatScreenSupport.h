@@ -3,7 +3,7 @@
 // and closed at once.
 #pragma once
 
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/ShellTestSupport.h"
 
 class CheatScreenTest : public ShellTest {

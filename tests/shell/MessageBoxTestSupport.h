@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/ScriptedEventSource.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/Screen_MessageBoxScreens.h"
 
 #include <gtest/gtest.h>
 

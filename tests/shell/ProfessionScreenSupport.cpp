@@ -2,8 +2,8 @@
 
 #include "platform/Application.h"
 #include "platform/Image.h"
-#include "shell/Select_Profession.h"
-#include "shell/Select_ProfessionPages.h"
+#include "shell/Screen_SelectProfession.h"
+#include "shell/Screen_SelectProfessionPages.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 

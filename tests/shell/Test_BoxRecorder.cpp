@@ -1,4 +1,4 @@
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/MessageBoxTestSupport.h"
 
 #include "platform/Form.h"

@@ -5,12 +5,12 @@
 #include "platform/ListBox.h"
 #include "platform/Screenshot.h"
 #include "shell/Screen_SelectStory.h"
-#include "shell/Select_Name.h"
-#include "shell/Select_Race.h"
-#include "shell/Startup.h"
+#include "shell/Screen_SelectName.h"
+#include "shell/Screen_SelectRace.h"
+#include "shell/Screen_Startup.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "shell/TutorialPanel.h"
+#include "shell/Screen_TutorialPanel.h"
 
 #include "platform/Form.h"
 #include "platform/Image.h"

@@ -1,4 +1,4 @@
-#include "shell/CloseLock.h"
+#include "shell/Screen_CloseLock.h"
 
 #include "platform/Form.h"
 #include "platform/Image.h"

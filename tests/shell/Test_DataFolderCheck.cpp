@@ -1,6 +1,6 @@
 // A missing or wrong data folder is said at start-up, naming the folder, before any window opens.
 #include "shell/DataFolderCheck.h"
-#include "shell/Startup.h"
+#include "shell/Screen_Startup.h"
 
 #include "files/Folders.h"
 #include "platform/PlatformTestSupport.h"

@@ -9,7 +9,7 @@
 #include "ships/Screen_ShipEquipment.h"
 #include "ships/Screen_ShipPurchase.h"
 #include "shell/Screen_Settings.h"
-#include "shell/Select_Name.h"
+#include "shell/Screen_SelectName.h"
 #include "state/NewCaptain.h"
 #include "state/Variables.h"
 #include "trade/Screen_Bank.h"

@@ -3,10 +3,10 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/BoxRecorder.h"
-#include "shell/MessageBoxScreens.h"
+#include "headless/BoxRecorder.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "shell/Screen_Settings.h"
-#include "shell/Select_Race.h"
+#include "shell/Screen_SelectRace.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 

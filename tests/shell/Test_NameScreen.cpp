@@ -3,7 +3,7 @@
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/Select_Name.h"
+#include "shell/Screen_SelectName.h"
 #include "state/SaveGameFormat.h"
 #include "state/Text1252.h"
 #include "state/Variables.h"

@@ -1,4 +1,4 @@
-#include "shell/PictureButton.h"
+#include "shell/Screen_PictureButton.h"
 
 #include "platform/Form.h"
 #include "platform/Image.h"

@@ -2,7 +2,7 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/Select_Profession.h"
+#include "shell/Screen_SelectProfession.h"
 
 namespace {
 std::string LogoOf(int k)

@@ -3,11 +3,11 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
-#include "shell/BoxRecorder.h"
-#include "shell/Select_Profession.h"
+#include "headless/BoxRecorder.h"
+#include "shell/Screen_SelectProfession.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 
 #include <filesystem>
 

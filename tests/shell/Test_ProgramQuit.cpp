@@ -6,7 +6,7 @@
 #include "platform/Application.h"
 #include "platform/ListBox.h"
 #include "platform/Screenshot.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_SelectStory.h"
 #include "state/Variables.h"

@@ -6,7 +6,7 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_StartMenu.h"
 #include "state/SaveGame.h"

@@ -1,7 +1,7 @@
 #include "shell/ShellTestSupport.h"
 
 #include "platform/Timer.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_StartMenu.h"
 #include "state/SaveGame.h"

@@ -1,6 +1,6 @@
 // The layout kit: where a control of a large layout goes, how the large layout names its pictures,
 // and which window of a pair is the one in use.
-#include "shell/ScreenLayout.h"
+#include "shell/Screen_Layout.h"
 
 #include "platform/Form.h"
 #include "state/Variables.h"

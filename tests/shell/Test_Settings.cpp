@@ -4,7 +4,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Settings.h"
 #include "state/Variables.h"

@@ -9,7 +9,7 @@
 #include "shell/Screen_Credits.h"
 #include "shell/Screen_Settings.h"
 #include "shell/Screen_StartMenu.h"
-#include "shell/Startup.h"
+#include "shell/Screen_Startup.h"
 #include "state/Variables.h"
 #include "state/records/HighScoreRecord.h"
 

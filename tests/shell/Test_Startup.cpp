@@ -7,10 +7,10 @@
 #include "platform/PlatformTestSupport.h"
 #include "platform/ScreenSize.h"
 #include "platform/Timer.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_StartMenu.h"
-#include "shell/Startup.h"
+#include "shell/Screen_Startup.h"
 #include "state/Variables.h"
 
 #include <filesystem>

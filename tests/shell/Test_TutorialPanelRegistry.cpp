@@ -1,4 +1,4 @@
-#include "shell/TutorialPanelRegistry.h"
+#include "shell/Screen_TutorialPanelRegistry.h"
 
 #include <gtest/gtest.h>
 

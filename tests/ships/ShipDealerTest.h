@@ -4,7 +4,7 @@
 
 #include "platform/Form.h"
 #include "platform/Screenshot.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/ShellTestSupport.h"
 #include "simulation/GalaxyFixture.h"
 #include "state/Variables.h"

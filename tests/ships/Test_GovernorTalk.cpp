@@ -3,7 +3,7 @@
 #include "ships/GovernorConversation.h"
 #include "ships/GovernorTalkTexts.h"
 #include "ships/Screen_Governor.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "simulation/NewsList.h"
 #include "state/Abilities.h"
 #include "state/GameData_Character.h"

@@ -3,7 +3,7 @@
 #include "combat/FleetBattleStandIn.h"
 
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "ships/PirateOutpost.h"
 #include "simulation/NewsList.h"
 #include "state/Abilities.h"

@@ -10,7 +10,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
-#include "ships/PirateHideout.h"
+#include "ships/PirateOutpostService.h"
 #include "ships/Screen_PirateOutpost.h"
 #include "simulation/DayStep.h"
 #include "simulation/GalaxyFixture.h"
@@ -20,9 +20,9 @@
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/SystemRecord.h"
-#include "trade/TradeWindow.h"
+#include "trade/TradeWindowService.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <filesystem>
 #include <string>

@@ -6,7 +6,7 @@
 #include "ships/EquipmentOffers.h"
 #include "ships/EquipmentUpgrade.h"
 #include "ships/Screen_ShipEquipment.h"
-#include "ships/ShipDealers.h"
+#include "ships/ShipDealerService.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"

@@ -4,9 +4,9 @@
 // benchmarks can use it too.
 #pragma once
 
-#include "crew/CreateCrewScreens.h"
-#include "shell/MessageBoxScreens.h"
-#include "ships/CreateShipsScreens.h"
+#include "crew/Screen_CreateCrewScreens.h"
+#include "shell/Screen_MessageBoxScreens.h"
+#include "ships/Screen_CreateShipsScreens.h"
 #include "state/GalaxyData.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
@@ -17,7 +17,7 @@
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/CreateStoryScreens.h"
+#include "story/Screen_CreateStoryScreens.h"
 
 #include <cstdint>
 

@@ -2,19 +2,20 @@
 // encounter and the fleet-battle screen whose outcome a test chooses before the fight.
 #pragma once
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/EncounterStandIn.h"
 #include "combat/FleetBattle.h"
+#include "combat/Screen_CreateCombatScreens.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipWavesAttacking.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "simulation/GalaxyFixture.h"
 #include "simulation/MissionProgress.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/MissionRecord.h"
 #include "trade/Screen_MissionScreenMoveable.h"
-#include "travel/FlyTo.h"
+#include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TravelScreenService.h"
 
@@ -32,7 +33,8 @@ protected:
     ScriptedEventSource script;
     BoxRecorder boxes{script};
     TForm40 statusWindow;
-    TForm15 combat;
+    // The combat screens as start-up creates them, so that they stand behind the rules' calls.
+    TForm15& combat = (CreateCombatScreens(), *Form15);
     TForm28 fleetBattle;
 
     // What the fights end with.
@@ -52,7 +54,6 @@ protected:
         for (int32_t l = 1; l <= LastLocation; ++l)
             LocationTexts[Home][l][Loc::TextName] = "Place" + std::to_string(l);
         Form40 = &statusWindow;
-        Form15 = &combat;
         Form28 = &fleetBattle;
         ReplaceEncounterCombat([this](const EncounterAnnouncement& announcement) {
             announced.push_back(announcement);
@@ -70,7 +71,6 @@ protected:
     void TearDown() override
     {
         Form40 = nullptr;
-        Form15 = nullptr;
         Form28 = nullptr;
         Form2 = nullptr;
         Form4 = nullptr;

@@ -1,7 +1,7 @@
 #include "simulation/GalaxyFixture.h"
 
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "simulation/DayStep.h"
 #include "simulation/Markets.h"
 #include "simulation/MissionKinds.h"
@@ -16,7 +16,7 @@
 #include "state/records/NewsRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
-#include "travel/FlyTo.h"
+#include "travel/Screen_FlyTo.h"
 
 #include <gtest/gtest.h>
 

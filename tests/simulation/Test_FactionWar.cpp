@@ -2,7 +2,7 @@
 
 #include "platform/Label.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "ships/Screen_Campaign.h"
 #include "simulation/FactionWar.h"
 #include "simulation/MissionKinds.h"

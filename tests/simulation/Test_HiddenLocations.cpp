@@ -1,7 +1,7 @@
 #include "simulation/GalaxyFixture.h"
 
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "platform/Label.h"
 #include "ships/OwnFaction.h"
 #include "ships/Screen_FleetCommand.h"

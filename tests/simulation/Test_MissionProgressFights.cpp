@@ -1,7 +1,7 @@
 #include "simulation/MissionProgressFixture.h"
 
 #include "platform/Image.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "simulation/MissionBattles.h"
 #include "simulation/MissionKinds.h"
 #include "state/records/FleetShipRecord.h"

@@ -1,4 +1,4 @@
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/MessageBoxTestSupport.h"
 
 #include "platform/Label.h"
@@ -11,7 +11,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "trade/Screen_MissionScreenMoveable.h"
-#include "travel/FlyTo.h"
+#include "travel/Screen_FlyTo.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // A new game for every faction and profession a captain can start with: the start values of the
 // captain, the ship and its place, the skills on the bar, and the date after the warm-up.
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
-#include "shell/MessageBoxScreens.h"
+#include "headless/BoxRecorder.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "state/GameData_Ships.h"
 #include "state/NewCaptain.h"
 #include "state/Random.h"

@@ -1,8 +1,8 @@
 // Steps of the new-game set-up beyond the captain's start values: the planet story tiers, the
 // hidden pirate hideouts, the governors, the factions, and what is decided after the warm-up.
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
-#include "shell/MessageBoxScreens.h"
+#include "headless/BoxRecorder.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "state/NewCaptain.h"
 #include "state/NewGameSetup.h"
 #include "state/Random.h"

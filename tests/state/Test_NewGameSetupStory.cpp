@@ -1,8 +1,8 @@
 // The story state a new game leaves: the chosen background story read with its title kept, or no
 // story file read at all, and the campaign file read either way; a missing file stops the set-up.
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
-#include "shell/MessageBoxScreens.h"
+#include "headless/BoxRecorder.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "state/DataFiles.h"
 #include "state/NewCaptain.h"
 #include "state/Random.h"

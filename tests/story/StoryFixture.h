@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "state/DataFileFixture.h"
 
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
-#include "shell/MessageBoxScreens.h"
+#include "headless/BoxRecorder.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "state/DataFileLayout.h"
 #include "state/DataFiles.h"
 #include "state/NewCaptain.h"
@@ -13,7 +13,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/CreateStoryScreens.h"
+#include "story/Screen_CreateStoryScreens.h"
 #include "story/StoryLines.h"
 
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // that stories start.
 #include "story/StoryFixture.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/EncounterStandIn.h"
 #include "state/IntMath.h"
 #include "state/Money.h"

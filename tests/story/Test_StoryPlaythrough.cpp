@@ -7,7 +7,7 @@
 // apply every kind of effect that a story answer has.
 #include "story/StoryFixture.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/EncounterStandIn.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"

@@ -8,7 +8,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/StoryStepRecord.h"
 #include "story/StoryLines.h"
-#include "trade/CreateTradeScreens.h"
+#include "trade/Screen_CreateTradeScreens.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "travel/TargetDescription.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/ScreenSize.h"
-#include "shell/Startup.h"
+#include "shell/Screen_Startup.h"
 
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"

@@ -1,11 +1,11 @@
 #include "trade/PlanetTestSupport.h"
 
-#include "shell/Startup.h"
+#include "shell/Screen_Startup.h"
 #include "simulation/GalaxyFixture.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/SystemRecord.h"
 #include "trade/Screen_Planet.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 void PlanetTest::SetUp()
 {

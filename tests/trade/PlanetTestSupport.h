@@ -2,7 +2,7 @@
 // and the ship landed at the governor's seat of system 1, a capital of the player's faction.
 #pragma once
 
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/ShellTestSupport.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
-#include "shell/CloseLock.h"
+#include "shell/Screen_CloseLock.h"
 #include "ships/Screen_Governor.h"
 #include "ships/Screen_ShipEquipment.h"
 #include "ships/Screen_ShipPurchase.h"
@@ -17,12 +17,12 @@
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "trade/PlanetScreen.h"
+#include "trade/PlanetScreenService.h"
 #include "trade/PlanetServices.h"
 #include "trade/Screen_Bank.h"
 #include "trade/Screen_Company.h"
 #include "trade/Screen_Planet.h"
-#include "trade/TradeWindow.h"
+#include "trade/TradeWindowService.h"
 #include "travel/ActOnLocation.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Buying and selling at the ship's location: what each action leaves of the credits, the hold and
 // the market's stock, and what it tells the player when it refuses.
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "simulation/GalaxyFixture.h"
 #include "simulation/MissionKinds.h"
 #include "state/IntMath.h"

@@ -6,14 +6,14 @@
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "simulation/GalaxyFixture.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/SystemRecord.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeDisplay.h"
-#include "trade/TradeWindow.h"
-#include "travel/TravelRedraw.h"
+#include "trade/TradeWindowService.h"
+#include "travel/TravelRedrawService.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // the arrival and its events, the patrol scan, acting on the ship's place and its refusals.
 #include "shell/ShellTestSupport.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatState.h"
 #include "combat/EncounterStandIn.h"
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
 #include "platform/Timer.h"
-#include "shell/BoxRecorder.h"
-#include "shell/MessageBoxScreens.h"
-#include "shell/Startup.h"
+#include "headless/BoxRecorder.h"
+#include "shell/Screen_MessageBoxScreens.h"
+#include "shell/Screen_Startup.h"
 #include "state/Abilities.h"
 #include "state/GalaxyData.h"
 #include "state/GameData_Ships.h"
@@ -27,11 +27,11 @@
 #include "travel/ActOnLocation.h"
 #include "travel/Arrival.h"
 #include "travel/FlightDays.h"
-#include "travel/Flights.h"
-#include "travel/FlyTo.h"
+#include "travel/FlightService.h"
+#include "travel/Screen_FlyTo.h"
 #include "travel/PatrolScan.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <filesystem>
 #include <string>
@@ -488,6 +488,18 @@ TEST_F(Flights, ALostFightWithALifeLeftEndsTheFlightAtItsTarget)
     EXPECT_NE(PlayerShip[Ship::InPlay], 0);
     EXPECT_EQ(GameEnded, 0);
     EXPECT_FALSE(Form4->Visible());
+}
+
+// The arrival selects the ship's system whether or not a travel screen draws it: the stories
+// that wait there then run alike in a game and in a run without screens.
+TEST(Arrival, SelectsTheShipsSystemWithoutScreensToo)
+{
+    PlayerShip[Ship::System] = 5;
+    SelectedSystem = 3;
+    SelectedLocation = 1;
+    RecordArrival();
+    EXPECT_EQ(SelectedSystem, 5);
+    EXPECT_EQ(PlayerShip[Ship::Location], 1);
 }
 
 } // namespace

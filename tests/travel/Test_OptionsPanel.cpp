@@ -6,7 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "shell/MessageBoxScreens.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "shell/Screen_Settings.h"
 #include "state/NewCaptain.h"
 #include "state/Variables.h"

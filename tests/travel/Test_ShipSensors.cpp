@@ -2,7 +2,7 @@
 // an attack with what the attacked ship's end brings. Fights are decided by a stand-in.
 #include "travel/TravelScreenTestSupport.h"
 
-#include "combat/CombatScreens.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/EncounterStandIn.h"
 #include "platform/Application.h"
@@ -28,7 +28,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
-#include "shell/MessageBoxBase.h"
+#include "shell/Screen_MessageBoxBase.h"
 #include "travel/Screen_Radar.h"
 #include "travel/Screen_Travel.h"
 #include "travel/SensorHail.h"

@@ -13,11 +13,11 @@
 #include "state/records/LocationStoryRecord.h"
 #include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 #include "trade/Screen_Planet.h"
 #include "travel/ActOnLocation.h"
 #include "travel/Arrival.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <functional>
 #include <string>

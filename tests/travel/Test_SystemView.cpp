@@ -8,7 +8,7 @@
 #include "platform/ScreenSize.h"
 #include "platform/Screenshot.h"
 #include "platform/Shape.h"
-#include "shell/Startup.h"
+#include "shell/Screen_Startup.h"
 #include "state/GalaxyData.h"
 #include "state/NewCaptain.h"
 #include "state/ProfessionStart.h"
@@ -19,8 +19,8 @@
 #include "state/records/SpawnRecord.h"
 #include "travel/LocationPictures.h"
 #include "travel/Screen_Travel.h"
-#include "travel/SystemView.h"
-#include "travel/TravelRedraw.h"
+#include "travel/Screen_SystemView.h"
+#include "travel/TravelRedrawService.h"
 
 #include <filesystem>
 #include <string>

@@ -19,8 +19,8 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "trade/Screen_InfoScreenMoveable.h"
-#include "trade/TradeWindow.h"
-#include "travel/FlyTo.h"
+#include "trade/TradeWindowService.h"
+#include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TargetDescription.h"
 

@@ -8,8 +8,8 @@
 #include "platform/Panel.h"
 #include "platform/ScreenSize.h"
 #include "platform/Screenshot.h"
-#include "shell/BlindModeLabels.h"
-#include "shell/Startup.h"
+#include "shell/Screen_BlindModeLabels.h"
+#include "shell/Screen_Startup.h"
 #include "simulation/NewsList.h"
 #include "state/GameData_Character.h"
 #include "state/GameData_Ships.h"
@@ -26,8 +26,8 @@
 #include "travel/Screen_Travel.h"
 #include "travel/ShipLogText.h"
 #include "travel/TargetDescription.h"
-#include "travel/TravelRedraw.h"
-#include "travel/TravelStatusRedraws.h"
+#include "travel/TravelRedrawService.h"
+#include "travel/Screen_TravelStatusRedraws.h"
 
 #include <filesystem>
 #include <string>

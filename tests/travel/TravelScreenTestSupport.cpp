@@ -1,7 +1,7 @@
 #include "travel/TravelScreenTestSupport.h"
 
 #include "platform/ScreenSize.h"
-#include "shell/Startup.h"
+#include "shell/Screen_Startup.h"
 #include "travel/Screen_Travel.h"
 
 TForm2& TravelScreenTest::StartOn(int width, int height)

@@ -2,7 +2,7 @@
 // the script leaves waiting, and start-up on a desktop of a chosen size.
 #pragma once
 
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/ShellTestSupport.h"
 
 class TForm2;

@@ -4,7 +4,7 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "shell/BoxRecorder.h"
+#include "headless/BoxRecorder.h"
 #include "shell/Screen_Message1.h"
 #include "state/NewCaptain.h"
 #include "state/Variables.h"
@@ -14,7 +14,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/RadarContactRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 #include "trade/Screen_GalaxyMap2.h"
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"

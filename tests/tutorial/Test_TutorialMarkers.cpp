@@ -10,16 +10,16 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
-#include "shell/BoxRecorder.h"
-#include "shell/TutorialPanel.h"
+#include "headless/BoxRecorder.h"
+#include "shell/Screen_TutorialPanel.h"
 #include "state/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
-#include "story/Tutorial.h"
+#include "story/TutorialService.h"
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedraw.h"
+#include "travel/TravelRedrawService.h"
 
 #include <functional>
 #include <string>

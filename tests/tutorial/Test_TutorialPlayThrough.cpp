@@ -11,7 +11,7 @@
 #include "platform/ScreenSize.h"
 #include "shell/Screen_SelectStory.h"
 #include "shell/Screen_StartMenu.h"
-#include "shell/Startup.h"
+#include "shell/Screen_Startup.h"
 #include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"

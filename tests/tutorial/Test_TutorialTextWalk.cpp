@@ -8,13 +8,13 @@
 #include "combat/CombatState.h"
 #include "platform/Application.h"
 #include "platform/Screenshot.h"
-#include "shell/BlindModeLabels.h"
-#include "shell/TutorialPanelRegistry.h"
+#include "shell/Screen_BlindModeLabels.h"
+#include "shell/Screen_TutorialPanelRegistry.h"
 #include "state/NewCaptain.h"
 #include "state/Variables.h"
+#include "story/TutorialService.h"
 #include "support/OverflowRecords.h"
 #include "support/PrintedTexts.h"
-#include "story/Tutorial.h"
 
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
 #include "platform/Timer.h"
-#include "shell/TutorialPanel.h"
+#include "shell/Screen_TutorialPanel.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"

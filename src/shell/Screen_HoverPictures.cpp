@@ -1,0 +1,76 @@
+#include "shell/Screen_HoverPictures.h"
+
+#include "platform/Application.h"
+#include "platform/Image.h"
+
+void HoverPictures::Add(int number, Image* picture, PictureFor pictureFor)
+{
+    buttons_[number] = {picture, std::move(pictureFor)};
+    ResetWhenLeft(*picture, number);
+}
+
+HoverPictures::PictureFor HoverPictures::Pair(const std::string& normal, const std::string& lit)
+{
+    return [normal, lit](bool on) { return on ? lit : normal; };
+}
+
+void HoverPictures::Add(int number, Image* picture, const std::string& normal, const std::string& lit)
+{
+    Add(number, picture, Pair(normal, lit));
+}
+
+void HoverPictures::Bind(int number, Control& control, std::function<void(Control&)> press, PressOn pressOn)
+{
+    if (pressOn == PressOn::Click)
+        control.OnClick = std::move(press);
+    else
+        control.OnMouseDown = [press = std::move(press)](Control& sender, MouseButton, int, int) { press(sender); };
+    control.OnMouseMove = [this, number](Control&, int, int) {
+        if (route_)
+            route_(number);
+        else
+            Hover(number);
+    };
+    ResetWhenLeft(control, number);
+}
+
+// A button's picture and caption are one button: moving between them keeps it lit.
+void HoverPictures::ResetWhenLeft(Control& control, int number)
+{
+    numbers_[&control] = number;
+    control.OnMouseLeave = [this, number](Control&) {
+        const auto now = numbers_.find(Application::Instance().HoveredControl());
+        if (now == numbers_.end() || now->second != number) Reset();
+    };
+}
+
+void HoverPictures::BindReset(Control& control)
+{
+    control.OnMouseMove = [this](Control&, int, int) { Reset(); };
+}
+
+void HoverPictures::Show(int number, bool lit) const
+{
+    auto it = buttons_.find(number);
+    if (it != buttons_.end()) it->second.picture->SetPicture(it->second.pictureFor(lit));
+}
+
+void HoverPictures::Hover(int number)
+{
+    if (*state_ == number) return;
+    Show(*state_, false);
+    Show(number, true);
+    *state_ = number;
+}
+
+void HoverPictures::Reset()
+{
+    if (*state_ == 0) return;
+    Show(*state_, false);
+    *state_ = 0;
+}
+
+void HoverPictures::Refresh() const
+{
+    for (const auto& [number, button] : buttons_) Show(number, number == *state_);
+}

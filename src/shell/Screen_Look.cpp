@@ -1,0 +1,40 @@
+#include "shell/Screen_Look.h"
+
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+
+Label* AddScreenText(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
+                     int points, unsigned style, Color color, TextAlign align, Control* parent)
+{
+    Label* label = form.Add<Label>(name, bounds, parent);
+    label->SetCaption(caption);
+    label->SetFontSize(points);
+    label->SetFontStyle(style);
+    label->SetFontColor(color);
+    label->SetAlignment(align);
+    label->SetTransparent(true);
+    label->SetWordWrap(true);
+    return label;
+}
+
+Label* AddButtonCaption(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
+                        Control* parent)
+{
+    Label* label = AddScreenText(form, name, bounds, caption, ScreenLook::CaptionPoints, FontBold,
+                                 ScreenLook::CaptionColor, TextAlign::Centre, parent);
+    label->SetLayout(VerticalAlign::Centre);
+    label->SetShadowed(true);
+    return label;
+}
+
+Image* AddScreenHeader(Form& form, const std::string& picture, int height, const std::string& titleName,
+                       const std::string& title)
+{
+    using namespace ScreenLook;
+    const int width = form.ClientWidth();
+    Image* header = form.AddImage("Interface1", {0, 0, width, height}, picture, UnnamedPlaceholder);
+    AddScreenText(form, titleName, {0, (height - HeaderTitleHeight) / 2, width, HeaderTitleHeight}, title,
+                  TitlePoints + 2, FontBold, TitleColor, TextAlign::Centre);
+    return header;
+}

@@ -1,0 +1,201 @@
+#include "shell/Screen_Startup.h"
+
+#include "audio/Halvo_Sound.h"
+#include "audio/SoundService.h"
+#include "combat/Screen_CreateCombatScreens.h"
+#include "crew/Screen_CreateCrewScreens.h"
+#include "files/Folders.h"
+#include "files/UserFolder.h"
+#include "platform/Application.h"
+#include "platform/Font.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/OpenAddress.h"
+#include "platform/Panel.h"
+#include "platform/ScreenSize.h"
+#include "platform/SdlEventSource.h"
+#include "platform/Timer.h"
+#include "platform/WaveOut.h"
+#include "shell/Screen_CreateShellScreens.h"
+#include "shell/DataFolderCheck.h"
+#include "shell/MessageBoxService.h"
+#include "shell/Screen_Layout.h"
+#include "shell/Screen_Background.h"
+#include "shell/Screen_StartMenu.h"
+#include "ships/Screen_CreateShipsScreens.h"
+#include "state/DataFiles.h"
+#include "state/GeneralData.h"
+#include "state/IntMath.h"
+#include "state/Random.h"
+#include "state/Variables.h"
+#include "state/WholeFile.h"
+#include "story/Screen_CreateStoryScreens.h"
+#include "trade/Screen_CreateTradeScreens.h"
+#include "travel/Screen_CreateTravelScreens.h"
+#include "travel/Screen_Travel.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int LargeLayoutMinWidth = 1401;
+constexpr int LargeLayoutMinHeight = 881;
+constexpr int32_t FirstYear = 2495;
+constexpr int32_t LastStartWithHint = 3;
+constexpr Point HintPlace{8, 295};
+
+void Report(const std::string& text)
+{
+    std::fprintf(stderr, "Vizizide 5: %s\n", text.c_str());
+}
+
+// One line for all of them, however many: a folder without its sounds is common while building.
+std::string MissingSoundsLine(const std::vector<std::string>& missing)
+{
+    constexpr size_t NamesShown = 3;
+    std::string names;
+    for (size_t i = 0; i < missing.size() && i < NamesShown; ++i) names += (i ? ", " : "") + missing[i];
+    if (missing.size() > NamesShown) names += " and " + std::to_string(missing.size() - NamesShown) + " more";
+    return std::to_string(missing.size()) + " music and sound files are missing from " + ProgramFolder().string() +
+           "; the game plays without them (" + names + ")";
+}
+
+// A save killed half-way leaves a hidden temporary file of the size of a whole save; it goes at the
+// next start, not only at the next save into the folder.
+void RemoveAbandonedSaveFiles()
+{
+    try {
+        RemoveAbandonedTemporaries(UserFolder());
+    } catch (const NoDocumentsFolder&) {
+    }
+}
+
+// Told once: on the terminal, and in a box unless the program is quitting, which must not wait
+// for the player; a quit request while the box waits ends the wait.
+void TellSettingsNotSaved(const std::string& error)
+{
+    Report("the settings could not be written: " + error);
+    if (Application::Instance().Quitting()) return;
+    try {
+        ShowInformation("Settings not saved", "The settings and high scores could not be written: " + error);
+    } catch (const ProgramQuit&) {
+    }
+}
+} // namespace
+
+uint8_t ChooseLargeLayout(int screenWidth, int screenHeight)
+{
+    return screenWidth >= LargeLayoutMinWidth && screenHeight >= LargeLayoutMinHeight ? 1 : 0;
+}
+
+int32_t ScaleForLargeLayout(int32_t value)
+{
+    return LargeLayout == 1 ? Percent(value, LargeLayoutPercent) : value;
+}
+
+void CreateScreens()
+{
+    if (Fbackground) return;
+    CreateShellScreens();
+    CreateCrewScreens();
+    CreateTravelScreens();
+    CreateTradeScreens();
+    CreateCombatScreens();
+    CreateShipsScreens();
+    CreateStoryScreens();
+}
+
+void ReadyGameRules()
+{
+    OstrandCampaign = 1;
+    RandomSkillsMode = 1;
+    BaseYear = FirstYear;
+    BackgroundStoriesAvailable = 1;
+    // Without its texts the alien story line would show pages that cannot be answered.
+    const DataFileStatus alien = LoadAlienStoryTexts();
+    AlienStoryLineAvailable = alien.Ok() ? 1 : 0;
+    if (!alien.Ok()) Report(alien.error);
+}
+
+void StartUp()
+{
+    Randomize();
+    SetWarningBeep(false);
+    ReadyGameRules();
+    WebsiteUrl = "";  // the game has no website yet; the credits logo stays inert
+
+    ScreenSize screen = GetScreenSize();
+    LargeLayout = ChooseLargeLayout(screen.width, screen.height);
+    Application::Instance().SetDesktopSize(screen.width, screen.height);
+    Fbackground->SetClientSize(screen.width, screen.height);
+
+    // A missing picture shows as a placeholder and says so once.
+    Form1->Interface1->SetPicture("Start_Interface1_Exp.jpg");
+    Form1->Interface2->SetPicture("Start_Interface2_Exp.jpg");
+    Form1->Interface3->SetPicture("Start_Interface3_Exp.jpg");
+    Form2->LoadBackground();
+    if (LargeLayout == 1) Form2_Big->LoadBackground();
+
+    if (std::vector<std::string> missing = MissingSoundFiles(); !missing.empty()) Report(MissingSoundsLine(missing));
+    Form2->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
+    Form2_Big->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
+
+    LoadGeneralData();
+    RemoveAbandonedSaveFiles();
+    StartCounter = SatAdd(StartCounter, 1);
+    ChangeResolution = 0;
+    Fbackground->Timer1->SetEnabled(true);
+    UiScalePercent = 100;
+
+    Form1->TutorialMessage_Panel->SetVisible(StartCounter <= LastStartWithHint);
+    Form1->TutorialMessage_Panel->SetLeft(HintPlace.x);
+    Form1->TutorialMessage_Panel->SetTop(HintPlace.y);
+    Form1->Label3b->SetCaption("Highscores");
+}
+
+void ShutDown()
+{
+    if (std::string error = SaveGeneralData(); !error.empty()) TellSettingsNotSaved(error);
+    Fbackground->Timer1->SetEnabled(false);
+    // Music still playing would otherwise be torn down with the program's statics, after the
+    // audio device and while its thread still mixes.
+    FreeAllMusicSlots();
+    CloseAudioDevice();
+    Fbackground->Close();
+}
+
+void RunProgram()
+{
+    StartUp();
+    try {
+        Form1->ShowModal();
+    } catch (const ProgramQuit&) {
+        // Asked to quit from some screen: it and every screen under it have gone; a game in
+        // progress is left unsaved, the settings are written as at every exit.
+    }
+    ShutDown();
+}
+
+int ProgramMain()
+{
+    if (std::string problem = DataFolderProblem(); !problem.empty()) {
+        Report(problem);
+        return 1;
+    }
+    try {
+        RequireUiFont();
+        auto display = Display::Open("Vizizide 5");
+        SdlEventSource events(*display);
+        Application& app = Application::Instance();
+        app.SetEventSource(&events);
+        CreateScreens();
+        app.Run();
+        app.SetEventSource(nullptr);
+        return 0;
+    } catch (const std::exception& e) {
+        Report(e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,10 @@
+#include "story/Screen_CreateStoryScreens.h"
+
+#include "platform/Application.h"
+#include "story/Screen_Story.h"
+
+void CreateStoryScreens()
+{
+    if (Form38) return;
+    Application::Instance().CreateScreen(Form38);
+}

@@ -1,0 +1,16 @@
+#include "travel/Screen_CreateTravelScreens.h"
+
+#include "platform/Application.h"
+#include "travel/Screen_FlyTo.h"
+#include "travel/Screen_Radar.h"
+#include "travel/Screen_Travel.h"
+
+void CreateTravelScreens()
+{
+    if (Form2) return;
+    Application& app = Application::Instance();
+    app.CreateScreen(Form2);
+    app.CreateScreen(Form2_Big);
+    app.CreateScreen(Form4);
+    app.CreateScreen(Form14);
+}

@@ -1,0 +1,165 @@
+#include "travel/Screen_FlyTo.h"
+
+#include "audio/SoundService.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+#include "shell/MessageBoxService.h"
+#include "shell/Screen_Look.h"
+#include "simulation/DayStep.h"
+#include "simulation/TravelEncounter.h"
+#include "state/GameData_Ships.h"
+#include "state/Variables.h"
+#include "state/records/PlayerRecord.h"
+#include "state/records/ShipRecord.h"
+#include "story/TutorialService.h"
+#include "travel/Arrival.h"
+#include "travel/FlightDays.h"
+#include "travel/FlightService.h"
+#include "travel/PatrolScan.h"
+#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
+
+#include <string>
+
+TForm4* Form4 = nullptr;
+
+namespace {
+
+constexpr int DayIntervalMs = 50;
+constexpr int WindowWidth = 320;
+constexpr int WindowHeight = 230;
+constexpr Rect SceneBounds{10, 10, 300, 150};
+constexpr Rect TravellingBounds{20, 170, 140, 22};
+constexpr Rect DaysBounds{170, 170, 40, 22};
+constexpr Rect DaysLeftBounds{210, 170, 100, 22};
+constexpr int FlightDieOfScan = 4000;
+constexpr int32_t FirstFlyingTutorialStep = 6;
+
+void ShowShipScene()
+{
+    Form4->Image1->SetPicture(GetFactionShipPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction]) +
+                              "_scene.jpg");
+}
+
+// The crew question of an under-crewed ship; false when the player stays.
+bool FlyUnderCrewed()
+{
+    int32_t needed = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::MinCrew);
+    return AskYesNo("Not enough crew!", "You need a crew of at least " + std::to_string(needed) +
+                                            " crewmen, officers or pirates to fly this ship. Space Marines and "
+                                            "droids do not count! Do you still wish to fly? (Travel time would be "
+                                            "greatly increased)");
+}
+
+// Arms the day timer; shows the window modally unless a flight already has it up, in which case
+// the re-armed timer simply carries on.
+void Fly(int32_t days, bool showDays)
+{
+    Form4->Timer1->Tag = days;
+    if (showDays) Form4->ShowDaysLeft();
+    Form4->Timer1->SetEnabled(true);
+    PlayFlySound();
+    if (!Form4->Visible()) Form4->ShowModal();
+}
+
+void StartInSystemFlight(bool toSpawn)
+{
+    bool underCrewed = ShipUnderCrewed();
+    if (underCrewed && !FlyUnderCrewed()) return;
+    ShowShipScene();
+    int32_t days = toSpawn ? SpawnFlightDays(underCrewed) : LocationFlightDays(underCrewed);
+    Player[PlayerF::FlightEncounters] = 0;
+    Fly(days, true);
+}
+
+} // namespace
+
+TForm4::TForm4() : Form("Form4", WindowWidth, WindowHeight), closeLock_(*this, FlyToCloseAllowed, CloseLock::AfterClose::Shut)
+{
+    SetCaption("Vizizide 5");
+    SetColor(Colors::Black);
+    Image1 = AddImage("Image1", SceneBounds);
+    Image1->SetStretch(true);
+    Label7 = AddLabel("Label7", TravellingBounds, "Travelling...");
+    Label2 = AddLabel("Label2", DaysBounds);
+    Label1 = AddLabel("Label1", DaysLeftBounds, "days left...");
+    for (Label* label : {Label7, Label2, Label1}) {
+        label->SetTransparent(true);
+        label->SetFontColor(ScreenLook::CaptionColor);
+        label->SetFontSize(ScreenLook::CaptionPoints);
+    }
+    Timer1 = AddTimer("Timer1", DayIntervalMs, false);
+    Timer1->OnTimer = [this](Timer& t) { Timer1Timer(t); };
+}
+
+void TForm4::ShowDaysLeft()
+{
+    int32_t days = Timer1->Tag;
+    Label2->SetCaption((days < 10 ? " " : "") + std::to_string(days));
+}
+
+void TForm4::Timer1Timer(Timer&)
+{
+    Timer1->SetEnabled(false);
+    if (GameEnded == 1) {
+        FlyToCloseAllowed = 1;
+        Close();
+        return;
+    }
+    AdvanceDay();
+    CheckTravelEncounter();
+    if (PlayerShip[Ship::InPlay] > 0) PatrolContrabandScan(FlightDieOfScan, true);
+    Timer1->Tag -= 1;
+    ShowDaysLeft();
+    if (PlayerShip[Ship::InPlay] == 0) Timer1->Tag = 0;
+    if (Timer1->Tag > 0) {
+        Timer1->SetEnabled(true);
+    } else {
+        RecordArrival();
+        Hide();
+        TutorialFlightArrived();
+        RunArrivalEvents();
+        FlyToCloseAllowed = 1;
+        Close();
+    }
+    UpdateShipsLog();
+}
+
+void StartFlightToLocation(int32_t, int32_t)
+{
+    if (TutorialActive == 1 && TutorialStep < FirstFlyingTutorialStep) {
+        ShowInformation("Tutorial", "Sorry, but please follow the tutorial instructions in the green window or "
+                                    "alternatively close the tutorial.");
+        return;
+    }
+    StartInSystemFlight(false);
+}
+
+void StartFlightToSpawn(int32_t, int32_t)
+{
+    Form4->Timer1->SetEnabled(false);
+    StartInSystemFlight(true);
+}
+
+void StartWormholeJump(int32_t length)
+{
+    int32_t days = WormholeJumpDays(length);
+    ShowShipScene();
+    Fly(days, false);
+}
+
+bool FlightWindowVisible()
+{
+    return Form4 != nullptr && Form4->Visible();
+}
+
+void EndRunningFlight()
+{
+    if (Form4 == nullptr) return;
+    if (!Form4->Timer1->Enabled() && !Form4->Visible() && Form4->Timer1->Tag <= 0) return;
+    Form4->Timer1->SetEnabled(false);
+    Form4->Timer1->Tag = 0;
+    FlyToCloseAllowed = 1;
+    Form4->Close();
+}

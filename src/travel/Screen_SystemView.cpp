@@ -1,0 +1,233 @@
+#include "travel/Screen_SystemView.h"
+
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Shape.h"
+#include "state/Variables.h"
+#include "state/records/LocationRecord.h"
+#include "state/records/MissionRecord.h"
+#include "state/records/ShipRecord.h"
+#include "state/records/SpawnRecord.h"
+#include "travel/LocationPictures.h"
+#include "travel/Screen_Travel.h"
+#include "travel/TravelRedrawService.h"
+
+#include <string>
+
+namespace {
+
+constexpr int LastDrawnLocation = 10;  // controls 11..15 exist but stay hidden
+
+// Where a location's name and price label sit against its picture, and a spawn's name against
+// its picture; scaled with the player's UI scale only, never with the layout.
+constexpr Point NameOffset{-47, 38};
+constexpr int PriceBelowName = 14;
+constexpr Point SpawnNameOffset{-15, 34};
+
+// How far each cursor's corner lies up and left of its target's stored position, in every layout.
+constexpr Point SelectionOnLocation{13, 14};
+constexpr Point SelectionOnSpawn{14, 13};
+constexpr Point PositionOnLocation{13, 13};
+constexpr Point PositionOnSpawn{13, 14};
+constexpr Point MissionOnLocation{13, 15};
+
+struct SpawnLook {
+    const char* picture;
+    const char* name;
+};
+
+SpawnLook LookOfSpawn(int32_t type)
+{
+    switch (type) {
+    case Spawn::Lifepod: return {"lifepod.jpg", "Lifepod"};
+    case Spawn::Treasure: return {"treasure.jpg", "Treasure"};
+    case Spawn::GhostShip: return {"ghostship.jpg", "Ghost ship"};
+    case Spawn::AlienArtifact: return {"alienartifact.jpg", "Artifact"};
+    case Spawn::OwnFleet: return {"ghostship.jpg", "Your fleet"};
+    case Spawn::SpyData:
+    case Spawn::TraitorData: return {"secretdata.jpg", "Secret data"};
+    default: return {"lifepod.jpg", "?"};
+    }
+}
+
+bool SystemInTables(int32_t system)
+{
+    return system >= 0 && system <= LastSystem;
+}
+
+// The row of location n (0..10) of a system, or null outside the tables.
+const TDataRow* LocationRow(int32_t system, int32_t n)
+{
+    if (!SystemInTables(system) || n < 0 || n > LastLocation) return nullptr;
+    return &Locations[system][n];
+}
+
+// The row of spawn slot k (1..4) of the ship's system, or null outside the tables.
+const TDataRow* ShipSystemSpawnRow(int32_t k)
+{
+    const int32_t system = PlayerShip[Ship::System];
+    if (!SystemInTables(system) || k < 1 || k > LastSpawn) return nullptr;
+    return &Spawns[system][k];
+}
+
+// A table position in this layout's pixels: through the UI scale, then the layout's scale.
+Point ViewPosition(const TForm2& screen, const TDataRow& row, int xField, int yField)
+{
+    return screen.Layout().Scale(Point{ScaleToScreen(row[xField]), ScaleToScreen(row[yField])});
+}
+
+// Cursors go by the stored position with the layout's scale alone.
+void PlaceCursor(const TForm2& screen, Shape& cursor, const TDataRow& row, int xField, int yField, Point offset)
+{
+    const Point at = screen.Layout().Scale(Point{row[xField], row[yField]});
+    cursor.SetLeft(at.x - offset.x);
+    cursor.SetTop(at.y - offset.y);
+    cursor.Show();
+}
+
+void DrawLocations(TForm2& screen, int32_t system)
+{
+    for (int n = 1; n <= TravelPlanetControls; ++n) {
+        screen.Pic_Planet[n]->Hide();
+        screen.Text_Planet[n]->Hide();
+    }
+    for (int n = 1; n <= LastDrawnLocation; ++n) {
+        const TDataRow* row = LocationRow(system, n);
+        if (row == nullptr || (*row)[Loc::Exists] <= 0) continue;
+        const Point at = ViewPosition(screen, *row, Loc::X, Loc::Y);
+        Image& picture = *screen.Pic_Planet[n];
+        picture.SetPicture(GetLocationPictureName((*row)[Loc::Picture]) + ".jpg");
+        picture.SetLeft(at.x);
+        picture.SetTop(at.y);
+        picture.Show();
+
+        Label& name = *screen.Text_Planet[n];
+        name.SetCaption(LocationTexts[system][n][Loc::TextName]);
+        name.SetLeft(at.x + ScaleToScreen(NameOffset.x));
+        name.SetTop(at.y + ScaleToScreen(NameOffset.y));
+        name.Show();
+
+        Label& price = *screen.Price_Planet[n];
+        price.SetLeft(name.Left());
+        price.SetTop(name.Top() + ScaleToScreen(PriceBelowName));
+    }
+}
+
+template <class Place>
+void OnBothLayouts(Place place)
+{
+    for (TForm2* screen : {static_cast<TForm2*>(Form2), static_cast<TForm2*>(Form2_Big)})
+        if (screen != nullptr) place(*screen);
+}
+
+} // namespace
+
+void DrawSystemView(TForm2& screen, uint8_t redrawAll, int32_t system)
+{
+    if (redrawAll == 1) DrawLocations(screen, system);
+
+    // The links that draw on the layout in use reach it through their services; the cursors,
+    // which do not hand over, are placed on this window.
+    UpdateShipsLog();
+    RefreshStatusBars();
+    PlaceSelectionCursor(screen);
+    PlacePositionCursor(screen);
+    PlaceMissionCursor(screen);
+    UpdateOptionButtonCaptions();
+    ShowTargetDescription();
+    RefreshTradeWindow();
+    DrawSpawns(screen);
+    UpdateTravelBlindLabels();
+}
+
+void DrawSpawns(TForm2& screen)
+{
+    for (int k = 1; k <= TravelSpawnControls; ++k) {
+        Image& picture = *screen.Spawn[k];
+        Label& name = *screen.SpawnText[k];
+        const TDataRow* row = ShipSystemSpawnRow(k);
+        if (row == nullptr || (*row)[Spawn::Present] != 1) {
+            picture.Hide();
+            name.Hide();
+            continue;
+        }
+        const SpawnLook look = LookOfSpawn((*row)[Spawn::Type]);
+        const Point at = ViewPosition(screen, *row, Spawn::X, Spawn::Y);
+        picture.SetPicture(look.picture);
+        picture.SetLeft(at.x);
+        picture.SetTop(at.y);
+        picture.Show();
+        name.SetCaption(look.name);
+        name.SetLeft(at.x + ScaleToScreen(SpawnNameOffset.x));
+        name.SetTop(at.y + ScaleToScreen(SpawnNameOffset.y));
+        name.Show();
+    }
+}
+
+void PlaceSelectionCursor(TForm2& screen)
+{
+    Shape& cursor = *screen.SideCursor;
+    if (SelectedLocation > 0) {
+        if (const TDataRow* row = LocationRow(SelectedSystem, SelectedLocation))
+            return PlaceCursor(screen, cursor, *row, Loc::X, Loc::Y, SelectionOnLocation);
+    } else if (SelectedLocation < 0) {
+        if (const TDataRow* row = ShipSystemSpawnRow(-SelectedLocation))
+            return PlaceCursor(screen, cursor, *row, Spawn::X, Spawn::Y, SelectionOnSpawn);
+    }
+    cursor.Hide();
+}
+
+void PlacePositionCursor(TForm2& screen)
+{
+    Shape& cursor = *screen.TopCursor;
+    const int32_t position = PlayerShip[Ship::Location];
+    if (position >= 0) {
+        if (const TDataRow* row = LocationRow(SelectedSystem, position))
+            return PlaceCursor(screen, cursor, *row, Loc::X, Loc::Y, PositionOnLocation);
+    } else if (const TDataRow* row = ShipSystemSpawnRow(-position)) {
+        return PlaceCursor(screen, cursor, *row, Spawn::X, Spawn::Y, PositionOnSpawn);
+    }
+    // A position outside the tables (only a damaged state) leaves the cursor where it was.
+}
+
+void PlaceMissionCursor(TForm2& screen)
+{
+    Shape& cursor = *screen.MissionCursor;
+    const int32_t target = ActiveMission[Mission::TargetLocation];
+    const int32_t system = PlayerShip[Ship::System];
+    const bool shown = ActiveMission[Mission::Present] >= 1 && target >= 1 && PlayerShip[Ship::Location] != target &&
+                       system == ActiveMission[Mission::TargetSystem];
+    const TDataRow* row = shown ? LocationRow(system, target) : nullptr;
+    if (row == nullptr) return cursor.Hide();
+    PlaceCursor(screen, cursor, *row, Loc::X, Loc::Y, MissionOnLocation);
+}
+
+// The services: the hand-over routines draw on the window of the layout in use; the cursors are
+// placed on both, as the callers outside the travel screen do not know the layout.
+void DrawSystemView(uint8_t redrawAll, int32_t system)
+{
+    // The system shown becomes the selected one whether or not a travel screen draws it, so a rule
+    // that shows a system (an arrival) leaves the same selection with and without screens.
+    SelectedSystem = system;
+    if (TForm2* screen = TravelScreenInUse()) DrawSystemView(*screen, redrawAll, system);
+}
+
+void DrawSpawns()
+{
+    if (TForm2* screen = TravelScreenInUse()) DrawSpawns(*screen);
+}
+
+void PlaceSelectionCursor()
+{
+    OnBothLayouts([](TForm2& screen) { PlaceSelectionCursor(screen); });
+}
+
+void PlacePositionCursor()
+{
+    OnBothLayouts([](TForm2& screen) { PlacePositionCursor(screen); });
+}
+
+void PlaceMissionCursor()
+{
+    OnBothLayouts([](TForm2& screen) { PlaceMissionCursor(screen); });
+}

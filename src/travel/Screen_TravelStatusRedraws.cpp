@@ -1,0 +1,82 @@
+#include "travel/Screen_TravelStatusRedraws.h"
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "state/Variables.h"
+#include "travel/Screen_Travel.h"
+#include "travel/ShipLogText.h"
+#include "travel/StatusFigures.h"
+#include "travel/TravelRedrawService.h"
+
+namespace {
+
+constexpr const char* ShipIconEnding = "_topwire.jpg";
+
+// Labels 9 to 12 stand for the ship icon, the shield bar, the portrait and the experience bar.
+constexpr int ShipLabel = 9;
+constexpr int ShieldsLabel = 10;
+constexpr int NameLabel = 11;
+constexpr int ExperienceLabel = 12;
+
+} // namespace
+
+void RefreshStatusBars(TForm2& travel)
+{
+    const ScreenLayout& layout = travel.Layout();
+    const StatusFigures figures = ReadStatusFigures();
+    travel.Label12->SetCaption(figures.credits);
+    travel.Interface18->SetPicture(layout.Prefixed(figures.shieldBar));
+    travel.Interface19->SetPicture(layout.Prefixed(figures.experienceBar));
+    travel.Interface6->SetPicture(layout.Renamed(figures.shipIconStem + ShipIconEnding));
+    travel.Interface3->SetPicture(figures.portrait);
+}
+
+void UpdateOptionButtonCaptions(TForm2& travel)
+{
+    const OptionCaptions options = ReadOptionCaptions();
+    for (int n = 1; n <= TravelOptionCount; ++n)
+        if (options.caption[n]) travel.OptionButton[n]->SetCaption(*options.caption[n]);
+    travel.OstrandAlert_Panel->SetVisible(options.siegeAlert);
+}
+
+void UpdateTravelBlindLabels(TForm2& travel)
+{
+    const bool on = BlindMode == 1;
+    for (int n = 1; n <= TravelBlindLabels; ++n) travel.BlindCompatibility_Label[n]->SetVisible(on);
+    if (!on) return;
+    const TravelBlindValues values = ReadTravelBlindValues();
+    travel.BlindCompatibility_Label[ShipLabel]->SetCaption(values.ship);
+    travel.BlindCompatibility_Label[ShieldsLabel]->SetCaption(values.shields);
+    travel.BlindCompatibility_Label[NameLabel]->SetCaption(values.name);
+    travel.BlindCompatibility_Label[ExperienceLabel]->SetCaption(values.experience);
+}
+
+void UpdateShipsLog(TForm2& travel)
+{
+    for (int line = 1; line <= travel.ShipsLogLines(); ++line) travel.NewsLabel[line]->SetCaption(ShipLogLine(line));
+    travel.Label16->SetCaption(ShipLogHeading());
+}
+
+void RefreshStatusBars()
+{
+    if (TForm2* travel = TravelScreenInUse()) RefreshStatusBars(*travel);
+}
+
+// Like the cursors, the captions do not hand over: callers that do not know the layout get both.
+void UpdateOptionButtonCaptions()
+{
+    for (TForm2* travel : {static_cast<TForm2*>(Form2), static_cast<TForm2*>(Form2_Big)})
+        if (travel != nullptr) UpdateOptionButtonCaptions(*travel);
+}
+
+void UpdateTravelBlindLabels()
+{
+    if (TForm2* travel = TravelScreenInUse()) UpdateTravelBlindLabels(*travel);
+}
+
+void UpdateShipsLog()
+{
+    if (TForm2* travel = TravelScreenInUse()) UpdateShipsLog(*travel);
+}
