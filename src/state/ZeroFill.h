@@ -5,13 +5,20 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
-// Without an early exit, so that the compiler reads the values a vector at a time.
+// Compared against a block of zeros: the library's memcmp reads a vector at a time, which the
+// compiler does not do for a loop of unknown length at this optimisation level, and the tables'
+// untouched pages all read the one zero page, so the comparison runs from the cache.
 inline bool IsAllZero(const int32_t* values, size_t count)
 {
-    int32_t any = 0;
-    for (size_t i = 0; i < count; ++i) any |= values[i];
-    return any == 0;
+    static constexpr int32_t Zeros[128] = {};
+    for (size_t done = 0; done < count;) {
+        const size_t block = std::min(count - done, std::size(Zeros));
+        if (std::memcmp(values + done, Zeros, block * sizeof(int32_t)) != 0) return false;
+        done += block;
+    }
+    return true;
 }
 
 inline void ZeroUnlessZero(int32_t* values, size_t count)
