@@ -10,15 +10,21 @@
 // Compared against a block of zeros: the library's memcmp reads a vector at a time, which the
 // compiler does not do for a loop of unknown length at this optimisation level, and the tables'
 // untouched pages all read the one zero page, so the comparison runs from the cache.
-inline bool IsAllZero(const int32_t* values, size_t count)
+inline bool IsAllZeroBytes(const void* bytes, size_t size)
 {
-    static constexpr int32_t Zeros[128] = {};
-    for (size_t done = 0; done < count;) {
-        const size_t block = std::min(count - done, std::size(Zeros));
-        if (std::memcmp(values + done, Zeros, block * sizeof(int32_t)) != 0) return false;
+    static constexpr unsigned char Zeros[512] = {};
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (size_t done = 0; done < size;) {
+        const size_t block = std::min(size - done, sizeof Zeros);
+        if (std::memcmp(p + done, Zeros, block) != 0) return false;
         done += block;
     }
     return true;
+}
+
+inline bool IsAllZero(const int32_t* values, size_t count)
+{
+    return IsAllZeroBytes(values, count * sizeof(int32_t));
 }
 
 inline void ZeroUnlessZero(int32_t* values, size_t count)
