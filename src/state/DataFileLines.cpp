@@ -10,9 +10,9 @@
 
 namespace {
 
-// The campaign file is mostly zeros and empty texts. Whole rows of them are recognised with one
-// comparison against these patterns instead of line by line.
-constexpr int MaxRunLines = 128;
+// The campaign file is mostly zeros and empty texts. Whole rows of them are recognised by comparing
+// against these patterns instead of line by line.
+constexpr size_t MaxRunLines = 128;
 
 // Far above the largest data file (the campaign file's 16 MB), far below what reading it whole costs.
 constexpr uintmax_t MaxDataFileBytes = uintmax_t{256} << 20;
@@ -35,12 +35,15 @@ constexpr auto EmptyCrLf = Repeated<MaxRunLines * 2>("\r\n");
 constexpr auto EmptyLf = Repeated<MaxRunLines>("\n");
 
 // Length of a run of `count` copies of the pattern's unit at p, or 0 when p does not start with one.
+// The pattern holds a whole number of units.
 template <size_t Size>
 size_t RunAt(const char* p, const char* end, int count, const std::array<char, Size>& pattern, size_t unit)
 {
-    size_t length = static_cast<size_t>(count) * unit;
-    if (count > MaxRunLines || static_cast<size_t>(end - p) < length) return 0;
-    return std::memcmp(p, pattern.data(), length) == 0 ? length : 0;
+    const size_t length = static_cast<size_t>(count) * unit;
+    if (static_cast<size_t>(end - p) < length) return 0;
+    for (size_t done = 0; done < length; done += Size)
+        if (std::memcmp(p + done, pattern.data(), std::min(Size, length - done)) != 0) return 0;
+    return length;
 }
 
 const char* LineEnd(const char* p, const char* end)
@@ -203,6 +206,37 @@ bool DataFileLines::Numbers(int count, int32_t* values)
         }
         ++line_;
     }
+    return true;
+}
+
+bool DataFileLines::Numbers(int count, int32_t* values, int rows, size_t stride)
+{
+    if (size_t run = Run(count * rows, true); run != 0) {
+        const auto rowCount = static_cast<size_t>(rows);
+        if (values != nullptr && !IsAllZero(values, (rowCount - 1) * stride + static_cast<size_t>(count)))
+            for (size_t r = 0; r < rowCount; ++r) ZeroUnlessZero(values + r * stride, static_cast<size_t>(count));
+        next_ += run;
+        line_ += int64_t{count} * rows;
+        return true;
+    }
+    for (int r = 0; r < rows; ++r)
+        if (!Numbers(count, values != nullptr ? values + static_cast<size_t>(r) * stride : nullptr)) return false;
+    return true;
+}
+
+bool DataFileLines::Texts(int count, TableText* slots, int rows, size_t stride)
+{
+    if (size_t run = Run(count * rows, false); run != 0) {
+        const auto rowCount = static_cast<size_t>(rows);
+        if (slots != nullptr && !AllEmpty(slots, (rowCount - 1) * stride + static_cast<size_t>(count)))
+            for (size_t r = 0; r < rowCount; ++r)
+                for (int i = 0; i < count; ++i) StoreText(slots[r * stride + static_cast<size_t>(i)], {});
+        next_ += run;
+        line_ += int64_t{count} * rows;
+        return true;
+    }
+    for (int r = 0; r < rows; ++r)
+        if (!Texts(count, slots != nullptr ? slots + static_cast<size_t>(r) * stride : nullptr)) return false;
     return true;
 }
 

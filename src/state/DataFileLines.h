@@ -35,6 +35,11 @@ public:
     bool Texts(int count, std::string* slots);
     bool Texts(int count, TableText* slots);
 
+    // `rows` such runs of lines, row r stored from values + r * stride (slots + r * stride): a
+    // block of rows that are all zeros or empty is recognised, and stored, at once.
+    bool Numbers(int count, int32_t* values, int rows, size_t stride);
+    bool Texts(int count, TableText* slots, int rows, size_t stride);
+
     // Why the last call failed, naming the file and the line, or the system's text when reading
     // failed.
     std::string Problem(int64_t linesNeeded) const;
