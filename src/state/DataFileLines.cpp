@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -97,6 +98,28 @@ bool TakeNumber(const char*& p, const char* end, int32_t& value)
     if (!ParseNumber(std::string_view(p, static_cast<size_t>(lineEnd - p)), value)) return false;
     p = NextLine(lineEnd, end);
     return true;
+}
+
+// Whether the slots hold only zeros or empty texts, and making them so without writing where they do.
+bool IsClear(const int32_t* values, size_t count)
+{
+    return IsAllZero(values, count);
+}
+
+bool IsClear(const TableText* slots, size_t count)
+{
+    return AllEmpty(slots, count);
+}
+
+void Clear(int32_t* values, size_t count)
+{
+    ZeroUnlessZero(values, count);
+}
+
+void Clear(TableText* slots, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (!slots[i].empty()) slots[i] = std::string_view();
 }
 
 bool AllEmpty(const std::string* slots, size_t count)
@@ -211,32 +234,38 @@ bool DataFileLines::Numbers(int count, int32_t* values)
 
 bool DataFileLines::Numbers(int count, int32_t* values, int rows, size_t stride)
 {
-    if (size_t run = Run(count * rows, true); run != 0) {
-        const auto rowCount = static_cast<size_t>(rows);
-        if (values != nullptr && !IsAllZero(values, (rowCount - 1) * stride + static_cast<size_t>(count)))
-            for (size_t r = 0; r < rowCount; ++r) ZeroUnlessZero(values + r * stride, static_cast<size_t>(count));
-        next_ += run;
-        line_ += int64_t{count} * rows;
-        return true;
-    }
-    for (int r = 0; r < rows; ++r)
-        if (!Numbers(count, values != nullptr ? values + static_cast<size_t>(r) * stride : nullptr)) return false;
-    return true;
+    return Rows(count, values, rows, stride);
 }
 
 bool DataFileLines::Texts(int count, TableText* slots, int rows, size_t stride)
 {
-    if (size_t run = Run(count * rows, false); run != 0) {
+    return Rows(count, slots, rows, stride);
+}
+
+bool DataFileLines::Row(int count, int32_t* values)
+{
+    return Numbers(count, values);
+}
+
+bool DataFileLines::Row(int count, TableText* slots)
+{
+    return Texts(count, slots);
+}
+
+template <typename Slot>
+bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride)
+{
+    if (size_t run = Run(count * rows, std::is_same_v<Slot, int32_t>); run != 0) {
         const auto rowCount = static_cast<size_t>(rows);
-        if (slots != nullptr && !AllEmpty(slots, (rowCount - 1) * stride + static_cast<size_t>(count)))
-            for (size_t r = 0; r < rowCount; ++r)
-                for (int i = 0; i < count; ++i) StoreText(slots[r * stride + static_cast<size_t>(i)], {});
+        const auto rowLength = static_cast<size_t>(count);
+        if (first != nullptr && !IsClear(first, (rowCount - 1) * stride + rowLength))
+            for (size_t r = 0; r < rowCount; ++r) Clear(first + r * stride, rowLength);
         next_ += run;
         line_ += int64_t{count} * rows;
         return true;
     }
     for (int r = 0; r < rows; ++r)
-        if (!Texts(count, slots != nullptr ? slots + static_cast<size_t>(r) * stride : nullptr)) return false;
+        if (!Row(count, first != nullptr ? first + static_cast<size_t>(r) * stride : nullptr)) return false;
     return true;
 }
 

@@ -70,4 +70,8 @@ private:
     size_t Run(int count, bool numbers);
     template <typename Slot>
     bool StoreTexts(int count, Slot* slots);
+    bool Row(int count, int32_t* values);
+    bool Row(int count, TableText* slots);
+    template <typename Slot>
+    bool Rows(int count, Slot* first, int rows, size_t stride);
 };
