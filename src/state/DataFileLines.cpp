@@ -13,7 +13,7 @@ namespace {
 
 // The campaign file is mostly zeros and empty texts. Whole rows of them are recognised by comparing
 // against these patterns instead of line by line.
-constexpr size_t MaxRunLines = 128;
+constexpr size_t MaxRunLines = 1024;
 
 // Far above the largest data file (the campaign file's 16 MB), far below what reading it whole costs.
 constexpr uintmax_t MaxDataFileBytes = uintmax_t{256} << 20;

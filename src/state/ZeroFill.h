@@ -12,7 +12,7 @@
 // untouched pages all read the one zero page, so the comparison runs from the cache.
 inline bool IsAllZeroBytes(const void* bytes, size_t size)
 {
-    static constexpr unsigned char Zeros[512] = {};
+    static constexpr unsigned char Zeros[4096] = {};
     const auto* p = static_cast<const unsigned char*>(bytes);
     for (size_t done = 0; done < size;) {
         const size_t block = std::min(size - done, sizeof Zeros);
