@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -84,6 +86,10 @@ bool DrawsNowhere(const char* driver)
 {
     return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
 }
+
+// SIGINT and SIGTERM reach the loop only when it asks SDL for events: a loop that sleeps by itself
+// asks this often.
+constexpr uint64_t SignalCheckMs = 250;
 
 MouseButton MouseButtonOf(Uint8 button)
 {
@@ -187,7 +193,10 @@ std::string Display::Driver() const
     return driver ? driver : "";
 }
 
-SdlEventSource::SdlEventSource(Display& display) : display_(display), wakeEvent_(SDL_RegisterEvents(1)) {}
+SdlEventSource::SdlEventSource(Display& display)
+    : display_(display), wakeEvent_(SDL_RegisterEvents(1)), sleepsItself_(DrawsNowhere(SDL_GetCurrentVideoDriver()))
+{
+}
 
 uint64_t SdlEventSource::Now()
 {
@@ -200,6 +209,12 @@ void SdlEventSource::Wake()
     SDL_Event wake{};
     wake.type = wakeEvent_;
     SDL_PushEvent(&wake);
+    if (!sleepsItself_) return;
+    {
+        std::lock_guard lock(wakeMutex_);
+        wakePending_ = true;
+    }
+    woken_.notify_one();
 }
 
 void SdlEventSource::Redraw()
@@ -207,16 +222,32 @@ void SdlEventSource::Redraw()
     display_.Present();
 }
 
+bool SdlEventSource::Take(SDL_Event& event, std::optional<uint64_t> deadline)
+{
+    if (sleepsItself_) return SleepFor(event, deadline);
+    if (!deadline) return SDL_WaitEvent(&event) != 0;
+    const uint64_t now = Now();
+    const int timeout = *deadline > now ? int(std::min<uint64_t>(*deadline - now, 1u << 30)) : 0;
+    return SDL_WaitEventTimeout(&event, timeout) != 0;
+}
+
+bool SdlEventSource::SleepFor(SDL_Event& event, std::optional<uint64_t> deadline)
+{
+    for (;;) {
+        if (SDL_PollEvent(&event)) return true;
+        const uint64_t now = Now();
+        if (deadline && *deadline <= now) return false;
+        const uint64_t sleepMs = deadline ? std::min(*deadline - now, SignalCheckMs) : SignalCheckMs;
+        std::unique_lock lock(wakeMutex_);
+        woken_.wait_for(lock, std::chrono::milliseconds(sleepMs), [this] { return wakePending_; });
+        wakePending_ = false;
+    }
+}
+
 bool SdlEventSource::Next(Event& event, std::optional<uint64_t> deadline)
 {
     SDL_Event e;
-    if (deadline) {
-        uint64_t now = Now();
-        int timeout = *deadline > now ? int(std::min<uint64_t>(*deadline - now, 1u << 30)) : 0;
-        if (!SDL_WaitEventTimeout(&e, timeout)) return false;
-    } else if (!SDL_WaitEvent(&e)) {
-        return false;
-    }
+    if (!Take(e, deadline)) return false;
     switch (e.type) {
     case SDL_QUIT:
         event.type = EventType::QuitRequest;

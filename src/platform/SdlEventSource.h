@@ -3,7 +3,9 @@
 
 #include "platform/EventSource.h"
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 
 // The one window of the program: a normal desktop window, opened maximized and resizable, showing
@@ -33,6 +35,8 @@ private:
 // The desktop's keys that switch between full screen and a window: F11 and Alt+Enter.
 bool IsFullScreenToggle(int key, unsigned shift);
 
+union SDL_Event;
+
 class SdlEventSource : public EventSource {
 public:
     explicit SdlEventSource(Display& display);
@@ -45,4 +49,13 @@ public:
 private:
     Display& display_;
     uint32_t wakeEvent_;
+    // SDL's drivers that draw nowhere cannot wait for events, and SDL would look for one every
+    // millisecond instead: with them the loop sleeps here until a message is posted or a timer is due.
+    bool sleepsItself_;
+    std::mutex wakeMutex_;
+    std::condition_variable woken_;
+    bool wakePending_ = false;
+
+    bool Take(SDL_Event& event, std::optional<uint64_t> deadline);
+    bool SleepFor(SDL_Event& event, std::optional<uint64_t> deadline);
 };

@@ -7,15 +7,19 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
-// The campaign file is mostly zeros and empty texts. Whole rows of them are recognised with one
-// comparison against these patterns instead of line by line.
-constexpr int MaxRunLines = 128;
+// The campaign file is mostly zeros and empty texts. Whole rows of them are recognised by comparing
+// against these patterns instead of line by line.
+constexpr size_t MaxRunLines = 1024;
 
 // Far above the largest data file (the campaign file's 16 MB), far below what reading it whole costs.
 constexpr uintmax_t MaxDataFileBytes = uintmax_t{256} << 20;
+
+// Read at a time by the checking walk: small enough to stay in the cache until it is checked.
+constexpr size_t PieceBytes = size_t{256} << 10;
 
 template <size_t Size>
 constexpr std::array<char, Size> Repeated(std::string_view unit)
@@ -25,18 +29,22 @@ constexpr std::array<char, Size> Repeated(std::string_view unit)
     return out;
 }
 
-constexpr auto ZerosCrLf = Repeated<MaxRunLines * 3>("0\r\n");
+constexpr size_t LongestRunLine = 3;  // "0\r\n"
+constexpr auto ZerosCrLf = Repeated<MaxRunLines * LongestRunLine>("0\r\n");
 constexpr auto ZerosLf = Repeated<MaxRunLines * 2>("0\n");
 constexpr auto EmptyCrLf = Repeated<MaxRunLines * 2>("\r\n");
 constexpr auto EmptyLf = Repeated<MaxRunLines>("\n");
 
 // Length of a run of `count` copies of the pattern's unit at p, or 0 when p does not start with one.
+// The pattern holds a whole number of units.
 template <size_t Size>
 size_t RunAt(const char* p, const char* end, int count, const std::array<char, Size>& pattern, size_t unit)
 {
-    size_t length = static_cast<size_t>(count) * unit;
-    if (count > MaxRunLines || static_cast<size_t>(end - p) < length) return 0;
-    return std::memcmp(p, pattern.data(), length) == 0 ? length : 0;
+    const size_t length = static_cast<size_t>(count) * unit;
+    if (static_cast<size_t>(end - p) < length) return 0;
+    for (size_t done = 0; done < length; done += Size)
+        if (std::memcmp(p + done, pattern.data(), std::min(Size, length - done)) != 0) return 0;
+    return length;
 }
 
 const char* LineEnd(const char* p, const char* end)
@@ -92,6 +100,33 @@ bool TakeNumber(const char*& p, const char* end, int32_t& value)
     return true;
 }
 
+// Whether the slots hold only zeros or empty texts, and making them so without writing where they do.
+bool IsClear(const int32_t* values, size_t count)
+{
+    return IsAllZero(values, count);
+}
+
+bool IsClear(const TableText* slots, size_t count)
+{
+    return AllEmpty(slots, count);
+}
+
+void Clear(int32_t* values, size_t count)
+{
+    ZeroUnlessZero(values, count);
+}
+
+void Clear(TableText* slots, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (!slots[i].empty()) slots[i] = std::string_view();
+}
+
+bool AllEmpty(const std::string* slots, size_t count)
+{
+    return std::all_of(slots, slots + count, [](const std::string& slot) { return slot.empty(); });
+}
+
 // Empty slots are left unwritten: most of a table's texts are empty before and after.
 template <typename Slot>
 void StoreText(Slot& slot, std::string_view line)
@@ -110,21 +145,52 @@ void StoreText(Slot& slot, std::string_view line)
 bool DataFileLines::Open(const std::filesystem::path& file, std::string& error)
 {
     file_ = file;
-    std::error_code sizeError;
-    if (std::filesystem::file_size(file, sizeError) > MaxDataFileBytes && !sizeError) {
+    reader_ = std::make_unique<FileReader>(file);
+    if (reader_->Size() > MaxDataFileBytes) {
         error = "The data file \"" + file.string() + "\" is larger than any data file of the game.";
         return false;
     }
-    // Copied whole rather than mapped: every byte is walked, and a heap block that the next read
-    // reuses is cheaper to walk than freshly mapped pages.
-    if (!ReadFileStart(file, MaxDataFileBytes, contents_).empty()) {
+    capacity_ = reader_->Size();
+    contents_.reset(reader_->Error().empty() ? new (std::nothrow) char[std::max<size_t>(capacity_, 1)] : nullptr);
+    if (!contents_) {
         error = "Cannot read the data file \"" + file.string() + "\".";
         return false;
     }
-    bytes_ = contents_.data.get();
-    end_ = bytes_ + contents_.size;
-    next_ = bytes_;
+    bytes_ = end_ = next_ = contents_.get();
     return true;
+}
+
+void DataFileLines::ReadAhead(size_t bytes)
+{
+    if (!allRead_ && static_cast<size_t>(end_ - next_) < bytes) ReadMore(bytes);
+}
+
+void DataFileLines::ReadMore(size_t bytes)
+{
+    while (!allRead_ && static_cast<size_t>(end_ - next_) < bytes) {
+        const size_t loaded = static_cast<size_t>(end_ - bytes_);
+        const size_t wanted = std::min(std::max(PieceBytes, bytes), capacity_ - loaded);
+        const size_t got = reader_->Read(contents_.get() + loaded, wanted);
+        end_ += got;
+        allRead_ = got < wanted || loaded + got == capacity_;
+    }
+}
+
+void DataFileLines::ReadLine()
+{
+    if (!allRead_) ReadRestOfLine();
+}
+
+void DataFileLines::ReadRestOfLine()
+{
+    size_t scanned = 0;  // of the line, without finding its end
+    while (!allRead_) {
+        const char* lineEnd = LineEnd(next_ + scanned, end_);
+        // A CR needs the byte after it to tell CR LF from a lone CR.
+        if (lineEnd < end_ && (*lineEnd == '\n' || lineEnd + 1 < end_)) return;
+        scanned = static_cast<size_t>(lineEnd - next_);
+        ReadAhead(static_cast<size_t>(end_ - next_) + PieceBytes);
+    }
 }
 
 void DataFileLines::StartStoring()
@@ -138,6 +204,7 @@ void DataFileLines::StartStoring()
 size_t DataFileLines::Run(int count, bool numbers)
 {
     if (storing_) return runs_[call_++];
+    ReadAhead(static_cast<size_t>(count) * LongestRunLine);
     size_t run = numbers ? RunAt(next_, end_, count, ZerosCrLf, 3) : RunAt(next_, end_, count, EmptyCrLf, 2);
     if (run == 0) run = numbers ? RunAt(next_, end_, count, ZerosLf, 2) : RunAt(next_, end_, count, EmptyLf, 1);
     runs_.push_back(static_cast<uint32_t>(run));
@@ -154,6 +221,7 @@ bool DataFileLines::Numbers(int count, int32_t* values)
     }
     int32_t ignored = 0;
     for (int i = 0; i < count; ++i) {
+        ReadLine();
         if (next_ == end_) return false;
         if (!TakeNumber(next_, end_, values != nullptr ? values[i] : ignored)) {
             notANumber_ = true;
@@ -161,6 +229,43 @@ bool DataFileLines::Numbers(int count, int32_t* values)
         }
         ++line_;
     }
+    return true;
+}
+
+bool DataFileLines::Numbers(int count, int32_t* values, int rows, size_t stride)
+{
+    return Rows(count, values, rows, stride);
+}
+
+bool DataFileLines::Texts(int count, TableText* slots, int rows, size_t stride)
+{
+    return Rows(count, slots, rows, stride);
+}
+
+bool DataFileLines::Row(int count, int32_t* values)
+{
+    return Numbers(count, values);
+}
+
+bool DataFileLines::Row(int count, TableText* slots)
+{
+    return Texts(count, slots);
+}
+
+template <typename Slot>
+bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride)
+{
+    if (size_t run = Run(count * rows, std::is_same_v<Slot, int32_t>); run != 0) {
+        const auto rowCount = static_cast<size_t>(rows);
+        const auto rowLength = static_cast<size_t>(count);
+        if (first != nullptr && !IsClear(first, (rowCount - 1) * stride + rowLength))
+            for (size_t r = 0; r < rowCount; ++r) Clear(first + r * stride, rowLength);
+        next_ += run;
+        line_ += int64_t{count} * rows;
+        return true;
+    }
+    for (int r = 0; r < rows; ++r)
+        if (!Row(count, first != nullptr ? first + static_cast<size_t>(r) * stride : nullptr)) return false;
     return true;
 }
 
@@ -178,13 +283,14 @@ template <typename Slot>
 bool DataFileLines::StoreTexts(int count, Slot* slots)
 {
     if (size_t run = Run(count, false); run != 0) {
-        if (slots != nullptr)
+        if (slots != nullptr && !AllEmpty(slots, static_cast<size_t>(count)))
             for (int i = 0; i < count; ++i) StoreText(slots[i], {});
         next_ += run;
         line_ += count;
         return true;
     }
     for (int i = 0; i < count; ++i) {
+        ReadLine();
         if (next_ == end_) return false;
         const char* lineEnd = LineEnd(next_, end_);
         if (slots != nullptr) StoreText(slots[i], std::string_view(next_, static_cast<size_t>(lineEnd - next_)));
@@ -196,6 +302,7 @@ bool DataFileLines::StoreTexts(int count, Slot* slots)
 
 std::string DataFileLines::Problem(int64_t linesNeeded) const
 {
+    if (reader_ && !reader_->Error().empty()) return "Cannot read the data file \"" + file_.string() + "\": " + reader_->Error();
     std::string name = "The data file \"" + file_.string() + "\"";
     if (notANumber_) return name + " has no number in line " + std::to_string(line_ + 1) + ".";
     return name + " ends after line " + std::to_string(line_) + ": line " + std::to_string(line_ + 1) +

@@ -1,12 +1,15 @@
-// The lines of a read-only data file, read whole into memory and handed out in order: one value
-// per line, lines ending in CR LF, a lone CR or a lone LF, a last line without an end counted.
+// The lines of a read-only data file, read into memory and handed out in order: one value per
+// line, lines ending in CR LF, a lone CR or a lone LF, a last line without an end counted. The
+// checking walk reads the file a piece at a time as it goes, so each piece is checked while it is
+// still in the cache; the storing walk finds the whole file in memory.
 #pragma once
 
 #include "state/Variables.h"
-#include "files/RegularFile.h"
+#include "state/WholeFile.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +20,7 @@ public:
     DataFileLines(const DataFileLines&) = delete;
     DataFileLines& operator=(const DataFileLines&) = delete;
 
-    // Reads the whole file; false with error set when it cannot be opened or read.
+    // Opens the file; false with error set when it cannot be opened or is too large to be one.
     bool Open(const std::filesystem::path& file, std::string& error);
 
     // A file is walked twice with the same calls: first checking every line (values and slots
@@ -32,14 +35,23 @@ public:
     bool Texts(int count, std::string* slots);
     bool Texts(int count, TableText* slots);
 
-    // Why the last call failed, naming the file and the line.
+    // `rows` such runs of lines, row r stored from values + r * stride (slots + r * stride): a
+    // block of rows that are all zeros or empty is recognised, and stored, at once.
+    bool Numbers(int count, int32_t* values, int rows, size_t stride);
+    bool Texts(int count, TableText* slots, int rows, size_t stride);
+
+    // Why the last call failed, naming the file and the line, or the system's text when reading
+    // failed.
     std::string Problem(int64_t linesNeeded) const;
 
 private:
     std::filesystem::path file_;
-    FileBytes contents_;
+    std::unique_ptr<FileReader> reader_;
+    std::unique_ptr<char[]> contents_;
+    size_t capacity_ = 0;     // the file's size as it was opened, and no more is read
+    bool allRead_ = false;    // the file's end, or a read error, was reached
     const char* bytes_ = "";
-    const char* end_ = nullptr;
+    const char* end_ = nullptr;  // of what has been read so far
     const char* next_ = nullptr;
     int64_t line_ = 0;        // index of the next line
     bool notANumber_ = false; // the failing line was there but held no number
@@ -49,7 +61,17 @@ private:
     size_t call_ = 0;
     bool storing_ = false;
 
+    // Reads on until `bytes` lie ahead of the next line, or the file has no more.
+    void ReadAhead(size_t bytes);
+    void ReadMore(size_t bytes);
+    // Reads on until the next line lies in memory with its end.
+    void ReadLine();
+    void ReadRestOfLine();
     size_t Run(int count, bool numbers);
     template <typename Slot>
     bool StoreTexts(int count, Slot* slots);
+    bool Row(int count, int32_t* values);
+    bool Row(int count, TableText* slots);
+    template <typename Slot>
+    bool Rows(int count, Slot* first, int rows, size_t stride);
 };

@@ -35,27 +35,31 @@ DataFileStatus ReadFile(const std::filesystem::path& file, int64_t linesNeeded, 
     return {};
 }
 
-// Calls visit(s, l, t, k) for every step record of the campaign file in file order, until it
-// returns false.
+// Calls visit(s, l, t) for the steps of every tier of the campaign file in file order, until it
+// returns false. The steps of a tier lie one after the other in the file and in the tables.
 template <typename Visit>
-bool ForEachCampaignRecord(Visit visit)
+bool ForEachCampaignTier(Visit visit)
 {
     namespace Layout = CampaignFile;
     for (int s = 0; s < Layout::Systems; ++s)
         for (int l = 0; l < Layout::Locations; ++l)
             for (int t = 0; t < Layout::Tiers; ++t)
-                for (int k = 0; k < Layout::Steps; ++k)
-                    if (!visit(s, l, t, k)) return false;
+                if (!visit(s, l, t)) return false;
     return true;
 }
 
 bool WalkCampaign(DataFileLines& lines, bool store)
 {
-    return ForEachCampaignRecord([&](int s, int l, int t, int k) {
-               return lines.Numbers(CampaignFile::Fields, store ? CampaignData[s][l][t][k].data() : nullptr);
+    namespace Layout = CampaignFile;
+    constexpr size_t DataStride = sizeof(TDataRow) / sizeof(int32_t);
+    constexpr size_t TextStride = sizeof(TTableTextRow) / sizeof(TableText);
+    return ForEachCampaignTier([&](int s, int l, int t) {
+               return lines.Numbers(Layout::Fields, store ? CampaignData[s][l][t][0].data() : nullptr, Layout::Steps,
+                                    DataStride);
            }) &&
-           ForEachCampaignRecord([&](int s, int l, int t, int k) {
-               return lines.Texts(CampaignFile::Texts, store ? CampaignTexts[s][l][t][k].data() : nullptr);
+           ForEachCampaignTier([&](int s, int l, int t) {
+               return lines.Texts(Layout::Texts, store ? CampaignTexts[s][l][t][0].data() : nullptr, Layout::Steps,
+                                  TextStride);
            });
 }
 

@@ -4,6 +4,8 @@
 // destructor: the end of the program walks none of them, and what they hold goes with the process.
 #pragma once
 
+#include "state/ZeroFill.h"
+
 #include <array>
 #include <ostream>
 #include <string>
@@ -33,3 +35,9 @@ private:
 };
 
 using TTableTextRow = std::array<TableText, 12>;  // entries 1..10 carry text, as in TTextRow
+
+// Whether all `count` texts are empty, looked at a vector at a time.
+inline bool AllEmpty(const TableText* texts, size_t count)
+{
+    return IsAllZeroBytes(texts, count * sizeof(TableText));
+}

@@ -5,13 +5,26 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
-// Without an early exit, so that the compiler reads the values a vector at a time.
+// Compared against a block of zeros: the library's memcmp reads a vector at a time, which the
+// compiler does not do for a loop of unknown length at this optimisation level, and the tables'
+// untouched pages all read the one zero page, so the comparison runs from the cache.
+inline bool IsAllZeroBytes(const void* bytes, size_t size)
+{
+    static constexpr unsigned char Zeros[4096] = {};
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (size_t done = 0; done < size;) {
+        const size_t block = std::min(size - done, sizeof Zeros);
+        if (std::memcmp(p + done, Zeros, block) != 0) return false;
+        done += block;
+    }
+    return true;
+}
+
 inline bool IsAllZero(const int32_t* values, size_t count)
 {
-    int32_t any = 0;
-    for (size_t i = 0; i < count; ++i) any |= values[i];
-    return any == 0;
+    return IsAllZeroBytes(values, count * sizeof(int32_t));
 }
 
 inline void ZeroUnlessZero(int32_t* values, size_t count)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,20 +74,23 @@ TEST(QuitRequest, TheCloseRequestGoesToItsHookFirst)
 }
 
 // The real window system: SDL turns both signals into its quit event, and the window's close box
-// stays a close request that a screen may refuse.
+// stays a close request that a screen may refuse. A loop waiting with no timer due sees them too,
+// also under a driver that cannot wait for events, where the loop sleeps by itself.
 TEST(QuitRequest, SigintAndSigtermArriveAsQuitRequests)
 {
     auto display = Display::Open("Quit request");
     SdlEventSource events(*display);
-    for (int signal : {SIGINT, SIGTERM}) {
-        struct sigaction installed {};
-        sigaction(signal, nullptr, &installed);
-        ASSERT_NE(installed.sa_handler, SIG_DFL) << "no handler for signal " << signal << ": it would kill the run";
-        std::raise(signal);
-        Event event;
-        bool got = false;
-        for (int tries = 0; tries < 100 && !got; ++tries) got = events.Next(event, events.Now() + 10);
-        ASSERT_TRUE(got) << "signal " << signal;
-        EXPECT_EQ(event.type, EventType::QuitRequest) << "signal " << signal;
-    }
+    for (bool timerDue : {true, false})
+        for (int signal : {SIGINT, SIGTERM}) {
+            struct sigaction installed {};
+            sigaction(signal, nullptr, &installed);
+            ASSERT_NE(installed.sa_handler, SIG_DFL) << "no handler for signal " << signal << ": it would kill the run";
+            std::raise(signal);
+            Event event;
+            bool got = false;
+            for (int tries = 0; tries < 100 && !got; ++tries)
+                got = events.Next(event, timerDue ? std::optional<uint64_t>(events.Now() + 10) : std::nullopt);
+            ASSERT_TRUE(got) << "signal " << signal;
+            EXPECT_EQ(event.type, EventType::QuitRequest) << "signal " << signal << (timerDue ? "" : ", no timer due");
+        }
 }

@@ -112,6 +112,24 @@ TEST_F(DataFiles, MixedLineEndsCountOneLineEach)
     for (int f = 0; f < 7; ++f) EXPECT_EQ(CampaignData[0][0][0][0][f], expected[f]) << f;
 }
 
+// The file is read in pieces of 256 KiB as it is checked: a line, or the CR and LF of one line
+// end, split between two pieces still reads as one line.
+TEST_F(DataFiles, LinesAcrossThePiecesOfTheReadAreWhole)
+{
+    constexpr size_t Piece = size_t{256} << 10;
+    for (size_t cut : {Piece - 2, Piece - 1, Piece, Piece + 1, 2 * Piece - 1}) {
+        const std::string longText(cut, 'x');
+        std::string bytes = longText + "\r\nsecond\r\n";
+        for (int64_t line = 2; line < AlienFile::Lines; ++line) bytes += "\r\n";
+        std::filesystem::path file = Folder() / "DLC_AlienStoryLine.vgx";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        ASSERT_TRUE(LoadAlienStoryTexts(file).Ok()) << cut;
+        EXPECT_EQ(AlienStoryTexts[1][1].size(), cut);
+        EXPECT_EQ(AlienStoryTexts[1][2], "second") << cut;
+        EXPECT_EQ(AlienStoryTexts[1][3], "") << cut;
+    }
+}
+
 // A file that cannot be read changes no table and says which file, and where, went wrong.
 TEST_F(DataFiles, FailuresNameTheFileAndKeepTheTables)
 {

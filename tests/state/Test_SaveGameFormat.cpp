@@ -57,6 +57,16 @@ TEST(SaveGameFormat, OddNumberTextReadsAsItsLeadingDigitsWithoutFailing)
     for (auto [text, value] : cases) EXPECT_EQ(ParseRecordNumber(text), value) << '"' << text << '"';
 }
 
+// One-character records, the most common ones, take a short way that must read as the long one.
+TEST(SaveGameFormat, EveryOneCharacterRecordReadsAsItsText)
+{
+    char record[RecordSize] = {1};
+    for (int byte = 0; byte < 256; ++byte) {
+        record[1] = static_cast<char>(byte);
+        EXPECT_EQ(GetNumberRecord(record), ParseRecordNumber(std::string_view(record + 1, 1))) << byte;
+    }
+}
+
 TEST(SaveGameFormat, TextsAreStoredSingleByteAndCutAt255Characters)
 {
     char record[RecordSize];
