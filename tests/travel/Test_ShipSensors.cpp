@@ -84,6 +84,9 @@ protected:
         ActiveMission.fill(0);
         StarSystems[system][Sys::Sieged] = 0;
         Locations[system][PlayerShip[Ship::Location]][Loc::Kind] = 1;
+        // The day an attack costs may otherwise bring the alien story's first news between the
+        // sensors' own boxes, on one unseeded run in many.
+        AlienStoryLineAvailable = 0;
     }
     void TearDown() override
     {
