@@ -27,7 +27,7 @@ TEST(Screenshot, TextControlsAndTheOpenDialog)
 {
     TempHome home;
     for (const char* name : {"Frontier run.vg2", "Second try.vg2", "Ostrand war.vg2"})
-        home.Write(fs::path("Vizizide5") / name);
+        home.WriteInUserFolder(name);
     Application::Instance().SetDesktopSize(1024, 768);
     ScriptedEventSource script;
 
