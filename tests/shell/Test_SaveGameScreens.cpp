@@ -8,7 +8,6 @@
 #include "state/Variables.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
