@@ -34,6 +34,7 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/ShipRecord.h"
+#include "support/Screenshots.h"
 #include "trade/PlanetScreenService.h"
 #include "support/PrintedTexts.h"
 #include "trade/Screen_Planet.h"
@@ -267,7 +268,7 @@ protected:
         const PicturePtr shot = CaptureForm(form);
         ASSERT_TRUE(shot) << form.Name;
         const std::string file = form.Name + "_" + variant + ".bmp";
-        EXPECT_TRUE(SaveBmp(*shot, fs::path(VIZIZIDE_TEST_OUTPUT_DIR) / "atlas" / file)) << file;
+        EXPECT_TRUE(SaveBmp(*shot, TestOutputFile("atlas") / file)) << file;
         pages.push_back({form.Name, variant, file});
         shotInLayout.insert(form.Name);
     }
@@ -276,7 +277,7 @@ protected:
     {
         std::map<std::string, std::vector<const AtlasPage*>> byForm;
         for (const AtlasPage& page : pages) byForm[page.formName].push_back(&page);
-        std::ofstream index(fs::path(VIZIZIDE_TEST_OUTPUT_DIR) / "index.html");
+        std::ofstream index(TestOutputFile("index.html"));
         index << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screen atlas</title>\n"
                  "<style>body{font-family:sans-serif;background:#222;color:#eee}"
                  "figure{display:inline-block;margin:8px;vertical-align:top}"
@@ -294,7 +295,7 @@ protected:
 
 TEST_F(ScreenAtlas, HoldsEveryListedScreenInEachLayout)
 {
-    fs::create_directories(fs::path(VIZIZIDE_TEST_OUTPUT_DIR) / "atlas");
+    fs::create_directories(TestOutputFile("atlas"));
     ShootLayout(1024, 768, "normal");
     Application::Instance().Reset();
     CreateScreens();

@@ -203,7 +203,7 @@ protected:
 
 TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
 {
-    const std::filesystem::path saved = user.UserFolder() / "officer.vg2";
+    const std::filesystem::path saved = user.SavedGame("officer");
     SeedRandom(NewGameSeed);
     NewCaptain("Interface4", FleetOfficer);
     Then([&] {

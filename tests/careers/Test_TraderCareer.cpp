@@ -456,7 +456,7 @@ TEST_F(TraderCareer, FromTheStartMenuToTheHighScoreTable)
     Press("Form6", "Interface12");
 
     // Saved through the options panel, a run later loaded again, and the trade goes on from there.
-    const std::filesystem::path savedGame = user.UserFolder() / "Trader.vg2";
+    const std::filesystem::path savedGame = user.SavedGame("Trader");
     TDataRow savedShip;
     int32_t savedCredits = 0;
     int32_t savedDate = 0;

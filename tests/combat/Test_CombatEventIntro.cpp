@@ -8,8 +8,8 @@
 #include "state/records/CombatEventRecord.h"
 #include "story/Screen_CreateStoryScreens.h"
 #include "story/Screen_Story.h"
+#include "support/Screenshots.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST_F(CombatEventIntro, TheIntroIsDrawnAndSaved)
     IntroduceCombatEvent();
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Width(), Form38->ClientWidth());
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "combat_EventIntro_Form38.bmp"));
+    SaveScreenshot(shot, "combat_EventIntro_Form38");
 }
 
 // A fight without anyone at the screen gets past the intro as past any other box.

@@ -2,10 +2,10 @@
 #include "combat/CombatTurnFixture.h"
 #include "combat/Screen_CombatLog.h"
 #include "platform/Memo.h"
-#include "platform/Screenshot.h"
 #include "platform/ScreenPixels.h"
+#include "platform/Screenshot.h"
+#include "support/Screenshots.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(CombatLogWindow, FollowsTheLogInTheColoursOfTheSides)
 
     PicturePtr shot = CaptureForm(*Form34);
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "combat_log_Form34.bmp"));
+    SaveScreenshot(shot, "combat_log_Form34");
     const Rect all{0, 0, shot->Width(), shot->Height()};
     EXPECT_GT(CountPixels(*shot, all, PlayerBlue, 8), 0);
     EXPECT_GT(CountPixels(*shot, all, EnemyRed, 8), 0);

@@ -2,8 +2,8 @@
 #include "combat/CombatTurnFixture.h"
 #include "platform/Screenshot.h"
 #include "platform/Timer.h"
+#include "support/Screenshots.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -25,10 +25,7 @@ TEST_F(CombatMessages, StandOnTheirPanelUntilTheirTimerAndInTheLog)
         EXPECT_EQ(screen->PlayerMessage1.topic->Caption(), "Hit!") << screen->Name;
         EXPECT_EQ(screen->EnemyMessage1.text->Caption(), "The enemy's shots miss your ship.") << screen->Name;
         screen->Show();
-        PicturePtr shot = CaptureForm(*screen);
-        ASSERT_TRUE(shot);
-        EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) /
-                                       ("combat_messages_" + screen->Name + ".bmp")));
+        SaveScreenshot(CaptureForm(*screen), "combat_messages_" + screen->Name);
     }
     Application& app = Application::Instance();
     const uint64_t posted = app.Now();

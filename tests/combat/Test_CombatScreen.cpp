@@ -6,23 +6,23 @@
 #include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/CombatState.h"
-#include "combat/Screen_CreateCombatScreens.h"
 #include "combat/EffectSlots.h"
-#include "headless/HeadlessCombat.h"
 #include "combat/SceneEvents.h"
+#include "combat/Screen_CreateCombatScreens.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/TurnRules.h"
 #include "crew/Screen_CreateCrewScreens.h"
+#include "headless/BoxRecorder.h"
+#include "headless/HeadlessCombat.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
+#include "platform/ScriptedEventSource.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
-#include "platform/ScriptedEventSource.h"
 #include "platform/Timer.h"
-#include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
 #include "shell/Screen_TutorialPanelRegistry.h"
 #include "state/GameData_Ships.h"
@@ -33,10 +33,10 @@
 #include "state/records/EffectRecord.h"
 #include "state/records/MissileRecord.h"
 #include "state/records/ShipRecord.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace {
 
@@ -110,12 +110,6 @@ protected:
         screen.ShowModal();
     }
 
-    static void Save(const Form& form, const std::string& name)
-    {
-        const PicturePtr shot = CaptureForm(form);
-        ASSERT_TRUE(shot);
-        EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp")));
-    }
 };
 
 TEST_F(CombatScreen, ShieldBarsShowAFrameOfThirtyWithAnyShieldLeftVisible)
@@ -430,7 +424,7 @@ TEST_F(CombatScreen, ScreenshotsMidCombatAndInBlindModeInBothLayouts)
             script.Click(*screen.AbilityButton[BarSlot::Guns]);
             script.Call([&] {
                 std::string name = std::string("combat_") + (layout ? "large" : "normal") + (blind ? "_blind" : "_fight");
-                Save(screen, name);
+                SaveScreenshot(screen, name);
             });
             Run(script, screen);
         }

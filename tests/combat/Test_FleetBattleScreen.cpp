@@ -5,11 +5,12 @@
 
 #include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
-#include "combat/Screen_CreateCombatScreens.h"
 #include "combat/EncounterStandIn.h"
 #include "combat/FleetBattle.h"
 #include "combat/FleetBattleActions.h"
+#include "combat/Screen_CreateCombatScreens.h"
 #include "combat/Screen_ShipWavesAttacking.h"
+#include "headless/BoxRecorder.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -17,7 +18,6 @@
 #include "platform/Screenshot.h"
 #include "platform/ScriptedEventSource.h"
 #include "platform/Timer.h"
-#include "headless/BoxRecorder.h"
 #include "state/GameData_Equipment.h"
 #include "state/Random.h"
 #include "state/Variables.h"
@@ -25,10 +25,10 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -402,12 +402,7 @@ TEST_F(FleetBattleScreen, Screenshots)
                 EXPECT_EQ(f.Enemy_Battleship[1]->PictureName(), "station_red_on.bmp");
                 EXPECT_EQ(f.Player_Battleship1->PictureName(), "ship_blue_large_left_off.bmp");
                 EXPECT_EQ(f.Enemy_Battleship_Text[1]->Visible(), blind == 1);
-                PicturePtr picture = CaptureForm(f);
-                EXPECT_TRUE(picture);
-                if (picture) {
-                    EXPECT_TRUE(SaveBmp(*picture, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) /
-                                                      (blind ? "fleet_battle_blind.bmp" : "fleet_battle.bmp")));
-                }
+                SaveScreenshot(CaptureForm(f), blind ? "fleet_battle_blind" : "fleet_battle");
             }
             source.Click("Form28", "Interface16");
             return true;

@@ -4,6 +4,7 @@
 #include "combat/CombatLog.h"
 #include "headless/HeadlessCombat.h"
 #include "state/Variables.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(GoldenCombatLog, AShortGunFightWritesTheKeptLog)
     EXPECT_EQ(result.outcome, HeadlessOutcome::EnemyDestroyed);
 
     const std::string actual = TaggedLog();
-    std::ofstream(std::string(VIZIZIDE_TEST_OUTPUT_DIR) + "/GoldenCombat.log", std::ios::binary) << actual;
+    std::ofstream(TestOutputFile("GoldenCombat.log"), std::ios::binary) << actual;
 
     std::ifstream kept(std::string(VIZIZIDE_TEST_DATA_DIR) + "/combat/GoldenCombat.log", std::ios::binary);
     ASSERT_TRUE(kept) << "the kept log is missing";

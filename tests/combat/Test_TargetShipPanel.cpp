@@ -7,14 +7,15 @@
 #include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/CombatState.h"
-#include "combat/Screen_CreateCombatScreens.h"
 #include "combat/EffectSlots.h"
 #include "combat/EnemyAbilityPickService.h"
-#include "headless/HeadlessCombat.h"
 #include "combat/PlayerActions.h"
+#include "combat/Screen_CreateCombatScreens.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_TargetShip.h"
 #include "crew/Screen_CreateCrewScreens.h"
+#include "headless/BoxRecorder.h"
+#include "headless/HeadlessCombat.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -22,7 +23,6 @@
 #include "platform/Screenshot.h"
 #include "platform/ScriptedEventSource.h"
 #include "platform/Timer.h"
-#include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
@@ -30,11 +30,11 @@
 #include "state/records/CombatEventRecord.h"
 #include "state/records/MissileRecord.h"
 #include "state/records/ShipRecord.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -108,12 +108,6 @@ protected:
         return looks;
     }
 
-    static void Save(const Form& form, const std::string& name)
-    {
-        const PicturePtr shot = CaptureForm(form);
-        ASSERT_TRUE(shot);
-        EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp")));
-    }
 };
 
 TEST_F(TargetShipPanel, ShowsEachEnemySkillLitWhenTheEnemyCouldUseItNow)
@@ -203,7 +197,7 @@ TEST_F(TargetShipPanel, OpensBesideTheCombatScreenExplainsAndClosesWithIt)
     script.Click(*Form46->AbilityButton[BarSlot::ShipSpecial]);
     script.Call([&] {
         EXPECT_EQ(screen.PI_SkillName->Caption(), GetShipSpecialName(GetShipClassValue(Patton, ShipAttr::Special)));
-        Save(*Form46, "combat_target_panel_Form46");
+        SaveScreenshot(*Form46, "combat_target_panel_Form46");
     });
     script.Call(CloseCombatScreen);
     screen.ShowModal();

@@ -14,10 +14,10 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -245,11 +245,7 @@ TEST_F(Bar, PointingAtAButtonLightsItAndTheBackgroundPutsItOut)
 TEST_F(Bar, Screenshot)
 {
     Form20->Interface3->SetPicture("Barr.jpg");
-    Form20->Show();
-    PicturePtr shot = CaptureForm(*Form20);
-    Form20->Hide();
-    ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "bar.bmp"));
+    SaveScreenshot(*Form20, "bar");
 }
 
 } // namespace

@@ -2,15 +2,15 @@
 // for the visually impaired, and its screenshot.
 #include "combat/CombatTurnFixture.h"
 #include "combat/PlayerActions.h"
-#include "crew/Screen_CreateCrewScreens.h"
 #include "crew/CrewCombat.h"
 #include "crew/CrewCombatScreenService.h"
+#include "crew/Screen_CreateCrewScreens.h"
 #include "crew/Screen_CrewCombat.h"
 #include "platform/Image.h"
 #include "platform/Screenshot.h"
 #include "state/records/CrewCombatAreasRecord.h"
+#include "support/Screenshots.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -146,11 +146,7 @@ TEST_F(CrewCombatScreen, Screenshot)
     EXPECT_EQ(Form22->ShipPosition[4]->PictureName(), "crewcombat_grey_bridge_normal.jpg");
     EXPECT_EQ(Form22->Label2->Caption(), "5");
     EXPECT_EQ(Form22->Label9->Caption(), "10");
-    Form22->Show();
-    PicturePtr shot = CaptureForm(*Form22);
-    Form22->Hide();
-    ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "crew_combat.bmp"));
+    SaveScreenshot(*Form22, "crew_combat");
 }
 
 } // namespace

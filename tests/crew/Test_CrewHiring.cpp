@@ -14,10 +14,10 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -194,11 +194,7 @@ TEST_F(CrewHiringTest, ScreenshotAtAPlanet)
     EXPECT_EQ(Form21->CrewPrice[CrewKind::BattleDroids]->Caption(), "N/A");
     EXPECT_EQ(Form21->Label4->Caption(), GetShipClassName(PlayerShip[Ship::ShipClass]) + " class ship.");
     EXPECT_EQ(Form21->Label30->Caption(), "9");
-    Form21->Show();
-    PicturePtr shot = CaptureForm(*Form21);
-    Form21->Hide();
-    ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "crew_hiring.bmp"));
+    SaveScreenshot(*Form21, "crew_hiring");
 }
 
 } // namespace

@@ -10,10 +10,10 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -118,11 +118,7 @@ TEST_F(PersonalStatusTest, ScreenShowsTheCaptainAndOpensTheSkillsForViewing)
 void Shoot(const std::string& name)
 {
     RefreshPersonalStatus();
-    Form26->Show();
-    PicturePtr shot = CaptureForm(*Form26);
-    Form26->Hide();
-    ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp")));
+    SaveScreenshot(*Form26, name);
 }
 
 TEST_F(PersonalStatusTest, ScreenshotsOfTwoCareers)

@@ -9,10 +9,10 @@
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
 #include "state/records/HighScoreRecord.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -23,13 +23,6 @@ protected:
     {
         Application::Instance().SetDesktopSize(1024, 768);
         SetUpTestGalaxy(3);
-    }
-
-    static void Shoot(const Form& form, const std::string& name)
-    {
-        PicturePtr shot = CaptureForm(form);
-        ASSERT_TRUE(shot) << name;
-        EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp"))) << name;
     }
 
     static void Enter(int row, const std::string& name, int32_t score, int32_t faction, int32_t rank, int32_t ship)
@@ -60,7 +53,7 @@ TEST_F(RetirementScreens, HighScoreTableEmptyAndPartFull)
     const Rect lastShip = Form23->ShipPicSlot[HighScoreRows]->Bounds();
     EXPECT_GE(Form23->Interface34->Top(), lastShip.y + lastShip.h + 8);
     EXPECT_LE(Form23->Interface34->Top() + Form23->Interface34->Bounds().h, Form23->ClientHeight());
-    Shoot(*Form23, "crew_highscores_empty");
+    SaveScreenshot(*Form23, "crew_highscores_empty");
 
     Enter(1, "Ada Kestrel", 2'345'678, 1, 8, 7);
     Enter(2, "Jonas Brack", 368'386, 4, 5, 12);
@@ -69,7 +62,7 @@ TEST_F(RetirementScreens, HighScoreTableEmptyAndPartFull)
     EXPECT_EQ(Form23->ScoreSlot[2]->Caption(), "368,386");
     EXPECT_TRUE(Form23->ShipPicSlot[2]->Visible());
     EXPECT_EQ(Form23->ScoreSlot[3]->Caption(), "");
-    Shoot(*Form23, "crew_highscores_part_full");
+    SaveScreenshot(*Form23, "crew_highscores_part_full");
     Form23->Hide();
 }
 
@@ -86,7 +79,7 @@ TEST_F(RetirementScreens, PromotionStepAndTitleLadder)
     FMessage9->Uniform.Compose();
     EXPECT_EQ(FMessage9->Uniform.Image33->PictureName(), "Uni-Fed-blank-com.jpg");
     FMessage9->Show();
-    Shoot(*FMessage9, "crew_retirement_promotion");
+    SaveScreenshot(*FMessage9, "crew_retirement_promotion");
     FMessage9->Hide();
 
     // The longest title and description.
@@ -105,7 +98,7 @@ TEST_F(RetirementScreens, PromotionStepAndTitleLadder)
     const Rect bottom = FRetire2->LadderStep[RetirementLadderSteps]->Bounds();
     EXPECT_EQ(bottom.y + bottom.h, 522) << "ten rows from 134 to 522";
     FRetire2->Show();
-    Shoot(*FRetire2, "crew_retirement_title");
+    SaveScreenshot(*FRetire2, "crew_retirement_title");
     FRetire2->Hide();
 }
 

@@ -13,10 +13,10 @@
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,15 +64,6 @@ protected:
         return {Form39->CrewEffectName->Caption(), Form39->CrewEffectDamage->Caption(),
                 Form39->CrewEffectHit->Caption(), Form39->CrewEffectTravel->Caption()};
     }
-
-    static void Shoot(const std::string& name)
-    {
-        Form39->Show();
-        PicturePtr shot = CaptureForm(*Form39);
-        Form39->Hide();
-        ASSERT_TRUE(shot);
-        EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp")));
-    }
 };
 
 TEST_F(ShipDataSheetTest, AMilitaryShipShowsEveryValueOfItsClassAndEquipment)
@@ -117,7 +108,7 @@ TEST_F(ShipDataSheetTest, AMilitaryShipShowsEveryValueOfItsClassAndEquipment)
     EXPECT_EQ(f.CrewCount[4]->Caption(), "1");
     EXPECT_TRUE(f.Interface7->Enabled());
     EXPECT_FALSE(f.Timer1->Enabled());
-    Shoot("crew_ship_data_sheet_player");
+    SaveScreenshot(*Form39, "crew_ship_data_sheet_player");
 }
 
 TEST_F(ShipDataSheetTest, TheEnemysSheetShowsItsOwnShipAndBlinks)
@@ -142,7 +133,7 @@ TEST_F(ShipDataSheetTest, TheEnemysSheetShowsItsOwnShipAndBlinks)
     f.Timer1Timer(*f.Timer1);
     EXPECT_EQ(f.Interface1->PictureName(), "ShipStatusScreen_01b.jpg");
     EXPECT_EQ(f.Interface3->PictureName(), "ShipStatusScreen_03b.jpg");
-    Shoot("crew_ship_data_sheet_enemy");
+    SaveScreenshot(*Form39, "crew_ship_data_sheet_enemy");
     RefreshPlayerShipSheet();
     EXPECT_FALSE(f.Timer1->Enabled());
 }

@@ -1,22 +1,22 @@
-#include "crew/PromotionService.h"
 #include "crew/CareerAwards.h"
 #include "crew/CareerTestSupport.h"
+#include "crew/PromotionService.h"
 #include "crew/Screen_Promotion.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "crew/SkillChoiceService.h"
+#include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
-#include "platform/Application.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
+#include "support/Screenshots.h"
 #include "trade/TradeWindowService.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -31,13 +31,6 @@ protected:
     }
     bool ChooseEnabled() const { return Form17->Popup_Interface4->Enabled() && Form17->Popup_Interface4_Text->Enabled(); }
 };
-
-void Save(Form& form, const std::string& name)
-{
-    PicturePtr shot = CaptureForm(form);
-    ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp")));
-}
 
 TEST_F(SkillScreenTest, TheChoiceOffersOnlyWhatTheRequirementsAllow)
 {
@@ -128,7 +121,7 @@ TEST_F(SkillScreenTest, BlindModeLabelsNameTheSlots)
     EXPECT_TRUE(Form17->BlindCompatibility_Label[1]->Visible());
     EXPECT_EQ(Form17->BlindCompatibility_Label[3]->Caption(), GetAbilityName(1));
     Form17->Show();
-    Save(*Form17, "crew_skill_tree_blind");
+    SaveScreenshot(*Form17, "crew_skill_tree_blind");
     Form17->Hide();
     script.Click("Form17", "BlindCompatibility_Label1");
     Form17->Show();
@@ -144,9 +137,9 @@ TEST_F(SkillScreenTest, ScreenshotsOfTheSkillTreeAndThePromotion)
     PlayerAbilities[1] = 1;
     BuildSkillTree();
     Form17->Show();
-    Save(*Form17, "crew_skill_tree");
+    SaveScreenshot(*Form17, "crew_skill_tree");
     ShowSkillPopupChoose(6);
-    Save(*Form17, "crew_skill_tree_popup");
+    SaveScreenshot(*Form17, "crew_skill_tree_popup");
     Form17->PopupInterface_Panel->Hide();
     Form17->Hide();
 
@@ -154,7 +147,7 @@ TEST_F(SkillScreenTest, ScreenshotsOfTheSkillTreeAndThePromotion)
     Player[PlayerF::PilotWings] = 2;
     Player[PlayerF::Ribbons] = 3;
     const Award award = RibbonAward(1, 5);
-    script.Call([] { Save(*Form42, "crew_promotion_ribbon"); });
+    script.Call([] { SaveScreenshot(*Form42, "crew_promotion_ribbon"); });
     ComposePromotionUniform();
     PresentAward(award);
 }

@@ -41,7 +41,7 @@ struct SavedGames {
     TempHome home;
     SavedGames()
     {
-        for (const char* name : {"Zeta.vg2", "alpha.vg2", "Beta.VG2", "notes.txt"}) home.Write(fs::path("Vizizide5") / name);
+        for (const char* name : {"Zeta.vg2", "alpha.vg2", "Beta.VG2", "notes.txt"}) home.WriteInUserFolder(name);
     }
 };
 } // namespace
@@ -71,7 +71,7 @@ TEST(FileDialogs, TheSaveDialogAddsTheExtensionToABareName)
         .Key(Keys::Return);
     FileDialog dialog = SavedGameDialog(FileDialogMode::Save);
     ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName, (games.home.Path() / "Vizizide5" / "Captain Kirk.vg2").string());
+    EXPECT_EQ(dialog.FileName, games.home.SavedGame("Captain Kirk").string());
     EXPECT_EQ(listed, (std::vector<std::string>{"alpha.vg2", "Beta.VG2", "Zeta.vg2"}));
 }
 
@@ -109,8 +109,8 @@ TEST(FileDialogs, TheOpenDialogRefusesAMissingFileAndCancelReturnsFalse)
 TEST(FileDialogs, TheOpenDialogTakesADoubleClickedOrTypedFile)
 {
     SavedGames games;
-    const fs::path folder = games.home.Path() / "Vizizide5";
-    for (int i = 10; i < 40; ++i) games.home.Write(fs::path("Vizizide5") / ("save" + std::to_string(i) + ".vg2"));
+    const fs::path folder = games.home.UserFolder();
+    for (int i = 10; i < 40; ++i) games.home.WriteInUserFolder("save" + std::to_string(i) + ".vg2");
 
     ScriptedEventSource script;
     std::string underMouse;

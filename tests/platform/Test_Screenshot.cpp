@@ -7,6 +7,7 @@
 #include "platform/Placeholder.h"
 #include "platform/Screenshot.h"
 #include "platform/Shape.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST(Screenshot, ADemoFormDrawsWithoutADisplayAndIsSaved)
     EXPECT_EQ(shot->At(225, 165), FormBack) << "a hidden picture is not drawn";
     EXPECT_EQ(shot->At(103, 153), PlaceholderTint("Nothing.jpg"));
 
-    std::filesystem::path file = std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "platform_demo_form.bmp";
+    const std::filesystem::path file = TestOutputFile("platform_demo_form.bmp");
     ASSERT_TRUE(SaveBmp(*shot, file));
     PicturePtr back = DecodePictureFile(file);
     ASSERT_TRUE(back);

@@ -11,6 +11,7 @@
 #include "platform/Memo.h"
 #include "platform/Screenshot.h"
 #include "platform/ScriptedEventSource.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST(Screenshot, TextControlsAndTheOpenDialog)
 {
     TempHome home;
     for (const char* name : {"Frontier run.vg2", "Second try.vg2", "Ostrand war.vg2"})
-        home.Write(fs::path("Vizizide5") / name);
+        home.WriteInUserFolder(name);
     Application::Instance().SetDesktopSize(1024, 768);
     ScriptedEventSource script;
 
@@ -75,7 +76,7 @@ TEST(Screenshot, TextControlsAndTheOpenDialog)
     dialog.DefaultExt = "vg2";
     EXPECT_FALSE(dialog.Execute());
     ASSERT_TRUE(shot);
-    ASSERT_TRUE(SaveBmp(*shot, fs::path(VIZIZIDE_TEST_OUTPUT_DIR) / "platform_text_controls.bmp"));
+    SaveScreenshot(shot, "platform_text_controls");
 
     Rect d = demo.ScreenRect();
     Rect wrapped = text->ScreenRect();

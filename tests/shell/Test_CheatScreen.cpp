@@ -10,8 +10,8 @@
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "support/Screenshots.h"
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -165,6 +165,6 @@ TEST_F(CheatScreenTest, Screenshot)
     Form30->Show();
     PicturePtr shot = CaptureForm(*Form30);
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "shell_cheats.bmp"));
+    SaveScreenshot(shot, "shell_cheats");
     Form30->Hide();
 }

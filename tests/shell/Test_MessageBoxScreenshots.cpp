@@ -4,8 +4,8 @@
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
 #include "platform/Shape.h"
+#include "support/Screenshots.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -64,7 +64,6 @@ TEST_F(MessageBoxTest, EveryBoxIsDrawnAndSavedUnderTheBuildFolder)
     FillSampleTexts();
     const char* names[] = {"FMessage1", "FMessage2", "FMessage3", "FBlindMessage3", "FMessage4",
                            "FMessage5", "FMessage6", "FMessage7", "FMessage8", "FMessage10"};
-    const std::filesystem::path folder = VIZIZIDE_TEST_OUTPUT_DIR;
     for (const char* name : names) {
         MessageBoxForm& box = Box(name);
         box.Show();
@@ -74,6 +73,6 @@ TEST_F(MessageBoxTest, EveryBoxIsDrawnAndSavedUnderTheBuildFolder)
         ASSERT_TRUE(shot) << name;
         EXPECT_EQ(shot->Width(), box.ClientWidth()) << name;
         EXPECT_EQ(shot->Height(), box.ClientHeight()) << name;
-        EXPECT_TRUE(SaveBmp(*shot, folder / ("message_" + std::string(name) + ".bmp"))) << name;
+        SaveScreenshot(shot, "message_" + std::string(name));
     }
 }

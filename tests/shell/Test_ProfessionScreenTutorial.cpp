@@ -1,15 +1,15 @@
 #include "shell/ProfessionScreenSupport.h"
 
+#include "headless/BoxRecorder.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
-#include "headless/BoxRecorder.h"
 #include "shell/Screen_SelectProfession.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "story/TutorialService.h"
+#include "support/Screenshots.h"
 
-#include <filesystem>
 
 namespace {
 void StartTutorialOnTheProfessionScreen(int32_t faction)
@@ -29,11 +29,6 @@ bool MinimizedShown()
     return Form10->Tutorial.TutorialMessage_Panel_Minimized->Visible();
 }
 
-void Save(const PicturePtr& shot, const std::string& name)
-{
-    ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp")));
-}
 } // namespace
 
 TEST_F(ShellTest, TheTutorialPanelMinimizesAndContinueEndsItsStep)
@@ -89,16 +84,16 @@ TEST_F(ShellTest, ScreenshotsOfTheProfessionScreen)
     Form10->Show();
     Form10->SelectProfession(5);
     Form10->HoverItem(3);
-    Save(CaptureForm(*Form10), "profession_screen");
+    SaveScreenshot(CaptureForm(*Form10), "profession_screen");
 
     Form10->Tutorial.TutorialMessage_Panel->Hide();
     Form10->NameLabelMouseDown(*Form10->SCA2);
-    Save(CaptureForm(*Form10), "profession_skill_popup");
+    SaveScreenshot(CaptureForm(*Form10), "profession_skill_popup");
     Form10->PopupInterface_Panel->Hide();
 
     PrepareProfessionScreenFor(4);
     Form10->SelectProfession(6);
-    Save(CaptureForm(*Form10), "profession_screen_alien");
+    SaveScreenshot(CaptureForm(*Form10), "profession_screen_alien");
     ProfessionScreenCloseAllowed = 1;
     Form10->Close();
 }

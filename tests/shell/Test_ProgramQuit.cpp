@@ -3,14 +3,15 @@
 // and high scores are written, a game in progress is not saved.
 #include "shell/ShellTestSupport.h"
 
+#include "headless/BoxRecorder.h"
 #include "platform/Application.h"
 #include "platform/ListBox.h"
 #include "platform/Screenshot.h"
-#include "headless/BoxRecorder.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_SelectStory.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
+#include "support/Screenshots.h"
 #include "travel/Screen_Travel.h"
 
 #include <filesystem>
@@ -152,9 +153,7 @@ protected:
         script.CloseWindow().Call([] {
             Form& question = *Application::Instance().TopModalForm();
             EXPECT_EQ(question.Name, "FLeaveQuestion");
-            PicturePtr shot = CaptureForm(question);
-            ASSERT_TRUE(shot);
-            SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "message_FLeaveQuestion.bmp");
+            SaveScreenshot(CaptureForm(question), "message_FLeaveQuestion");
         });
         script.Click("FLeaveQuestion", Yes() ? "Interface2" : "Interface3");
         if (Yes()) return;

@@ -87,7 +87,7 @@ protected:
 
 TEST_F(SaveGameFlow, SavingOpensTheDialogInTheCreatedUserFolderAndSaysNothing)
 {
-    const fs::path file = user.UserFolder() / "first.vg2";
+    const fs::path file = user.SavedGame("first");
     Player[PlayerF::Credits] = 5000;
     Answer(file);
     SaveGame();

@@ -8,7 +8,6 @@
 #include "state/Variables.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -23,7 +22,7 @@ TEST_F(SaveGameScreens, SaveAndLoadGoThroughTheGamesDialogsAndTimersRunAgain)
     GameDate = 321;
     script.Type("first voyage").Key(Keys::Return);
     SaveGame();
-    const fs::path saved = user.UserFolder() / "first voyage.vg2";
+    const fs::path saved = user.SavedGame("first voyage");
     ASSERT_TRUE(fs::exists(saved));
 
     ClearGameState();
@@ -42,8 +41,7 @@ TEST_F(SaveGameScreens, SaveAndLoadGoThroughTheGamesDialogsAndTimersRunAgain)
 
 TEST_F(SaveGameScreens, ADamagedFileIsRefusedInTheInformationBox)
 {
-    fs::create_directories(user.UserFolder());
-    std::ofstream(user.UserFolder() / "broken.vg2") << "not a saved game";
+    user.WriteInUserFolder("broken.vg2", "not a saved game");
     ClearGameState();
     GameDate = 77;
     BoxRecorder boxes(script);

@@ -12,35 +12,29 @@
 #include "shell/Screen_Startup.h"
 #include "state/Variables.h"
 #include "state/records/HighScoreRecord.h"
+#include "support/Screenshots.h"
 
-#include <filesystem>
 #include <string>
 
 namespace {
-void Save(const PicturePtr& shot, const std::string& name)
-{
-    ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp")));
-}
-
 // The start menu with its hint, then each screen it opens over it, and the whole desktop.
 void ShootScreens(const std::string& layout)
 {
     StartUp();
     Form1->Show();
     Form1->Interface6->OnMouseMove(*Form1->Interface6, 0, 0);  // one button lit
-    Save(CaptureScreen(), "shell_desktop_" + layout);
-    Save(CaptureForm(*Form1), "shell_start_menu_" + layout);
+    SaveScreenshot(CaptureScreen(), "shell_desktop_" + layout);
+    SaveScreenshot(CaptureForm(*Form1), "shell_start_menu_" + layout);
 
     SettingsHoverState = 2;
     VeteranMode = 1;
     RefreshGameSettingsScreen();
     Form29->Show();
-    Save(CaptureForm(*Form29), "shell_settings_" + layout);
+    SaveScreenshot(CaptureForm(*Form29), "shell_settings_" + layout);
     Form29->Hide();
 
     Form24->Show();
-    Save(CaptureForm(*Form24), "shell_credits_" + layout);
+    SaveScreenshot(CaptureForm(*Form24), "shell_credits_" + layout);
     Form24->Hide();
 
     HighScoreData[1][HighScore::Used] = 1;
@@ -51,7 +45,7 @@ void ShootScreens(const std::string& layout)
     HighScoreNames[1] = "Ada Kestrel";
     RefreshHighscores();
     Form23->Show();
-    Save(CaptureForm(*Form23), "shell_highscores_" + layout);
+    SaveScreenshot(CaptureForm(*Form23), "shell_highscores_" + layout);
     Form23->Hide();
 }
 } // namespace

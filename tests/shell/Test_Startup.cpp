@@ -144,9 +144,9 @@ TEST_F(ShellTest, MissingMusicAndSoundsAreToldInOneLine)
 TEST_F(ShellTest, StartUpRemovesTheTemporaryFileOfASaveKilledHalfWay)
 {
     const fs::path folder = user.UserFolder();
-    user.Write("Vizizide5/.game.vg2.saving-Ab12Cd", "a save that never finished");
-    user.Write("Vizizide5/.notes.saving-kept", "a file of the player's that only looks alike");
-    user.Write("Vizizide5/game.vg2", "the previous save");
+    user.WriteInUserFolder(".game.vg2.saving-Ab12Cd", "a save that never finished");
+    user.WriteInUserFolder(".notes.saving-kept", "a file of the player's that only looks alike");
+    user.WriteInUserFolder("game.vg2", "the previous save");
     StartUp();
     EXPECT_FALSE(fs::exists(folder / ".game.vg2.saving-Ab12Cd"));
     EXPECT_TRUE(fs::exists(folder / ".notes.saving-kept"));

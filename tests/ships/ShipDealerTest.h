@@ -2,9 +2,9 @@
 // galaxy, every screen, sound off, message boxes answered and recorded.
 #pragma once
 
+#include "headless/BoxRecorder.h"
 #include "platform/Form.h"
 #include "platform/Screenshot.h"
-#include "headless/BoxRecorder.h"
 #include "shell/ShellTestSupport.h"
 #include "simulation/GalaxyFixture.h"
 #include "state/Variables.h"
@@ -12,10 +12,10 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "support/Screenshots.h"
 
 #include <cstdint>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -59,16 +59,6 @@ protected:
         PlayerShip[Ship::Location] = 1;
         Locations[1][1][Loc::Owner] = owner;
         StarSystems[1][Sys::Owner] = owner;
-    }
-
-    // Shows the screen as it is, saves its picture for review and hides it again.
-    static void Screenshot(Form& screen, const std::string& name)
-    {
-        screen.Show();
-        PicturePtr shot = CaptureForm(screen);
-        screen.Hide();
-        ASSERT_TRUE(shot);
-        EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp")));
     }
 
 private:

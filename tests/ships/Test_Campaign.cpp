@@ -172,7 +172,7 @@ TEST_F(CampaignTest, ASiegeShowsItsFiguresFromTheDefendersSide)
     RefreshCampaignScreen();
     EXPECT_EQ(Form25->Label2->Caption(), situation);
     EXPECT_EQ(Form25->Label1->Caption(), note);
-    Screenshot(*Form25, "campaign");
+    SaveScreenshot(*Form25, "campaign");
 }
 
 TEST_F(CampaignTest, TheAttackersSideIsBlueAndThePlayersPartIsTold)

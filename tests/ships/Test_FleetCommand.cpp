@@ -233,7 +233,7 @@ TEST_F(FleetCommandTest, Screenshot)
     ManagedSystem = Finis;
     Form44->Image1->SetPicture(FleetCommanderPicture());
     Form44->SystemLabel->SetCaption("Finis");
-    Screenshot(*Form44, "ships_fleet_command");
+    SaveScreenshot(*Form44, "ships_fleet_command");
 }
 
 } // namespace

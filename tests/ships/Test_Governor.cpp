@@ -236,6 +236,6 @@ TEST_F(GovernorTest, Screenshot)
     Popularity() = 55;
     Player[PlayerF::MarriageSystem] = 0;
     RefreshGovernorScreen();
-    Screenshot(*Form12, "ships_governor");
+    SaveScreenshot(*Form12, "ships_governor");
 }
 } // namespace

@@ -247,7 +247,7 @@ TEST_F(GovernorTalkTest, AGroomMarriesTheDaughterAfterAFlirt)
     EXPECT_EQ(boxes[2].picture, "FedGirl_big.jpg");
     EXPECT_EQ(boxes[2].options, (std::vector<std::string>{"Yes", "Not yet"}));
     EXPECT_EQ(GameDate - before, 4) << "\"Not yet\" passes four days";
-    Screenshot(*FMessage10, "ships_governor_proposal");
+    SaveScreenshot(*FMessage10, "ships_governor_proposal");
 
     const int32_t weddingDay = GameDate;
     boxes.Answer("Form38", 1).Answer("Form38", 1).Answer("FMessage10", 1);
@@ -369,6 +369,6 @@ TEST_F(GovernorTalkTest, EveryEntryFillsInItsWords)
 TEST_F(GovernorTalkTest, Screenshot)
 {
     ASSERT_GT(SeedShowing("Conversations...", 40), 0u);
-    Screenshot(*Form38, "ships_governor_talk");
+    SaveScreenshot(*Form38, "ships_governor_talk");
 }
 } // namespace

@@ -328,7 +328,7 @@ TEST_F(OwnFactionWeek, Screenshot)
     System(Hope)[Sys::Population] = 1'180'250;
     System(Hope)[Sys::Loyalty] = 57;
     RefreshSystemManagement();
-    Screenshot(*Form45, "ships_system_management");
+    SaveScreenshot(*Form45, "ships_system_management");
 }
 
 } // namespace

@@ -20,11 +20,11 @@
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/SystemRecord.h"
+#include "support/Screenshots.h"
 #include "trade/TradeWindowService.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TravelRedrawService.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -84,16 +84,6 @@ protected:
         return static_cast<Image*>(Form41->FindControl(control))->PictureName();
     }
 
-    // The screen as it lies on the desktop, shown for the moment when the test has not entered it.
-    static void Save(const std::string& name)
-    {
-        const bool shown = Form41->Visible();
-        Form41->Show();
-        PicturePtr shot = CaptureForm(*Form41);
-        if (!shown) Form41->Hide();
-        ASSERT_TRUE(shot);
-        EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp")));
-    }
 };
 
 TEST_F(OutpostScreen, TheTravelIconEntersTheOutpostInBothLayoutsAndLeavingPassesADay)
@@ -113,7 +103,7 @@ TEST_F(OutpostScreen, TheTravelIconEntersTheOutpostInBothLayoutsAndLeavingPasses
                 EXPECT_EQ(Form41->Label1->Caption(), "") << "an unnamed outpost has an empty title";
                 EXPECT_EQ(Form41->Label3->Caption(), "Tesra");
                 EXPECT_TRUE(Form41->Label13->Visible());
-                Save("pirate_outpost_from_travel_" + std::to_string(width));
+                SaveScreenshot(*Form41, "pirate_outpost_from_travel_" + std::to_string(width));
             })
             .Click("Form41", "Label35");
         EnterFromTravelScreen();
@@ -140,7 +130,7 @@ TEST_F(OutpostScreen, AVisitorSeesTheOfferAndTheOwnerHisOutpost)
     EXPECT_EQ(Form41->PriceLabel[4]->Caption(), "$ " + FormatMoney(GetSuppressionActionPrice(SystemType())));
     EXPECT_EQ(Form41->Label16->Caption(), FormatMoney(GetHideoutWeeklyCost(SystemType())) + "$ / week");
     EXPECT_EQ(Picture("ActionPic3"), "PirateHideout_Action3g.jpg");
-    Save("pirate_outpost_offer");
+    SaveScreenshot(*Form41, "pirate_outpost_offer");
 
     // Buying turns the offer into the owner's view; the first weekly cost falls due within a week.
     PlayerAbilities[Ability::PirateHideout] = 1;
@@ -191,7 +181,7 @@ TEST_F(OutpostScreen, TheBribeButtonsRunTheActivitiesAndTheirRowsShowTheDaysLeft
         }
     }
     EXPECT_EQ(GameDate, date + 1) << "only piracy takes a day";
-    Save("pirate_outpost_owner");
+    SaveScreenshot(*Form41, "pirate_outpost_owner");
 }
 
 TEST_F(OutpostScreen, EachButtonReachesItsRule)

@@ -216,10 +216,10 @@ TEST_F(ShipEquipmentTest, ScreenshotsOfTheShipAndThePopup)
     RefreshEquipmentScreen();
     ShowEquipmentCategory(Engine);
     Form16->Panel2->Hide();
-    Screenshot(*Form16, "ships_equipment");
+    SaveScreenshot(*Form16, "ships_equipment");
     Form16->SpeedButton3Click();
     Form16->UpgradeOptionMouseDown(3);
-    Screenshot(*Form16, "ships_equipment_popup");
+    SaveScreenshot(*Form16, "ships_equipment_popup");
     Form16->Panel2->Hide();
 }
 

@@ -196,11 +196,11 @@ void ShowYard()
 TEST_F(ShipPurchaseTest, ScreenshotsOfTwoYards)
 {
     ShowYard();
-    Screenshot(*Form19, "ships_shipyard_federation");
+    SaveScreenshot(*Form19, "ships_shipyard_federation");
     DockAt(4);
     BlindMode = 1;
     ShowYard();
-    Screenshot(*Form19, "ships_shipyard_dedivez_blind");
+    SaveScreenshot(*Form19, "ships_shipyard_dedivez_blind");
 }
 
 } // namespace

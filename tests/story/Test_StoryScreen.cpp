@@ -9,8 +9,8 @@
 #include "state/Random.h"
 #include "story/Screen_Story.h"
 #include "story/StoryStepPage.h"
+#include "support/Screenshots.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(StoryTest, TheStoryScreenIsDrawnAndSaved)
     Form38->Hide();
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Width(), Form38->ClientWidth());
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "story_Form38.bmp"));
+    SaveScreenshot(shot, "story_Form38");
 }
 
 } // namespace

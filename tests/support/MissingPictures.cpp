@@ -1,6 +1,7 @@
 #include "support/MissingPictures.h"
 
 #include "platform/Placeholder.h"
+#include "support/Screenshots.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -37,7 +38,7 @@ void Record(const std::string& pictureName, const Rect&)
 
 std::filesystem::path MissingPicturesFile()
 {
-    return std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "missing-pictures.txt";
+    return TestOutputFile("missing-pictures.txt");
 }
 
 void RecordMissingPictures()

@@ -1,6 +1,7 @@
 #include "support/OverflowRecords.h"
 
 #include "platform/TextFit.h"
+#include "support/Screenshots.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,7 +40,7 @@ void Append(const std::string& line)
 
 std::string OverflowRecordFile()
 {
-    return (std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "overflow.txt").string();
+    return TestOutputFile("overflow.txt").string();
 }
 
 std::string OverflowRecordLine(const std::string& form, const std::string& control, const std::string& text)

@@ -15,8 +15,14 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     // Where the game keeps its files while no documents folder exists: the home folder.
     std::filesystem::path UserFolder() const { return path_ / "Vizizide5"; }
+    // A saved game of that name where the game offers to keep it.
+    std::filesystem::path SavedGame(const std::string& name) const { return UserFolder() / (name + ".vg2"); }
     // Writes a small file, creating its folders.
     void Write(const std::filesystem::path& relative, const std::string& text = "x") const;
+    void WriteInUserFolder(const std::string& file, const std::string& text = "x") const
+    {
+        Write(UserFolder().filename() / file, text);
+    }
 
 private:
     std::filesystem::path path_;

@@ -8,10 +8,10 @@
 #include "simulation/DayStep.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
+#include "support/Screenshots.h"
 #include "trade/Screen_Bank.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -181,8 +181,7 @@ TEST_F(Bank, Screenshot)
     PicturePtr shot;
     script.MoveTo("Form32", "Interface5").Call([&] { shot = CaptureForm(*Form32); }).Click("Form32", "Interface10");
     Form32->ShowModal();
-    ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "bank_screen.bmp"));
+    SaveScreenshot(shot, "bank_screen");
 }
 
 } // namespace

@@ -11,9 +11,9 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "support/Screenshots.h"
 #include "trade/Screen_Company.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -227,8 +227,7 @@ TEST_F(CompanyScreen, Screenshot)
         .Call([&] { shot = CaptureForm(*Form31); })
         .Click("Form31", "Interface10");
     Form31->ShowModal();
-    ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "company_screen.bmp"));
+    SaveScreenshot(shot, "company_screen");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "ships/Screen_OwnFaction_PlanetControl.h"
 #include "simulation/GalaxyFixture.h"
 #include "state/records/SystemRecord.h"
+#include "support/Screenshots.h"
 #include "trade/Screen_CreateTradeScreens.h"
 #include "trade/GalaxyMapService.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
@@ -27,7 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -79,13 +79,6 @@ protected:
     TForm7_Expansion& Map() { return *Form7_Expansion; }
 
     void Run() { Application::Instance().RunUntil([&] { return script.Finished(); }); }
-
-    void Screenshot(const Form& form, const char* file)
-    {
-        PicturePtr shot = CaptureForm(form);
-        ASSERT_TRUE(shot);
-        EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / file));
-    }
 };
 
 } // namespace
@@ -468,17 +461,17 @@ TEST_F(GalaxyMapTest, Screenshots)
     OpenGalaxyMap();
     script.Click("Form7_Expansion", "Interface3").Click("Form7_Expansion", "Interface4").Click("Form7_Expansion", "SELECTOR4");
     Run();
-    Screenshot(Map(), "galaxy_map.bmp");
+    SaveScreenshot(CaptureForm(Map()), "galaxy_map");
     // The windows are captured as they lie on the screen: side by side, without the map.
     Map().Hide();
     Form36->SetPosition(0, 0);
     Form37->SetPosition(320, 0);
     Form35->SetPosition(600, 0);
-    Screenshot(*Form36, "galaxy_prices_window.bmp");
-    Screenshot(*Form37, "galaxy_system_window.bmp");
+    SaveScreenshot(CaptureForm(*Form36), "galaxy_prices_window");
+    SaveScreenshot(CaptureForm(*Form37), "galaxy_system_window");
     Form35->Show();
     Form35->TargetDescriptionPanel->Show();
     Form37->Close();
     ShowSystemInfo();
-    Screenshot(*Form35, "info_window.bmp");
+    SaveScreenshot(CaptureForm(*Form35), "info_window");
 }

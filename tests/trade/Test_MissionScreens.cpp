@@ -7,8 +7,8 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "platform/Timer.h"
 #include "platform/Screenshot.h"
+#include "platform/Timer.h"
 #include "simulation/MissionBriefings.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/MissionProgress.h"
@@ -20,12 +20,12 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "support/Screenshots.h"
 #include "trade/MissionTexts.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/Screen_Missions.h"
 #include "travel/TravelScreenService.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -333,13 +333,11 @@ TEST_F(Missions, Screenshots)
     script.Call([&] { board = CaptureForm(*Form13); }).Click("Form13", "Interface27");
     OnBoard();
     ASSERT_TRUE(board);
-    EXPECT_TRUE(SaveBmp(*board, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "mission_board.bmp"));
+    SaveScreenshot(board, "mission_board");
 
     ActiveMission = Offer(1, 1);
     OpenMissionScreen();
-    PicturePtr status = CaptureForm(*Form40);
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(SaveBmp(*status, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "mission_status_window.bmp"));
+    SaveScreenshot(CaptureForm(*Form40), "mission_status_window");
 }
 
 } // namespace

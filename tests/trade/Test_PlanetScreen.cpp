@@ -17,6 +17,7 @@
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "support/Screenshots.h"
 #include "trade/PlanetScreenService.h"
 #include "trade/PlanetServices.h"
 #include "trade/Screen_Bank.h"
@@ -25,7 +26,6 @@
 #include "trade/TradeWindowService.h"
 #include "travel/ActOnLocation.h"
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -268,8 +268,7 @@ TEST_F(PlanetScreen, Screenshot)
     PicturePtr shot;
     script.Call([&] { shot = CaptureForm(*Form6); }).Click("Form6", "Interface12");
     VisitPlanet();
-    ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "planet_screen.bmp"));
+    SaveScreenshot(shot, "planet_screen");
 }
 
 } // namespace

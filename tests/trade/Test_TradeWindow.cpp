@@ -1,15 +1,16 @@
 // The trade window: what it shows of the selected location's market, its buttons and keys as the
 // player uses them, its dragging, its use while a modal screen runs, and a screenshot.
+#include "headless/BoxRecorder.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
 #include "platform/ScriptedEventSource.h"
-#include "headless/BoxRecorder.h"
 #include "simulation/GalaxyFixture.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/SystemRecord.h"
+#include "support/Screenshots.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeDisplay.h"
 #include "trade/TradeWindowService.h"
@@ -17,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace {
 
@@ -190,9 +190,7 @@ TEST_F(TradeWindow, Screenshot)
     PlayerCargo[Medicals] = 12;
     PlayerCargo[15] = 3;
     ShowTradeWindow();
-    PicturePtr shot = CaptureForm(window);
-    ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "trade_window.bmp"));
+    SaveScreenshot(CaptureForm(window), "trade_window");
 }
 
 TEST_F(TradeWindow, TheTravelScreenOpensItUnlessThePlaceRefusesToTrade)

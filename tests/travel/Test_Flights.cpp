@@ -5,17 +5,17 @@
 #include "combat/CombatScreenService.h"
 #include "combat/CombatState.h"
 #include "combat/EncounterStandIn.h"
+#include "headless/BoxRecorder.h"
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
 #include "platform/Timer.h"
-#include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
 #include "shell/Screen_Startup.h"
 #include "state/Abilities.h"
 #include "state/GalaxyData.h"
+#include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/Random.h"
-#include "state/GameData_Equipment.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
@@ -23,17 +23,17 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
+#include "support/Screenshots.h"
 #include "trade/Screen_Planet.h"
 #include "travel/ActOnLocation.h"
 #include "travel/Arrival.h"
 #include "travel/FlightDays.h"
 #include "travel/FlightService.h"
-#include "travel/Screen_FlyTo.h"
 #include "travel/PatrolScan.h"
+#include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TravelRedrawService.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -168,9 +168,7 @@ TEST_F(Flights, ADoubleClickOnAPlanetFliesThereDayByDay)
             EXPECT_EQ(GameDate - start, 10) << "a day every 50 ms";
             EXPECT_EQ(Form4->Label2->Caption(), "30");
             EXPECT_EQ(PlayerShip[Ship::Location], Home) << "still on the way";
-            PicturePtr shot = CaptureForm(*Form4);
-            ASSERT_TRUE(shot);
-            EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "flight_window.bmp"));
+            SaveScreenshot(CaptureForm(*Form4), "flight_window");
         })
         .Wait(5000)
         .Call([&travel] {

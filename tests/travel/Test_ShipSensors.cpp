@@ -11,6 +11,7 @@
 #include "platform/Screenshot.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
+#include "shell/Screen_MessageBoxBase.h"
 #include "simulation/MissionBriefings.h"
 #include "simulation/MissionKinds.h"
 #include "state/Abilities.h"
@@ -28,7 +29,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
-#include "shell/Screen_MessageBoxBase.h"
+#include "support/Screenshots.h"
 #include "travel/Screen_Radar.h"
 #include "travel/Screen_Travel.h"
 #include "travel/SensorHail.h"
@@ -36,7 +37,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -191,9 +191,7 @@ TEST_F(ShipSensors, OpeningSelectsTheLastContactAndColoursTheBlipsByFaction)
     };
     script.Call(look)
         .Call([] {
-            PicturePtr shot = CaptureForm(*Form14);
-            ASSERT_TRUE(shot);
-            EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / "travel_ship_sensors.bmp"));
+            SaveScreenshot(CaptureForm(*Form14), "travel_ship_sensors");
         })
         .Click("Form14", "RadarBlip2")
         .Call(look)

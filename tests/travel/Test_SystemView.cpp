@@ -17,12 +17,12 @@
 #include "state/records/MissionRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
+#include "support/Screenshots.h"
 #include "travel/LocationPictures.h"
-#include "travel/Screen_Travel.h"
 #include "travel/Screen_SystemView.h"
+#include "travel/Screen_Travel.h"
 #include "travel/TravelRedrawService.h"
 
-#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -283,8 +283,7 @@ TEST_F(SystemView, ScreenshotsOfANewGameInBothLayouts)
             EXPECT_TRUE(screen.TopCursor->Visible());
             PicturePtr shot = CaptureForm(screen);
             ASSERT_TRUE(shot);
-            EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) /
-                                           (std::string("travel_new_game_") + captain.name + "_" + layout.name + ".bmp")));
+            SaveScreenshot(shot, std::string("travel_new_game_") + captain.name + "_" + layout.name);
             screen.Hide();
         }
     }

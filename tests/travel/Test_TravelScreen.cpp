@@ -2,6 +2,7 @@
 // hidden corner to the cheat screen, the panels a new game hides and the tutorial's marker.
 #include "travel/TravelScreenTestSupport.h"
 
+#include "headless/BoxRecorder.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -9,16 +10,15 @@
 #include "platform/Screenshot.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
-#include "headless/BoxRecorder.h"
-#include "shell/Screen_MessageBoxScreens.h"
 #include "shell/Screen_Cheats.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "shell/Screen_Startup.h"
 #include "state/Variables.h"
 #include "story/TutorialService.h"
+#include "support/Screenshots.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/Screen_Travel.h"
 
-#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -180,8 +180,7 @@ TEST_F(TravelScreen, ScreenshotsOfTheTutorialsFirstStepInBothLayouts)
         travel.Show();
         PicturePtr shot = CaptureForm(travel);
         ASSERT_TRUE(shot);
-        EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) /
-                                       (std::string("travel_screen_") + layout + ".bmp")));
+        SaveScreenshot(shot, std::string("travel_screen_") + layout);
         travel.Hide();
     }
 }

@@ -21,15 +21,15 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
+#include "support/Screenshots.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "travel/Screen_Travel.h"
+#include "travel/Screen_TravelStatusRedraws.h"
 #include "travel/ShipLogText.h"
 #include "travel/TargetDescription.h"
 #include "travel/TravelRedrawService.h"
-#include "travel/Screen_TravelStatusRedraws.h"
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -247,16 +247,6 @@ TEST_F(TargetDescriptionWindows, TheStoryStaysUntilTheTargetIsAskedFor)
 
 } // namespace
 
-namespace {
-
-void Save(const PicturePtr& shot, const std::string& name)
-{
-    ASSERT_TRUE(shot);
-    EXPECT_TRUE(SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) / (name + ".bmp")));
-}
-
-} // namespace
-
 TEST_F(TargetDescriptionWindows, ScreenshotOfTheStatusLogAndInfoWindow)
 {
     Player[PlayerF::Credits] = 25000;
@@ -272,5 +262,5 @@ TEST_F(TargetDescriptionWindows, ScreenshotOfTheStatusLogAndInfoWindow)
     ShowTargetDescription();
     Form35->TargetDescriptionPanel->Show();
     Form35->Show();
-    Save(CaptureScreen(), "travel_status_and_info_window");
+    SaveScreenshot(CaptureScreen(), "travel_status_and_info_window");
 }

@@ -13,13 +13,13 @@
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
+#include "support/Screenshots.h"
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "travel/Screen_Travel.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -118,9 +118,7 @@ TutorialPlay& TutorialPlay::ExpectStep(int32_t step)
                                      std::to_string(step) + "; the last marker pointed at " + lastAim_);
         // What the player sees at each step, for a look at its panel and marker.
         const std::string layout = LargeLayout == 1 ? "_big" : "";
-        if (PicturePtr shot = CaptureScreen())
-            SaveBmp(*shot, std::filesystem::path(VIZIZIDE_TEST_OUTPUT_DIR) /
-                               ("tutorial_step" + std::to_string(step) + layout + ".bmp"));
+        SaveScreenshot(CaptureScreen(), "tutorial_step" + std::to_string(step) + layout);
     });
     return *this;
 }
