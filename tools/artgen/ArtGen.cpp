@@ -101,12 +101,22 @@ int Run(const fs::path& catalogueFolder, const fs::path& dataFolder, const fs::p
     std::mutex madeLock;
     std::atomic<size_t> next{0};
     std::exception_ptr failure;
+    std::vector<std::string> clipped;  // "picture: words" for every picture whose words did not fit
     auto work = [&] {
         try {
             Lettering lettering(fontFolder.string());
             for (size_t i = next++; i < jobs.size(); i = next++) {
                 const Job& job = jobs[i];
-                const std::vector<uint8_t> bytes = EncodePictureFile(DrawPicture(*job.order, lettering), job.fileName, job.order->Has("lossless"));
+                const Raster picture = DrawPicture(*job.order, lettering);
+                const std::vector<std::string> cut = lettering.TakeCutWords();
+                if (!cut.empty()) {
+                    // Not written, and an older drawing of ours goes, so that the next run tries again.
+                    fs::remove(dataFolder / job.fileName);
+                    std::lock_guard lock(madeLock);
+                    for (const std::string& words : cut) clipped.push_back(job.fileName + ": " + words);
+                    continue;
+                }
+                const std::vector<uint8_t> bytes = EncodePictureFile(picture, job.fileName, job.order->Has("lossless"));
                 WriteWhole(dataFolder / job.fileName, bytes);
                 std::lock_guard lock(madeLock);
                 made[job.fileName] = {job.fingerprint, Fingerprint(bytes.data(), bytes.size())};
@@ -124,6 +134,11 @@ int Run(const fs::path& catalogueFolder, const fs::path& dataFolder, const fs::p
     StopLettering();
     WriteManifest(dataFolder, made);  // also after a failure: what was written is still ours
     if (failure) std::rethrow_exception(failure);
+    if (!clipped.empty()) {
+        std::sort(clipped.begin(), clipped.end());
+        for (const std::string& picture : clipped) std::cerr << "words do not fit on " << picture << '\n';
+        throw std::runtime_error(std::to_string(clipped.size()) + " pictures have words cut at their edges");
+    }
 
     std::printf("Pictures: %zu drawn, %zu up to date, %zu left as found (not made here), %zu removed\n", jobs.size(),
                 made.size() - jobs.size(), keptAsFound, removed);

@@ -19,6 +19,7 @@
 namespace {
 constexpr int SmallestWords = 9;     // below this a caption stops being readable at 1:1
 constexpr int LargestCaption = 22;
+constexpr int TinyWords = 7;          // a long name under a glyph, rather than no name at all
 constexpr float WideFace = 1.6f;     // wider than this, a glyph stands left of the words
 
 enum class Look { Normal, Lit, Grey, On, Off };
@@ -101,15 +102,19 @@ void Content(Raster& r, Lettering& lettering, const PictureOrder& order, const B
         return;
     }
     if (inside.h >= 2.2f * (SmallestWords + 4)) {
-        // One line under the glyph when the words fit it, else two lines and a smaller glyph.
+        // Under the glyph, across the face's whole width: on one line when they fit it, else on two or
+        // three lines and a smaller glyph; never cut.
         const Box wider{rimmed.x, 0, rimmed.w, 0};
-        float textHeight = std::max(float(SmallestWords + 5), inside.h * 0.3f);
-        const int oneLine = std::min(CaptionSize({0, 0, 0, textHeight * 1.6f}), 14);
-        if (lettering.FittingSize({wider.x, 0, wider.w, textHeight}, words, oneLine, SmallestWords) == 0)
-            textHeight = std::min(inside.h * 0.5f, 2.0f * float(SmallestWords + 4));
-        DrawGlyph(r, lettering, glyph, {inside.x, inside.y, inside.w, inside.h - textHeight}, colour);
-        lettering.Fit(r, {wider.x, inside.Bottom() - textHeight, wider.w, textHeight}, words, colour, oneLine, SmallestWords - 1);
-        return;
+        const float oneLineHeight = std::max(float(SmallestWords + 5), inside.h * 0.3f);
+        const int oneLine = std::min(CaptionSize({0, 0, 0, oneLineHeight * 1.6f}), 14);
+        for (const float textHeight : {oneLineHeight, std::min(inside.h * 0.5f, 2.0f * float(SmallestWords + 4)),
+                                       std::min(inside.h * 0.65f, 3.0f * float(TinyWords + 4))}) {
+            const Box text{wider.x, inside.Bottom() - textHeight, wider.w, textHeight};
+            if (lettering.FittingSize(text, words, oneLine, TinyWords) == 0) continue;
+            DrawGlyph(r, lettering, glyph, {inside.x, inside.y, inside.w, inside.h - textHeight}, colour);
+            lettering.Fit(r, text, words, colour, oneLine, TinyWords);
+            return;
+        }
     }
     // Too small for both: the words say more than a glyph, when they fit.
     if (lettering.FittingSize(inside, words, CaptionSize(inside), SmallestWords) > 0)

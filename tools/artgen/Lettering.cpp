@@ -6,6 +6,7 @@
 #include <cmath>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,6 +129,7 @@ bool Lettering::Fit(Raster& raster, const Box& box, const std::string& words, Rg
             Blit(raster, font, line, x, y, colour);
             y += float(lineHeight);
         }
+        if (lines.empty()) cutWords_.push_back(words);
         return !lines.empty();
     }
     return false;
@@ -142,6 +144,11 @@ int Lettering::FittingSize(const Box& box, const std::string& words, int largest
         if (!Wrap(font, words, int(box.w), maxLines).empty()) return size;
     }
     return 0;
+}
+
+std::vector<std::string> Lettering::TakeCutWords()
+{
+    return std::exchange(cutWords_, {});
 }
 
 bool Lettering::HasSymbol(char32_t codePoint)

@@ -22,7 +22,7 @@ public:
 
     // Writes the words centred in the box at the largest size from `largest` down to `smallest` that
     // fits, wrapping at spaces onto as many lines as fit. False when even the smallest size does not
-    // fit; the words are then written at that size, cut at the box's edges.
+    // fit; the words are then written at that size, cut at the box's edges, and kept in TakeCutWords.
     bool Fit(Raster& raster, const Box& box, const std::string& words, Rgb colour, int largest, int smallest,
              Typeface face = Typeface::Caption);
     // The largest size from `largest` down to `smallest` at which the words fit the box; 0 if none.
@@ -30,10 +30,13 @@ public:
     // One symbol glyph (a Unicode code point) centred in the box, as large as fits.
     void Symbol(Raster& raster, const Box& box, char32_t codePoint, Rgb colour);
     bool HasSymbol(char32_t codePoint);
+    // The words Fit has had to cut since the last call, so that no picture leaves with a clipped name.
+    std::vector<std::string> TakeCutWords();
 
 private:
     std::string fontFolder_;
     std::map<std::pair<Typeface, int>, _TTF_Font*> fonts_;
+    std::vector<std::string> cutWords_;
 
     _TTF_Font* Font(Typeface face, int size);
     void Blit(Raster& raster, _TTF_Font* font, const std::string& utf8, float x, float y, Rgb colour);
