@@ -137,9 +137,7 @@ TEST_F(CombatSetup, EquipmentByClassAndTheLongRangeEvent)
             EXPECT_EQ(EnemyShip[Ship::GunType], 9);
             EXPECT_EQ(EnemyShip[Ship::MissileType], 6);
         } else {
-            // A gun whose firing picture is not installed is taken away (0), with or without screens.
-            EXPECT_TRUE(EnemyShip[Ship::GunType] == 4 || EnemyShip[Ship::GunType] == 8 || EnemyShip[Ship::GunType] == 0)
-                << EnemyShip[Ship::GunType];
+            EXPECT_TRUE(EnemyShip[Ship::GunType] == 4 || EnemyShip[Ship::GunType] == 8) << EnemyShip[Ship::GunType];
             EXPECT_TRUE(EnemyShip[Ship::MissileType] == 5 || EnemyShip[Ship::MissileType] == 10);
         }
         EXPECT_EQ(EnemyShip[Ship::EcmType], 1);
@@ -156,7 +154,7 @@ TEST_F(CombatSetup, EquipmentByClassAndTheLongRangeEvent)
             EXPECT_EQ(EnemyShip[Ship::MissileType], 4);  // a corvette keeps its missiles
         }
     }
-    EXPECT_GT(battleshipGuns[4] + battleshipGuns[0], 0) << "the gun of model 4, or none where its picture is missing";
+    EXPECT_GT(battleshipGuns[4], 0);
     EXPECT_GT(battleshipGuns[8], 0);
     EXPECT_GT(longRangeCorvettes, 0);
 }
