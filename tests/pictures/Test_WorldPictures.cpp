@@ -1,8 +1,8 @@
 // Every picture of the world that the build's data folder must hold: the ones the code names in
 // full, and the ones it composes from the game's tables (ships in each faction's dress and view,
-// missiles in flight, places and cities, the uniform's layers, the fleet battle's blips and the campaign's icons, crew
-// combat's rooms, the high scores' rank insignia). A screen that asks for any of them never falls
-// back to a placeholder, even where no test visits it.
+// missiles in flight, places and cities, the uniform's layers, the fleet battle's blips and the
+// campaign's icons, crew combat's rooms, the high scores' rank insignia, the action points' gauges).
+// A screen that asks for any of them never falls back to a placeholder, even where no test visits it.
 #include "crew/Uniform.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
@@ -143,7 +143,8 @@ std::set<std::string> UniformPictures()
 }
 
 // The fleet battle's blips ("ship_blue_med_left_off.bmp"), the campaign's icons, crew combat's rooms
-// by their state and the high scores' rank insignia: names the screens put together from parts.
+// by their state, the high scores' rank insignia and the action points' gauges: names the screens put
+// together from parts.
 std::set<std::string> ComposedPictures()
 {
     std::set<std::string> names;
@@ -164,6 +165,11 @@ std::set<std::string> ComposedPictures()
             names.insert(std::string("crewcombat_") + state + "_" + area + "_normal.jpg");
     for (const char* stem : {"Fed_Rank", "OR_Rank", "Coal_Rank"})
         for (int insignia = 0; insignia <= 8; ++insignia) names.insert(stem + std::to_string(insignia) + ".jpg");
+    // The action points' gauges of five and of eight steps, in both layouts.
+    for (const std::string layout : {"", "BG_"}) {
+        for (int step = 0; step <= 5; ++step) names.insert(layout + "Combo_0" + std::to_string(step) + ".jpg");
+        for (int step = 0; step <= 8; ++step) names.insert(layout + "AP8x" + std::to_string(step) + ".jpg");
+    }
     return names;
 }
 

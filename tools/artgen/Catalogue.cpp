@@ -1,5 +1,7 @@
 #include "Catalogue.h"
 
+#include "Lettering.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -65,7 +67,7 @@ PictureOrder ReadRow(const std::vector<std::string>& fields, const std::string& 
                 order.options[option.substr(0, equals)] = Replace(option.substr(equals + 1), "_", " ");
         }
     }
-    if (fields.size() > WordsField) order.words = fields[WordsField];
+    if (fields.size() > WordsField) order.words = Replace(fields[WordsField], BreakMark, SoftHyphen);
     return order;
 }
 

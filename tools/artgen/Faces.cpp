@@ -115,6 +115,10 @@ void Content(Raster& r, Lettering& lettering, const PictureOrder& order, const B
             lettering.Fit(r, text, words, colour, oneLine, TinyWords);
             return;
         }
+        // Room for words under a glyph, yet they do not fit: refused rather than left out, so that the
+        // catalogue marks where a long word may break.
+        lettering.Fit(r, inside, words, colour, oneLine, TinyWords);
+        return;
     }
     // Too small for both: the words say more than a glyph, when they fit.
     if (lettering.FittingSize(inside, words, CaptionSize(inside), SmallestWords) > 0)
@@ -129,11 +133,10 @@ Raster Button(const PictureOrder& order, Lettering& lettering)
     Raster r(order.width, order.height, Style::Page);
     const Look look = LookOf(order);
     const FaceColours colours = ColoursOf(look, AccentOf(order));
-    const float margin = (look == Look::Lit && std::min(w, h) >= 20) ? 2 : 0;
-    const Box face = Box{0, 0, w, h}.Inset(margin);
-    if (margin > 0) r.GlowRoundedBox(face, Style::Radius(w, h), margin + 1, Style::Accent, 0.8f);
-    const float rim = Style::RimWidth(w, h) + (look == Look::Lit ? 1 : 0);
-    Glass(r, face, colours, rim);
+    // Lit, a face keeps its size and its words their place: a brighter glass and a wider rim say so.
+    const Box face{0, 0, w, h};
+    const float rim = Style::RimWidth(w, h);
+    Glass(r, face, colours, look == Look::Lit ? rim + 1 : rim);
     const float padding = std::clamp(std::min(w, h) * 0.12f, 1.0f, 8.0f) + rim;
     Box inside = face.Inset(padding);
     if (look == Look::On || look == Look::Off) {

@@ -36,23 +36,42 @@ std::vector<std::string> Words(const std::string& text)
     return words;
 }
 
+// A soft hyphen shows only as the hyphen that ends a line broken there.
+std::string Shown(std::string text)
+{
+    for (size_t at = text.find(SoftHyphen); at != std::string::npos; at = text.find(SoftHyphen, at))
+        text.erase(at, SoftHyphen.size());
+    return text;
+}
+
 int TextWidth(TTF_Font* font, const std::string& text)
 {
     int w = 0, h = 0;
-    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    TTF_SizeUTF8(font, Shown(text).c_str(), &w, &h);
     return w;
 }
 
-// Greedy wrapping into lines no wider than `width`; empty when a single word is wider.
+// Greedy wrapping into lines no wider than `width`. A word too long for a line breaks at its last soft
+// hyphen that leaves a part that fits, and the rest starts the next line; empty when nothing fits.
 std::vector<std::string> Wrap(TTF_Font* font, const std::string& text, int width, size_t maxLines)
 {
     std::vector<std::string> lines;
-    for (const std::string& word : Words(text)) {
-        if (!lines.empty() && TextWidth(font, lines.back() + " " + word) <= width)
-            lines.back() += " " + word;
-        else
-            lines.push_back(word);
-        if (TextWidth(font, lines.back()) > width || lines.size() > maxLines) return {};
+    for (std::string word : Words(text)) {
+        for (bool brokenOff = false;; brokenOff = true) {
+            if (!brokenOff && !lines.empty() && TextWidth(font, lines.back() + " " + word) <= width)
+                lines.back() += " " + word;
+            else
+                lines.push_back(word);
+            if (TextWidth(font, lines.back()) <= width) break;
+            std::string& line = lines.back();  // the word alone: one that joined a line fits it
+            size_t at = line.rfind(SoftHyphen);
+            while (at != std::string::npos && at > 0 && TextWidth(font, line.substr(0, at) + "-") > width)
+                at = line.rfind(SoftHyphen, at - 1);
+            if (at == std::string::npos || at == 0) return {};
+            word = line.substr(at + SoftHyphen.size());
+            line = line.substr(0, at) + "-";
+        }
+        if (lines.size() > maxLines) return {};
     }
     return lines;
 }
@@ -89,14 +108,15 @@ TTF_Font* Lettering::Font(Typeface face, int size)
         const std::string path = fontFolder_ + "/" + FontFile(face);
         font = TTF_OpenFont(path.c_str(), size);
         if (!font) throw std::runtime_error("cannot open the font " + path);
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        // Glyphs placed at fractions of a pixel: whole-pixel advances gap small words ("Crim inal").
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
     }
     return font;
 }
 
 void Lettering::Blit(Raster& raster, TTF_Font* font, const std::string& utf8, float x, float y, Rgb colour)
 {
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, Shown(utf8).c_str(), SDL_Color{255, 255, 255, 255});
     if (!drawn) return;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(drawn);
@@ -120,7 +140,7 @@ bool Lettering::Fit(Raster& raster, const Box& box, const std::string& words, Rg
         const size_t maxLines = size_t(std::max(1, int(box.h) / std::max(1, lineHeight)));
         const std::vector<std::string> lines = Wrap(font, words, int(box.w), maxLines);
         if (lines.empty() && size > smallest) continue;
-        const std::vector<std::string> shown = lines.empty() ? std::vector<std::string>{words} : lines;
+        const std::vector<std::string> shown = lines.empty() ? std::vector<std::string>{Shown(words)} : lines;
         const float blockHeight = float(lineHeight) * float(shown.size());
         float y = box.CentreY() - blockHeight / 2;
         for (const std::string& line : shown) {
@@ -129,7 +149,7 @@ bool Lettering::Fit(Raster& raster, const Box& box, const std::string& words, Rg
             Blit(raster, font, line, x, y, colour);
             y += float(lineHeight);
         }
-        if (lines.empty()) cutWords_.push_back(words);
+        if (lines.empty()) cutWords_.push_back(Shown(words));
         return !lines.empty();
     }
     return false;

@@ -11,6 +11,10 @@
 
 struct _TTF_Font;
 
+// Where a long word may break with a hyphen: `~` in a catalogue's words, a soft hyphen once read.
+inline const std::string BreakMark = "~";
+inline const std::string SoftHyphen = "\xC2\xAD";
+
 enum class Typeface { Caption, Body, Symbol };
 
 class Lettering {
@@ -21,8 +25,9 @@ public:
     Lettering& operator=(const Lettering&) = delete;
 
     // Writes the words centred in the box at the largest size from `largest` down to `smallest` that
-    // fits, wrapping at spaces onto as many lines as fit. False when even the smallest size does not
-    // fit; the words are then written at that size, cut at the box's edges, and kept in TakeCutWords.
+    // fits, wrapping at spaces (and at soft hyphens in a word too long for a line) onto as many lines
+    // as fit. False when even the smallest size does not fit; the words are then written at that size,
+    // cut at the box's edges, and kept in TakeCutWords.
     bool Fit(Raster& raster, const Box& box, const std::string& words, Rgb colour, int largest, int smallest,
              Typeface face = Typeface::Caption);
     // The largest size from `largest` down to `smallest` at which the words fit the box; 0 if none.
