@@ -82,6 +82,9 @@ Canvas::Impl::Texture* Canvas::Impl::Store(const std::string& key, SDL_Texture* 
 
 std::unique_ptr<Canvas> MakeCanvas(SDL_Renderer* renderer)
 {
+    // Pictures drawn smaller or larger than made are filtered, on the window and in screenshots alike:
+    // at nearest-pixel a 57-pixel face shown at 53 loses whole columns of its letters.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     return std::make_unique<Canvas>(std::make_unique<Canvas::Impl>(renderer));
 }
 

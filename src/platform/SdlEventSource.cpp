@@ -120,7 +120,6 @@ std::unique_ptr<Display> Display::Open(const std::string& title)
     }
     auto impl = std::make_unique<Impl>();
     if (!driverAsked && DrawsNowhere(SDL_GetCurrentVideoDriver())) throw std::runtime_error(NoDisplayText());
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) throw std::runtime_error(std::string("Cannot open the game window: ") + SDL_GetError());
