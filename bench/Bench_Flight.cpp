@@ -54,7 +54,7 @@ void BM_FortyDayFlight(benchmark::State& state)
     const int32_t system = PlayerShip[Ship::System];
     int32_t from = 1, to = 2;
     PlacePlanetsFortyDaysApart(system, from, to);
-    TForm2& travel = *TravelScreenInUse();
+    TForm2& travel = TravelScreenInUse();
     travel.Show();
     DrawSystemView(1, system);
     for (auto _ : state) {

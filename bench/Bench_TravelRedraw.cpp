@@ -54,7 +54,7 @@ void BM_TravelScreenFullRedraw(benchmark::State& state)
     MakeSystemBusy(system);
     SelectedLocation = 3;
 
-    TForm2& travel = *TravelScreenInUse();
+    TForm2& travel = TravelScreenInUse();
     travel.LoadBackground();
     travel.Show();
     OffscreenScreen screen;

@@ -15,7 +15,6 @@
 #include "trade/TradeActions.h"
 #include "trade/TradeDisplay.h"
 #include "trade/TradeWindowService.h"
-#include "travel/Screen_TradePriceLabels.h"
 #include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 

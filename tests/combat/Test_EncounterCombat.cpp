@@ -6,6 +6,7 @@
 #include "shell/Screen_MessageBoxScreens.h"
 #include "state/Variables.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "travel/Screen_CreateTravelScreens.h"
 #include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Travel.h"
 
@@ -20,9 +21,9 @@ using Box = EncounterAnnouncement::Box;
 class EncounterCombat : public ::testing::Test {
 protected:
     ScriptedEventSource script;
-    TForm2 travel;
-    TForm4 flight;
-    // The combat screens as start-up creates them, so that they stand behind the rules' calls.
+    // The screens as start-up creates them, so that they stand behind the rules' calls.
+    TForm2& travel = (CreateTravelScreens(), *Form2);
+    TForm4& flight = *Form4;
     TForm15& combat = (CreateCombatScreens(), *Form15);
 
     struct OnScreen {
@@ -34,13 +35,6 @@ protected:
         CreateMessageBoxes();
         LargeLayout = 0;
         PlaySoundEffects = 0;
-        Form2 = &travel;
-        Form4 = &flight;
-    }
-    void TearDown() override
-    {
-        Form2 = nullptr;
-        Form4 = nullptr;
     }
 
     void ContinueAndFight(const MessageBoxForm& box)

@@ -72,8 +72,6 @@ protected:
     {
         Form40 = nullptr;
         Form28 = nullptr;
-        Form2 = nullptr;
-        Form4 = nullptr;
         ReplaceEncounterCombat({});
         TutorialActive = 0;
         TutorialStep = 0;
