@@ -44,6 +44,7 @@ void PlacePlanetsFortyDaysApart(int32_t system, int32_t from, int32_t to)
 
 void BM_FortyDayFlight(benchmark::State& state)
 {
+    Application::Instance().Reset();  // each run is a fresh program, which creates its screens once
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     CreateMessageBoxes();

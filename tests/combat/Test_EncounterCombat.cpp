@@ -5,6 +5,8 @@
 #include "platform/ScriptedEventSource.h"
 #include "shell/Screen_MessageBoxScreens.h"
 #include "state/Variables.h"
+#include "trade/MissionStatusService.h"
+#include "trade/Screen_CreateTradeScreens.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/Screen_CreateTravelScreens.h"
 #include "travel/Screen_FlyTo.h"
@@ -40,7 +42,7 @@ protected:
     void ContinueAndFight(const MessageBoxForm& box)
     {
         script.Click(box.Name, box.ButtonPicture(1).Name).Call([this] {
-            inFight = {travel.Visible(), flight.Visible(), combat.Visible(), Form40 != nullptr && Form40->Visible()};
+            inFight = {travel.Visible(), flight.Visible(), combat.Visible(), MissionStatusWindowVisible()};
             CloseCombatScreen();
         });
     }
@@ -88,15 +90,14 @@ TEST_F(EncounterCombat, AnnouncesTheEnemyAndShowsTheFightInPlaceOfTheTravelScree
 // buttons out of reach: it makes way before the fight begins.
 TEST_F(EncounterCombat, TheMissionWindowMakesWayForTheFight)
 {
-    TForm40 missionWindow;
-    Form40 = &missionWindow;
+    CreateTradeScreens();
+    TForm40& missionWindow = *Form40;
     travel.Show();
     missionWindow.Show();
     ContinueAndFight(*FMessage1);
     RunEncounterCombat({Box::PictureMessage, "Enemy_Scene.jpg", "Mission target!", "", "Engage!"});
     EXPECT_TRUE(inFight.combat);
     EXPECT_FALSE(inFight.missionWindow);
-    Form40 = nullptr;
 }
 
 } // namespace

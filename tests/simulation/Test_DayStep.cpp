@@ -28,6 +28,7 @@ namespace {
 
 class DayStep : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     ScriptedEventSource script;
     BoxRecorder boxes{script};
 

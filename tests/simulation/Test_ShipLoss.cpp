@@ -10,6 +10,7 @@
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "trade/Screen_CreateTradeScreens.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/Screen_CreateTravelScreens.h"
 #include "travel/Screen_FlyTo.h"
@@ -21,19 +22,14 @@ constexpr int32_t Corvette = 5;
 class ShipLoss : public MessageBoxTest {
 protected:
     TForm4& flight = (CreateTravelScreens(), *Form4);
-    TForm40 missionWindow;
+    TForm40& missionWindow = (CreateTradeScreens(), *Form40);
 
     void SetUp() override
     {
         MessageBoxTest::SetUp();
         ClearGameState();
-        Form40 = &missionWindow;
         PlayerShip[Ship::ShipClass] = Corvette;
         PlayerShip[Ship::Shields] = 0;
-    }
-    void TearDown() override
-    {
-        Form40 = nullptr;
     }
 };
 
