@@ -4,6 +4,8 @@
 #include "state/Variables.h"
 #include "trade/GalaxyMapService.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
+#include "trade/Screen_GalaxyMap2.h"
+#include "trade/Screen_GalaxyTradeScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/Screen_Planet.h"
@@ -11,6 +13,8 @@
 #include "trade/TradeDisplay.h"
 #include "travel/Screen_TargetDescriptionWindows.h"
 #include "travel/TravelScreenService.h"
+
+#include <initializer_list>
 
 bool TradeScreenCalls::TradeWindowVisible() const { return Form33->Visible(); }
 
@@ -26,3 +30,12 @@ bool TradeScreenCalls::MissionStatusWindowVisible() const { return Form40->Visib
 void TradeScreenCalls::HideMissionStatusWindow() { Form40->Hide(); }
 void TradeScreenCalls::ShowTargetDescription() { ::ShowTargetDescription(*Form35, *Form37); }
 bool TradeScreenCalls::PlanetScreenVisible() const { return Form6->Visible(); }
+
+void TradeScreenCalls::CloseFloatingWindows()
+{
+    const uint8_t soundEffects = PlaySoundEffects;
+    PlaySoundEffects = 0;
+    for (Form* window : std::initializer_list<Form*>{Form7_Expansion, Form33, Form36, Form37, Form35, Form40})
+        if (window->Visible()) window->Close();
+    PlaySoundEffects = soundEffects;
+}

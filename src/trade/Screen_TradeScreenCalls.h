@@ -12,4 +12,5 @@ public:
     void HideMissionStatusWindow() override;
     void ShowTargetDescription() override;
     bool PlanetScreenVisible() const override;
+    void CloseFloatingWindows() override;
 };

@@ -18,3 +18,4 @@ bool MissionStatusWindowVisible() { return screens->MissionStatusWindowVisible()
 void HideMissionStatusWindow() { screens->HideMissionStatusWindow(); }
 void ShowTargetDescription() { screens->ShowTargetDescription(); }
 bool PlanetScreenVisible() { return screens->PlanetScreenVisible(); }
+void CloseFloatingTradeWindows() { screens->CloseFloatingWindows(); }

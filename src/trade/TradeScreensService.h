@@ -14,6 +14,11 @@ public:
     virtual void HideMissionStatusWindow() {}
     virtual void ShowTargetDescription() {}
     virtual bool PlanetScreenVisible() const { return false; }
+    virtual void CloseFloatingWindows() {}
 };
+// The travel screen closes at the end of a game: the floating trade, price, description and mission
+// status windows go with it, by their own closing but without their sounds.
+void CloseFloatingTradeWindows();
+
 // Puts `screens` behind the calls (not owned) and returns what stood there; nullptr leaves nothing.
 TradeScreens* InstallTradeScreens(TradeScreens* screens);

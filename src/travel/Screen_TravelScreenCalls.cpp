@@ -2,6 +2,7 @@
 
 #include "platform/Panel.h"
 #include "platform/Timer.h"
+#include "shell/Screen_Layout.h"
 #include "state/Variables.h"
 #include "travel/Screen_FlyTo.h"
 #include "travel/Screen_SystemView.h"
@@ -20,7 +21,7 @@ void OnBothLayouts(Draw draw)
 }
 } // namespace
 
-bool TravelScreenCalls::Visible() const { return Form2->Visible() || Form2_Big->Visible(); }
+bool TravelScreenCalls::Visible() const { return AnyLayoutVisible(*Form2, *Form2_Big); }
 
 void TravelScreenCalls::HidePanels()
 {
