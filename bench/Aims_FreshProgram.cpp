@@ -95,7 +95,7 @@ std::vector<AimResult> RunFreshProgram(double cpuBeforeMainMs)
         BoxRecorder boxes(script);
         if (!StartNewGameHeadless({}).Ok()) return aims;
     }
-    TForm2& travel = *TravelScreenInUse();
+    TForm2& travel = TravelScreenInUse();
     travel.Show();
     DrawSystemView(1, PlayerShip[Ship::System]);
     events.Redraw();

@@ -27,6 +27,7 @@ constexpr int32_t Patton = 9;
 
 void BM_CombatScreenFullRedraw(benchmark::State& state)
 {
+    Application::Instance().Reset();  // each run is a fresh program, which creates its screens once
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     CreateMessageBoxes();

@@ -1,5 +1,6 @@
 #include "../tests/simulation/GalaxyFixture.h"
 
+#include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "simulation/DayStep.h"
@@ -14,6 +15,8 @@ constexpr int PlayedDays = 1000;
 
 void PrepareGalaxy()
 {
+    Application::Instance().Reset();  // each run is a fresh program, which creates its screens once
+    const DailyRuleScreens screens;
     SetUpTestGalaxy(1000);
     for (int day = 0; day < PlayedDays; ++day) AdvanceDay();
 }

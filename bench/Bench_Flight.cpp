@@ -44,6 +44,7 @@ void PlacePlanetsFortyDaysApart(int32_t system, int32_t from, int32_t to)
 
 void BM_FortyDayFlight(benchmark::State& state)
 {
+    Application::Instance().Reset();  // each run is a fresh program, which creates its screens once
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     CreateMessageBoxes();
@@ -54,7 +55,7 @@ void BM_FortyDayFlight(benchmark::State& state)
     const int32_t system = PlayerShip[Ship::System];
     int32_t from = 1, to = 2;
     PlacePlanetsFortyDaysApart(system, from, to);
-    TForm2& travel = *TravelScreenInUse();
+    TForm2& travel = TravelScreenInUse();
     travel.Show();
     DrawSystemView(1, system);
     for (auto _ : state) {

@@ -19,6 +19,7 @@ namespace {
 
 void BM_GalaxyMapFullRedraw(benchmark::State& state)
 {
+    Application::Instance().Reset();  // each run is a fresh program, which creates its screens once
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     CreateMessageBoxes();

@@ -43,6 +43,7 @@ void MakeSystemBusy(int32_t system)
 
 void BM_TravelScreenFullRedraw(benchmark::State& state)
 {
+    Application::Instance().Reset();  // each run is a fresh program, which creates its screens once
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     CreateMessageBoxes();
@@ -54,7 +55,7 @@ void BM_TravelScreenFullRedraw(benchmark::State& state)
     MakeSystemBusy(system);
     SelectedLocation = 3;
 
-    TForm2& travel = *TravelScreenInUse();
+    TForm2& travel = TravelScreenInUse();
     travel.LoadBackground();
     travel.Show();
     OffscreenScreen screen;

@@ -4,6 +4,7 @@
 //
 //     vizizide5_careerrun [--seed N] [--careers K] [--days D] [--verbose]
 #include "headless/HeadlessCareer.h"
+#include "shell/Screen_Startup.h"
 #include "state/Variables.h"
 
 #include <algorithm>
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("VIZIZIDE_DATA", VIZIZIDE_GAMEDATA_DIR, 0);
     PlaySoundEffects = 0;
+    CreateScreens();
 
     std::map<std::string, long> outcomes;
     Range days;

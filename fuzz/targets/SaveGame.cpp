@@ -10,6 +10,7 @@
 
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
+#include "platform/Application.h"
 #include "simulation/DayStep.h"
 #include "story/Screen_CreateStoryScreens.h"
 
@@ -35,6 +36,9 @@ VIZIZIDE_FUZZ_TARGET(SaveGame)
     static BoxRecorder* boxes = new BoxRecorder(*script);
     FileBytes& base = NewGameFile();
     // A day can reach a story step, whose page is the one screen besides the boxes that it shows.
+    // Each input plays in a fresh program, which creates its screens once.
+    Application::Instance().Reset();
+    CreateMessageBoxes();
     CreateStoryScreens();
 
     std::vector<Replaced> replaced;

@@ -156,12 +156,15 @@ VIZIZIDE_FUZZ_TARGET(StoryPlay)
     if (!LoadGameFromBytes(base.data.get(), base.size, "new game").ok) std::abort();
     if (!LoadBackgroundStoryFile(story, false, file).Ok()) return 0;  // the StoryFile target's matter
 
+    // Each input plays in a fresh program, which creates its screens once: whatever screens the input
+    // before left waiting are gone.
+    Application::Instance().Reset();
     CreateScreens();
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     // A story page that offers two answers takes the input's, where the player could press it; the
     // boxes are answered, the fights played. Any other screen that waits for the player is not the
-    // story rules' matter and ends the play, and the screens it left are made afresh.
+    // story rules' matter and ends the play.
     const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
     const EncountersFoughtByRules fights(FireGunsWhileAffordable, CombatTurnLimit);
     size_t page = 0;
@@ -176,7 +179,6 @@ VIZIZIDE_FUZZ_TARGET(StoryPlay)
     try {
         PlayStory(story);
     } catch (const ScriptError&) {
-        Application::Instance().Reset();
     }
     return 0;
 }

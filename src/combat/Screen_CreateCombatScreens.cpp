@@ -9,7 +9,6 @@
 
 void CreateCombatScreens()
 {
-    if (Form15) return;
     Application& app = Application::Instance();
     app.CreateScreen(Form15);
     app.CreateScreen(Form15_Big);

@@ -12,6 +12,7 @@
 #include "platform/Timer.h"
 #include "shell/Screen_Layout.h"
 #include "shell/Screen_Look.h"
+#include "shell/Screen_SkillPopup.h"
 #include "state/Variables.h"
 
 TForm15* Form15 = nullptr;
@@ -360,25 +361,23 @@ void TForm15::AddPanelsAndLabels()
 
 void TForm15::AddPopup()
 {
-    PopupInterface_Panel =
-        AddPanel("PopupInterface_Panel", layout_.Place("PopupInterface_Panel", {205, 52, PopupWidth, PopupHeight}),
-                 ScreenLook::PanelColor);
-    PopupInterface_Panel->SetBevel(true);
-    PopupInterface_Panel->Hide();
+    // The combat screen's pop-up has no headings; its cost line is bold instead.
+    AddSkillPopupTo(
+        *this, {
+                   .panel = layout_.Place("PopupInterface_Panel", {205, 52, PopupWidth, PopupHeight}),
+                   .backgroundPicture = "skill_desc_01.jpg",
+                   .backgroundCaption = ScreenLook::UnnamedPlaceholder,
+                   .namePoints = ScreenLook::TitlePoints,
+                   .name = {12, 10, 355, 24},
+                   .picture = {12, 40, 80, 80},
+                   .stretchedPicture = true,
+                   .quote = {{100, 40, 267, 80}},
+                   .description = {{12, 128, 355, 200}},
+                   .cost = {{12, 334, 355, 20}},
+                   .requirements = {{12, 358, 355, 44}},
+                   .costStyle = FontBold,
+               });
     Control* popup = PopupInterface_Panel;
-    AddImage("Popup_Interface1", {0, 0, PopupWidth, PopupHeight}, "skill_desc_01.jpg", ScreenLook::UnnamedPlaceholder, "",
-             popup);
-    const auto text = [&](const char* name, const Rect& bounds, int points, unsigned style, Color colour) {
-        Label* label = AddScreenText(*this, name, bounds, "", points, style, colour, TextAlign::Left, popup);
-        label->SetWordWrap(true);
-        return label;
-    };
-    PI_SkillName = text("PI_SkillName", {12, 10, 355, 24}, ScreenLook::TitlePoints, FontBold, ScreenLook::TitleColor);
-    PI_SkillImage = AddStretched(*this, "PI_SkillImage", {12, 40, 80, 80}, "", popup);
-    PI_SkillQuote = text("PI_SkillQuote", {100, 40, 267, 80}, ScreenLook::TextPoints, FontItalic, ScreenLook::TextColor);
-    PI_SkillText = text("PI_SkillText", {12, 128, 355, 200}, ScreenLook::TextPoints, FontNormal, ScreenLook::TextColor);
-    PI_SkillReq = text("PI_SkillReq", {12, 334, 355, 20}, ScreenLook::TextPoints, FontBold, ScreenLook::TextColor);
-    PI_SkillDetails = text("PI_SkillDetails", {12, 358, 355, 44}, ScreenLook::TextPoints, FontNormal, ScreenLook::TextColor);
     Popup_Interface2 = AddStretched(*this, "Popup_Interface2", {130, 414, 120, 34}, "skill_desc_02.jpg", popup);
     Popup_Interface2->SetCaption(ScreenLook::UnnamedPlaceholder);
     Popup_Interface2_Text = AddButtonCaption(*this, "Popup_Interface2_Text", {130, 414, 120, 34}, "Close", popup);

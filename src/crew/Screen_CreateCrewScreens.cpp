@@ -14,7 +14,6 @@
 
 void CreateCrewScreens()
 {
-    if (Form23) return;
     Application& app = Application::Instance();
     app.CreateScreen(Form23);
     app.CreateScreen(Form17);

@@ -9,6 +9,7 @@
 #include "shell/Screen_BlindModeLabels.h"
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_Look.h"
+#include "shell/Screen_SkillPopup.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "trade/TradeWindowService.h"
@@ -25,12 +26,23 @@ constexpr int ScreenHeight = 488;
 constexpr int SlotSize = 53;
 constexpr int BlindNameLine = 14;
 constexpr int TitleAreaHeight = 90;
-constexpr Rect PopupBounds{77, 14, 379, 461};
 constexpr Rect CloseBounds{132, 432, 276, 56};
 constexpr int CloseButton = 1;
 constexpr int PopupCloseButton = 1;
 constexpr int PopupChooseButton = 2;
 constexpr Color BlindYellow{255, 255, 0};
+
+const SkillPopupLayout PopupLayout{
+    .panel = {77, 14, 379, 461},
+    .namePoints = ScreenLook::HeadingPoints + 1,
+    .name = {16, 12, 347, 24},
+    .picture = {16, 44, 53, 53},
+    .quote = {{82, 60, 281, 60}, "Label22", {82, 44, 281, 16}, "Quote:"},
+    .description = {{16, 142, 347, 170}, "Label23", {16, 126, 347, 16}, "Description:"},
+    .cost = {{16, 334, 347, 18}, "Label24", {16, 318, 347, 16}, "Action points:"},
+    .requirements = {{16, 374, 347, 34}, "Label25", {16, 358, 347, 16}, "Requirements:"},
+    .costStyle = FontNormal,
+};
 constexpr int BlindLabelPoints = 7;
 
 // Top left of slots 1..22.
@@ -55,7 +67,7 @@ void FillPopup(const SkillPopupText& text)
     f.PI_SkillText->SetCaption(text.description);
     f.PI_SkillReq->SetCaption(text.actionPoints);
     f.PI_SkillDetails->SetCaption(text.requirements);
-    f.PopupInterface_Panel->SetBounds(PopupBounds);
+    f.PopupInterface_Panel->SetBounds(PopupLayout.panel);
     f.PopupInterface_Panel->Show();
 }
 
@@ -113,29 +125,10 @@ void TForm17::AddSlots()
 
 void TForm17::AddPopup()
 {
-    using namespace ScreenLook;
-    PopupInterface_Panel = AddPanel("PopupInterface_Panel", PopupBounds, PanelColor);
-    PopupInterface_Panel->SetBevel(true);
-    PopupInterface_Panel->Hide();
+    const SkillPopupControls added = AddSkillPopupTo(*this, PopupLayout);
+    PI_QuoteHeading = added.quoteHeading;
+    popupHover_.BindReset(*added.background);
     Control* popup = PopupInterface_Panel;
-    Image* background = AddImage("Popup_Interface1", {0, 0, PopupBounds.w, PopupBounds.h}, "", "", "", popup);
-    popupHover_.BindReset(*background);
-
-    auto text = [this, popup](const char* name, const Rect& bounds, const char* caption, unsigned style, Color color) {
-        return AddScreenText(*this, name, bounds, caption, TextPoints, style, color, TextAlign::Left, popup);
-    };
-    PI_SkillName = AddScreenText(*this, "PI_SkillName", {16, 12, 347, 24}, "", HeadingPoints + 1, FontBold, TitleColor,
-                                 TextAlign::Left, popup);
-    // The picture only shows the skill; a click on it does nothing.
-    PI_SkillImage = AddImage("PI_SkillImage", {16, 44, 53, 53}, "", "", "", popup);
-    PI_QuoteHeading = text("Label22", {82, 44, 281, 16}, "Quote:", FontBold, TitleColor);
-    PI_SkillQuote = text("PI_SkillQuote", {82, 60, 281, 60}, "", FontItalic, TextColor);
-    text("Label23", {16, 126, 347, 16}, "Description:", FontBold, TitleColor);
-    PI_SkillText = text("PI_SkillText", {16, 142, 347, 170}, "", FontNormal, TextColor);
-    text("Label24", {16, 318, 347, 16}, "Action points:", FontBold, TitleColor);
-    PI_SkillReq = text("PI_SkillReq", {16, 334, 347, 18}, "", FontNormal, TextColor);
-    text("Label25", {16, 358, 347, 16}, "Requirements:", FontBold, TitleColor);
-    PI_SkillDetails = text("PI_SkillDetails", {16, 374, 347, 34}, "", FontNormal, TextColor);
 
     const PictureButton close = AddPictureButton(
         *this, popupHover_, PopupCloseButton,

@@ -76,7 +76,7 @@ public:
         const ScriptedEventSource::IdlePolicy answerBoxes = script_.GetIdlePolicy();
         script_.SetIdlePolicy([this, answerBoxes](ScriptedEventSource& s) {
             if (answerBoxes(s)) return true;
-            if (Application::Instance().TopModalForm() == TravelScreenInUse()) {
+            if (Application::Instance().TopModalForm() == &TravelScreenInUse()) {
                 s.Call([this] { Turn(); });
                 return true;
             }
@@ -96,7 +96,7 @@ public:
             Stuck(e.what());
             // The screens that the failed step left up stay out of the next career's way.
             EndRunningFlight();
-            TravelScreenInUse()->Hide();
+            TravelScreenInUse().Hide();
         }
         TellBoxes();
         result_.days = GameDate;
@@ -164,9 +164,9 @@ private:
     // and closes it or the run ends the career.
     void Play()
     {
-        TForm2* travel = TravelScreenInUse();
+        TForm2& travel = TravelScreenInUse();
         DrawSystemView(1, SelectedSystem);
-        if (GameEnded == 0) travel->ShowModal();
+        if (GameEnded == 0) travel.ShowModal();
         if (decided_) {
             result_.outcome = *decided_;
         } else if (GameEnded == 0) {
@@ -272,7 +272,6 @@ private:
 
 HeadlessCareerResult RunHeadlessCareer(const HeadlessCareerSetup& setup)
 {
-    CreateScreens();
     const StartMenuLightsHeld still;
     CareerRun run(setup);
     return run.Run();

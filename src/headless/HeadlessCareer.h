@@ -40,8 +40,8 @@ struct HeadlessCareerResult {
     std::string stuckReason;
 };
 
-// Sets up the new game and plays it to its end. The screens are created when they do not exist
-// yet; the run installs its own scripted event source.
+// Sets up the new game and plays it to its end on the screens that start-up created (CreateScreens);
+// the run installs its own scripted event source.
 HeadlessCareerResult RunHeadlessCareer(const HeadlessCareerSetup& setup);
 
 const char* DescribeCareerOutcome(CareerOutcome outcome);

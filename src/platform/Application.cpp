@@ -76,6 +76,11 @@ void Application::Terminate()
     terminated_ = true;
 }
 
+void Application::RefuseSecondScreen(const std::string& name)
+{
+    throw std::logic_error("The screen " + name + " is created a second time");
+}
+
 void Application::Reset()
 {
     if (!modalStack_.empty()) throw std::logic_error("Reset while a modal loop runs: " + modalStack_.back()->Name);

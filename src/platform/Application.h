@@ -41,10 +41,12 @@ public:
         return raw;
     }
     // Creates a screen into the global pointer that names it; the pointer is cleared again when the
-    // application lets go of its screens.
+    // application lets go of its screens. Each screen is created once: a second creation would
+    // leave two forms of one name, so it is refused.
     template <class T, class... Args>
     T* CreateScreen(T*& slot, Args&&... args)
     {
+        if (slot) RefuseSecondScreen(slot->Name);
         slot = CreateForm<T>(std::forward<Args>(args)...);
         screenSlots_.push_back([&slot] { slot = nullptr; });
         return slot;
@@ -130,6 +132,7 @@ public:
     Point WindowToDesktop(const Rect& window, int x, int y) const;
 
 private:
+    [[noreturn]] static void RefuseSecondScreen(const std::string& name);
     friend class Form;
     friend class Control;
     friend class Timer;

@@ -161,7 +161,7 @@ void RunFastStart(const FastStart& start)
 
 bool CombatScreenVisible()
 {
-    return AnyLayoutVisible(Form15, Form15_Big);
+    return AnyLayoutVisible(*Form15, *Form15_Big);
 }
 } // namespace
 

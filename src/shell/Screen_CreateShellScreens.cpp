@@ -15,7 +15,6 @@
 
 void CreateShellScreens()
 {
-    if (Fbackground) return;
     Application& app = Application::Instance();
     app.SetMainForm(app.CreateScreen(Fbackground));
     app.CreateScreen(Form1);

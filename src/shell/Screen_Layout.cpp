@@ -53,7 +53,7 @@ bool LargeLayoutInUse()
     return LargeLayout == 1;
 }
 
-bool AnyLayoutVisible(const Form* normal, const Form* large)
+bool AnyLayoutVisible(const Form& normal, const Form& large)
 {
-    return (normal != nullptr && normal->Visible()) || (large != nullptr && large->Visible());
+    return normal.Visible() || large.Visible();
 }

@@ -60,4 +60,4 @@ Screen* ScreenOfLayoutInUse(Screen* normal, LargeScreen* large)
 }
 
 // Either window of a screen is on the desktop.
-bool AnyLayoutVisible(const Form* normal, const Form* large);
+bool AnyLayoutVisible(const Form& normal, const Form& large);

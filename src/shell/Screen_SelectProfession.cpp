@@ -9,6 +9,7 @@
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_Look.h"
 #include "shell/Screen_SelectProfessionPages.h"
+#include "shell/Screen_SkillPopup.h"
 #include "state/GameData_Ships.h"
 #include "state/NewGameSetup.h"
 #include "state/ProfessionStart.h"
@@ -56,9 +57,17 @@ constexpr int NameGap = 5;
 // Names that explain themselves on a click look like links.
 constexpr Color NameColor{140, 205, 255};
 
-constexpr Point PopupPlace{200, 66};
-constexpr int PopupWidth = 379;
-constexpr int PopupHeight = 461;
+const SkillPopupLayout PopupLayout{
+    .panel = {200, 66, 379, 461},
+    .namePoints = ScreenLook::HeadingPoints + 1,
+    .name = {16, 12, 347, 24},
+    .picture = {16, 44, 53, 53},
+    .quote = {{82, 60, 281, 52}, "Label22", {82, 44, 281, 16}, "Quote:"},
+    .description = {{16, 132, 347, 130}, "Label23", {16, 116, 347, 16}, "Description:"},
+    .cost = {{16, 282, 347, 18}, "Label24", {16, 266, 347, 16}, "Requirements:"},
+    .requirements = {{16, 322, 347, 70}, "Label25", {16, 306, 347, 16}, "Details / Calculations (for experts):"},
+    .costStyle = FontNormal,
+};
 
 constexpr int32_t BlackWidowClass = 24;
 constexpr int32_t OrcaClass = 26;
@@ -246,28 +255,9 @@ void TForm10::AddBottomBar()
 void TForm10::AddSkillPopup()
 {
     using namespace ScreenLook;
-    PopupInterface_Panel = AddPanel("PopupInterface_Panel", {PopupPlace.x, PopupPlace.y, PopupWidth, PopupHeight},
-                                    PanelColor);
-    PopupInterface_Panel->SetBevel(true);
-    PopupInterface_Panel->Hide();
+    const SkillPopupControls added = AddSkillPopupTo(*this, PopupLayout);
+    BindBackground(*added.background);
     Control* popup = PopupInterface_Panel;
-    Image* background = AddImage("Popup_Interface1", {0, 0, PopupWidth, PopupHeight}, "", "", "", popup);
-    BindBackground(*background);
-
-    auto text = [this, popup](const char* name, const Rect& bounds, const char* caption, unsigned style, Color color) {
-        return AddScreenText(*this, name, bounds, caption, TextPoints, style, color, TextAlign::Left, popup);
-    };
-    PI_SkillName = AddScreenText(*this, "PI_SkillName", {16, 12, 347, 24}, "", HeadingPoints + 1, FontBold, TitleColor,
-                                 TextAlign::Left, popup);
-    PI_SkillImage = AddImage("PI_SkillImage", {16, 44, 53, 53}, "", "", "", popup);
-    text("Label22", {82, 44, 281, 16}, "Quote:", FontBold, TitleColor);
-    PI_SkillQuote = text("PI_SkillQuote", {82, 60, 281, 52}, "", FontItalic, TextColor);
-    text("Label23", {16, 116, 347, 16}, "Description:", FontBold, TitleColor);
-    PI_SkillText = text("PI_SkillText", {16, 132, 347, 130}, "", FontNormal, TextColor);
-    text("Label24", {16, 266, 347, 16}, "Requirements:", FontBold, TitleColor);
-    PI_SkillReq = text("PI_SkillReq", {16, 282, 347, 18}, "", FontNormal, TextColor);
-    text("Label25", {16, 306, 347, 16}, "Details / Calculations (for experts):", FontBold, TitleColor);
-    PI_SkillDetails = text("PI_SkillDetails", {16, 322, 347, 70}, "", FontNormal, TextColor);
 
     const PictureButton close = AddPictureButton(
         *this, hover_, PopupCloseItem,
@@ -328,7 +318,7 @@ void TForm10::NameLabelMouseDown(Label& label)
     CopyCaption(*PI_SkillText, *Form17->PI_SkillText);
     CopyCaption(*PI_SkillReq, *Form17->PI_SkillReq);
     CopyCaption(*PI_SkillDetails, *Form17->PI_SkillDetails);
-    PopupInterface_Panel->SetBounds({PopupPlace.x, PopupPlace.y, PopupWidth, PopupHeight});
+    PopupInterface_Panel->SetBounds(PopupLayout.panel);
     PopupInterface_Panel->Show();
 }
 

@@ -250,7 +250,7 @@ void TForm1::RunNewGame(bool tutorial)
     FillStoryList();
     Form47->ShowModal();
 
-    TForm2& travel = *TravelScreenInUse();
+    TForm2& travel = TravelScreenInUse();
     travel.Show();
     if (DataFileStatus setup = SetupOstrandCampaign(); setup.Ok()) {
         DrawSystemView(1, SelectedSystem);
@@ -280,7 +280,7 @@ void TForm1::Interface7Click(Control&)
         return;
     }
     EnterLoadedGame();
-    PlayGame(*TravelScreenInUse());
+    PlayGame(TravelScreenInUse());
 }
 
 void TForm1::Interface9Click(Control&)

@@ -97,7 +97,6 @@ int32_t ScaleForLargeLayout(int32_t value)
 
 void CreateScreens()
 {
-    if (Fbackground) return;
     CreateShellScreens();
     CreateCrewScreens();
     CreateTravelScreens();

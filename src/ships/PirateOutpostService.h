@@ -9,3 +9,13 @@ void RefreshPirateOutpost();
 void EnterPirateOutpost();
 // A story that ends the visit closes the screen; nothing when it is not shown.
 void ClosePirateOutpost();
+
+// What stands behind PirateHideoutScreenVisible: the screen installs itself once start-up created it.
+// Until then nothing is up.
+class PirateOutpostScreen {
+public:
+    virtual ~PirateOutpostScreen() = default;
+    virtual bool Visible() const { return false; }
+};
+// Puts `screen` behind the call (not owned) and returns what stood there; nullptr leaves nothing.
+PirateOutpostScreen* InstallPirateOutpostScreen(PirateOutpostScreen* screen);

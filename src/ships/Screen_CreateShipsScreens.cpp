@@ -11,7 +11,6 @@
 
 void CreateShipsScreens()
 {
-    if (Form25) return;
     Application& app = Application::Instance();
     app.CreateScreen(Form25);
     app.CreateScreen(Form44);
@@ -20,4 +19,5 @@ void CreateShipsScreens()
     app.CreateScreen(Form16);
     app.CreateScreen(Form19);
     app.CreateScreen(Form41);
+    InstallPirateOutpostCalls();
 }

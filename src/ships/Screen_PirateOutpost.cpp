@@ -6,6 +6,7 @@
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_SavedNameField.h"
 #include "shell/Screen_Look.h"
+#include "ships/PirateOutpostService.h"
 
 #include <string>
 
@@ -52,6 +53,8 @@ Label* AddText(Form& form, const char* name, const Rect& bounds, const std::stri
 }
 
 } // namespace
+
+TForm41::~TForm41() { InstallPirateOutpostScreen(nullptr); }
 
 TForm41::TForm41() : Form("Form41", WindowWidth, WindowHeight)
 {

@@ -22,6 +22,7 @@ extern int32_t PirateOutpostHoverState;
 class TForm41 : public Form {
 public:
     TForm41();
+    ~TForm41() override;
 
     Label* Label1;  // the code name as the title
     Edit* Edit1;    // the code name, for the owner to change
@@ -66,3 +67,5 @@ private:
 
 // Created once at start-up.
 extern TForm41* Form41;
+// Puts the screen, once created, behind the rules' PirateHideoutScreenVisible.
+void InstallPirateOutpostCalls();

@@ -93,7 +93,15 @@ void EnterPirateOutpost()
     if (PlayerShip[Ship::InPlay] != 0) Form41->ShowModal();
 }
 
-bool PirateHideoutScreenVisible() { return Form41 != nullptr && Form41->Visible(); }
+
+void InstallPirateOutpostCalls()
+{
+    class Calls final : public PirateOutpostScreen {
+        bool Visible() const override { return Form41->Visible(); }
+    };
+    static Calls calls;
+    InstallPirateOutpostScreen(&calls);
+}
 
 void ClosePirateOutpost()
 {

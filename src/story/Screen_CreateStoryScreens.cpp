@@ -5,6 +5,5 @@
 
 void CreateStoryScreens()
 {
-    if (Form38) return;
     Application::Instance().CreateScreen(Form38);
 }

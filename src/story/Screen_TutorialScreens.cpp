@@ -27,7 +27,7 @@ Timer& TravelBlink(TForm2& travel, int marker)
 // The left edge of the trade window beside the travel screen's tutorial panel.
 int TradeWindowClearLeft()
 {
-    const TForm2& travel = *TravelScreenInUse();
+    const TForm2& travel = TravelScreenInUse();
     const Rect& panel = travel.Tutorial.TutorialMessage_Panel->Bounds();
     return travel.Left() + panel.x + panel.w + TradeWindowGap;
 }
@@ -43,23 +43,23 @@ void KeepInSightOfTradeWindow(const Rect& marked)
 
 void ShowTravelStep(const std::string& explanation, const std::string& instruction)
 {
-    TravelScreenInUse()->Tutorial.ShowStep(explanation, instruction);
+    TravelScreenInUse().Tutorial.ShowStep(explanation, instruction);
 }
 
 void PointTravelMarker(const Control& target, int marker, MarkerSide side)
 {
-    TForm2& travel = *TravelScreenInUse();
+    TForm2& travel = TravelScreenInUse();
     PointClickMarker(TravelMarker(travel, marker), TravelBlink(travel, marker), target, side);
 }
 
 void PointTravelMarker(const std::string& controlName, int marker, MarkerSide side)
 {
-    if (const Control* target = TravelScreenInUse()->FindControl(controlName)) PointTravelMarker(*target, marker, side);
+    if (const Control* target = TravelScreenInUse().FindControl(controlName)) PointTravelMarker(*target, marker, side);
 }
 
 void PointTravelMarkerAtLocation(int32_t location, int marker, MarkerSide side)
 {
-    TForm2& travel = *TravelScreenInUse();
+    TForm2& travel = TravelScreenInUse();
     const Image& place = *travel.Pic_Planet[size_t(location)];
     Image& arrow = TravelMarker(travel, marker);
     PointClickMarker(arrow, TravelBlink(travel, marker), place, side);
@@ -69,7 +69,7 @@ void PointTravelMarkerAtLocation(int32_t location, int marker, MarkerSide side)
 
 void HideTravelStep()
 {
-    TravelScreenInUse()->HideTutorial();
+    TravelScreenInUse().HideTutorial();
 }
 
 void ShowTradeStep(const std::string& explanation, const std::string& instruction)
@@ -88,7 +88,7 @@ void PointTradeMarker(const std::string& controlName)
 void HideTradeStep()
 {
     HideClickMarker(*Form33->TutorialClick_Panel, *Form33->TutorialTimer1);
-    TravelScreenInUse()->Tutorial.HideAll();
+    TravelScreenInUse().Tutorial.HideAll();
 }
 
 void ShowMissionsStep(const std::string& explanation, const std::string& instruction)

@@ -10,11 +10,11 @@
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_Planet.h"
+#include "trade/Screen_TradeScreenCalls.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 
 void CreateTradeScreens()
 {
-    if (Form40) return;
     Application& app = Application::Instance();
     app.CreateScreen(Form40);
     app.CreateScreen(Form35);
@@ -26,4 +26,6 @@ void CreateTradeScreens()
     app.CreateScreen(Form32);
     app.CreateScreen(Form31);
     app.CreateScreen(Form13);
+    static TradeScreenCalls calls;
+    InstallTradeScreens(&calls);
 }

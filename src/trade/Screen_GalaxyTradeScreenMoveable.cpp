@@ -168,18 +168,17 @@ void TForm36::FormClose()
 
 void RefreshGalaxyPrices()
 {
-    if (Form36 == nullptr) return;
     Form36->Refresh();
-    const bool pricesOpen = Form36->TradePanel->Visible() || (Form33 != nullptr && Form33->TradePanel->Visible());
-    if (Form7_Expansion != nullptr) Form7_Expansion->ShowPrices(SelectedGood >= 1 && pricesOpen ? SelectedGood : 0);
+    const bool pricesOpen = Form36->TradePanel->Visible() || Form33->TradePanel->Visible();
+    Form7_Expansion->ShowPrices(SelectedGood >= 1 && pricesOpen ? SelectedGood : 0);
 }
 
 bool GalaxyPricesWindowVisible()
 {
-    return Form36 != nullptr && Form36->Visible();
+    return Form36->Visible();
 }
 
 int32_t GalaxyPricesListedSystem()
 {
-    return Form36 != nullptr ? Form36->Tag : 0;
+    return Form36->Tag;
 }

@@ -111,13 +111,3 @@ void RefreshMissionStatusWindow()
     }
     PlaceMissionCursor();
 }
-
-void HideMissionStatusWindow()
-{
-    if (Form40 != nullptr) Form40->Hide();
-}
-
-bool MissionStatusWindowVisible()
-{
-    return Form40 != nullptr && Form40->Visible();
-}

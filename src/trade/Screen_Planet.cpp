@@ -277,11 +277,6 @@ void RefreshPlanetScreen()
     Form6->Label5->SetCaption(BarCaption);
 }
 
-bool PlanetScreenVisible()
-{
-    return Form6 != nullptr && Form6->Visible();
-}
-
 void ShowPlanetScreen()
 {
     Form6->ShowModal();

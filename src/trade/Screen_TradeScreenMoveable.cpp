@@ -14,8 +14,8 @@
 #include "trade/GalaxyMapService.h"
 #include "trade/TradeActions.h"
 #include "trade/TradeDisplay.h"
+#include "trade/TradeScreensService.h"
 #include "trade/TradeWindowService.h"
-#include "travel/Screen_TradePriceLabels.h"
 #include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
@@ -84,6 +84,9 @@ Label* AddTableText(Form& form, Control* panel, const std::string& name, const R
 }
 
 } // namespace
+
+// The trade screens go together: the trade window takes their calls with it.
+TForm33::~TForm33() { InstallTradeScreens(nullptr); }
 
 TForm33::TForm33()
     : Form("Form33", WindowWidth, WindowHeight),
@@ -292,20 +295,6 @@ void TForm33::FormClose()
     TradePanel->Hide();
     Hide();
     RefreshTradeWindow();
-}
-
-void RefreshTradeWindow()
-{
-    if (Form33 == nullptr) return;
-    Form33->Refresh();
-    const bool open = SelectedGood > 0 && Form33->TradePanel->Visible();
-    ShowLocationPrices(open ? DescribeLocationPrices(SelectedGood) : LocationPriceTexts{});
-    if (GalaxyPricesWindowVisible()) MarkGalaxySystem(GalaxyPricesListedSystem());
-}
-
-bool TradeWindowVisible()
-{
-    return Form33 != nullptr && Form33->Visible();
 }
 
 void ShowTradeWindow()

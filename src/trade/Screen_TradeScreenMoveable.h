@@ -24,6 +24,7 @@ public:
     static constexpr int StepCount = 4;
 
     TForm33();
+    ~TForm33() override;
 
     Panel* TradePanel;
     // Per good 1..18: name, price, stock and the units aboard.

@@ -4,13 +4,15 @@
 #include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Radar.h"
 #include "travel/Screen_Travel.h"
+#include "travel/Screen_TravelScreenCalls.h"
 
 void CreateTravelScreens()
 {
-    if (Form2) return;
     Application& app = Application::Instance();
     app.CreateScreen(Form2);
     app.CreateScreen(Form2_Big);
     app.CreateScreen(Form4);
     app.CreateScreen(Form14);
+    static TravelScreenCalls calls;
+    InstallTravelScreen(&calls);
 }

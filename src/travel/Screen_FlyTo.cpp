@@ -148,18 +148,3 @@ void StartWormholeJump(int32_t length)
     ShowShipScene();
     Fly(days, false);
 }
-
-bool FlightWindowVisible()
-{
-    return Form4 != nullptr && Form4->Visible();
-}
-
-void EndRunningFlight()
-{
-    if (Form4 == nullptr) return;
-    if (!Form4->Timer1->Enabled() && !Form4->Visible() && Form4->Timer1->Tag <= 0) return;
-    Form4->Timer1->SetEnabled(false);
-    Form4->Timer1->Tag = 0;
-    FlyToCloseAllowed = 1;
-    Form4->Close();
-}

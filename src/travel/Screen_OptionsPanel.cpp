@@ -16,16 +16,10 @@
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "story/TutorialService.h"
-#include "trade/Screen_GalaxyInfoScreenMoveable.h"
-#include "trade/Screen_GalaxyMap2.h"
-#include "trade/Screen_GalaxyTradeScreenMoveable.h"
-#include "trade/Screen_InfoScreenMoveable.h"
-#include "trade/Screen_MissionScreenMoveable.h"
-#include "trade/Screen_TradeScreenMoveable.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -151,13 +145,9 @@ void TForm2::OptionsInterface8Click(Control&)
 
 void TForm2::FormClose()
 {
-    // The windows' own closing runs, but without the sound each would make. The mission status
-    // window goes too, so that it cannot act on the finished game from over the start menu.
-    const uint8_t soundEffects = PlaySoundEffects;
-    PlaySoundEffects = 0;
-    for (Form* window : std::initializer_list<Form*>{static_cast<Form*>(Form7_Expansion), Form33, Form36, Form37, Form35, Form40})
-        if (window != nullptr && window->Visible()) window->Close();
-    PlaySoundEffects = soundEffects;
+    // The mission status window goes too, so that it cannot act on the finished game from over the
+    // start menu.
+    CloseFloatingTradeWindows();
 }
 
 void EnterLoadedGame()

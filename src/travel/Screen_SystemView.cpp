@@ -113,13 +113,6 @@ void DrawLocations(TForm2& screen, int32_t system)
     }
 }
 
-template <class Place>
-void OnBothLayouts(Place place)
-{
-    for (TForm2* screen : {static_cast<TForm2*>(Form2), static_cast<TForm2*>(Form2_Big)})
-        if (screen != nullptr) place(*screen);
-}
-
 } // namespace
 
 void DrawSystemView(TForm2& screen, uint8_t redrawAll, int32_t system)
@@ -200,34 +193,4 @@ void PlaceMissionCursor(TForm2& screen)
     const TDataRow* row = shown ? LocationRow(system, target) : nullptr;
     if (row == nullptr) return cursor.Hide();
     PlaceCursor(screen, cursor, *row, Loc::X, Loc::Y, MissionOnLocation);
-}
-
-// The services: the hand-over routines draw on the window of the layout in use; the cursors are
-// placed on both, as the callers outside the travel screen do not know the layout.
-void DrawSystemView(uint8_t redrawAll, int32_t system)
-{
-    // The system shown becomes the selected one whether or not a travel screen draws it, so a rule
-    // that shows a system (an arrival) leaves the same selection with and without screens.
-    SelectedSystem = system;
-    if (TForm2* screen = TravelScreenInUse()) DrawSystemView(*screen, redrawAll, system);
-}
-
-void DrawSpawns()
-{
-    if (TForm2* screen = TravelScreenInUse()) DrawSpawns(*screen);
-}
-
-void PlaceSelectionCursor()
-{
-    OnBothLayouts([](TForm2& screen) { PlaceSelectionCursor(screen); });
-}
-
-void PlacePositionCursor()
-{
-    OnBothLayouts([](TForm2& screen) { PlacePositionCursor(screen); });
-}
-
-void PlaceMissionCursor()
-{
-    OnBothLayouts([](TForm2& screen) { PlaceMissionCursor(screen); });
 }

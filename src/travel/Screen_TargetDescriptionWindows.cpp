@@ -1,6 +1,4 @@
-// ShowTargetDescription: the travel screen's target, or the background story, in the info window,
-// and the target in the galaxy system window while that one is open alone.
-#include "travel/TravelRedrawService.h"
+#include "travel/Screen_TargetDescriptionWindows.h"
 
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -9,6 +7,7 @@
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "travel/TargetDescription.h"
+#include "travel/TravelRedrawService.h"
 
 namespace {
 
@@ -25,14 +24,13 @@ void ShowStory(TForm35& info)
 
 } // namespace
 
-void ShowTargetDescription()
+void ShowTargetDescription(TForm35& info, TForm37& galaxyInfo)
 {
-    if (Form35 == nullptr || Form37 == nullptr) return;
     if (InfoWindowShowsStory == 1) {
-        ShowStory(*Form35);
+        ShowStory(info);
         return;
     }
-    Form35->Title->SetCaption("Target description:");
+    info.Title->SetCaption("Target description:");
     if (SelectedLocation == 0) {
         // Nothing selected yet: the first location (always the system's sun) becomes the target.
         SelectedLocation = 1;
@@ -40,6 +38,6 @@ void ShowTargetDescription()
     }
     TargetText target;
     if (!DescribeSelectedTarget(target)) return;
-    Form35->ShowTarget(target);
-    if (Form37->Visible() && !Form35->Visible()) Form37->ShowTarget(target);
+    info.ShowTarget(target);
+    if (galaxyInfo.Visible() && !info.Visible()) galaxyInfo.ShowTarget(target);
 }

@@ -3,12 +3,10 @@
 #include "platform/Label.h"
 #include "travel/Screen_Travel.h"
 
-void ShowLocationPrices(const LocationPriceTexts& prices)
+void ShowLocationPrices(TForm2& travel, const LocationPriceTexts& prices)
 {
-    TForm2* travel = TravelScreenInUse();
-    if (travel == nullptr) return;
     for (int n = 1; n <= TravelPlanetControls; ++n) {
-        Label& label = *travel->Price_Planet[n];
+        Label& label = *travel.Price_Planet[n];
         label.Hide();
         if (n <= LastLocation && !prices[n].empty()) {
             label.SetCaption(prices[n]);

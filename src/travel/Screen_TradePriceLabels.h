@@ -4,6 +4,8 @@
 
 #include "trade/TradeDisplay.h"
 
-// Hides the price labels 1..15 of the travel screen in use, then shows those of locations 1..10
-// that have a text.
-void ShowLocationPrices(const LocationPriceTexts& prices);
+class TForm2;
+
+// Hides the price labels 1..15 of that travel screen, then shows those of locations 1..10 that
+// have a text.
+void ShowLocationPrices(TForm2& travel, const LocationPriceTexts& prices);

@@ -79,6 +79,9 @@ std::string NewsTopic(int32_t type)
 
 TForm2::TForm2() : TForm2(NormalTravelLayout) {}
 
+// Either layout going takes the calls with it: the two are created and let go of together.
+TForm2::~TForm2() { InstallTravelScreen(nullptr); }
+
 TForm2::TForm2(const TravelScreenLayout& travelLayout) : Form(travelLayout.screen.formName), layout_(travelLayout)
 {
     const ScreenLayout& layout = travelLayout.screen;
@@ -172,23 +175,9 @@ TForm2_Big::TForm2_Big() : TForm2(LargeTravelLayout)
     }
 }
 
-TForm2* TravelScreenInUse()
+TForm2& TravelScreenInUse()
 {
-    return ScreenOfLayoutInUse(Form2, Form2_Big);
-}
-
-void HideTravelPanels()
-{
-    if (TForm2* travel = TravelScreenInUse()) {
-        travel->OptionsPanel->Hide();
-        travel->TargetDescriptionPanel->Hide();
-    }
-    HideMissionStatusWindow();
-}
-
-bool TravelScreenVisible()
-{
-    return AnyLayoutVisible(Form2, Form2_Big);
+    return *ScreenOfLayoutInUse(Form2, Form2_Big);
 }
 
 void ShowNewsItem(int32_t newsIndex)

@@ -41,6 +41,7 @@ extern int32_t StoryButtonHoverState;
 class TForm2 : public Form {
 public:
     TForm2();
+    ~TForm2() override;
 
     Image* Interface1;               // the background, loaded at start-up
     Image* Image6;                   // the empty corner whose double click opens the cheat screen
@@ -166,10 +167,10 @@ public:
     TForm2_Big();
 };
 
-// Created once at start-up; null before.
+// Created once at start-up.
 extern TForm2* Form2;
 extern TForm2_Big* Form2_Big;
 
-// The travel screen of the layout in use, or null before start-up created it.
-TForm2* TravelScreenInUse();
+// The travel screen of the layout in use.
+TForm2& TravelScreenInUse();
 

@@ -21,6 +21,7 @@
 #include "story/TutorialService.h"
 #include "trade/GalaxyMapService.h"
 #include "trade/Screen_InfoScreenMoveable.h"
+#include "trade/MissionStatusService.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/TradeWindowService.h"
 #include "travel/Screen_Radar.h"
@@ -292,7 +293,7 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
 {
     // The trade and mission windows close first, also for an explanation.
     if (item == Trade && TradeWindowVisible()) CloseTradeWindow();
-    if (item == Missions && Form40 != nullptr && Form40->Visible()) Form40->Close();
+    if (item == Missions && MissionStatusWindowVisible()) Form40->Close();
     PlayButtonSound();
     if (button == MouseButton::Right) {
         ShowInformation(Icons[item].topic, Icons[item].explanation);

@@ -58,25 +58,3 @@ void UpdateShipsLog(TForm2& travel)
     for (int line = 1; line <= travel.ShipsLogLines(); ++line) travel.NewsLabel[line]->SetCaption(ShipLogLine(line));
     travel.Label16->SetCaption(ShipLogHeading());
 }
-
-void RefreshStatusBars()
-{
-    if (TForm2* travel = TravelScreenInUse()) RefreshStatusBars(*travel);
-}
-
-// Like the cursors, the captions do not hand over: callers that do not know the layout get both.
-void UpdateOptionButtonCaptions()
-{
-    for (TForm2* travel : {static_cast<TForm2*>(Form2), static_cast<TForm2*>(Form2_Big)})
-        if (travel != nullptr) UpdateOptionButtonCaptions(*travel);
-}
-
-void UpdateTravelBlindLabels()
-{
-    if (TForm2* travel = TravelScreenInUse()) UpdateTravelBlindLabels(*travel);
-}
-
-void UpdateShipsLog()
-{
-    if (TForm2* travel = TravelScreenInUse()) UpdateShipsLog(*travel);
-}

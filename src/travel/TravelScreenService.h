@@ -5,6 +5,8 @@
 // Screen_FlyTo.h.
 #pragma once
 
+#include "trade/TradeDisplay.h"
+
 #include <cstdint>
 
 // After a saved game with its ship in play was loaded: selects the ship's system and place, passes
@@ -39,8 +41,41 @@ void ShowTravelScreenAfterFight();
 // Closes the travel screen in use, which ends the game's run of it.
 void CloseTravelScreen();
 
+// The price of the selected good under the locations of the travel screen's system view, which the
+// trade window writes while it is open: hides the price labels 1..15 of the travel screen in use,
+// then shows those of locations 1..10 that have a text.
+void ShowLocationPrices(const LocationPriceTexts& prices);
+
 // The flight window is visible: a flight is under way.
 bool FlightWindowVisible();
 // Ends a running flight at once (its day timer running or holding days, or its window up): no day
 // of it is left to run and the window closes.
 void EndRunningFlight();
+
+// What stands behind the calls above that reach the travel screen or the flight window, and behind
+// the redraws of TravelRedrawService.h: the travel screens install theirs once start-up created
+// them. Until then each does nothing and sees nothing up, so a fight, a flight's days or the end of a
+// game run from the rules alone.
+class TravelScreen {
+public:
+    virtual ~TravelScreen() = default;
+    virtual bool Visible() const { return false; }
+    virtual void HidePanels() {}
+    virtual void HideForFight() {}
+    virtual void ShowAfterFight() {}
+    virtual void Close() {}
+    virtual bool FlightWindowVisible() const { return false; }
+    virtual void EndRunningFlight() {}
+    virtual void DrawSystemView(uint8_t, int32_t) {}
+    virtual void DrawSpawns() {}
+    virtual void RefreshStatusBars() {}
+    virtual void UpdateOptionButtonCaptions() {}
+    virtual void UpdateTravelBlindLabels() {}
+    virtual void UpdateShipsLog() {}
+    virtual void PlaceSelectionCursor() {}
+    virtual void PlacePositionCursor() {}
+    virtual void PlaceMissionCursor() {}
+    virtual void ShowLocationPrices(const LocationPriceTexts&) {}
+};
+// Puts `screen` behind the calls (not owned) and returns what stood there; nullptr leaves nothing.
+TravelScreen* InstallTravelScreen(TravelScreen* screen);

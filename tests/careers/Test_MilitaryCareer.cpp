@@ -156,7 +156,7 @@ protected:
     void AttackAPirate(int32_t shipClass, uint64_t seed)
     {
         Then([shipClass] { SpotAPirate(shipClass); });
-        Click(*TravelScreenInUse()->TravelIcon[SensorsIcon]);
+        Click(*TravelScreenInUse().TravelIcon[SensorsIcon]);
         Then([this, seed] {
             const int32_t pirate = PirateContact();
             ASSERT_GT(pirate, 0) << "a pirate on the scope";
@@ -171,7 +171,7 @@ protected:
     void HuntForTheBoard(int32_t enemyClass, uint64_t seed, int32_t enemyFaction = Pirates)
     {
         Then([this, enemyClass, enemyFaction] { offer = PostHunt(enemyClass, enemyFaction); });
-        Click(*TravelScreenInUse()->TravelIcon[TravelIconMissions]);
+        Click(*TravelScreenInUse().TravelIcon[TravelIconMissions]);
         Then([this] { script.Click(*Form13->PicMission[size_t(HuntSlot)]); });
         Click("Form13", "Label2");  // "Accept mission"
         Then([this, seed] {
@@ -195,9 +195,9 @@ protected:
     // Saves the game into `file` through the options panel, or loads it from there.
     void SaveOrLoad(const std::string& button, const std::filesystem::path& file)
     {
-        Click(*TravelScreenInUse()->TravelIcon[TravelIconOptions])
+        Click(*TravelScreenInUse().TravelIcon[TravelIconOptions])
             .Then([this, button, file] { script.Click("Form2", button).Type(file.string()).Key(Keys::Return); })
-            .Click(*TravelScreenInUse()->TravelIcon[TravelIconOptions]);
+            .Click(*TravelScreenInUse().TravelIcon[TravelIconOptions]);
     }
 };
 
@@ -361,7 +361,7 @@ TEST_F(MilitaryCareer, AFleetOfficerFromTheStartMenuToTheFront)
     });
     // The missions icon of a besieged system opens the campaign screen; he strikes the carrier
     // group and fights the fleet battle, each enemy in a ship combat of his own.
-    Click(*TravelScreenInUse()->TravelIcon[TravelIconMissions]);
+    Click(*TravelScreenInUse().TravelIcon[TravelIconMissions]);
     Then([&] { boxes.Answer("FMessage4", 1); });  // "Attack carrier?"
     Then([&] {
         SeedRandom(StrikeSeed);

@@ -116,7 +116,7 @@ protected:
     }
     void Options(const std::string& button)
     {
-        Click(*TravelScreenInUse()->TravelIcon[TravelIconOptions]).Click("Form2", button);
+        Click(*TravelScreenInUse().TravelIcon[TravelIconOptions]).Click("Form2", button);
         Then([this] { script.Type(savedGame.string()).Key(Keys::Return); });
     }
 
@@ -249,7 +249,7 @@ TEST_F(OutlawCareer, FromContrabandThroughAnOutpostAndARaidToTheGuildAndRetireme
         SeedRandom(LoadedGameSeed);
         credits = Player[PlayerF::Credits];
     });
-    Click(*TravelScreenInUse()->TravelIcon[TravelIconTrade]).Click("Form33", "GoodPrice" + std::to_string(Contraband));
+    Click(*TravelScreenInUse().TravelIcon[TravelIconTrade]).Click("Form33", "GoodPrice" + std::to_string(Contraband));
     Click("Form33", "Label20").Click("Form33", "SellLabel").Click("Form33", "CloseLabel").Then([&] {
         EXPECT_EQ(PlayerCargo[Contraband], 0);
         EXPECT_EQ(PlayerCargo[Medicals], 10);

@@ -137,7 +137,7 @@ protected:
 
     void PressTravelIcon(int icon)
     {
-        Step([this, icon] { script.Click(*TravelScreenInUse()->TravelIcon[icon]); });
+        Step([this, icon] { script.Click(*TravelScreenInUse().TravelIcon[icon]); });
     }
 
     // Sells the whole hold where the ship is.
@@ -222,7 +222,7 @@ protected:
                 if (!IsTradingPlanet(here.system, here.location) || LocationStock[here.system][here.location][good] <= 0 ||
                     FreeCargoSpace() <= 0 || PlayerCargo[good] >= ActiveMission[Mission::Quantity])
                     return;
-                script.Click(*TravelScreenInUse()->TravelIcon[TravelIconTrade])
+                script.Click(*TravelScreenInUse().TravelIcon[TravelIconTrade])
                     .Click("Form33", "GoodPrice" + std::to_string(good))
                     .Click("Form33", "BuyAllLabel")
                     .Click("Form33", "CloseLabel");

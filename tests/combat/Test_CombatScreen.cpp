@@ -224,6 +224,7 @@ TEST_F(CombatScreen, ARightClickExplainsTheSkillAndDoesNotAct)
         EXPECT_EQ(PlayerShip[Ship::ActionPoints], points);
         EXPECT_EQ(EnemyShip[Ship::Shields], enemyShields);
         EXPECT_EQ(CombatLogLines().size(), lines);
+        SaveScreenshot(screen, "combat_skill_popup");
     });
     script.Click(*screen.Popup_Interface2_Text);
     // A left press fires at once, before the button is released.

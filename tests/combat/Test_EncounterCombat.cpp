@@ -5,7 +5,10 @@
 #include "platform/ScriptedEventSource.h"
 #include "shell/Screen_MessageBoxScreens.h"
 #include "state/Variables.h"
+#include "trade/MissionStatusService.h"
+#include "trade/Screen_CreateTradeScreens.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "travel/Screen_CreateTravelScreens.h"
 #include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Travel.h"
 
@@ -20,9 +23,9 @@ using Box = EncounterAnnouncement::Box;
 class EncounterCombat : public ::testing::Test {
 protected:
     ScriptedEventSource script;
-    TForm2 travel;
-    TForm4 flight;
-    // The combat screens as start-up creates them, so that they stand behind the rules' calls.
+    // The screens as start-up creates them, so that they stand behind the rules' calls.
+    TForm2& travel = (CreateTravelScreens(), *Form2);
+    TForm4& flight = *Form4;
     TForm15& combat = (CreateCombatScreens(), *Form15);
 
     struct OnScreen {
@@ -34,19 +37,12 @@ protected:
         CreateMessageBoxes();
         LargeLayout = 0;
         PlaySoundEffects = 0;
-        Form2 = &travel;
-        Form4 = &flight;
-    }
-    void TearDown() override
-    {
-        Form2 = nullptr;
-        Form4 = nullptr;
     }
 
     void ContinueAndFight(const MessageBoxForm& box)
     {
         script.Click(box.Name, box.ButtonPicture(1).Name).Call([this] {
-            inFight = {travel.Visible(), flight.Visible(), combat.Visible(), Form40 != nullptr && Form40->Visible()};
+            inFight = {travel.Visible(), flight.Visible(), combat.Visible(), MissionStatusWindowVisible()};
             CloseCombatScreen();
         });
     }
@@ -94,15 +90,14 @@ TEST_F(EncounterCombat, AnnouncesTheEnemyAndShowsTheFightInPlaceOfTheTravelScree
 // buttons out of reach: it makes way before the fight begins.
 TEST_F(EncounterCombat, TheMissionWindowMakesWayForTheFight)
 {
-    TForm40 missionWindow;
-    Form40 = &missionWindow;
+    CreateTradeScreens();
+    TForm40& missionWindow = *Form40;
     travel.Show();
     missionWindow.Show();
     ContinueAndFight(*FMessage1);
     RunEncounterCombat({Box::PictureMessage, "Enemy_Scene.jpg", "Mission target!", "", "Engage!"});
     EXPECT_TRUE(inFight.combat);
     EXPECT_FALSE(inFight.missionWindow);
-    Form40 = nullptr;
 }
 
 } // namespace

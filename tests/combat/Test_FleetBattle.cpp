@@ -33,6 +33,7 @@ int32_t Size(int32_t shipClass) { return GetShipClassValue(shipClass, ShipAttr::
 
 class FleetSetUp : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     FleetBattleStandIn screen;
 
     void SetUp() override

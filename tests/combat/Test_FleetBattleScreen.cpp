@@ -40,6 +40,7 @@ constexpr int32_t Enemy = Fac::OuterRim;
 
 class FleetBattleScreen : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     ScriptedEventSource script;
     BoxRecorder boxes{script};
     // The player's move whenever the battle screen waits with nothing queued; false lets the

@@ -33,6 +33,7 @@ constexpr int32_t Owner = Fac::OuterRim;
 
 class Raids : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     ScriptedEventSource script;
     BoxRecorder boxes{script};
     FleetBattleStandIn battle;

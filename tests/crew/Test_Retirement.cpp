@@ -26,6 +26,7 @@ constexpr int32_t SmallShipThird = 3'333;
 
 class Retirement : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     ScriptedEventSource script;
     BoxRecorder boxes{script};
 

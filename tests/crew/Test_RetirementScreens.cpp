@@ -19,6 +19,7 @@ namespace {
 
 class RetirementScreens : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     void SetUp() override
     {
         Application::Instance().SetDesktopSize(1024, 768);

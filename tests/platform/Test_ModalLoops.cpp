@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,20 @@ TEST(ModalLoops, FormsCreatedByTheApplicationRunOnCreateOnce)
     TestScreen* screen = Application::Instance().CreateForm<TestScreen>(created);
     EXPECT_EQ(created, 1);
     EXPECT_EQ(Application::Instance().FindForm("TestScreen"), screen);
+}
+
+// A screen is created once: a second creation into its pointer would leave two forms of one name,
+// the first still answering to it. It is refused, and the first stays.
+TEST(ModalLoops, AScreenIsCreatedOnlyOnce)
+{
+    Application& app = Application::Instance();
+    int created = 0;
+    TestScreen* screen = nullptr;
+    TestScreen* first = app.CreateScreen(screen, created);
+    EXPECT_THROW(app.CreateScreen(screen, created), std::logic_error);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(screen, first);
+    EXPECT_EQ(app.FindForm("TestScreen"), first);
 }
 
 // Each test starts from a fresh application: a screen left over from the test before would answer

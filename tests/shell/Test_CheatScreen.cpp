@@ -131,10 +131,8 @@ TEST_F(CheatScreenTest, DestroyingTheEnemyOutsideACombatDoesNothing)
 
 TEST_F(CheatScreenTest, DestroyingTheEnemyInACombatWinsItInEitherLayout)
 {
-    TForm15 combat;
-    TForm15_Big combatBig;
-    Form15 = &combat;
-    Form15_Big = &combatBig;
+    TForm15& combat = *Form15;
+    TForm15& combatBig = *Form15_Big;
     for (uint8_t layout : {0, 1}) {
         LargeLayout = layout;
         TForm15& screen = layout == 1 ? combatBig : combat;
@@ -152,8 +150,6 @@ TEST_F(CheatScreenTest, DestroyingTheEnemyInACombatWinsItInEitherLayout)
         EXPECT_EQ(PlayerShip[Ship::InPlay], 1);
         EXPECT_EQ(CombatCloseAllowed, 0);
     }
-    Form15 = nullptr;
-    Form15_Big = nullptr;
 }
 
 TEST_F(CheatScreenTest, Screenshot)

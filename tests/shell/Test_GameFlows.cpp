@@ -63,7 +63,7 @@ protected:
     void PlayThenQuit(std::function<void()> inGame)
     {
         boxes.Answer("FMessage4", 1);
-        TForm2* travel = TravelScreenInUse();
+        TForm2* travel = &TravelScreenInUse();
         travel->OnShow = [this, travel, inGame] {
             if (!travel->Modal()) return;
             ++gamesRun;
@@ -127,7 +127,7 @@ TEST_F(GameFlows, TheIntroductionSpeaksOfTheCaptainsShipRaceProfessionAndStory)
         int32_t pendingAtLastBox = -1;
         ScriptCaptain(c.captain);
         PlayThenQuit([&] {
-            EXPECT_TRUE(TravelScreenInUse()->Visible());
+            EXPECT_TRUE(TravelScreenInUse().Visible());
             EXPECT_EQ(SelectedSystem, PlayerShip[Ship::System]);
             EXPECT_EQ(SelectedLocation, PlayerShip[Ship::Location]);
             // The story's first step has passed a day and made its second step pending.
@@ -163,7 +163,7 @@ TEST_F(GameFlows, TheIntroductionSpeaksOfTheCaptainsShipRaceProfessionAndStory)
         EXPECT_EQ(news.picture, c.newsPicture);
         EXPECT_EQ(pendingAtLastBox, 0);
 
-        EXPECT_FALSE(TravelScreenInUse()->Visible()) << "quitting returns to the start menu";
+        EXPECT_FALSE(TravelScreenInUse().Visible()) << "quitting returns to the start menu";
         EXPECT_EQ(GameEnded, 0) << "a yes to \"Quit game?\" does not end the game by itself";
     }
     EXPECT_EQ(gamesRun, 3);
@@ -180,7 +180,7 @@ TEST_F(GameFlows, TheTutorialGuidesTheCaptainsScreensAndOpensTheGameOnTheTravelS
         EXPECT_FALSE(Form1->TutorialMessage_Panel->Visible());
     });
     ScriptCaptain({"Interface4", 1, 0});
-    TForm2* travel = TravelScreenInUse();
+    TForm2* travel = &TravelScreenInUse();
     PlayThenQuit([travel] {
         EXPECT_EQ(TutorialStep, 4);
         EXPECT_EQ(PlayerCombatSkills[TargetLock], 1) << "lent to a trader for the tutorial";
@@ -250,7 +250,7 @@ TEST_F(GameFlows, AMissingCampaignFileIsReportedAndNoGameBegins)
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].topic, "Error");
     EXPECT_NE(boxes[0].text.find("TheOstrand.vgx"), std::string::npos) << boxes[0].text;
-    EXPECT_FALSE(TravelScreenInUse()->Visible());
+    EXPECT_FALSE(TravelScreenInUse().Visible());
     EXPECT_EQ(gamesRun, 0);
 }
 
@@ -261,7 +261,7 @@ TEST_F(GameFlows, TheWarsEndRetiresTheCaptainIntoTheHighScoresAndEndsTheGame)
 {
     SaveAGame("veteran", true);
     script.Type("veteran").Key(Keys::Return);
-    TForm2* travel = TravelScreenInUse();
+    TForm2* travel = &TravelScreenInUse();
     travel->OnShow = [this, travel] {
         if (!travel->Modal()) return;
         ++gamesRun;

@@ -38,7 +38,7 @@ public:
     // A new game through the captain's screens; `onTravelScreen` runs once its game is shown.
     void StartGame(std::function<void()> onTravelScreen)
     {
-        TForm2* travel = TravelScreenInUse();
+        TForm2* travel = &TravelScreenInUse();
         travel->OnShow = [travel, onTravelScreen] {
             if (travel->Modal()) onTravelScreen();
         };

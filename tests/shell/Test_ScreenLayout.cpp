@@ -99,14 +99,12 @@ TEST_F(LayoutPair, TheLayoutInUseChoosesTheWindow)
 
 TEST_F(LayoutPair, EitherWindowShownCountsAsVisible)
 {
-    EXPECT_FALSE(AnyLayoutVisible(&normal, &large));
-    EXPECT_FALSE(AnyLayoutVisible(nullptr, nullptr));
+    EXPECT_FALSE(AnyLayoutVisible(normal, large));
     large.Show();
-    EXPECT_TRUE(AnyLayoutVisible(&normal, &large));
-    EXPECT_TRUE(AnyLayoutVisible(nullptr, &large));
+    EXPECT_TRUE(AnyLayoutVisible(normal, large));
     large.Hide();
     normal.Show();
-    EXPECT_TRUE(AnyLayoutVisible(&normal, nullptr));
+    EXPECT_TRUE(AnyLayoutVisible(normal, large));
     normal.Hide();
 }
 

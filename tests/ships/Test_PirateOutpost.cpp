@@ -24,6 +24,7 @@ constexpr int32_t Rich = 10'000'000;
 
 class PirateOutpost : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     ScriptedEventSource script;
     BoxRecorder boxes{script};
     FleetBattleStandIn fleetBattle;

@@ -91,8 +91,6 @@ TEST_F(OutpostScreen, TheTravelIconEntersTheOutpostInBothLayoutsAndLeavingPasses
     for (const auto& [screenWidth, screenHeight] : {std::pair{1024, 768}, std::pair{1600, 1000}}) {
         const int width = screenWidth, height = screenHeight;  // a lambda may not capture a structured binding
         SCOPED_TRACE(width);
-        ShellTest::TearDown();
-        TravelScreenTest::SetUp();
         Start(width, height);
         LocationTexts[Home][Hideout][Loc::TextCodeName] = "";
         const int32_t date = GameDate;

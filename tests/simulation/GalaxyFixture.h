@@ -21,13 +21,22 @@
 
 #include <cstdint>
 
+// The screens the daily rules show, as start-up creates them: the message boxes, stories, awards,
+// the siege and the own fleet's command. A fixture that runs the rules without the whole program's
+// screens holds one, so that they are created once for its test.
+struct DailyRuleScreens {
+    DailyRuleScreens()
+    {
+        CreateMessageBoxes();
+        CreateStoryScreens();
+        CreateCrewScreens();
+        CreateShipsScreens();
+    }
+};
+
+// The galaxy itself: the game state alone, which a test may set up again for each of its cases.
 inline void SetUpTestGalaxy(uint64_t seed)
 {
-    CreateMessageBoxes();
-    // The screens the daily rules show: stories, awards, the siege and the own fleet's command.
-    CreateStoryScreens();
-    CreateCrewScreens();
-    CreateShipsScreens();
     ClearGameState();
     WriteGalaxyData();
     WriteTradeGoods();

@@ -14,6 +14,7 @@
 #include "simulation/MissionProgress.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/MissionRecord.h"
+#include "trade/Screen_CreateTradeScreens.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Travel.h"
@@ -26,13 +27,14 @@
 
 class MissionProgressTest : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     static constexpr int32_t Home = 1;       // the ship's system
     static constexpr int32_t Elsewhere = 9;  // another location of it
     static constexpr int32_t Reward = 12'345;
 
     ScriptedEventSource script;
     BoxRecorder boxes{script};
-    TForm40 statusWindow;
+    TForm40& statusWindow = (CreateTradeScreens(), *Form40);
     // The combat screens as start-up creates them, so that they stand behind the rules' calls.
     TForm15& combat = (CreateCombatScreens(), *Form15);
     TForm28 fleetBattle;
@@ -53,7 +55,6 @@ protected:
         Player[PlayerF::Level] = 20;  // no level-up between the experience and the test's look at it
         for (int32_t l = 1; l <= LastLocation; ++l)
             LocationTexts[Home][l][Loc::TextName] = "Place" + std::to_string(l);
-        Form40 = &statusWindow;
         Form28 = &fleetBattle;
         ReplaceEncounterCombat([this](const EncounterAnnouncement& announcement) {
             announced.push_back(announcement);
@@ -70,10 +71,7 @@ protected:
 
     void TearDown() override
     {
-        Form40 = nullptr;
         Form28 = nullptr;
-        Form2 = nullptr;
-        Form4 = nullptr;
         ReplaceEncounterCombat({});
         TutorialActive = 0;
         TutorialStep = 0;

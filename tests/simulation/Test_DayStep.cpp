@@ -16,7 +16,7 @@
 #include "state/records/NewsRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
-#include "travel/Screen_FlyTo.h"
+#include "travel/TravelScreenService.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +28,19 @@ namespace {
 
 class DayStep : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     ScriptedEventSource script;
     BoxRecorder boxes{script};
 
     void SetUp() override { SetUpTestGalaxy(4242); }
-    void TearDown() override { Form4 = nullptr; }
+};
+
+// The travel screens as far as a day's rules look at them: a flight is under way.
+class FlightUnderway final : public TravelScreen {
+public:
+    FlightUnderway() { InstallTravelScreen(this); }
+    ~FlightUnderway() override { InstallTravelScreen(nullptr); }
+    bool FlightWindowVisible() const override { return true; }
 };
 
 TEST_F(DayStep, BoxesOfOneDayComeInTheOrderOfItsSteps)
@@ -296,9 +304,7 @@ void BecomeBattleshipCaptain()
 TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
 {
     // A flight to a location is under way every day, so the hidden locations live too.
-    TForm4 flight;
-    Form4 = &flight;
-    flight.Show();
+    const FlightUnderway flight;
     SelectedLocation = 2;
     ASSERT_NO_FATAL_FAILURE(BecomeBattleshipCaptain());
     std::set<int32_t> siegeKindsOffered;
@@ -360,15 +366,12 @@ TEST_F(DayStep, MissionOfferShortcutsChangeNoDayOfThreeThousand)
     auto play = [this](bool shortcuts) {
         SetUpTestGalaxy(4242);
         boxes.Clear();
-        TForm4 flight;
-        Form4 = &flight;
-        flight.Show();
+        const FlightUnderway flight;
         SelectedLocation = 2;
         BecomeBattleshipCaptain();
         TakeMissionOfferShortcuts(shortcuts);
         for (int day = 1; day <= 3000 && GameEnded == 0; ++day) AdvanceDay();
         TakeMissionOfferShortcuts(true);
-        Form4 = nullptr;
         return Run{TakeSavedStateSnapshot(), boxes.Topics(), Random(1 << 30)};
     };
     const Run drawn = play(false);

@@ -23,6 +23,7 @@ constexpr int32_t Besieged = 5;  // a Federation system that is not a capital
 
 class FactionWar : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     ScriptedEventSource script;
     BoxRecorder boxes{script};
 

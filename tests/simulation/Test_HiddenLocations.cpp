@@ -19,6 +19,7 @@ constexpr int32_t Here = 1;
 
 class HiddenLocations : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     ScriptedEventSource script;
     BoxRecorder boxes{script};
 

@@ -4,6 +4,7 @@
 #include "shell/Screen_MessageBoxScreens.h"
 #include "simulation/MissionBattles.h"
 #include "simulation/MissionKinds.h"
+#include "travel/Screen_CreateTravelScreens.h"
 #include "state/records/FleetShipRecord.h"
 #include "state/records/SystemRecord.h"
 
@@ -20,12 +21,11 @@ constexpr int32_t Ally = 1;  // the player's faction
 
 class MissionFights : public MissionProgressTest {
 protected:
-    TForm2 travel;
+    TForm2& travel = (CreateTravelScreens(), *Form2);
 
     void SetUp() override
     {
         MissionProgressTest::SetUp();
-        Form2 = &travel;
         travel.Show();
     }
 
@@ -105,8 +105,6 @@ TEST_F(MissionFights, EveryOutcomeOfTheMissionCombat)
 // runs: only the travel screen makes way for the fight, in the encounter itself.
 TEST_F(MissionFights, OnlyTheTravelScreenMakesWayForTheMissionCombat)
 {
-    TForm4 flight;
-    Form4 = &flight;
     ReplaceEncounterCombat({});
     script.Click("FMessage1", FMessage1->ButtonPicture(1).Name).Call([this] {
         Fought();
@@ -118,7 +116,7 @@ TEST_F(MissionFights, OnlyTheTravelScreenMakesWayForTheMissionCombat)
     EXPECT_EQ(fightsShown, 1);
     EXPECT_FALSE(travelScreenInFight);
     EXPECT_TRUE(travel.Visible());
-    EXPECT_FALSE(flight.Visible());
+    EXPECT_FALSE(Form4->Visible());
     EXPECT_FALSE(combat.Visible());
 }
 

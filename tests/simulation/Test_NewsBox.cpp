@@ -10,6 +10,7 @@
 #include "state/records/NewsRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/SystemRecord.h"
+#include "travel/Screen_CreateTravelScreens.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TravelScreenService.h"
 
@@ -17,19 +18,17 @@ namespace {
 
 class NewsBox : public MessageBoxTest {
 protected:
-    TForm2 travel;
+    TForm2& travel = (CreateTravelScreens(), *Form2);
 
     void SetUp() override
     {
         MessageBoxTest::SetUp();
         ClearGameState();
-        Form2 = &travel;
         travel.Show();
         SystemNames[3][Sys::TextName] = "Hope";
         FactionNames[1][Fac::TextShortName] = "Federation";
         FactionNames[4][Fac::TextShortName] = "Dedivez";
     }
-    void TearDown() override { Form2 = nullptr; }
 
     static int32_t Push(int32_t type, const std::string& headline)
     {

@@ -10,7 +10,9 @@
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "trade/Screen_CreateTradeScreens.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "travel/Screen_CreateTravelScreens.h"
 #include "travel/Screen_FlyTo.h"
 
 namespace {
@@ -19,22 +21,15 @@ constexpr int32_t Corvette = 5;
 
 class ShipLoss : public MessageBoxTest {
 protected:
-    TForm4 flight;
-    TForm40 missionWindow;
+    TForm4& flight = (CreateTravelScreens(), *Form4);
+    TForm40& missionWindow = (CreateTradeScreens(), *Form40);
 
     void SetUp() override
     {
         MessageBoxTest::SetUp();
         ClearGameState();
-        Form4 = &flight;
-        Form40 = &missionWindow;
         PlayerShip[Ship::ShipClass] = Corvette;
         PlayerShip[Ship::Shields] = 0;
-    }
-    void TearDown() override
-    {
-        Form4 = nullptr;
-        Form40 = nullptr;
     }
 };
 

@@ -11,6 +11,7 @@
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "travel/Screen_CreateTravelScreens.h"
 #include "travel/Screen_Travel.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,6 @@ protected:
     void TearDown() override
     {
         ReplaceEncounterCombat({});
-        Form2 = nullptr;
         GameEnded = 0;
     }
 
@@ -106,8 +106,8 @@ TEST_F(TravelEncounter, IndependentPlayerMeetsOnlyPirates)
 
 TEST_F(TravelEncounter, LostShipEndsTheGame)
 {
-    TForm2 travel;
-    Form2 = &travel;
+    CreateTravelScreens();
+    TForm2& travel = *Form2;
     travel.Show();
     LoseEveryFight();
     for (int day = 0; day < Days && GameEnded == 0; ++day) CheckTravelEncounter();

@@ -5,6 +5,7 @@
 
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
+#include "simulation/GalaxyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 class StoryTest : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     ScriptedEventSource script;
     BoxRecorder boxes{script};
 

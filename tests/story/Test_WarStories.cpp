@@ -1,7 +1,9 @@
 #include "story/StoryFixture.h"
 
+#include "combat/Screen_CreateCombatScreens.h"
 #include "platform/Application.h"
 #include "platform/ScreenSize.h"
+#include "shell/Screen_CreateShellScreens.h"
 #include "shell/Screen_Startup.h"
 
 #include "state/GameData_Equipment.h"
@@ -15,6 +17,8 @@
 #include "state/records/SystemRecord.h"
 #include "story/OccupiedPlanets.h"
 #include "story/StoryLines.h"
+#include "trade/Screen_CreateTradeScreens.h"
+#include "travel/Screen_CreateTravelScreens.h"
 #include "travel/Screen_Travel.h"
 
 #include <gtest/gtest.h>
@@ -41,14 +45,18 @@ void SeedFirstDraw(int32_t n, int32_t below, bool under)
     }
 }
 
-// The story fixture with every screen: the news needs the travel screen.
+// The story fixture with every screen: the news needs the travel screen. The story fixture made
+// those that the daily rules show.
 class WarStoryTest : public StoryTest {
 protected:
     void SetUp() override
     {
         OverrideScreenSize(1024, 768);
         Application::Instance().SetDesktopSize(1024, 768);
-        CreateScreens();
+        CreateShellScreens();
+        CreateTravelScreens();
+        CreateTradeScreens();
+        CreateCombatScreens();
         StoryTest::SetUp();
     }
     void TearDown() override

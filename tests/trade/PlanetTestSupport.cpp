@@ -10,6 +10,11 @@
 void PlanetTest::SetUp()
 {
     ShellTest::SetUp();
+    SetUpPlanet();
+}
+
+void PlanetTest::SetUpPlanet()
+{
     StartUp();
     SetUpTestGalaxy(11);
     PlaySoundEffects = 0;

@@ -17,6 +17,9 @@ protected:
     BoxRecorder boxes{script};
 
     void SetUp() override;
+    // The captain at the capital of the own faction with the planet screen filled, again for each
+    // case of a test.
+    void SetUpPlanet();
     // Runs the script on the modal planet screen, from its filling to its closing.
     void VisitPlanet();
 };

@@ -51,6 +51,7 @@ const Color Yellow{255, 255, 0};
 
 class GalaxyMapTest : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     ScriptedEventSource script;
     BoxRecorder boxes{script};
 

@@ -117,7 +117,7 @@ TEST_F(PlanetScreen, ServicesRefuseWithTheirReasonsAndChangeNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        SetUpPlanet();
         c.prepare();
         RefreshPlanetScreen();
         const int32_t credits = Player[PlayerF::Credits];
@@ -129,9 +129,7 @@ TEST_F(PlanetScreen, ServicesRefuseWithTheirReasonsAndChangeNothing)
                                     static_cast<const Form*>(Form31), static_cast<const Form*>(Form32)})
             EXPECT_FALSE(service->Visible());
         boxes.Clear();
-        ShellTest::TearDown();
     }
-    SetUp();
 }
 
 TEST_F(PlanetScreen, AnIndependentCaptainIsReceivedAndAnOwnFactionPlanetServesEveryone)

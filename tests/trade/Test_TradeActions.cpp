@@ -36,6 +36,7 @@ int32_t& Price(int32_t good)
 
 class TradeActions : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     ScriptedEventSource script;
     BoxRecorder boxes{script};
 

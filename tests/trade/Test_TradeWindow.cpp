@@ -11,6 +11,7 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/SystemRecord.h"
 #include "support/Screenshots.h"
+#include "trade/Screen_CreateTradeScreens.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeDisplay.h"
 #include "trade/TradeWindowService.h"
@@ -30,15 +31,15 @@ const Color White = Color::FromBgr(0xFFFFFF);
 
 class TradeWindow : public ::testing::Test {
 protected:
+    const DailyRuleScreens dailyRuleScreens;
     ScriptedEventSource script;
     BoxRecorder boxes{script};
-    TForm33 window;
+    TForm33& window = (CreateTradeScreens(), *Form33);
 
     void SetUp() override
     {
         SetUpTestGalaxy(5);
         PlaySoundEffects = 0;
-        Form33 = &window;
         Player[PlayerF::Credits] = 10'000;
         PlayerShip[Ship::System] = Home;
         PlayerShip[Ship::Location] = Here;
@@ -68,8 +69,6 @@ protected:
         BlindMode = 0;
         TutorialActive = 0;
     }
-
-    void TearDown() override { Form33 = nullptr; }
 };
 
 } // namespace

@@ -160,7 +160,7 @@ TEST_F(Flights, TravelDaysFollowTheCrewTheCaptainAndTheTow)
 TEST_F(Flights, ADoubleClickOnAPlanetFliesThereDayByDay)
 {
     int32_t start = GameDate;
-    TForm2& travel = *TravelScreenInUse();
+    TForm2& travel = TravelScreenInUse();
     script.DoubleClick("Form2", "Pic_Planet2")
         .Wait(525)
         .Call([&] {

@@ -45,7 +45,7 @@ protected:
         OverrideScreenSize(layout.width, layout.height);
         StartUp();
         WriteGalaxyData();
-        return *TravelScreenInUse();
+        return TravelScreenInUse();
     }
 };
 

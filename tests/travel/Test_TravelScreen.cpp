@@ -134,8 +134,7 @@ TEST_F(TravelScreen, ADoubleClickOnTheTopLeftCornerOpensTheCheatScreen)
 TEST_F(TravelScreen, ANewGameOrALoadHidesTheOptionsTheDescriptionAndTheMissionStatus)
 {
     TForm2& travel = StartOn(1600, 1000);
-    TForm40 missionStatus;
-    Form40 = &missionStatus;
+    TForm40& missionStatus = *Form40;
     travel.OptionsPanel->Show();
     travel.TargetDescriptionPanel->Show();
     missionStatus.Show();
@@ -143,7 +142,6 @@ TEST_F(TravelScreen, ANewGameOrALoadHidesTheOptionsTheDescriptionAndTheMissionSt
     EXPECT_FALSE(travel.OptionsPanel->Visible());
     EXPECT_FALSE(travel.TargetDescriptionPanel->Visible());
     EXPECT_FALSE(missionStatus.Visible());
-    Form40 = nullptr;
 }
 
 TEST_F(TravelScreen, TheClickMarkerBlinksOnlyWhileTheTutorialRuns)

@@ -49,7 +49,7 @@ protected:
         Player[PlayerF::Level] = 1;
         Player[PlayerF::Faction] = 1;
         Player[PlayerF::Rank] = 1;
-        return *TravelScreenInUse();
+        return TravelScreenInUse();
     }
     TForm2& StartNormal() { return StartOn(1024, 768); }
     TForm2& StartLarge() { return StartOn(1600, 1000); }

@@ -8,5 +8,5 @@ TForm2& TravelScreenTest::StartOn(int width, int height)
 {
     OverrideScreenSize(width, height);
     StartUp();
-    return *TravelScreenInUse();
+    return TravelScreenInUse();
 }

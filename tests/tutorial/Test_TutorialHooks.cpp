@@ -52,7 +52,7 @@ protected:
 
     static void PressIcon(int icon)
     {
-        Image& picture = *TravelScreenInUse()->TravelIcon[size_t(icon)];
+        Image& picture = *TravelScreenInUse().TravelIcon[size_t(icon)];
         picture.OnMouseDown(picture, MouseButton::Left, 1, 1);
     }
 

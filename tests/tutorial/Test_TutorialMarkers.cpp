@@ -50,13 +50,13 @@ struct Case {
 
 Marked OnTravel(int marker, const Control& target)
 {
-    TForm2& travel = *TravelScreenInUse();
+    TForm2& travel = TravelScreenInUse();
     return {&travel, marker == 2 ? travel.TutorialClick_Panel2 : travel.TutorialClick_Panel, &target};
 }
 
 Marked OnTravel(int marker, const std::string& target)
 {
-    return OnTravel(marker, *TravelScreenInUse()->FindControl(target));
+    return OnTravel(marker, *TravelScreenInUse().FindControl(target));
 }
 
 Marked OnTrade(const std::string& target)
@@ -110,8 +110,8 @@ protected:
 
 TEST_F(TutorialMarkers, EachStepsArrowPointsAtTheControlItAsksFor)
 {
-    auto icon = [](int n) -> const Control& { return *TravelScreenInUse()->TravelIcon[size_t(n)]; };
-    auto place = [](int l) -> const Control& { return *TravelScreenInUse()->Pic_Planet[size_t(l)]; };
+    auto icon = [](int n) -> const Control& { return *TravelScreenInUse().TravelIcon[size_t(n)]; };
+    auto place = [](int l) -> const Control& { return *TravelScreenInUse().Pic_Planet[size_t(l)]; };
     auto bar = [](int slot) -> const Control& { return *CombatScreenInUse()->AbilityButton[size_t(slot)]; };
     auto fight = [] { StartShipCombat(PreparedEnemyType, Pirates, EnemyKind::Military, 1); };
     const Case cases[] = {

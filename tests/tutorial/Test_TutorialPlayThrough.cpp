@@ -100,7 +100,7 @@ protected:
         ExpectStep(28);
         // The large layout shows no marker for "Return to game".
         if (LargeLayout == 1)
-            Click(*TravelScreenInUse()->FindControl("OptionsInterface8"));
+            Click(*TravelScreenInUse().FindControl("OptionsInterface8"));
         else
             ClickMarker();
         ExpectStep(32);
@@ -115,7 +115,7 @@ protected:
         ClickMarker().Then([] {
             EXPECT_EQ(TutorialActive, 0);
             EXPECT_EQ(PlayerCombatSkills[TargetLock], 0) << "a trader gives the lent \"Target lock\" back";
-            EXPECT_FALSE(TravelScreenInUse()->Tutorial.TutorialMessage_Panel->Visible());
+            EXPECT_FALSE(TravelScreenInUse().Tutorial.TutorialMessage_Panel->Visible());
             EXPECT_THROW(ShownClickMarker(), std::runtime_error) << "no marker is left blinking";
         });
     }
@@ -131,13 +131,13 @@ protected:
                 if (IsMarket(system, l) && l != PlayerShip[Ship::Location]) market_ = l;
             ASSERT_GT(market_, 0);
             dayBefore_ = GameDate;
-            script.DoubleClick(*TravelScreenInUse()->Pic_Planet[size_t(market_)]);
+            script.DoubleClick(*TravelScreenInUse().Pic_Planet[size_t(market_)]);
         });
         Then([this] {
             EXPECT_EQ(PlayerShip[Ship::Location], market_);
             EXPECT_GT(GameDate, dayBefore_);
             creditsBefore_ = Player[PlayerF::Credits];
-            script.Click(*TravelScreenInUse()->TravelIcon[TravelIconTrade]);
+            script.Click(*TravelScreenInUse().TravelIcon[TravelIconTrade]);
         });
         Click("Form33", "GoodPrice" + std::to_string(Medicals)).Click("Form33", "BuyLabel").Then([this] {
             const int32_t price = LocationPrices[PlayerShip[Ship::System]][market_][Medicals];

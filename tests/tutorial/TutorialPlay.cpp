@@ -37,7 +37,7 @@ bool PlayersTurn() { return PlayerShip[Ship::ActionPoints] != NotPlayersTurn && 
 Image& ShownClickMarker()
 {
     std::vector<Image*> shown;
-    for (Form* form : std::vector<Form*>{TravelScreenInUse(), Form33, Form13, CombatScreenInUse()}) {
+    for (Form* form : std::vector<Form*>{&TravelScreenInUse(), Form33, Form13, CombatScreenInUse()}) {
         if (form == nullptr || !form->Visible()) continue;
         for (const MarkerName& name : MarkerNames) {
             auto* marker = dynamic_cast<Image*>(form->FindControl(name.marker));
