@@ -187,6 +187,7 @@ protected:
                 ShowExperienceMessage();
                 OpenMissionScreen();
                 Control& anyButton = *Form6->Label5;
+                Form6->SpeedButton3Click(anyButton);  // shipyard
                 Form6->SpeedButton4Click(anyButton);  // equipment
                 Form6->SpeedButton5Click(anyButton);  // bar
                 Form6->Interface3Click(anyButton);    // governor
