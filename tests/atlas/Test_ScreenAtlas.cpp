@@ -65,6 +65,7 @@
 #include "travel/TravelRedrawService.h"
 #include "travel/FlightService.h"
 #include "travel/TravelScreenService.h"
+#include "travel/Screen_Radar.h"
 #include "travel/Screen_Travel.h"
 #include "platform/Timer.h"
 
@@ -159,6 +160,8 @@ protected:
         OpenWhatTheFightOpens(layout);
         OpenWhatTheWarOpens(layout);
         OpenWhatTheGovernorsDaughterOpens(layout);
+        // The ship sensors, once the days of the siege and the dinners have brought ships.
+        OpenAsTheGameDoes(layout, [] { OpenShipSensors(); });
         // The end of a career fills its boxes and the high scores; the screens below are filled
         // again after it, as the game in hand still holds them.
         OpenAsTheGameDoes(layout, [] { EvaluateRetirement(); });
@@ -298,10 +301,11 @@ protected:
     }
 
     // In the mode for the visually impaired a message of the player's side in combat is read out in
-    // a box of its own once its panel's time is up.
+    // a box of its own once its panel's time is up, and the sensors name their blips.
     void OpenWhatTheBlindModeOpens(const std::string& variant)
     {
         OpenAsTheGameDoes(variant, [] {
+            OpenShipSensors();
             ResolvePlayerAction(Skill::FireMissiles);
             Application::Instance().RunUntil([] { return !Form15->TimerPlayerMessage->Enabled(); });
         });
