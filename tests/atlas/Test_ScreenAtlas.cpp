@@ -144,6 +144,8 @@ protected:
     std::vector<AtlasPage> pages;
     // The screens of the layout in hand that have their picture.
     std::set<std::string> shotInLayout;
+    // Boxes that a later step shows with what they are made for, not taken before it.
+    std::set<std::string> heldBack;
 
     // Every screen of the layout that start-up chooses for this desktop, in a fresh game that is in
     // the middle of a ship combat, so that the combat screens have something to show. The boxes and
@@ -154,6 +156,8 @@ protected:
         ASSERT_TRUE(StartNewGameHeadless({.name = "Aldo Brenner"}).Ok());
         PlaySoundEffects = 0;
         shotInLayout.clear();
+        // The news box shows the introduction first; its picture is taken with the war's news.
+        heldBack = {"FMessage8"};
         OpenWhatTheFirstHourOpens(layout);
         ReadyPlayerShipForCombat(AtlasPlayerClass);
         StartShipCombat(AtlasEnemyShip, AtlasEnemyFaction, EnemyKind::Military, 0);
@@ -163,6 +167,7 @@ protected:
         StartFleetBattle(AtlasFleetStrength, AtlasEnemyFaction, AtlasFleetStrength, FleetBattleKind::Plain);
         RefreshFleetBattle();
         OpenWhatTheFightOpens(layout);
+        heldBack.clear();
         OpenWhatTheWarOpens(layout);
         OpenWhatTheGovernorsDaughterOpens(layout);
         // The ship sensors, once the days of the siege and the dinners have brought ships.
@@ -233,12 +238,16 @@ protected:
     // captain joins its defence from the travel screen.
     void OpenWhatTheWarOpens(const std::string& layout)
     {
-        OpenAsTheGameDoes(layout, [] {
+        TForm2& travel = *TravelScreenInUse();
+        const bool travelShown = travel.Visible();
+        travel.Show();
+        OpenAsTheGameDoes(layout, [&travel] {
             NoWarPopups = 0;
             OpenSiege(PlayerShip[Ship::System], AtlasEnemyFaction, Player[PlayerF::Faction]);
             for (int day = 0; day < AtlasSiegeDays; ++day) ResolveSieges();
-            Form2->OstrandButtonMouseDown();
+            travel.OstrandButtonMouseDown();
         });
+        if (!travelShown) travel.Hide();
     }
 
     // A captain his governor likes dines with the governor's daughter until a flirt succeeds and
@@ -370,7 +379,7 @@ protected:
         script.SetIdlePolicy([&](ScriptedEventSource& source) {
             Form* waiting = Application::Instance().TopModalForm();
             if (!waiting) return answerBoxes(source);
-            if (NotShotYet(*waiting)) Shoot(*waiting, variant);
+            if (NotShotYet(*waiting) && heldBack.count(waiting->Name) == 0) Shoot(*waiting, variant);
             if (answerBoxes(source)) return true;
             if (const auto move = moves.find(waiting->Name); move != moves.end()) {
                 move->second(source);
