@@ -92,6 +92,8 @@ constexpr int32_t AtlasEnemyShip = 9;
 constexpr int32_t AtlasEnemyFaction = Fac::Dedivez;
 // The strength of both fleets in the fleet battle.
 constexpr int32_t AtlasFleetStrength = 3;
+// The turns after which an encounter of the first hour is called off.
+constexpr int32_t AtlasEncounterTurns = 1;
 // The place in the ship's system the atlas's flight heads for.
 constexpr int32_t AtlasFlightTarget = 2;
 // The good whose prices the galaxy map shows under the systems' names.
@@ -193,6 +195,9 @@ protected:
     // and a flight within the system.
     void OpenWhatTheFirstHourOpens(const std::string& layout)
     {
+        // An encounter the accepted mission may bring at once is called off unseen: the combat
+        // screens are taken in the atlas's own fight.
+        const EncountersFoughtByRules calledOff([] {}, AtlasEncounterTurns);
         OpenAsTheGameDoes(
             layout,
             [this] {
