@@ -138,12 +138,17 @@ void TForm2::AddCaptainStatus()
 
     OstrandAlert_Panel = AddPanel("OstrandAlert_Panel", layout.Place("OstrandAlert_Panel", SiegeAlertBounds),
                                   SiegeAlertColor);
-    OstrandAlert_Panel->SetCaption("System under siege!");
     OstrandAlert_Panel->Hide();
     Image1 = AddImage("Image1", {0, 0, OstrandAlert_Panel->Width(), OstrandAlert_Panel->Height()}, "", "", "",
                       OstrandAlert_Panel);
-    OstrandButton = AddImage("OstrandButton", layout.Scale(SiegeButtonBounds), "OstrandButton_04.jpg", "", "",
-                             OstrandAlert_Panel);
+    const Rect button = layout.Scale(SiegeButtonBounds);
+    OstrandButton = AddImage("OstrandButton", button, "OstrandButton_04.jpg", "", "", OstrandAlert_Panel);
+    // The alert's words keep to the panel left of its button, which would hide their end.
+    Label* alert = AddScreenText(*this, "OstrandAlert_Text", {0, 0, button.x, OstrandAlert_Panel->Height()},
+                                 "System under siege!", layout.Scale(ScreenLook::TextPoints), FontBold,
+                                 Colors::White, TextAlign::Centre, OstrandAlert_Panel);
+    alert->SetWordWrap(true);
+    alert->SetLayout(VerticalAlign::Centre);
 }
 
 void TForm2::AddOptionButtons()

@@ -21,6 +21,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
+#include "support/PrintedTexts.h"
 #include "support/Screenshots.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
@@ -109,6 +110,19 @@ TEST_F(TravelStatus, OptionCaptionsAndTheSiegeAlert)
     EXPECT_EQ(travel.OptionButton[1]->Caption(), "Fly to");
     EXPECT_EQ(travel.OptionButton[2]->Caption(), "Info");
     EXPECT_TRUE(travel.OstrandAlert_Panel->Visible());
+    // The alert's words are read in full beside its button, in both layouts.
+    for (TForm2* screen : {static_cast<TForm2*>(Form2), static_cast<TForm2*>(Form2_Big)}) {
+        screen->Show();
+        bool alertPrinted = false;
+        for (const PrintedText& printed : PrintedTexts(*screen)) {
+            if (printed.text != "System under siege!") continue;
+            alertPrinted = true;
+            for (const Rect& line : printed.lines)
+                EXPECT_TRUE(line.Intersect(screen->OstrandButton->ScreenRect()).Empty()) << screen->Name;
+        }
+        EXPECT_TRUE(alertPrinted) << screen->Name;
+        screen->Hide();
+    }
     StarSystems[System][Sys::Sieged] = 0;
     UpdateOptionButtonCaptions();
     EXPECT_FALSE(travel.OstrandAlert_Panel->Visible());
