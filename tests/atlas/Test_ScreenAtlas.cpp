@@ -244,7 +244,7 @@ protected:
     // captain joins its defence from the travel screen.
     void OpenWhatTheWarOpens(const std::string& layout)
     {
-        TForm2& travel = *TravelScreenInUse();
+        TForm2& travel = TravelScreenInUse();
         const bool travelShown = travel.Visible();
         travel.Show();
         OpenAsTheGameDoes(layout, [&travel] {
