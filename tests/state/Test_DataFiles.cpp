@@ -233,7 +233,7 @@ TEST_F(DataFiles, AfterALoadTheStoryStateTextsStay)
     longText += "\u00B4";
     for (bool afterLoad : {true, false}) {
         SCOPED_TRACE(afterLoad ? "after a load" : "new game");
-        TTextRow& state = BackgroundStoryTexts[0][0];
+        TTableTextRow& state = BackgroundStoryTexts[0][0];
         state[0] = "saved 0";
         state[1] = "The Golden Claw";
         state[4] = longText;
