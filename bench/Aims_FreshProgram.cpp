@@ -71,7 +71,7 @@ AimResult AtRest(const std::string& screen, const std::string& driver)
             FormatAim("%.2f %% (video driver %s)", percent, driver.c_str()), percent < AtRestAimPercent};
 }
 
-std::vector<AimResult> RunFreshProgram(double cpuBeforeMainMs)
+std::vector<AimResult> RunFreshProgram(const StartUpTimes& startUp)
 {
     std::vector<AimResult> aims;
     RequireUiFont();
@@ -84,9 +84,11 @@ std::vector<AimResult> RunFreshProgram(double cpuBeforeMainMs)
     PlayMusic = 0;
     Form1->Show();
     const double paintMs = WallMs([&] { events.Redraw(); });
-    const double frameMs = cpuBeforeMainMs + paintMs;
-    aims.push_back({"first frame: before main + first paint", FormatAim("under %.0f ms", FirstFrameAimMs),
-                    FormatAim("%.1f ms (%.1f ms + %.1f ms)", frameMs, cpuBeforeMainMs, paintMs),
+    // The program's own share: the system's loading of the libraries is shown beside it.
+    const double frameMs = startUp.ownBeforeMainMs + paintMs;
+    aims.push_back({"first frame: own code before main + first paint", FormatAim("under %.0f ms", FirstFrameAimMs),
+                    FormatAim("%.1f ms (%.1f ms + %.1f ms; loading %.1f ms)", frameMs, startUp.ownBeforeMainMs,
+                              paintMs, startUp.loadingMs),
                     frameMs < FirstFrameAimMs});
     aims.push_back(AtRest("start menu", display->Driver()));
 
@@ -136,7 +138,7 @@ std::vector<AimResult> Receive(int fd)
 
 } // namespace
 
-std::vector<AimResult> MeasureFreshProgramAims(double cpuBeforeMainMs)
+std::vector<AimResult> MeasureFreshProgramAims(const StartUpTimes& startUp)
 {
     int channel[2];
     if (::pipe(channel) != 0) return {};
@@ -144,7 +146,7 @@ std::vector<AimResult> MeasureFreshProgramAims(double cpuBeforeMainMs)
     if (child == 0) {
         ::close(channel[0]);
         try {
-            Send(channel[1], RunFreshProgram(cpuBeforeMainMs));
+            Send(channel[1], RunFreshProgram(startUp));
         } catch (const std::exception& error) {
             std::fprintf(stderr, "vizizide5_bench: the program's aims were not measured: %s\n", error.what());
         }

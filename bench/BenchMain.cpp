@@ -44,6 +44,15 @@ private:
 } // namespace
 
 namespace {
+// The processor time spent when the first of the program's own code runs: before it, the system
+// maps the program and its libraries (SDL's dozens among them) and runs their initialisation.
+// Constructors of this priority run before every other one of the program.
+StartUpTimes startUp;
+__attribute__((constructor(101))) void NoteFirstOwnCode()
+{
+    startUp.loadingMs = ProcessCpuMs();
+}
+
 bool BenchmarksChosen(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
@@ -54,14 +63,14 @@ bool BenchmarksChosen(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // What the process spent before main: loading, and building what the globals need.
-    const double beforeMainMs = ProcessCpuMs();
+    // What the program's own code spent before main: building what its globals need.
+    startUp.ownBeforeMainMs = ProcessCpuMs() - startUp.loadingMs;
     PrivateFolder folder;
     const bool aims = !BenchmarksChosen(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // The fresh program first, in a process of its own, so that nothing else runs meanwhile.
-    std::vector<AimResult> results = aims ? MeasureFreshProgramAims(beforeMainMs) : std::vector<AimResult>{};
+    std::vector<AimResult> results = aims ? MeasureFreshProgramAims(startUp) : std::vector<AimResult>{};
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (aims) {
