@@ -154,22 +154,6 @@ int32_t ParseRecordNumber(std::string_view text)
     return Clamp32(magnitude);
 }
 
-int32_t GetNumberRecord(const char* record)
-{
-    // Most numbers of a saved game are single digits, zeros above all.
-    if (record[0] == 1) {
-        const unsigned digit = static_cast<unsigned char>(record[1]) - unsigned{'0'};
-        return digit < 10 ? static_cast<int32_t>(digit) : 0;
-    }
-    return ParseRecordNumber(RecordText(record));
-}
-
-bool IsPlausibleNumberRecord(const char* record)
-{
-    const auto length = static_cast<unsigned char>(record[0]);
-    return length >= 1 && length <= MaxNumberText;
-}
-
 void SavedValueVisitor::Row(TDataRow& row)
 {
     for (int f = 0; f <= LastDataField; ++f) Number(row[f]);
