@@ -47,10 +47,13 @@ size_t RunAt(const char* p, const char* end, int count, const std::array<char, S
     return length;
 }
 
+// The library's memchr looks a vector at a time, which counts in the long story texts.
 const char* LineEnd(const char* p, const char* end)
 {
-    while (p < end && *p != '\r' && *p != '\n') ++p;
-    return p;
+    const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
+    const char* before = cr != nullptr ? cr : end;
+    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(before - p)));
+    return lf != nullptr ? lf : before;
 }
 
 // Steps over the line end at lineEnd: CR LF, a lone CR or a lone LF.
@@ -74,6 +77,10 @@ bool ParseNumber(std::string_view line, int32_t& value)
     auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
     return error == std::errc() && end == line.data() + line.size();
 }
+
+// Zero lines taken at a time inside a row: few enough to be compared in three words.
+constexpr int ZeroBlockLines = 8;
+constexpr std::ptrdiff_t ZeroBlockBytes = ZeroBlockLines * 3;
 
 // Longest line the quick path reads: "-2147483648" and CR LF.
 constexpr size_t LongestShortNumberLine = 13;
@@ -247,19 +254,30 @@ bool DataFileLines::Run(int count, bool numbers)
 
 bool DataFileLines::CheckNumbers(int count)
 {
+    ReadAhead(static_cast<size_t>(count) * LongestShortNumberLine);
+    const size_t first = numbers_.size();
+    numbers_.resize(first + static_cast<size_t>(count));
+    int32_t* values = numbers_.data() + first;
     for (int i = 0; i < count; ++i) {
+        // Even a row that is not all zeros is mostly zeros: they are passed a block at a time.
+        while (count - i >= ZeroBlockLines && end_ - next_ >= ZeroBlockBytes &&
+               std::memcmp(next_, ZerosCrLf.data(), ZeroBlockBytes) == 0) {
+            std::fill_n(values + i, ZeroBlockLines, 0);
+            i += ZeroBlockLines;
+            line_ += ZeroBlockLines;
+            next_ += ZeroBlockBytes;
+        }
+        if (i == count) break;
         // Most lines are short numbers, whose end need not be looked for first.
         if (static_cast<size_t>(end_ - next_) < LongestShortNumberLine) ReadLine();
         if (next_ == end_) return false;
-        int32_t value = 0;
-        if (!TakeShortNumber(next_, end_, value)) {
+        if (!TakeShortNumber(next_, end_, values[i])) {
             ReadLine();
-            if (!TakeNumber(next_, end_, value)) {
+            if (!TakeNumber(next_, end_, values[i])) {
                 notANumber_ = true;
                 return false;
             }
         }
-        numbers_.push_back(value);
         ++line_;
     }
     return true;
