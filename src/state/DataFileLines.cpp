@@ -50,6 +50,7 @@ size_t RunAt(const char* p, const char* end, int count, const std::array<char, S
 // The library's memchr looks a vector at a time, which counts in the long story texts.
 const char* LineEnd(const char* p, const char* end)
 {
+    if (p == end) return end;  // an empty file has no memory to search
     const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
     const char* before = cr != nullptr ? cr : end;
     const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(before - p)));
