@@ -167,15 +167,20 @@ void StoreText(Slot& slot, std::string_view line)
 
 } // namespace
 
-// The window keeps its memory from one file to the next: fresh memory for every file would cost
-// a page fault per page read.
-std::vector<char>& ReusedWindow()
+// Fresh memory for every file would cost a page fault per page written; a file is read at a time.
+DataFileLines::Reused& DataFileLines::ReusedMemory()
 {
-    static std::vector<char> window;
-    return window;
+    static DataFileLines::Reused reused;
+    return reused;
 }
 
-DataFileLines::DataFileLines() : window_(ReusedWindow()) {}
+DataFileLines::DataFileLines() : reused_(ReusedMemory())
+{
+    reused_.runs.clear();
+    reused_.numbers.clear();
+    reused_.texts.clear();
+    reused_.textEnds.clear();
+}
 
 bool DataFileLines::Open(const std::filesystem::path& file, std::string& error)
 {
@@ -206,10 +211,10 @@ void DataFileLines::ReadMore(size_t bytes)
     while (!allRead_ && static_cast<size_t>(end_ - next_) < bytes) {
         const size_t ahead = static_cast<size_t>(end_ - next_);
         const size_t wanted = std::min(std::max(PieceBytes, bytes), size_ - read_);
-        if (ahead > 0 && next_ != window_.data()) std::memmove(window_.data(), next_, ahead);
-        if (window_.size() < ahead + wanted) window_.resize(ahead + wanted);
-        const size_t got = reader_->Read(window_.data() + ahead, wanted);
-        next_ = window_.data();
+        if (ahead > 0 && next_ != reused_.window.data()) std::memmove(reused_.window.data(), next_, ahead);
+        if (reused_.window.size() < ahead + wanted) reused_.window.resize(ahead + wanted);
+        const size_t got = reader_->Read(reused_.window.data() + ahead, wanted);
+        next_ = reused_.window.data();
         end_ = next_ + ahead + got;
         read_ += got;
         allRead_ = got < wanted || read_ == size_;
@@ -243,11 +248,11 @@ void DataFileLines::StartStoring()
 
 bool DataFileLines::Run(int count, bool numbers)
 {
-    if (storing_) return runs_[call_++];
+    if (storing_) return reused_.runs[call_++];
     ReadAhead(static_cast<size_t>(count) * LongestRunLine);
     size_t run = numbers ? RunAt(next_, end_, count, ZerosCrLf, 3) : RunAt(next_, end_, count, EmptyCrLf, 2);
     if (run == 0) run = numbers ? RunAt(next_, end_, count, ZerosLf, 2) : RunAt(next_, end_, count, EmptyLf, 1);
-    runs_.push_back(run != 0);
+    reused_.runs.push_back(run != 0);
     next_ += run;
     line_ += run != 0 ? count : 0;
     return run != 0;
@@ -256,9 +261,9 @@ bool DataFileLines::Run(int count, bool numbers)
 bool DataFileLines::CheckNumbers(int count)
 {
     ReadAhead(static_cast<size_t>(count) * LongestShortNumberLine);
-    const size_t first = numbers_.size();
-    numbers_.resize(first + static_cast<size_t>(count));
-    int32_t* values = numbers_.data() + first;
+    const size_t first = reused_.numbers.size();
+    reused_.numbers.resize(first + static_cast<size_t>(count));
+    int32_t* values = reused_.numbers.data() + first;
     for (int i = 0; i < count; ++i) {
         // Even a row that is not all zeros is mostly zeros: they are passed a block at a time.
         while (count - i >= ZeroBlockLines && end_ - next_ >= ZeroBlockBytes &&
@@ -291,7 +296,7 @@ bool DataFileLines::Numbers(int count, int32_t* values)
         return true;
     }
     if (!storing_) return CheckNumbers(count);
-    if (values != nullptr) std::copy_n(numbers_.begin() + static_cast<std::ptrdiff_t>(numbersStored_), count, values);
+    if (values != nullptr) std::copy_n(reused_.numbers.begin() + static_cast<std::ptrdiff_t>(numbersStored_), count, values);
     numbersStored_ += static_cast<size_t>(count);
     return true;
 }
@@ -351,8 +356,8 @@ bool DataFileLines::CheckTexts(int count)
             lineEnd = LineEnd(next_, end_);
         }
         if (next_ == end_) return false;
-        texts_.append(next_, lineEnd);
-        textEnds_.push_back(texts_.size());
+        reused_.texts.append(next_, lineEnd);
+        reused_.textEnds.push_back(reused_.texts.size());
         next_ = NextLine(lineEnd, end_);
         ++line_;
     }
@@ -369,8 +374,8 @@ bool DataFileLines::StoreTexts(int count, Slot* slots)
     }
     if (!storing_) return CheckTexts(count);
     for (int i = 0; i < count; ++i, ++textsStored_) {
-        const size_t start = textsStored_ == 0 ? 0 : textEnds_[textsStored_ - 1];
-        if (slots != nullptr) StoreText(slots[i], std::string_view(texts_).substr(start, textEnds_[textsStored_] - start));
+        const size_t start = textsStored_ == 0 ? 0 : reused_.textEnds[textsStored_ - 1];
+        if (slots != nullptr) StoreText(slots[i], std::string_view(reused_.texts).substr(start, reused_.textEnds[textsStored_] - start));
     }
     return true;
 }

@@ -48,7 +48,19 @@ public:
 private:
     std::filesystem::path file_;
     std::unique_ptr<FileReader> reader_;
-    std::vector<char>& window_;  // the bytes read and not yet passed
+    // Kept from one file to the next, so that every read reuses their memory.
+    struct Reused {
+        std::vector<char> window;  // the bytes read and not yet passed
+        // Per call of the checking walk: whether it found a run of zeros or empty lines, so that
+        // storing need not look again.
+        std::vector<bool> runs;
+        // The values of the lines outside those runs, in file order; texts as they stand in the file.
+        std::vector<int32_t> numbers;
+        std::string texts;
+        std::vector<size_t> textEnds;
+    };
+    static Reused& ReusedMemory();
+    Reused& reused_;
     size_t size_ = 0;            // the file's size as it was opened, and no more is read
     size_t read_ = 0;            // bytes of the file read so far
     bool allRead_ = false;       // the file's end, or a read error, was reached
@@ -56,13 +68,6 @@ private:
     const char* next_ = nullptr;
     int64_t line_ = 0;           // index of the next line
     bool notANumber_ = false;    // the failing line was there but held no number
-    // Per call of the checking walk: whether it found a run of zeros or empty lines, so that
-    // storing need not look again.
-    std::vector<bool> runs_;
-    // The values of the lines outside those runs, in file order; texts as they stand in the file.
-    std::vector<int32_t> numbers_;
-    std::string texts_;
-    std::vector<size_t> textEnds_;
     size_t call_ = 0;
     size_t numbersStored_ = 0;
     size_t textsStored_ = 0;
