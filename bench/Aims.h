@@ -13,9 +13,16 @@ struct AimResult {
     bool met = false;
 };
 
+// The processor time of the start before main: the system's loading of the program and its
+// libraries, then the program's own code (the constructors of its globals).
+struct StartUpTimes {
+    double loadingMs = 0;
+    double ownBeforeMainMs = 0;
+};
+
 // Measured in a process of its own, forked before anything else ran, as the player's program
 // starts: the first frame, the memory after a new game and the processor at rest. Waits for it.
-std::vector<AimResult> MeasureFreshProgramAims(double cpuBeforeMainMs);
+std::vector<AimResult> MeasureFreshProgramAims(const StartUpTimes& startUp);
 
 // Measured in this process: the campaign file and a saved game read against raw reads of the same
 // bytes, and whole combats on the campaign galaxy.

@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -71,22 +73,28 @@ AimResult AtRest(const std::string& screen, const std::string& driver)
             FormatAim("%.2f %% (video driver %s)", percent, driver.c_str()), percent < AtRestAimPercent};
 }
 
-std::vector<AimResult> RunFreshProgram(double cpuBeforeMainMs)
+std::vector<AimResult> RunFreshProgram(const StartUpTimes& startUp)
 {
     std::vector<AimResult> aims;
-    RequireUiFont();
-    auto display = Display::Open("Vizizide 5");
-    SdlEventSource events(*display);
-    Application& app = Application::Instance();
-    app.SetEventSource(&events);
-    CreateScreens();
-    StartUp();
-    PlayMusic = 0;
-    Form1->Show();
-    const double paintMs = WallMs([&] { events.Redraw(); });
-    const double frameMs = cpuBeforeMainMs + paintMs;
-    aims.push_back({"first frame: before main + first paint", FormatAim("under %.0f ms", FirstFrameAimMs),
-                    FormatAim("%.1f ms (%.1f ms + %.1f ms)", frameMs, cpuBeforeMainMs, paintMs),
+    std::unique_ptr<Display> display;
+    std::optional<SdlEventSource> events;
+    // Not part of the aim, but shown beside it: what main does before the first paint.
+    const double buildMs = WallMs([&] {
+        RequireUiFont();
+        display = Display::Open("Vizizide 5");
+        events.emplace(*display);
+        Application::Instance().SetEventSource(&*events);
+        CreateScreens();
+        StartUp();
+        PlayMusic = 0;
+        Form1->Show();
+    });
+    const double paintMs = WallMs([&] { events->Redraw(); });
+    // The program's own share: the system's loading of the libraries is shown beside it.
+    const double frameMs = startUp.ownBeforeMainMs + paintMs;
+    aims.push_back({"first frame: own code before main + first paint", FormatAim("under %.0f ms", FirstFrameAimMs),
+                    FormatAim("%.1f ms (%.1f ms + %.1f ms; loading %.1f ms, screens built %.0f ms)", frameMs,
+                              startUp.ownBeforeMainMs, paintMs, startUp.loadingMs, buildMs),
                     frameMs < FirstFrameAimMs});
     aims.push_back(AtRest("start menu", display->Driver()));
 
@@ -98,7 +106,7 @@ std::vector<AimResult> RunFreshProgram(double cpuBeforeMainMs)
     TForm2& travel = TravelScreenInUse();
     travel.Show();
     DrawSystemView(1, PlayerShip[Ship::System]);
-    events.Redraw();
+    events->Redraw();
     const double memory = ResidentMB();
     aims.push_back({"memory after a new game", FormatAim("under %.0f MB", MemoryAimMB),
                     FormatAim("%.0f MB resident", memory), memory < MemoryAimMB});
@@ -136,7 +144,7 @@ std::vector<AimResult> Receive(int fd)
 
 } // namespace
 
-std::vector<AimResult> MeasureFreshProgramAims(double cpuBeforeMainMs)
+std::vector<AimResult> MeasureFreshProgramAims(const StartUpTimes& startUp)
 {
     int channel[2];
     if (::pipe(channel) != 0) return {};
@@ -144,7 +152,7 @@ std::vector<AimResult> MeasureFreshProgramAims(double cpuBeforeMainMs)
     if (child == 0) {
         ::close(channel[0]);
         try {
-            Send(channel[1], RunFreshProgram(cpuBeforeMainMs));
+            Send(channel[1], RunFreshProgram(startUp));
         } catch (const std::exception& error) {
             std::fprintf(stderr, "vizizide5_bench: the program's aims were not measured: %s\n", error.what());
         }

@@ -1,11 +1,12 @@
 // The benchmarks run inside a private temporary folder that is removed afterwards: their scratch
 // files and pictures, and the user's folder of anything that saves, never outlive the run, never
 // meet another run's and never touch the real home folder. A whole run ends with the aims, one
-// line each; a run of chosen benchmarks leaves them out.
+// line each; a run of chosen benchmarks leaves them out, and `--aims` measures the aims alone.
 #include "Aims.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,25 +45,47 @@ private:
 } // namespace
 
 namespace {
+// The processor time spent when the first of the program's own code runs: before it, the system
+// maps the program and its libraries (SDL's dozens among them) and runs their initialisation.
+// Constructors of this priority run before every other one of the program.
+StartUpTimes startUp;
+__attribute__((constructor(101))) void NoteFirstOwnCode()
+{
+    startUp.loadingMs = ProcessCpuMs();
+}
+
 bool BenchmarksChosen(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--benchmark_filter", std::strlen("--benchmark_filter")) == 0) return true;
     return false;
 }
+
+// `--aims` measures the aims alone, without the benchmarks; the option is taken out of argv.
+bool TakeAimsOnly(int& argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--aims") == 0) {
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            return true;
+        }
+    return false;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // What the process spent before main: loading, and building what the globals need.
-    const double beforeMainMs = ProcessCpuMs();
+    // What the program's own code spent before main: building what its globals need.
+    startUp.ownBeforeMainMs = ProcessCpuMs() - startUp.loadingMs;
     PrivateFolder folder;
-    const bool aims = !BenchmarksChosen(argc, argv);
+    const bool aimsOnly = TakeAimsOnly(argc, argv);
+    const bool aims = aimsOnly || !BenchmarksChosen(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // The fresh program first, in a process of its own, so that nothing else runs meanwhile.
-    std::vector<AimResult> results = aims ? MeasureFreshProgramAims(beforeMainMs) : std::vector<AimResult>{};
-    benchmark::RunSpecifiedBenchmarks();
+    std::vector<AimResult> results = aims ? MeasureFreshProgramAims(startUp) : std::vector<AimResult>{};
+    if (!aimsOnly) benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (aims) {
         for (AimResult& result : MeasureInProcessAims()) results.push_back(std::move(result));

@@ -47,10 +47,14 @@ size_t RunAt(const char* p, const char* end, int count, const std::array<char, S
     return length;
 }
 
+// The library's memchr looks a vector at a time, which counts in the long story texts.
 const char* LineEnd(const char* p, const char* end)
 {
-    while (p < end && *p != '\r' && *p != '\n') ++p;
-    return p;
+    if (p == end) return end;  // an empty file has no memory to search
+    const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
+    const char* before = cr != nullptr ? cr : end;
+    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(before - p)));
+    return lf != nullptr ? lf : before;
 }
 
 // Steps over the line end at lineEnd: CR LF, a lone CR or a lone LF.
@@ -75,10 +79,24 @@ bool ParseNumber(std::string_view line, int32_t& value)
     return error == std::errc() && end == line.data() + line.size();
 }
 
-// Reads the number line at p and moves p to the next line: plain short numbers take the quick
-// path, anything else the careful one.
-bool TakeNumber(const char*& p, const char* end, int32_t& value)
+// Zero lines taken at a time inside a row: few enough to be compared in three words.
+constexpr int ZeroBlockLines = 8;
+constexpr std::ptrdiff_t ZeroBlockBytes = ZeroBlockLines * 3;
+
+// Longest line the quick path reads: "-2147483648" and CR LF.
+constexpr size_t LongestShortNumberLine = 13;
+
+// Reads a plain short number line at p and moves p to the next line; false, with p unmoved, for
+// any other line. With LongestShortNumberLine bytes ahead, or the file's end, the line's end is
+// found within them.
+bool TakeShortNumber(const char*& p, const char* end, int32_t& value)
 {
+    // Most lines of a row that is not all zeros still are.
+    if (end - p >= 3 && std::memcmp(p, "0\r\n", 3) == 0) {
+        value = 0;
+        p += 3;
+        return true;
+    }
     const char* q = p;
     bool negative = q < end && *q == '-';
     if (negative) ++q;
@@ -94,6 +112,13 @@ bool TakeNumber(const char*& p, const char* end, int32_t& value)
         p = NextLine(q, end);
         return true;
     }
+    return false;
+}
+
+// Reads the number line at p, which lies whole before end, and moves p to the next line.
+bool TakeNumber(const char*& p, const char* end, int32_t& value)
+{
+    if (TakeShortNumber(p, end, value)) return true;
     const char* lineEnd = LineEnd(p, end);
     if (!ParseNumber(std::string_view(p, static_cast<size_t>(lineEnd - p)), value)) return false;
     p = NextLine(lineEnd, end);
@@ -142,6 +167,21 @@ void StoreText(Slot& slot, std::string_view line)
 
 } // namespace
 
+// Fresh memory for every file would cost a page fault per page written; a file is read at a time.
+DataFileLines::Reused& DataFileLines::ReusedMemory()
+{
+    static DataFileLines::Reused reused;
+    return reused;
+}
+
+DataFileLines::DataFileLines() : reused_(ReusedMemory())
+{
+    reused_.runs.clear();
+    reused_.numbers.clear();
+    reused_.texts.clear();
+    reused_.textEnds.clear();
+}
+
 bool DataFileLines::Open(const std::filesystem::path& file, std::string& error)
 {
     file_ = file;
@@ -150,13 +190,12 @@ bool DataFileLines::Open(const std::filesystem::path& file, std::string& error)
         error = "The data file \"" + file.string() + "\" is larger than any data file of the game.";
         return false;
     }
-    capacity_ = reader_->Size();
-    contents_.reset(reader_->Error().empty() ? new (std::nothrow) char[std::max<size_t>(capacity_, 1)] : nullptr);
-    if (!contents_) {
+    if (!reader_->Error().empty()) {
         error = "Cannot read the data file \"" + file.string() + "\".";
         return false;
     }
-    bytes_ = end_ = next_ = contents_.get();
+    size_ = reader_->Size();
+    allRead_ = size_ == 0;
     return true;
 }
 
@@ -165,14 +204,20 @@ void DataFileLines::ReadAhead(size_t bytes)
     if (!allRead_ && static_cast<size_t>(end_ - next_) < bytes) ReadMore(bytes);
 }
 
+// What lies ahead of the next line moves to the window's start, and the next piece of the file
+// follows it.
 void DataFileLines::ReadMore(size_t bytes)
 {
     while (!allRead_ && static_cast<size_t>(end_ - next_) < bytes) {
-        const size_t loaded = static_cast<size_t>(end_ - bytes_);
-        const size_t wanted = std::min(std::max(PieceBytes, bytes), capacity_ - loaded);
-        const size_t got = reader_->Read(contents_.get() + loaded, wanted);
-        end_ += got;
-        allRead_ = got < wanted || loaded + got == capacity_;
+        const size_t ahead = static_cast<size_t>(end_ - next_);
+        const size_t wanted = std::min(std::max(PieceBytes, bytes), size_ - read_);
+        if (ahead > 0 && next_ != reused_.window.data()) std::memmove(reused_.window.data(), next_, ahead);
+        if (reused_.window.size() < ahead + wanted) reused_.window.resize(ahead + wanted);
+        const size_t got = reader_->Read(reused_.window.data() + ahead, wanted);
+        next_ = reused_.window.data();
+        end_ = next_ + ahead + got;
+        read_ += got;
+        allRead_ = got < wanted || read_ == size_;
     }
 }
 
@@ -195,40 +240,64 @@ void DataFileLines::ReadRestOfLine()
 
 void DataFileLines::StartStoring()
 {
-    next_ = bytes_;
-    line_ = 0;
     call_ = 0;
+    numbersStored_ = 0;
+    textsStored_ = 0;
     storing_ = true;
 }
 
-size_t DataFileLines::Run(int count, bool numbers)
+bool DataFileLines::Run(int count, bool numbers)
 {
-    if (storing_) return runs_[call_++];
+    if (storing_) return reused_.runs[call_++];
     ReadAhead(static_cast<size_t>(count) * LongestRunLine);
     size_t run = numbers ? RunAt(next_, end_, count, ZerosCrLf, 3) : RunAt(next_, end_, count, EmptyCrLf, 2);
     if (run == 0) run = numbers ? RunAt(next_, end_, count, ZerosLf, 2) : RunAt(next_, end_, count, EmptyLf, 1);
-    runs_.push_back(static_cast<uint32_t>(run));
-    return run;
+    reused_.runs.push_back(run != 0);
+    next_ += run;
+    line_ += run != 0 ? count : 0;
+    return run != 0;
+}
+
+bool DataFileLines::CheckNumbers(int count)
+{
+    ReadAhead(static_cast<size_t>(count) * LongestShortNumberLine);
+    const size_t first = reused_.numbers.size();
+    reused_.numbers.resize(first + static_cast<size_t>(count));
+    int32_t* values = reused_.numbers.data() + first;
+    for (int i = 0; i < count; ++i) {
+        // Even a row that is not all zeros is mostly zeros: they are passed a block at a time.
+        while (count - i >= ZeroBlockLines && end_ - next_ >= ZeroBlockBytes &&
+               std::memcmp(next_, ZerosCrLf.data(), ZeroBlockBytes) == 0) {
+            std::fill_n(values + i, ZeroBlockLines, 0);
+            i += ZeroBlockLines;
+            line_ += ZeroBlockLines;
+            next_ += ZeroBlockBytes;
+        }
+        if (i == count) break;
+        // Most lines are short numbers, whose end need not be looked for first.
+        if (static_cast<size_t>(end_ - next_) < LongestShortNumberLine) ReadLine();
+        if (next_ == end_) return false;
+        if (!TakeShortNumber(next_, end_, values[i])) {
+            ReadLine();
+            if (!TakeNumber(next_, end_, values[i])) {
+                notANumber_ = true;
+                return false;
+            }
+        }
+        ++line_;
+    }
+    return true;
 }
 
 bool DataFileLines::Numbers(int count, int32_t* values)
 {
-    if (size_t run = Run(count, true); run != 0) {
-        if (values != nullptr) ZeroUnlessZero(values, static_cast<size_t>(count));
-        next_ += run;
-        line_ += count;
+    if (Run(count, true)) {
+        if (storing_ && values != nullptr) ZeroUnlessZero(values, static_cast<size_t>(count));
         return true;
     }
-    int32_t ignored = 0;
-    for (int i = 0; i < count; ++i) {
-        ReadLine();
-        if (next_ == end_) return false;
-        if (!TakeNumber(next_, end_, values != nullptr ? values[i] : ignored)) {
-            notANumber_ = true;
-            return false;
-        }
-        ++line_;
-    }
+    if (!storing_) return CheckNumbers(count);
+    if (values != nullptr) std::copy_n(reused_.numbers.begin() + static_cast<std::ptrdiff_t>(numbersStored_), count, values);
+    numbersStored_ += static_cast<size_t>(count);
     return true;
 }
 
@@ -255,13 +324,11 @@ bool DataFileLines::Row(int count, TableText* slots)
 template <typename Slot>
 bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride)
 {
-    if (size_t run = Run(count * rows, std::is_same_v<Slot, int32_t>); run != 0) {
+    if (Run(count * rows, std::is_same_v<Slot, int32_t>)) {
         const auto rowCount = static_cast<size_t>(rows);
         const auto rowLength = static_cast<size_t>(count);
-        if (first != nullptr && !IsClear(first, (rowCount - 1) * stride + rowLength))
+        if (storing_ && first != nullptr && !IsClear(first, (rowCount - 1) * stride + rowLength))
             for (size_t r = 0; r < rowCount; ++r) Clear(first + r * stride, rowLength);
-        next_ += run;
-        line_ += int64_t{count} * rows;
         return true;
     }
     for (int r = 0; r < rows; ++r)
@@ -279,23 +346,36 @@ bool DataFileLines::Texts(int count, TableText* slots)
     return StoreTexts(count, slots);
 }
 
+bool DataFileLines::CheckTexts(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const char* lineEnd = LineEnd(next_, end_);
+        // A line whose end, with the byte after it, lies in memory is whole.
+        if (!allRead_ && end_ - lineEnd < 2) {
+            ReadLine();
+            lineEnd = LineEnd(next_, end_);
+        }
+        if (next_ == end_) return false;
+        reused_.texts.append(next_, lineEnd);
+        reused_.textEnds.push_back(reused_.texts.size());
+        next_ = NextLine(lineEnd, end_);
+        ++line_;
+    }
+    return true;
+}
+
 template <typename Slot>
 bool DataFileLines::StoreTexts(int count, Slot* slots)
 {
-    if (size_t run = Run(count, false); run != 0) {
-        if (slots != nullptr && !AllEmpty(slots, static_cast<size_t>(count)))
+    if (Run(count, false)) {
+        if (storing_ && slots != nullptr && !AllEmpty(slots, static_cast<size_t>(count)))
             for (int i = 0; i < count; ++i) StoreText(slots[i], {});
-        next_ += run;
-        line_ += count;
         return true;
     }
-    for (int i = 0; i < count; ++i) {
-        ReadLine();
-        if (next_ == end_) return false;
-        const char* lineEnd = LineEnd(next_, end_);
-        if (slots != nullptr) StoreText(slots[i], std::string_view(next_, static_cast<size_t>(lineEnd - next_)));
-        next_ = NextLine(lineEnd, end_);
-        ++line_;
+    if (!storing_) return CheckTexts(count);
+    for (int i = 0; i < count; ++i, ++textsStored_) {
+        const size_t start = textsStored_ == 0 ? 0 : reused_.textEnds[textsStored_ - 1];
+        if (slots != nullptr) StoreText(slots[i], std::string_view(reused_.texts).substr(start, reused_.textEnds[textsStored_] - start));
     }
     return true;
 }

@@ -1,7 +1,8 @@
-// The lines of a read-only data file, read into memory and handed out in order: one value per
-// line, lines ending in CR LF, a lone CR or a lone LF, a last line without an end counted. The
-// checking walk reads the file a piece at a time as it goes, so each piece is checked while it is
-// still in the cache; the storing walk finds the whole file in memory.
+// The lines of a read-only data file, handed out in order: one value per line, lines ending in
+// CR LF, a lone CR or a lone LF, a last line without an end counted. The checking walk reads the
+// file a piece at a time into a window that every file reuses, and decodes each piece while it is
+// in the cache; the values are kept apart until the whole file has proved sound, and the storing
+// walk writes them without looking at the file again.
 #pragma once
 
 #include "state/Variables.h"
@@ -16,7 +17,7 @@
 
 class DataFileLines {
 public:
-    DataFileLines() = default;
+    DataFileLines();
     DataFileLines(const DataFileLines&) = delete;
     DataFileLines& operator=(const DataFileLines&) = delete;
 
@@ -47,18 +48,29 @@ public:
 private:
     std::filesystem::path file_;
     std::unique_ptr<FileReader> reader_;
-    std::unique_ptr<char[]> contents_;
-    size_t capacity_ = 0;     // the file's size as it was opened, and no more is read
-    bool allRead_ = false;    // the file's end, or a read error, was reached
-    const char* bytes_ = "";
+    // Kept from one file to the next, so that every read reuses their memory.
+    struct Reused {
+        std::vector<char> window;  // the bytes read and not yet passed
+        // Per call of the checking walk: whether it found a run of zeros or empty lines, so that
+        // storing need not look again.
+        std::vector<bool> runs;
+        // The values of the lines outside those runs, in file order; texts as they stand in the file.
+        std::vector<int32_t> numbers;
+        std::string texts;
+        std::vector<size_t> textEnds;
+    };
+    static Reused& ReusedMemory();
+    Reused& reused_;
+    size_t size_ = 0;            // the file's size as it was opened, and no more is read
+    size_t read_ = 0;            // bytes of the file read so far
+    bool allRead_ = false;       // the file's end, or a read error, was reached
     const char* end_ = nullptr;  // of what has been read so far
     const char* next_ = nullptr;
-    int64_t line_ = 0;        // index of the next line
-    bool notANumber_ = false; // the failing line was there but held no number
-    // Per call of the checking walk: the bytes of the run of zeros or empty lines it found
-    // (0 none), so that storing need not look again.
-    std::vector<uint32_t> runs_;
+    int64_t line_ = 0;           // index of the next line
+    bool notANumber_ = false;    // the failing line was there but held no number
     size_t call_ = 0;
+    size_t numbersStored_ = 0;
+    size_t textsStored_ = 0;
     bool storing_ = false;
 
     // Reads on until `bytes` lie ahead of the next line, or the file has no more.
@@ -67,7 +79,9 @@ private:
     // Reads on until the next line lies in memory with its end.
     void ReadLine();
     void ReadRestOfLine();
-    size_t Run(int count, bool numbers);
+    bool Run(int count, bool numbers);
+    bool CheckNumbers(int count);
+    bool CheckTexts(int count);
     template <typename Slot>
     bool StoreTexts(int count, Slot* slots);
     bool Row(int count, int32_t* values);

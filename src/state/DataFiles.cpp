@@ -131,7 +131,7 @@ DataFileStatus LoadBackgroundStoryFile(int story, bool keepStateTexts, const std
     StoryFileName = title;
     // The file's lines for these entries are read and dropped: only the first text table holds
     // them, so putting them back after the whole file equals putting them back after that table.
-    TTextRow& stateTexts = BackgroundStoryTexts[0][0];
+    TTableTextRow& stateTexts = BackgroundStoryTexts[0][0];
     std::array<std::string, StoryStateEntries> kept;
     if (keepStateTexts)
         for (int e = 0; e < StoryStateEntries; ++e) kept[e] = CutToCharacters(stateTexts[e], StateTextMaxChars);
@@ -143,12 +143,12 @@ DataFileStatus LoadBackgroundStoryFile(int story, bool keepStateTexts, const std
 
 void ForgetBackgroundStorySteps()
 {
-    const TTextRow stateTexts = BackgroundStoryTexts[0][0];
+    std::array<std::string, StoryStateEntries> stateTexts;
+    for (int e = 0; e < StoryStateEntries; ++e) stateTexts[e] = BackgroundStoryTexts[0][0][e].str();
     for (int n = 0; n < ChapterSlots; ++n)
         for (int k = 0; k < ChapterStepSlots; ++k) {
             BackgroundStoryData[n][k].fill(0);
-            BackgroundStoryTexts[n][k].fill(std::string());
-            for (auto* table : {BackgroundStoryTexts2, BackgroundStoryTexts3, BackgroundStoryTexts4})
+            for (auto* table : {BackgroundStoryTexts, BackgroundStoryTexts2, BackgroundStoryTexts3, BackgroundStoryTexts4})
                 for (TableText& text : table[n][k])
                     if (!text.empty()) text = "";
         }

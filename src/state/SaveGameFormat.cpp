@@ -93,13 +93,24 @@ void NumberBlocks(SavedValueVisitor& v)
     v.Number(GameDate);
 }
 
+// The running story's state lives in the story table's storage; the visitors see plain texts.
+void StoryStateTexts(SavedValueVisitor& v)
+{
+    for (int e = 0; e < StoryStateEntries; ++e) {
+        TableText& slot = BackgroundStoryTexts[0][0][e];
+        std::string text = slot;
+        v.Text(text);
+        if (text != slot.str()) slot = text;
+    }
+}
+
 void TextBlocks(SavedValueVisitor& v)
 {
     for (int s = 0; s <= LastSystem; ++s)
         for (int l = 0; l <= LastLocation; ++l) Texts(v, LocationTexts[s][l]);
     for (int s = 0; s <= LastSystem; ++s) Texts(v, SystemNames[s]);
     for (int g = 0; g <= LastSavedGoodName; ++g) v.Text(GoodNames[g]);
-    for (int e = 0; e < StoryStateEntries; ++e) v.Text(BackgroundStoryTexts[0][0][e]);
+    StoryStateTexts(v);
     for (int n = 0; n <= LastNewsItem; ++n) v.Text(NewsHeadlines[n]);
     v.Text(PlayerName);
     for (int f = 0; f <= LastFaction; ++f) Texts(v, FactionNames[f]);
@@ -141,22 +152,6 @@ int32_t ParseRecordNumber(std::string_view text)
     bool wholeNumber = end == text.size() && end > first;
     if (wholeNumber && negative) return Clamp32(-magnitude);
     return Clamp32(magnitude);
-}
-
-int32_t GetNumberRecord(const char* record)
-{
-    // Most numbers of a saved game are single digits, zeros above all.
-    if (record[0] == 1) {
-        const unsigned digit = static_cast<unsigned char>(record[1]) - unsigned{'0'};
-        return digit < 10 ? static_cast<int32_t>(digit) : 0;
-    }
-    return ParseRecordNumber(RecordText(record));
-}
-
-bool IsPlausibleNumberRecord(const char* record)
-{
-    const auto length = static_cast<unsigned char>(record[0]);
-    return length >= 1 && length <= MaxNumberText;
 }
 
 void SavedValueVisitor::Row(TDataRow& row)

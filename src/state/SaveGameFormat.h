@@ -26,11 +26,25 @@ void PutNumberRecord(char* record, int32_t value);
 std::string GetTextRecord(const char* record);
 // A whole number reads as itself, saturated to 32 bits. Any other text reads as its leading
 // digits without the sign (0 when there are none); nothing here fails.
-int32_t GetNumberRecord(const char* record);
 int32_t ParseRecordNumber(std::string_view text);
+// Most numbers of a saved game are single digits, zeros above all: they take a short way, inline
+// in the loader's loop over a quarter of a million records.
+inline int32_t GetNumberRecord(const char* record)
+{
+    const auto length = static_cast<unsigned char>(record[0]);
+    if (length == 1) {
+        const unsigned digit = static_cast<unsigned char>(record[1]) - unsigned{'0'};
+        return digit < 10 ? static_cast<int32_t>(digit) : 0;
+    }
+    return ParseRecordNumber({record + 1, length});
+}
 
 // A number record that is empty or longer than any number can be was not written as a saved game.
-bool IsPlausibleNumberRecord(const char* record);
+inline bool IsPlausibleNumberRecord(const char* record)
+{
+    const auto length = static_cast<unsigned char>(record[0]);
+    return length >= 1 && length <= MaxNumberText;
+}
 
 // Receives every saved value of the game state, in file order, by reference.
 class SavedValueVisitor {

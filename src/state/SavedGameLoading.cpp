@@ -17,27 +17,34 @@ namespace {
 // Records read from a file at a time: small enough to stay in the cache while they are decoded.
 constexpr size_t PieceRecords = 1024;
 
-// Hands out the file's records in order; nullptr once it has no more.
+// Hands out the file's records in order; nullptr once it has no more. Only an exhausted piece
+// asks the source for more.
 class RecordSource {
 public:
-    virtual const char* Next() = 0;
-protected:
-    ~RecordSource() = default;
-};
-
-class BytesSource final : public RecordSource {
-public:
-    BytesSource(const char* bytes, size_t size) : next_(bytes), end_(bytes + size / RecordSize * RecordSize) {}
-    const char* Next() override
+    const char* Next()
     {
-        if (next_ == end_) return nullptr;
+        if (next_ == end_ && !Refill()) return nullptr;
         const char* record = next_;
         next_ += RecordSize;
         return record;
     }
+protected:
+    ~RecordSource() = default;
+    // Makes the next records ready; false when there are none.
+    virtual bool Refill() = 0;
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
+};
+
+class BytesSource final : public RecordSource {
+public:
+    BytesSource(const char* bytes, size_t size)
+    {
+        next_ = bytes;
+        end_ = bytes + size / RecordSize * RecordSize;
+    }
 private:
-    const char* next_;
-    const char* end_;
+    bool Refill() override { return false; }
 };
 
 // Reads the file a piece at a time into one buffer that every load reuses.
@@ -48,15 +55,8 @@ public:
         static std::vector<char> buffer(PieceRecords * RecordSize);
         piece_ = buffer.data();
     }
-    const char* Next() override
-    {
-        if (next_ == end_ && !Refill()) return nullptr;
-        const char* record = next_;
-        next_ += RecordSize;
-        return record;
-    }
 private:
-    bool Refill()
+    bool Refill() override
     {
         const size_t wanted = std::min(PieceRecords, SavedGameRecords - recordsRead_);
         const size_t records = file_.Read(piece_, wanted * RecordSize) / RecordSize;
@@ -67,8 +67,6 @@ private:
     }
     FileReader& file_;
     char* piece_ = nullptr;
-    const char* next_ = nullptr;
-    const char* end_ = nullptr;
     size_t recordsRead_ = 0;
 };
 

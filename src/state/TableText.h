@@ -28,6 +28,7 @@ public:
     operator const std::string&() const { return str(); }
 
     friend bool operator==(const TableText& a, std::string_view b) { return std::string_view(a.str()) == b; }
+    friend bool operator==(const TableText& a, const TableText& b) { return a.str() == b.str(); }
     friend std::ostream& operator<<(std::ostream& out, const TableText& text) { return out << text.str(); }
 
 private:

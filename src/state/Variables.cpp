@@ -65,7 +65,7 @@ TDataRow LocationStoryState[SystemSlots][LocationSlots];
 TDataRow CampaignData[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
 TTableTextRow CampaignTexts[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
 TDataRow BackgroundStoryData[ChapterSlots][ChapterStepSlots];
-TTextRow BackgroundStoryTexts[ChapterSlots][ChapterStepSlots];
+TTableTextRow BackgroundStoryTexts[ChapterSlots][ChapterStepSlots];
 TTableTextRow BackgroundStoryTexts2[ChapterSlots][ChapterStepSlots];
 TTableTextRow BackgroundStoryTexts3[ChapterSlots][ChapterStepSlots];
 TTableTextRow BackgroundStoryTexts4[ChapterSlots][ChapterStepSlots];
@@ -234,7 +234,7 @@ void ClearGameState()
 
     // A new game or a load must not inherit the running story's status or the no-ageing cheat
     // from the game before.
-    for (int e = 0; e < StoryStateEntries; ++e) BackgroundStoryTexts[0][0][e].clear();
+    for (int e = 0; e < StoryStateEntries; ++e) BackgroundStoryTexts[0][0][e] = "";
     NoAging = 0;
 
     HideTravelPanels();

@@ -118,7 +118,7 @@ extern TDataRow LocationStoryState[SystemSlots][LocationSlots]; // TLocationStor
 extern TDataRow CampaignData[SystemSlots][LocationSlots][TierSlots][TierStepSlots]; // TStoryStep
 extern TTableTextRow CampaignTexts[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
 extern TDataRow BackgroundStoryData[ChapterSlots][ChapterStepSlots];               // TStoryStep
-extern TTextRow BackgroundStoryTexts[ChapterSlots][ChapterStepSlots];
+extern TTableTextRow BackgroundStoryTexts[ChapterSlots][ChapterStepSlots];
 extern TTableTextRow BackgroundStoryTexts2[ChapterSlots][ChapterStepSlots];
 extern TTableTextRow BackgroundStoryTexts3[ChapterSlots][ChapterStepSlots];
 extern TTableTextRow BackgroundStoryTexts4[ChapterSlots][ChapterStepSlots];

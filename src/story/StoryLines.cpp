@@ -72,14 +72,14 @@ std::string TitleOf(int32_t chapter, int32_t step)
 void Continue(int32_t chapter, int32_t step, int answer)
 {
     const TDataRow& record = BackgroundStoryData[chapter][step];
-    const TTextRow& texts = BackgroundStoryTexts[chapter][step];
+    const TTableTextRow& texts = BackgroundStoryTexts[chapter][step];
     const bool first = answer == FirstAnswer;
     const int32_t nextChapter = record[first ? StoryStep::Answer1NextChapter : StoryStep::Answer2NextChapter];
     const int32_t nextStep = record[first ? StoryStep::Answer1NextStep : StoryStep::Answer2NextStep];
     SetPending(FirstPending, nextChapter, nextStep);
-    TTextRow& status = BackgroundStoryTexts[0][0];
-    status[StoryStep::StatusSummary] = texts[first ? StoryStep::TextSummary1 : StoryStep::TextSummary2];
-    status[StoryStep::StatusPrevious] = texts[StoryStep::TextTitle];
+    TTableTextRow& status = BackgroundStoryTexts[0][0];
+    status[StoryStep::StatusSummary] = texts[first ? StoryStep::TextSummary1 : StoryStep::TextSummary2].str();
+    status[StoryStep::StatusPrevious] = texts[StoryStep::TextTitle].str();
     status[StoryStep::StatusNext] = TitleOf(nextChapter, nextStep);
 }
 
@@ -108,7 +108,7 @@ bool RunStepInChain(int32_t chapter, int32_t step)
     if (!IsStep(chapter, step) || TriedInChain({chapter, step}) || chain.size() >= MaxStepsInChain) return false;
     chain.push_back({chapter, step});
     const TDataRow& record = BackgroundStoryData[chapter][step];
-    const TTextRow& texts = BackgroundStoryTexts[chapter][step];
+    const TTableTextRow& texts = BackgroundStoryTexts[chapter][step];
 
     switch (EvaluateStoryCondition(record)) {
     case StoryConditionResult::Blocked: return false;

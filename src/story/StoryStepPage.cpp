@@ -85,7 +85,7 @@ std::string ChooseWording(const Row& wordings)
 
 } // namespace
 
-std::string StoryStepPicture(const TDataRow& step, const TTextRow& texts)
+std::string StoryStepPicture(const TDataRow& step, const TTableTextRow& texts)
 {
     const bool dedivez = Player[PlayerF::Race] == Fac::Dedivez;
     switch (step[StoryStep::PictureKind]) {
@@ -140,7 +140,7 @@ int32_t AskStoryPage(StoryScreenPage page)
 StoryScreenPage ComposeStoryPage(int32_t chapter, int32_t step)
 {
     const TDataRow& record = BackgroundStoryData[chapter][step];
-    const TTextRow& texts = BackgroundStoryTexts[chapter][step];
+    const TTableTextRow& texts = BackgroundStoryTexts[chapter][step];
     StoryScreenPage page;
     page.title = texts[StoryStep::TextTitle];
     page.picture = StoryStepPicture(record, texts);

@@ -10,7 +10,7 @@
 
 // The picture of kind [50] of the step, at the place of the player's ship; the player's portrait
 // for an unknown kind.
-std::string StoryStepPicture(const TDataRow& step, const TTextRow& texts);
+std::string StoryStepPicture(const TDataRow& step, const TTableTextRow& texts);
 
 // One wording of a paragraph table row: a random one among the entries 0..10 that hold more than
 // blanks, entry 0 when none does; "" when the choice is empty or a single blank.

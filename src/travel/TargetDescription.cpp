@@ -104,11 +104,11 @@ bool DescribeSelectedTarget(TargetText& target)
 
 StoryText DescribeBackgroundStory(bool largeLayout)
 {
-    const TTextRow& story = BackgroundStoryTexts[0][0];
+    const TTableTextRow& story = BackgroundStoryTexts[0][0];
     StoryText shown;
     shown.title = story[StoryStep::StatusName];
-    shown.previously = "Previously: " + story[StoryStep::StatusPrevious];
-    shown.next = "Next: " + story[StoryStep::StatusNext];
+    shown.previously = "Previously: " + story[StoryStep::StatusPrevious].str();
+    shown.next = "Next: " + story[StoryStep::StatusNext].str();
     const std::string& text = story[StoryStep::StatusSummary];
     shown.text = !largeLayout && (text.empty() || text == " ") ? "-" : text;
     shown.picture = GetHeroPortraitFile();

@@ -69,11 +69,11 @@ Cells ClearedEdges()
          {&GoodNames[100], "GoodNames"},
          {&NewsHeadlines[20], "NewsHeadlines"},
          {&PlayerName, "PlayerName"},
-         {&FactionNames[5][10], "FactionNames"},
-         // Nor the running story's state entries 0..4.
-         {&BackgroundStoryTexts[0][0][0], "story state entry 0"},
-         {&BackgroundStoryTexts[0][0][4], "story state entry 4"}},
-        {{&CampaignTexts[0][0][0][0][0], "CampaignTexts first"},
+         {&FactionNames[5][10], "FactionNames"}},
+        // Nor the running story's state entries 0..4.
+        {{&BackgroundStoryTexts[0][0][0], "story state entry 0"},
+         {&BackgroundStoryTexts[0][0][4], "story state entry 4"},
+         {&CampaignTexts[0][0][0][0][0], "CampaignTexts first"},
          {&CampaignTexts[34][10][10][11][10], "CampaignTexts"}},
     };
 }
@@ -147,12 +147,12 @@ Cells KeptCells()
          {&FactionNames[6][1], "FactionNames row 6"},
          {&HighScoreNames[1], "HighScoreNames"},
          {&StoryFileName, "StoryFileName"},
-         {&BackgroundStoryTexts[0][0][5], "story entry 5"},
-         {&BackgroundStoryTexts[1][1][1], "BackgroundStoryTexts"},
          {&AlienStoryTexts[1][1], "AlienStoryTexts"},
          {&SaveSlotNames[1], "SaveSlotNames"},
          {&WebsiteUrl, "WebsiteUrl"}},
-        {{&CampaignTexts[34][10][10][12][1], "CampaignTexts step 12"},
+        {{&BackgroundStoryTexts[0][0][5], "story entry 5"},
+         {&BackgroundStoryTexts[1][1][1], "BackgroundStoryTexts"},
+         {&CampaignTexts[34][10][10][12][1], "CampaignTexts step 12"},
          {&CampaignTexts[35][0][0][0][1], "CampaignTexts system 35"},
          {&BackgroundStoryTexts2[0][0][1], "BackgroundStoryTexts2"},
          {&BackgroundStoryTexts4[100][30][10], "BackgroundStoryTexts4"}},

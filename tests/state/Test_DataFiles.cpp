@@ -130,6 +130,34 @@ TEST_F(DataFiles, LinesAcrossThePiecesOfTheReadAreWhole)
     }
 }
 
+// The reader keeps the unread rest of its window and reads on behind it: with every line holding
+// something, of changing widths and line ends, a refill falls inside numbers, texts and line ends
+// alike, and every value still lands whole in its slot.
+TEST_F(DataFiles, EveryLineOfAFullFileLandsWholeWhereverTheReadsFall)
+{
+    const char* lineEnds[] = {"\r\n", "\n", "\r"};
+    auto number = [](int64_t line) { return static_cast<int32_t>((line * 7919) % 2000003 - 1000000); };
+    auto text = [](int64_t line) { return std::string(static_cast<size_t>(line % 37), 'a' + line % 26) + "."; };
+    std::string bytes;
+    for (int64_t line = 0; line < S::Lines; ++line) {
+        bytes += line < S::NumberLines ? std::to_string(number(line)) : text(line);
+        bytes += lineEnds[line % 3];
+    }
+    std::filesystem::path file = Folder() / "The Rezudari Guild.sbr";
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    ASSERT_TRUE(LoadBackgroundStoryFile(1, false, file).Ok());
+    for (int n = 0; n < S::Chapters; ++n)
+        for (int k = 0; k < S::Steps; ++k) {
+            for (int f = 0; f < S::Fields; ++f)
+                ASSERT_EQ(BackgroundStoryData[n][k][f], number(S::NumberLine(n, k, f))) << n << " " << k << " " << f;
+            for (int i = 0; i < S::Texts; ++i) {
+                ASSERT_EQ(BackgroundStoryTexts[n][k][i], text(S::TextLine(0, n, k, i))) << n << " " << k << " " << i;
+                ASSERT_EQ(BackgroundStoryTexts4[n][k][i], text(S::TextLine(3, n, k, i))) << n << " " << k << " " << i;
+            }
+        }
+}
+
 // A file that cannot be read changes no table and says which file, and where, went wrong.
 TEST_F(DataFiles, FailuresNameTheFileAndKeepTheTables)
 {
@@ -233,7 +261,7 @@ TEST_F(DataFiles, AfterALoadTheStoryStateTextsStay)
     longText += "\u00B4";
     for (bool afterLoad : {true, false}) {
         SCOPED_TRACE(afterLoad ? "after a load" : "new game");
-        TTextRow& state = BackgroundStoryTexts[0][0];
+        TTableTextRow& state = BackgroundStoryTexts[0][0];
         state[0] = "saved 0";
         state[1] = "The Golden Claw";
         state[4] = longText;

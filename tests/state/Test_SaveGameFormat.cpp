@@ -109,14 +109,19 @@ TEST(SaveGameFormat, ValuesLandAtTheRecordsTheBlockTableGives)
     const TextCase texts[] = {
         {252098, &LocationTexts[0][0][0]}, {256333, &SystemNames[0][0]},
         {256718, &GoodNames[0]},           {256813, &GoodNames[95]},
-        {256814, &BackgroundStoryTexts[0][0][0]}, {256818, &BackgroundStoryTexts[0][0][4]},
         {256819, &NewsHeadlines[0]},       {256840, &PlayerName},
         {256841, &FactionNames[0][0]},     {256906, &FactionNames[5][10]},
         {256907, &StoryFileName},
     };
+    struct StoryStateCase { size_t record; TableText* text; };
+    const StoryStateCase storyState[] = {{256814, &BackgroundStoryTexts[0][0][0]}, {256818, &BackgroundStoryTexts[0][0][4]}};
+    auto markTexts = [](const auto& cases) {
+        for (const auto& c : cases) *c.text = "r" + std::to_string(c.record);
+    };
     ClearGameState();
     for (const NumberCase& c : numbers) *c.value = -static_cast<int32_t>(c.record);
-    for (const TextCase& c : texts) *c.text = "r" + std::to_string(c.record);
+    markTexts(texts);
+    markTexts(storyState);
 
     TempHome folder;
     std::filesystem::path path = folder.Path() / "offsets.vg2";
@@ -129,8 +134,12 @@ TEST(SaveGameFormat, ValuesLandAtTheRecordsTheBlockTableGives)
     auto recordAt = [&](size_t record) { return bytes.data() + (record - 1) * RecordSize; };
     for (const NumberCase& c : numbers)
         EXPECT_EQ(GetNumberRecord(recordAt(c.record)), -static_cast<int32_t>(c.record)) << c.record;
-    for (const TextCase& c : texts)
-        EXPECT_EQ(GetTextRecord(recordAt(c.record)), "r" + std::to_string(c.record)) << c.record;
+    auto expectTexts = [&](const auto& cases) {
+        for (const auto& c : cases)
+            EXPECT_EQ(GetTextRecord(recordAt(c.record)), "r" + std::to_string(c.record)) << c.record;
+    };
+    expectTexts(texts);
+    expectTexts(storyState);
 }
 
 TEST(SaveGameFormat, TheWalkCoversExactlyTheRecordsOfTheFile)

@@ -109,7 +109,7 @@ TEST_F(StoryTest, ThePictureKindChoosesThePicture)
     PlayerShip[Ship::Location] = 2;
     Locations[1][2][Loc::Picture] = 2;
     Locations[1][2][Loc::CityPicture] = 9;
-    TTextRow texts{};
+    TTableTextRow& texts = BackgroundStoryTexts[1][1];
     texts[StoryStep::TextPicture] = "wreck.jpg";
     struct Case {
         int32_t kind;

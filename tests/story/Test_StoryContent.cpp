@@ -23,7 +23,7 @@ constexpr int32_t Never = 99;
 constexpr StepId FirstStep{1, 1};
 
 const TDataRow& Data(StepId id) { return BackgroundStoryData[id.first][id.second]; }
-const TTextRow& Texts(StepId id) { return BackgroundStoryTexts[id.first][id.second]; }
+const TTableTextRow& Texts(StepId id) { return BackgroundStoryTexts[id.first][id.second]; }
 
 bool Offered(const std::string& label) { return !label.empty() && label != " " && label != "N/A"; }
 
@@ -38,7 +38,7 @@ struct Edges {
 Edges EdgesOf(StepId id)
 {
     const TDataRow& row = Data(id);
-    const TTextRow& texts = Texts(id);
+    const TTableTextRow& texts = Texts(id);
     Edges edges;
     const bool first = Offered(texts[StoryStep::TextAnswer1]);
     const bool second = Offered(texts[StoryStep::TextAnswer2]);
@@ -56,7 +56,7 @@ bool InRange(StepId id)
 void CheckStep(StepId id, bool onlyAsFallback, const std::string& where)
 {
     const TDataRow& row = Data(id);
-    const TTextRow& texts = Texts(id);
+    const TTableTextRow& texts = Texts(id);
     EXPECT_FALSE(texts[StoryStep::TextTitle].empty()) << where;
     EXPECT_FALSE(BackgroundStoryTexts2[id.first][id.second][0].empty()) << where << ": no text";
     const int32_t trigger = row[StoryStep::Trigger];

@@ -54,7 +54,7 @@ constexpr int32_t CargoAtLeast = 1, CargoBelow = 2, FreeHoldAtMost = 3, GameDayA
 }
 
 const TDataRow& Data(StepId id) { return BackgroundStoryData[id.first][id.second]; }
-const TTextRow& Texts(StepId id) { return BackgroundStoryTexts[id.first][id.second]; }
+const TTableTextRow& Texts(StepId id) { return BackgroundStoryTexts[id.first][id.second]; }
 bool Offered(const std::string& label) { return !label.empty() && label != " " && label != "N/A"; }
 bool IsEnd(StepId id) { return Texts(id)[StoryStep::TextTitle] == "The End"; }
 bool InRange(StepId id)

@@ -100,7 +100,7 @@ TEST_F(TargetDescriptionTest, ASelectionOutsideTheTablesDescribesNothing)
 
 TEST_F(TargetDescriptionTest, BackgroundStory)
 {
-    TTextRow& story = BackgroundStoryTexts[0][0];
+    TTableTextRow& story = BackgroundStoryTexts[0][0];
     story[1] = "The Heir";
     story[2] = "You left home.";
     story[3] = "Find your father.";
