@@ -109,7 +109,8 @@ TForm1::TForm1()
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
 
-    Interface1 = AddImage("Interface1", {0, 0, MenuWidth, 67}, "", ScreenLook::UnnamedPlaceholder);
+    // The header reaches down to the first button, so that no black strip shows above it.
+    Interface1 = AddImage("Interface1", {0, 0, MenuWidth, MenuButtons[0].top}, "", ScreenLook::UnnamedPlaceholder);
     AddDecoration(Interface1);
     AddDecoration(AddScreenText(*this, "Label8", {0, 14, MenuWidth, 40}, "Vizizide 5", 20, FontBold,
                                 ScreenLook::TitleColor, TextAlign::Centre));
