@@ -2,7 +2,6 @@
 
 #include "platform/Application.h"
 #include "shell/Screen_LeaveQuestion.h"
-#include "shell/Screen_MessageBoxScreens.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Cheats.h"
 #include "shell/Screen_Credits.h"
@@ -18,7 +17,6 @@ void CreateShellScreens()
     Application& app = Application::Instance();
     app.SetMainForm(app.CreateScreen(Fbackground));
     app.CreateScreen(Form1);
-    CreateMessageBoxes();
     InstallLeaveQuestion();
     app.CreateScreen(Form24);
     app.CreateScreen(Form29);

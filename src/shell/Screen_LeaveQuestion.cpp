@@ -27,7 +27,6 @@ bool TakeCloseRequest(Form& screen)
 
 void InstallLeaveQuestion()
 {
-    if (LeaveBox) return;
     Application& app = Application::Instance();
     app.CreateScreen(LeaveBox);
     LeaveBox->Name = "FLeaveQuestion";

@@ -8,7 +8,6 @@ int32_t Message10Answer = 0;
 
 void CreateMessageBoxes()
 {
-    if (FMessage1) return;
     Application& app = Application::Instance();
     app.CreateScreen(FMessage1);
     app.CreateScreen(FMessage2);

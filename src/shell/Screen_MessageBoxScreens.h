@@ -26,6 +26,6 @@ extern int32_t Message2Answer;
 extern int32_t Message4Answer;
 extern int32_t Message10Answer;
 
-// Creates the one instance of every box at start-up; later calls leave them as they are. The
+// Creates the one instance of every box, once, at start-up (a fresh program's, in a test). The
 // boxes live as long as the program.
 void CreateMessageBoxes();

@@ -17,6 +17,7 @@
 #include "platform/Timer.h"
 #include "platform/WaveOut.h"
 #include "shell/Screen_CreateShellScreens.h"
+#include "shell/Screen_MessageBoxScreens.h"
 #include "shell/DataFolderCheck.h"
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_Layout.h"
@@ -98,6 +99,7 @@ int32_t ScaleForLargeLayout(int32_t value)
 void CreateScreens()
 {
     CreateShellScreens();
+    CreateMessageBoxes();
     CreateCrewScreens();
     CreateTravelScreens();
     CreateTradeScreens();
