@@ -104,11 +104,8 @@ void Label::Paint(Canvas& canvas, const Rect& screen)
     const FittedText& fitted = Fitted();
     if (!fitted.fits && !screen.Empty()) ReportTextOverflow(*this, caption_);
     const std::vector<std::string>& lines = fitted.lines;
-    int lineHeight = MeasureText("", fitted.pixelSize, fitted.style).height;
-    int textHeight = int(lines.size()) * lineHeight;
-    int y = screen.y;
-    if (layout_ == VerticalAlign::Centre) y += (screen.h - textHeight) / 2;
-    if (layout_ == VerticalAlign::Bottom) y += screen.h - textHeight;
+    const int lineHeight = MeasureText("", fitted.pixelSize, fitted.style).height;
+    int y = FirstLineTop(screen, int(lines.size()) * lineHeight);
     for (const std::string& line : lines) {
         if (shadowed_)
             canvas.DrawText(line, {screen.x + ShadowOffset, y + ShadowOffset, screen.w, lineHeight}, ShadowColor,
@@ -116,4 +113,30 @@ void Label::Paint(Canvas& canvas, const Rect& screen)
         canvas.DrawText(line, {screen.x, y, screen.w, lineHeight}, TextColor(), fitted.pixelSize, alignment_, fitted.style);
         y += lineHeight;
     }
+}
+
+int Label::FirstLineTop(const Rect& box, int textHeight) const
+{
+    if (layout_ == VerticalAlign::Centre) return box.y + (box.h - textHeight) / 2;
+    if (layout_ == VerticalAlign::Bottom) return box.y + box.h - textHeight;
+    return box.y;
+}
+
+std::vector<Rect> Label::PrintedLines()
+{
+    const FittedText& fitted = Fitted();
+    const Rect box = ScreenRect();
+    const int lineHeight = MeasureText("", fitted.pixelSize, fitted.style).height;
+    int y = FirstLineTop(box, int(fitted.lines.size()) * lineHeight);
+    std::vector<Rect> rects;
+    for (const std::string& text : fitted.lines) {
+        const int width = MeasureText(text, fitted.pixelSize, fitted.style).width;
+        int x = box.x;
+        if (alignment_ == TextAlign::Centre) x += (box.w - width) / 2;
+        if (alignment_ == TextAlign::Right) x += box.w - width;
+        const Rect line = Rect{x, y, width, lineHeight}.Intersect({box.x, y, box.w, lineHeight});
+        if (!line.Empty()) rects.push_back(line);
+        y += lineHeight;
+    }
+    return rects;
 }

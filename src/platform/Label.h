@@ -41,6 +41,9 @@ public:
     // The lines and size the label is drawn in: made smaller, down to a floor, when the text does
     // not fit the box at the font's size.
     const FittedText& Fitted();
+    // Where each line prints on the screen: as wide as its text, placed in the box as Paint draws it,
+    // cut at the box's sides.
+    std::vector<Rect> PrintedLines();
 
     void Paint(Canvas& canvas, const Rect& screen) override;
 
@@ -55,6 +58,9 @@ private:
     bool wordWrap_ = false;
     bool shadowed_ = false;
     bool autoSize_ = false;
+
+    // The top of the first line in the box, for a text of that height.
+    int FirstLineTop(const Rect& box, int textHeight) const;
 
     std::vector<std::string> lines_;
     int linesWidth_ = -1;  // the width the lines were laid out for; -1 when they must be laid out again

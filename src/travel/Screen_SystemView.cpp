@@ -12,7 +12,9 @@
 #include "travel/Screen_Travel.h"
 #include "travel/TravelRedrawService.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr int LastDrawnLocation = 10;  // controls 11..15 exist but stay hidden
 constexpr Point NameOffset{-47, 38};
 constexpr int PriceBelowName = 14;
 constexpr Point SpawnNameOffset{-15, 34};
+constexpr int AbovePictureGap = 2;  // a label moved above its picture, to keep clear of another
 
 // How far each cursor's corner lies up and left of its target's stored position, in every layout.
 constexpr Point SelectionOnLocation{13, 14};
@@ -85,12 +88,61 @@ void PlaceCursor(const TForm2& screen, Shape& cursor, const TDataRow& row, int x
     cursor.Show();
 }
 
+// What the system view's texts already cover, so that the next one keeps clear of it.
+class PrintedArea {
+public:
+    bool Clear(Label& label) const
+    {
+        for (const Rect& line : label.PrintedLines())
+            for (const Rect& taken : taken_)
+                if (!line.Intersect(taken).Empty()) return false;
+        return true;
+    }
+    void Take(Label& label)
+    {
+        for (const Rect& line : label.PrintedLines()) taken_.push_back(line);
+    }
+    void Take(const Rect& rect) { taken_.push_back(rect); }
+
+private:
+    std::vector<Rect> taken_;
+};
+
+// The height the label's text prints in.
+int TextHeight(Label& label)
+{
+    const std::vector<Rect> lines = label.PrintedLines();
+    return lines.empty() ? 0 : lines.back().y + lines.back().h - lines.front().y;
+}
+
+// Puts the label at its place under its picture, or above the picture when it would print there
+// over a text already placed (the places come from the galaxy's tables and some lie close); then
+// takes its area.
+void PlaceClearOfOthers(Label& label, Point below, int pictureTop, int blockHeight, PrintedArea& area)
+{
+    label.SetLeft(below.x);
+    label.SetTop(below.y);
+    if (!area.Clear(label)) {
+        label.SetTop(pictureTop - blockHeight - AbovePictureGap);
+        if (!area.Clear(label)) label.SetTop(below.y);
+    }
+    area.Take(label);
+}
+
+// A location's price line under its name, whether or not the trade window shows prices now.
+Rect PriceLine(Label& price)
+{
+    const Rect box = price.ScreenRect();
+    return {box.x, box.y, box.w, TextHeight(price) > 0 ? TextHeight(price) : box.h};
+}
+
 void DrawLocations(TForm2& screen, int32_t system)
 {
     for (int n = 1; n <= TravelPlanetControls; ++n) {
         screen.Pic_Planet[n]->Hide();
         screen.Text_Planet[n]->Hide();
     }
+    PrintedArea area;
     for (int n = 1; n <= LastDrawnLocation; ++n) {
         const TDataRow* row = LocationRow(system, n);
         if (row == nullptr || (*row)[Loc::Exists] <= 0) continue;
@@ -106,11 +158,27 @@ void DrawLocations(TForm2& screen, int32_t system)
         name.SetLeft(at.x + ScaleToScreen(NameOffset.x));
         name.SetTop(at.y + ScaleToScreen(NameOffset.y));
         name.Show();
+        // The price keeps clear of a name that prints taller than its usual line.
+        const int priceBelow = std::max(ScaleToScreen(PriceBelowName), TextHeight(name));
+        PlaceClearOfOthers(name, {name.Left(), name.Top()}, at.y, priceBelow + TextHeight(name), area);
 
         Label& price = *screen.Price_Planet[n];
         price.SetLeft(name.Left());
-        price.SetTop(name.Top() + ScaleToScreen(PriceBelowName));
+        price.SetTop(name.Top() + priceBelow);
+        area.Take(PriceLine(price));
     }
+}
+
+// The area of the locations' names and prices now on the view.
+PrintedArea LocationTextArea(TForm2& screen)
+{
+    PrintedArea area;
+    for (int n = 1; n <= TravelPlanetControls; ++n) {
+        if (!screen.Text_Planet[n]->Visible()) continue;
+        area.Take(*screen.Text_Planet[n]);
+        area.Take(PriceLine(*screen.Price_Planet[n]));
+    }
+    return area;
 }
 
 } // namespace
@@ -135,6 +203,7 @@ void DrawSystemView(TForm2& screen, uint8_t redrawAll, int32_t system)
 
 void DrawSpawns(TForm2& screen)
 {
+    PrintedArea area = LocationTextArea(screen);
     for (int k = 1; k <= TravelSpawnControls; ++k) {
         Image& picture = *screen.Spawn[k];
         Label& name = *screen.SpawnText[k];
@@ -151,9 +220,9 @@ void DrawSpawns(TForm2& screen)
         picture.SetTop(at.y);
         picture.Show();
         name.SetCaption(look.name);
-        name.SetLeft(at.x + ScaleToScreen(SpawnNameOffset.x));
-        name.SetTop(at.y + ScaleToScreen(SpawnNameOffset.y));
         name.Show();
+        const Point below{at.x + ScaleToScreen(SpawnNameOffset.x), at.y + ScaleToScreen(SpawnNameOffset.y)};
+        PlaceClearOfOthers(name, below, at.y, TextHeight(name), area);
     }
 }
 

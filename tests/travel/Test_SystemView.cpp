@@ -17,17 +17,22 @@
 #include "state/records/MissionRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
+#include "support/PrintedTexts.h"
 #include "support/Screenshots.h"
 #include "travel/LocationPictures.h"
 #include "travel/Screen_SystemView.h"
+#include "travel/Screen_TradePriceLabels.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TravelRedrawService.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 constexpr int Sol = 1;    // eight locations
+constexpr int32_t LastStarSystem = 30;  // the systems past it have no places of their own
 constexpr int Carse = 2;  // nine locations
 
 struct Layout {
@@ -91,7 +96,10 @@ TEST_F(SystemView, ShowsEachLocationOfTheShownSystemAtItsPlaceWithNameAndPriceBe
                 EXPECT_EQ(screen.Pic_Planet[n]->PictureName(), GetLocationPictureName(row[Loc::Picture]) + ".jpg");
                 EXPECT_EQ(screen.Text_Planet[n]->Caption(), LocationTexts[system][n][Loc::TextName]);
                 EXPECT_EQ(At(*screen.Text_Planet[n]), (Place{place.first - 47, place.second + 38})) << "offsets never scale";
-                EXPECT_EQ(At(*screen.Price_Planet[n]), (Place{place.first - 47, place.second + 52}));
+                // The price 14 pixels under the name, or under the name's last line when it prints taller.
+                const std::vector<Rect> name = screen.Text_Planet[n]->PrintedLines();
+                const int nameHeight = name.back().y + name.back().h - name.front().y;
+                EXPECT_EQ(At(*screen.Price_Planet[n]), (Place{place.first - 47, place.second + 38 + std::max(14, nameHeight)}));
             }
         }
         // Sol: the Sun at (344, 260), Earth with its own picture, and no ninth location left over.
@@ -184,6 +192,37 @@ TEST_F(SystemView, ShowsTheSpawnsOfTheShipsSystemThatArePresentByType)
             EXPECT_EQ(At(*screen.Spawn[3]), place);
             EXPECT_EQ(At(*screen.SpawnText[3]), (Place{place.first - 15, place.second + 34}));
         }
+    }
+}
+
+// Every place of every system found, a price under each and something in every spawn slot of the
+// ship's system: no text prints over another, in either layout.
+TEST_F(SystemView, NoTextPrintsOverAnotherWithEveryPlaceAndSpawnShown)
+{
+    for (const Layout& layout : Layouts) {
+        SCOPED_TRACE(layout.name);
+        TForm2& screen = StartOn(layout);
+        screen.Show();
+        for (int32_t system = 1; system <= LastStarSystem; ++system) {
+            LocationPriceTexts prices;
+            for (int32_t n = 1; n <= LastLocation; ++n) {
+                if (LocationTexts[system][n][Loc::TextName].empty()) continue;
+                Locations[system][n][Loc::Exists] = 1;  // hideouts too, as once they are found
+                prices[size_t(n)] = "$ 12,345";
+            }
+            PlayerShip[Ship::System] = system;
+            for (int32_t k = 1; k <= LastSpawn; ++k) {
+                Spawns[system][k][Spawn::Present] = 1;
+                Spawns[system][k][Spawn::Type] = Spawn::SpyData;  // "Secret data", the longest name
+            }
+            DrawSystemView(1, system);
+            ShowLocationPrices(screen, prices);
+            std::string clashes;
+            for (const std::string& clash : TextsPrintedOverOthers(screen)) clashes += "\n  " + clash;
+            EXPECT_TRUE(clashes.empty()) << "system " << system << ":" << clashes;
+            if (system == Sol) SaveScreenshot(screen, std::string("system_view_every_place_") + layout.name);
+        }
+        screen.Hide();
     }
 }
 
