@@ -173,6 +173,7 @@ protected:
         heldBack.clear();
         OpenWhatTheWarOpens(layout);
         OpenWhatTheGovernorsDaughterOpens(layout);
+        OpenWhatTheHideoutOpens(layout);
         // The ship sensors, once the days of the siege and the dinners have brought ships.
         OpenAsTheGameDoes(layout, [] { OpenShipSensors(); });
         // The end of a career fills its boxes and the high scores; the screens below are filled
@@ -304,6 +305,20 @@ protected:
                 Form7_Expansion->Hide();
             },
             {{"Form45", [](ScriptedEventSource& s) { s.Click("Form45", "Label54"); }}});  // "Fleet command"
+    }
+
+    // The captain flies to the hideout of his system, which the bar's rumours would have shown him
+    // (set here), and enters the pirates' outpost.
+    void OpenWhatTheHideoutOpens(const std::string& layout)
+    {
+        const EncountersFoughtByRules calledOff([] {}, AtlasEncounterTurns);
+        const int32_t hideout = PlaceInShipsSystem([](const TDataRow& place) { return place[Loc::Kind] == Loc::KindPirateHideout; });
+        ASSERT_GT(hideout, 0) << "the ship's system has no pirate hideout";
+        TDataRow& place = Locations[PlayerShip[Ship::System]][hideout];
+        place[Loc::Exists] = place[Loc::HideoutRevealed] = 1;
+        FlyTo(layout, hideout);
+        ASSERT_EQ(PlayerShip[Ship::Location], hideout) << "the ship did not reach the hideout";
+        OpenAsTheGameDoes(layout, [] { ActOnSelectedLocation(); });
     }
 
     // The first place of the ship's system that `wanted` picks, 0 when none does.
