@@ -3,6 +3,7 @@
 
 #include "headless/HeadlessCombat.h"
 #include "files/Folders.h"
+#include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
@@ -109,6 +110,7 @@ AimResult CombatAim()
 
 std::vector<AimResult> MeasureInProcessAims()
 {
+    Application::Instance().Reset();  // the benchmarks before may have created the message boxes
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     CreateMessageBoxes();

@@ -1,3 +1,4 @@
+#include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
@@ -12,6 +13,7 @@ namespace {
 
 void BM_NewGame(benchmark::State& state)
 {
+    Application::Instance().Reset();  // each run is a fresh program, which creates its screens once
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     CreateMessageBoxes();

@@ -7,12 +7,22 @@
 
 Image::Image(Form& owner, std::string name) : Control(owner, std::move(name)) {}
 
-bool Image::SetPicture(const std::string& name)
+void Image::SetPicture(const std::string& name)
 {
     pictureName_ = name;
-    picture_ = LoadPicture(name);
+    PictureSource source = FindPicture(name);
+    picture_ = std::move(source.picture);
+    pictureFile_ = std::move(source.file);
     Invalidate();
-    return name.empty() || picture_ != nullptr;
+}
+
+const Picture* Image::LoadedPicture() const
+{
+    if (!pictureFile_.empty()) {
+        picture_ = LoadPictureFile(pictureName_, pictureFile_);
+        pictureFile_.clear();
+    }
+    return picture_.get();
 }
 
 void Image::SetCaption(const std::string& caption)
@@ -45,10 +55,10 @@ void Image::SetTransparent(bool on)
     Invalidate();
 }
 
-Rect Image::PictureRect(const Rect& screen) const
+Rect Image::PictureRect(const Picture& picture, const Rect& screen) const
 {
-    int w = picture_->Width();
-    int h = picture_->Height();
+    int w = picture.Width();
+    int h = picture.Height();
     if (proportional_ && w > 0 && h > 0) {
         // Shrinks a picture that is too big; grows a small one only with Stretch as well.
         double scale = std::min(double(screen.w) / w, double(screen.h) / h);
@@ -66,9 +76,10 @@ Rect Image::PictureRect(const Rect& screen) const
 void Image::Paint(Canvas& canvas, const Rect& screen)
 {
     if (pictureName_.empty()) return;
-    if (!picture_) {
+    const Picture* picture = LoadedPicture();
+    if (!picture) {
         DrawPlaceholder(canvas, screen, pictureName_, caption_);
         return;
     }
-    canvas.DrawPicture(*picture_, PictureRect(screen), transparent_);
+    canvas.DrawPicture(*picture, PictureRect(*picture, screen), transparent_);
 }

@@ -5,17 +5,20 @@
 #include "platform/Control.h"
 #include "platform/Picture.h"
 
+#include <filesystem>
 #include <string>
 
 class Image : public Control {
 public:
     Image(Form& owner, std::string name);
 
-    // Loads the picture of that bare name; "" empties the control. False when the file is missing
-    // or damaged: the placeholder is drawn instead and the game goes on.
-    bool SetPicture(const std::string& name);
+    // Shows the picture of that bare name; "" empties the control. The file is found at once and
+    // decoded when the control is first drawn: most controls of a screen the player never opens
+    // cost no decoding. A missing or damaged picture is drawn as the placeholder and the game goes on.
+    void SetPicture(const std::string& name);
     const std::string& PictureName() const { return pictureName_; }
-    bool PictureLoaded() const { return picture_ != nullptr; }
+    // Whether the picture can be shown; decodes it now when it was not yet.
+    bool PictureLoaded() const { return LoadedPicture() != nullptr; }
     // The text of the placeholder; the file's stem when empty.
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
@@ -33,12 +36,15 @@ public:
 
 private:
     std::string pictureName_;
-    PicturePtr picture_;
+    // Until the first paint, the file to decode; then empty, and picture_ holds the answer.
+    mutable std::filesystem::path pictureFile_;
+    mutable PicturePtr picture_;
     std::string caption_;
     bool stretch_ = false;
     bool proportional_ = false;
     bool center_ = false;
     bool transparent_ = false;
 
-    Rect PictureRect(const Rect& screen) const;
+    const Picture* LoadedPicture() const;
+    Rect PictureRect(const Picture& picture, const Rect& screen) const;
 };

@@ -96,20 +96,23 @@ PicturePtr DecodeBmp(const uint8_t* bytes, size_t size)
 // costs one look-up, not one per frame.
 class PictureCache {
 public:
-    PicturePtr Get(const std::string& name)
+    PictureSource Find(const std::string& name)
     {
         std::string key = LowerCaseName(name);
         std::lock_guard lock(mutex_);
-        if (auto it = entries_.find(key); it != entries_.end()) {
-            order_.splice(order_.end(), order_, it->second.place);
-            return it->second.picture;
-        }
-        PicturePtr picture;
-        if (auto path = FindProgramFile(name)) picture = DecodePictureFile(*path);
-        order_.push_back(key);
-        entries_[key] = {picture, std::prev(order_.end())};
-        if (picture) bytes_ += picture->Bytes();
-        Trim();
+        if (const Entry* known = Touch(key)) return {known->picture, {}};
+        std::optional<std::filesystem::path> file = FindProgramFile(name);
+        if (!file) Remember(key, nullptr);
+        return {nullptr, file ? *file : std::filesystem::path()};
+    }
+
+    PicturePtr Load(const std::string& name, const std::filesystem::path& file)
+    {
+        std::string key = LowerCaseName(name);
+        std::lock_guard lock(mutex_);
+        if (const Entry* known = Touch(key)) return known->picture;
+        PicturePtr picture = DecodePictureFile(file);
+        Remember(key, picture);
         return picture;
     }
 
@@ -146,6 +149,23 @@ private:
     std::list<std::string> order_;
     size_t bytes_ = 0;
     size_t limit_ = size_t(384) << 20;
+
+    // The entry of that name, now the most recently used; nullptr when there is none.
+    const Entry* Touch(const std::string& key)
+    {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) return nullptr;
+        order_.splice(order_.end(), order_, it->second.place);
+        return &it->second;
+    }
+
+    void Remember(const std::string& key, PicturePtr picture)
+    {
+        order_.push_back(key);
+        if (picture) bytes_ += picture->Bytes();
+        entries_[key] = {std::move(picture), std::prev(order_.end())};
+        Trim();
+    }
 
     void Trim()
     {
@@ -208,8 +228,19 @@ PicturePtr DecodePicture(const uint8_t* data, size_t size)
 
 PicturePtr LoadPicture(const std::string& name)
 {
-    if (name.empty()) return nullptr;
-    return Cache().Get(name);
+    PictureSource source = FindPicture(name);
+    return source.file.empty() ? source.picture : LoadPictureFile(name, source.file);
+}
+
+PictureSource FindPicture(const std::string& name)
+{
+    if (name.empty()) return {};
+    return Cache().Find(name);
+}
+
+PicturePtr LoadPictureFile(const std::string& name, const std::filesystem::path& file)
+{
+    return Cache().Load(name, file);
 }
 
 void SetPictureCacheLimit(size_t bytes)

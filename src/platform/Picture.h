@@ -43,6 +43,16 @@ inline constexpr size_t MaxPictureFileBytes = size_t(MaxPictureSide) * MaxPictur
 // The picture of that bare name (JPEG or BMP, letter case ignored), or nullptr when it is missing or
 // cannot be decoded. Decoded pictures and failures are cached.
 PicturePtr LoadPicture(const std::string& name);
+// Where a picture of that name comes from, found without decoding it: the cached picture when it
+// was decoded already, else its file; neither when the file is missing or is known not to decode.
+struct PictureSource {
+    PicturePtr picture;
+    std::filesystem::path file;
+};
+PictureSource FindPicture(const std::string& name);
+// The picture of that name from the file FindPicture gave, decoded only when the cache has no
+// answer for the name yet; nullptr when it cannot be decoded.
+PicturePtr LoadPictureFile(const std::string& name, const std::filesystem::path& file);
 // Decodes a file by its content; nullptr when it is not a whole JPEG or BMP picture within the
 // bounds above, or not a regular file.
 PicturePtr DecodePictureFile(const std::filesystem::path& path);

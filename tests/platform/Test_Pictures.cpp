@@ -205,11 +205,13 @@ TEST(Pictures, MissingAndTruncatedPicturesDrawAsPlaceholdersAndTheGameGoesOn)
     form.SetPosition(0, 0);
     Image* missing = form.AddImage("Missing", {0, 0, 100, 50});
     Image* broken = form.AddImage("Broken", {150, 0, 100, 50});
-    EXPECT_FALSE(missing->SetPicture("Nowhere.jpg"));
-    EXPECT_FALSE(broken->SetPicture("Broken.jpg"));
+    missing->SetPicture("Nowhere.jpg");
+    broken->SetPicture("Broken.jpg");  // found, and only found to be damaged when drawn
     form.Show();
 
     PicturePtr shot = CaptureForm(form);
+    EXPECT_FALSE(missing->PictureLoaded());
+    EXPECT_FALSE(broken->PictureLoaded());
     EXPECT_EQ(shot->At(4, 4), PlaceholderTint("Nowhere.jpg"));
     EXPECT_EQ(shot->At(154, 4), PlaceholderTint("Broken.jpg"));
     EXPECT_NE(PlaceholderTint("Nowhere.jpg"), PlaceholderTint("Broken.jpg"));
@@ -262,7 +264,8 @@ TEST(Pictures, StretchProportionalCenterAndTransparentPlaceThePicture)
         image->SetProportional(c.proportional);
         image->SetCenter(c.center);
         image->SetTransparent(c.transparent);
-        ASSERT_TRUE(image->SetPicture(c.picture));
+        image->SetPicture(c.picture);
+        ASSERT_TRUE(image->PictureLoaded());
         form.Show();
         PicturePtr shot = CaptureForm(form);
         EXPECT_EQ(shot->At(c.inside.x, c.inside.y), Red) << c.picture << " " << c.stretch << c.proportional << c.center;
@@ -271,6 +274,26 @@ TEST(Pictures, StretchProportionalCenterAndTransparentPlaceThePicture)
                 << c.picture << " " << c.stretch << c.proportional << c.center;
         }
     }
+}
+
+TEST(Pictures, AControlDecodesItsPictureWhenFirstDrawnAndOnlyOnceForAll)
+{
+    TempDataFolder data;
+    for (const char* name : {"Shown.bmp", "Unseen.bmp"})
+        ASSERT_TRUE(SaveBmp(SolidPicture(50, 40, Red.Rgb()), data.Path() / name));
+    Form form("Form", 200, 100);
+    form.SetPosition(0, 0);
+    Image* first = form.AddImage("First", {0, 0, 50, 40}, "Shown.bmp");
+    form.AddImage("Second", {100, 0, 50, 40}, "SHOWN.bmp");
+    form.AddImage("Hidden", {0, 50, 50, 40}, "Unseen.bmp")->Hide();
+    EXPECT_EQ(PictureCacheBytes(), 0u) << "naming a picture decodes nothing";
+
+    form.Show();
+    PicturePtr shot = CaptureForm(form);
+    EXPECT_EQ(shot->At(10, 10), Red);
+    EXPECT_EQ(shot->At(110, 10), Red);
+    EXPECT_EQ(PictureCacheBytes(), size_t(50 * 40 * 4)) << "one decoding for both controls, none for the hidden one";
+    EXPECT_TRUE(first->PictureLoaded());
 }
 
 TEST(Pictures, TheCacheStaysWithinItsMemoryBound)
