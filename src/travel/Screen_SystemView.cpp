@@ -133,7 +133,8 @@ void PlaceClearOfOthers(Label& label, Point below, int pictureTop, int blockHeig
 Rect PriceLine(Label& price)
 {
     const Rect box = price.ScreenRect();
-    return {box.x, box.y, box.w, TextHeight(price) > 0 ? TextHeight(price) : box.h};
+    const int height = TextHeight(price);
+    return {box.x, box.y, box.w, height > 0 ? height : box.h};
 }
 
 void DrawLocations(TForm2& screen, int32_t system)
@@ -155,12 +156,12 @@ void DrawLocations(TForm2& screen, int32_t system)
 
         Label& name = *screen.Text_Planet[n];
         name.SetCaption(LocationTexts[system][n][Loc::TextName]);
-        name.SetLeft(at.x + ScaleToScreen(NameOffset.x));
-        name.SetTop(at.y + ScaleToScreen(NameOffset.y));
         name.Show();
         // The price keeps clear of a name that prints taller than its usual line.
-        const int priceBelow = std::max(ScaleToScreen(PriceBelowName), TextHeight(name));
-        PlaceClearOfOthers(name, {name.Left(), name.Top()}, at.y, priceBelow + TextHeight(name), area);
+        const int nameHeight = TextHeight(name);
+        const int priceBelow = std::max(ScaleToScreen(PriceBelowName), nameHeight);
+        const Point below{at.x + ScaleToScreen(NameOffset.x), at.y + ScaleToScreen(NameOffset.y)};
+        PlaceClearOfOthers(name, below, at.y, priceBelow + nameHeight, area);
 
         Label& price = *screen.Price_Planet[n];
         price.SetLeft(name.Left());
