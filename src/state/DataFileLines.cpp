@@ -125,44 +125,45 @@ bool TakeNumber(const char*& p, const char* end, int32_t& value)
     return true;
 }
 
-// Whether the slots hold only zeros or empty texts, and making them so without writing where they do.
-bool IsClear(const int32_t* values, size_t count)
-{
-    return IsAllZero(values, count);
-}
-
-bool IsClear(const TableText* slots, size_t count)
-{
-    return AllEmpty(slots, count);
-}
-
+// Making slots zeros or empty texts, without writing where they are already.
 void Clear(int32_t* values, size_t count)
 {
     ZeroUnlessZero(values, count);
 }
 
+void Clear(std::string* slots, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (!slots[i].empty()) slots[i].clear();
+}
+
 void Clear(TableText* slots, size_t count)
 {
+    if (AllEmpty(slots, count)) return;
     for (size_t i = 0; i < count; ++i)
         if (!slots[i].empty()) slots[i] = std::string_view();
 }
 
-bool AllEmpty(const std::string* slots, size_t count)
+// Without an early exit, so that the compiler looks a vector at a time.
+bool IsAscii(std::string_view line)
 {
-    return std::all_of(slots, slots + count, [](const std::string& slot) { return slot.empty(); });
+    unsigned char any = 0;
+    for (char c : line) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
 }
 
-// Empty slots are left unwritten: most of a table's texts are empty before and after.
+// A slot that already holds its text is left unwritten: most of a table's texts are empty before
+// and after, and the campaign's are the same at every load.
 template <typename Slot>
 void StoreText(Slot& slot, std::string_view line)
 {
     if (line.empty()) {
         if (!slot.empty()) slot = std::string_view();
-        return;
+    } else if (!IsAscii(line)) {
+        slot = FromWindows1252(line);
+    } else if (std::string_view(static_cast<const std::string&>(slot)) != line) {
+        slot = line;
     }
-    bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) slot = line;
-    else slot = FromWindows1252(line);
 }
 
 } // namespace
@@ -248,7 +249,11 @@ void DataFileLines::StartStoring()
 
 bool DataFileLines::Run(int count, bool numbers)
 {
-    if (storing_) return reused_.runs[call_++];
+    return storing_ ? reused_.runs[call_++] != 0 : CheckRun(count, numbers);
+}
+
+bool DataFileLines::CheckRun(int count, bool numbers)
+{
     ReadAhead(static_cast<size_t>(count) * LongestRunLine);
     size_t run = numbers ? RunAt(next_, end_, count, ZerosCrLf, 3) : RunAt(next_, end_, count, EmptyCrLf, 2);
     if (run == 0) run = numbers ? RunAt(next_, end_, count, ZerosLf, 2) : RunAt(next_, end_, count, EmptyLf, 1);
@@ -291,64 +296,83 @@ bool DataFileLines::CheckNumbers(int count)
 
 bool DataFileLines::Numbers(int count, int32_t* values)
 {
-    if (Run(count, true)) {
-        if (storing_ && values != nullptr) ZeroUnlessZero(values, static_cast<size_t>(count));
+    return Row(count, values);
+}
+
+bool DataFileLines::Texts(int count, std::string* slots)
+{
+    return Row(count, slots);
+}
+
+bool DataFileLines::Texts(int count, TableText* slots)
+{
+    return Row(count, slots);
+}
+
+template <typename Slot>
+bool DataFileLines::Row(int count, Slot* slots)
+{
+    if (Run(count, std::is_same_v<Slot, int32_t>)) {
+        if (storing_ && slots != nullptr) Clear(slots, static_cast<size_t>(count));
         return true;
     }
+    return Lines(count, slots);
+}
+
+bool DataFileLines::Numbers(int count, int32_t* values, int rows, size_t stride, uint8_t* mayHold)
+{
+    return Rows(count, values, rows, stride, mayHold);
+}
+
+bool DataFileLines::Texts(int count, TableText* slots, int rows, size_t stride, uint8_t* mayHold)
+{
+    return Rows(count, slots, rows, stride, mayHold);
+}
+
+template <typename Slot>
+bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride, uint8_t* mayHold)
+{
+    constexpr bool numbers = std::is_same_v<Slot, int32_t>;
+    const bool store = storing_ && first != nullptr;
+    const auto rowLength = static_cast<size_t>(count);
+    if (Run(count * rows, numbers)) {
+        if (store && !IsAllZeroBytes(mayHold, static_cast<size_t>(rows)))
+            for (int r = 0; r < rows; ++r)
+                if (mayHold[r] != 0) {
+                    Clear(first + static_cast<size_t>(r) * stride, rowLength);
+                    mayHold[r] = 0;
+                }
+        return true;
+    }
+    for (int r = 0; r < rows; ++r) {
+        Slot* row = store ? first + static_cast<size_t>(r) * stride : nullptr;
+        const bool empty = Run(count, numbers);
+        if (!empty && !Lines(count, row)) return false;
+        if (!store) continue;
+        if (empty && mayHold[r] != 0) Clear(row, rowLength);
+        mayHold[r] = empty ? 0 : 1;
+    }
+    return true;
+}
+
+bool DataFileLines::Lines(int count, int32_t* values)
+{
     if (!storing_) return CheckNumbers(count);
     if (values != nullptr) std::copy_n(reused_.numbers.begin() + static_cast<std::ptrdiff_t>(numbersStored_), count, values);
     numbersStored_ += static_cast<size_t>(count);
     return true;
 }
 
-bool DataFileLines::Numbers(int count, int32_t* values, int rows, size_t stride)
-{
-    return Rows(count, values, rows, stride);
-}
-
-bool DataFileLines::Texts(int count, TableText* slots, int rows, size_t stride)
-{
-    return Rows(count, slots, rows, stride);
-}
-
-bool DataFileLines::Row(int count, int32_t* values)
-{
-    return Numbers(count, values);
-}
-
-bool DataFileLines::Row(int count, TableText* slots)
-{
-    return Texts(count, slots);
-}
-
-template <typename Slot>
-bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride)
-{
-    if (Run(count * rows, std::is_same_v<Slot, int32_t>)) {
-        const auto rowCount = static_cast<size_t>(rows);
-        const auto rowLength = static_cast<size_t>(count);
-        if (storing_ && first != nullptr && !IsClear(first, (rowCount - 1) * stride + rowLength))
-            for (size_t r = 0; r < rowCount; ++r) Clear(first + r * stride, rowLength);
-        return true;
-    }
-    for (int r = 0; r < rows; ++r)
-        if (!Row(count, first != nullptr ? first + static_cast<size_t>(r) * stride : nullptr)) return false;
-    return true;
-}
-
-bool DataFileLines::Texts(int count, std::string* slots)
-{
-    return StoreTexts(count, slots);
-}
-
-bool DataFileLines::Texts(int count, TableText* slots)
-{
-    return StoreTexts(count, slots);
-}
-
 bool DataFileLines::CheckTexts(int count)
 {
     for (int i = 0; i < count; ++i) {
+        // Most lines of a row that is not all empty still are.
+        if (end_ - next_ >= 2 && next_[0] == '\r' && next_[1] == '\n') {
+            reused_.textEnds.push_back(reused_.texts.size());
+            next_ += 2;
+            ++line_;
+            continue;
+        }
         const char* lineEnd = LineEnd(next_, end_);
         // A line whose end, with the byte after it, lies in memory is whole.
         if (!allRead_ && end_ - lineEnd < 2) {
@@ -365,13 +389,8 @@ bool DataFileLines::CheckTexts(int count)
 }
 
 template <typename Slot>
-bool DataFileLines::StoreTexts(int count, Slot* slots)
+bool DataFileLines::Lines(int count, Slot* slots)
 {
-    if (Run(count, false)) {
-        if (storing_ && slots != nullptr && !AllEmpty(slots, static_cast<size_t>(count)))
-            for (int i = 0; i < count; ++i) StoreText(slots[i], {});
-        return true;
-    }
     if (!storing_) return CheckTexts(count);
     for (int i = 0; i < count; ++i, ++textsStored_) {
         const size_t start = textsStored_ == 0 ? 0 : reused_.textEnds[textsStored_ - 1];

@@ -37,9 +37,11 @@ public:
     bool Texts(int count, TableText* slots);
 
     // `rows` such runs of lines, row r stored from values + r * stride (slots + r * stride): a
-    // block of rows that are all zeros or empty is recognised, and stored, at once.
-    bool Numbers(int count, int32_t* values, int rows, size_t stride);
-    bool Texts(int count, TableText* slots, int rows, size_t stride);
+    // block of rows that are all zeros or empty is recognised, and stored, at once. mayHold[r] says
+    // whether row r may hold anything but zeros or empty texts: a row that surely does not is not
+    // looked at when zeros are stored over it, and storing keeps the flags true.
+    bool Numbers(int count, int32_t* values, int rows, size_t stride, uint8_t* mayHold);
+    bool Texts(int count, TableText* slots, int rows, size_t stride, uint8_t* mayHold);
 
     // Why the last call failed, naming the file and the line, or the system's text when reading
     // failed.
@@ -53,7 +55,7 @@ private:
         std::vector<char> window;  // the bytes read and not yet passed
         // Per call of the checking walk: whether it found a run of zeros or empty lines, so that
         // storing need not look again.
-        std::vector<bool> runs;
+        std::vector<uint8_t> runs;
         // The values of the lines outside those runs, in file order; texts as they stand in the file.
         std::vector<int32_t> numbers;
         std::string texts;
@@ -80,12 +82,15 @@ private:
     void ReadLine();
     void ReadRestOfLine();
     bool Run(int count, bool numbers);
+    bool CheckRun(int count, bool numbers);
+    template <typename Slot>
+    bool Row(int count, Slot* slots);
+    // The lines of a call that are not one run of zeros or empty lines: checked, or stored.
+    bool Lines(int count, int32_t* values);
+    template <typename Slot>
+    bool Lines(int count, Slot* slots);
     bool CheckNumbers(int count);
     bool CheckTexts(int count);
     template <typename Slot>
-    bool StoreTexts(int count, Slot* slots);
-    bool Row(int count, int32_t* values);
-    bool Row(int count, TableText* slots);
-    template <typename Slot>
-    bool Rows(int count, Slot* first, int rows, size_t stride);
+    bool Rows(int count, Slot* first, int rows, size_t stride, uint8_t* mayHold);
 };

@@ -1,6 +1,7 @@
 #include "state/DataFiles.h"
 
 #include "files/Folders.h"
+#include "state/CampaignTables.h"
 #include "state/DataFileLayout.h"
 #include "state/DataFileLines.h"
 #include "state/records/PlayerRecord.h"
@@ -9,6 +10,9 @@
 
 static_assert(CampaignFile::Systems < SystemSlots && CampaignFile::Locations < LocationSlots &&
               CampaignFile::Tiers < TierSlots && CampaignFile::Steps < TierStepSlots);
+// The rows the campaign file fills are the ones ClearGameState clears and flags.
+static_assert(CampaignFile::Systems == LastSystem + 1 && CampaignFile::Locations == LastLocation + 1 &&
+              CampaignFile::Tiers == LastTier + 1 && CampaignFile::Steps == LastTierStep + 1);
 static_assert(StoryFile::Chapters < ChapterSlots && StoryFile::Steps < ChapterStepSlots);
 static_assert(AlienFile::Rows < AlienStoryRows && AlienFile::LinesPerRow < AlienStoryLines);
 static_assert(CampaignFile::Fields <= LastDataField + 1 && CampaignFile::Texts <= LastTextEntry + 1);
@@ -53,13 +57,14 @@ bool WalkCampaign(DataFileLines& lines, bool store)
     namespace Layout = CampaignFile;
     constexpr size_t DataStride = sizeof(TDataRow) / sizeof(int32_t);
     constexpr size_t TextStride = sizeof(TTableTextRow) / sizeof(TableText);
+    CampaignTablesToFill tables = FillCampaignTables();
     return ForEachCampaignTier([&](int s, int l, int t) {
-               return lines.Numbers(Layout::Fields, store ? CampaignData[s][l][t][0].data() : nullptr, Layout::Steps,
-                                    DataStride);
+               return lines.Numbers(Layout::Fields, store ? tables.data[s][l][t][0].data() : nullptr, Layout::Steps,
+                                    DataStride, tables.dataMayHold[s][l][t]);
            }) &&
            ForEachCampaignTier([&](int s, int l, int t) {
-               return lines.Texts(Layout::Texts, store ? CampaignTexts[s][l][t][0].data() : nullptr, Layout::Steps,
-                                  TextStride);
+               return lines.Texts(Layout::Texts, store ? tables.texts[s][l][t][0].data() : nullptr, Layout::Steps,
+                                  TextStride, tables.textsMayHold[s][l][t]);
            });
 }
 

@@ -1,6 +1,6 @@
 #include "state/Variables.h"
 
-#include "state/ZeroFill.h"
+#include "state/CampaignTables.h"
 #include "travel/TravelScreenService.h"
 
 TDataRow Locations[SystemSlots][LocationSlots];
@@ -62,8 +62,6 @@ TDataRow HighScoreData[HighScoreSlots];
 std::string HighScoreNames[HighScoreSlots];
 std::string StoryFileName;
 TDataRow LocationStoryState[SystemSlots][LocationSlots];
-TDataRow CampaignData[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
-TTableTextRow CampaignTexts[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
 TDataRow BackgroundStoryData[ChapterSlots][ChapterStepSlots];
 TTableTextRow BackgroundStoryTexts[ChapterSlots][ChapterStepSlots];
 TTableTextRow BackgroundStoryTexts2[ChapterSlots][ChapterStepSlots];
@@ -143,18 +141,6 @@ void ClearTexts(TTextRow& row)
     for (int e = 0; e <= LastTextEntry; ++e) row[e].clear();
 }
 
-// The campaign tables: written only where they hold something (see ZeroFill.h).
-void ClearCampaignRow(TDataRow& row)
-{
-    ZeroUnlessZero(row.data(), LastDataField + 1);
-}
-
-void ClearCampaignTexts(TTableTextRow& row)
-{
-    for (int e = 0; e <= LastTextEntry; ++e)
-        if (!row[e].empty()) row[e] = "";
-}
-
 void ClearGoods(int32_t (&table)[SystemSlots][LocationSlots][GoodSlots])
 {
     for (int s = 0; s <= LastSystem; ++s)
@@ -216,13 +202,7 @@ void ClearGameState()
     ClearRow(ActiveMission);
     for (int s = 0; s <= LastSystem; ++s)
         for (int slot = 0; slot <= LastMissionSlot; ++slot) ClearRow(MissionBoards[s][slot]);
-    for (int s = 0; s <= LastSystem; ++s)
-        for (int l = 0; l <= LastLocation; ++l)
-            for (int t = 0; t <= LastTier; ++t)
-                for (int step = 0; step <= LastTierStep; ++step) {
-                    ClearCampaignRow(CampaignData[s][l][t][step]);
-                    ClearCampaignTexts(CampaignTexts[s][l][t][step]);
-                }
+    ClearCampaignTables();
     for (int s = 0; s <= LastSystem; ++s)
         for (int l = 0; l <= LastLocation; ++l) ClearRow(LocationStoryState[s][l]);
     GameDate = 1;

@@ -115,8 +115,9 @@ extern TDataRow HighScoreData[HighScoreSlots];                  // THighScoreRec
 extern std::string HighScoreNames[HighScoreSlots];
 extern std::string StoryFileName;
 extern TDataRow LocationStoryState[SystemSlots][LocationSlots]; // TLocationStoryRecord
-extern TDataRow CampaignData[SystemSlots][LocationSlots][TierSlots][TierStepSlots]; // TStoryStep
-extern TTableTextRow CampaignTexts[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
+// Filled by the campaign file and emptied by ClearGameState alone (state/CampaignTables.h).
+extern const TDataRow (&CampaignData)[SystemSlots][LocationSlots][TierSlots][TierStepSlots]; // TStoryStep
+extern const TTableTextRow (&CampaignTexts)[SystemSlots][LocationSlots][TierSlots][TierStepSlots];
 extern TDataRow BackgroundStoryData[ChapterSlots][ChapterStepSlots];               // TStoryStep
 extern TTableTextRow BackgroundStoryTexts[ChapterSlots][ChapterStepSlots];
 extern TTableTextRow BackgroundStoryTexts2[ChapterSlots][ChapterStepSlots];

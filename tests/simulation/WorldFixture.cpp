@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "simulation/NewsList.h"
+#include "state/CampaignTables.h"
 #include "state/Random.h"
 #include "state/TradeGoods.h"
 #include "state/Variables.h"
@@ -62,7 +63,7 @@ void WorldTest::SetLocationEffect(int32_t s, int32_t l, int32_t option, int32_t 
     LocationStoryState[s][l][LocStory::AppliedStep] = step;
     LocationStoryState[s][l][LocStory::ChosenOption] = option;
     const int slot = option == 1 ? StoryStep::Option1Effect2Kind : StoryStep::Option2Effect2Kind;
-    TDataRow& record = CampaignData[s][l][tier][step];
+    TDataRow& record = WritableCampaignData()[s][l][tier][step];
     record[slot] = kind;
     record[slot + StoryStep::EffectAmountOffset] = amount;
     record[slot + StoryStep::EffectGoodOffset] = good;

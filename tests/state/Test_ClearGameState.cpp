@@ -1,5 +1,7 @@
 #include "state/Variables.h"
 
+#include "state/CampaignTables.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,7 +57,7 @@ Cells ClearedEdges()
          {&Factions[5][100], "Factions"},
          {&ActiveMission[100], "ActiveMission"},
          {&MissionBoards[34][6][100], "MissionBoards"},
-         {&CampaignData[34][10][10][11][100], "CampaignData"},
+         {&WritableCampaignData()[34][10][10][11][100], "CampaignData"},
          {&LocationStoryState[34][10][100], "LocationStoryState"},
          {&SelectedSystem, "SelectedSystem"},
          {&SelectedLocation, "SelectedLocation"},
@@ -73,8 +75,8 @@ Cells ClearedEdges()
         // Nor the running story's state entries 0..4.
         {{&BackgroundStoryTexts[0][0][0], "story state entry 0"},
          {&BackgroundStoryTexts[0][0][4], "story state entry 4"},
-         {&CampaignTexts[0][0][0][0][0], "CampaignTexts first"},
-         {&CampaignTexts[34][10][10][11][10], "CampaignTexts"}},
+         {&WritableCampaignTexts()[0][0][0][0][0], "CampaignTexts first"},
+         {&WritableCampaignTexts()[34][10][10][11][10], "CampaignTexts"}},
     };
 }
 
@@ -104,8 +106,8 @@ Cells KeptCells()
          {&PlayerEffects[9][1], "PlayerEffects slot 9"},
          {&Factions[6][1], "Factions row 6"},
          {&MissionBoards[34][7][1], "MissionBoards slot 7"},
-         {&CampaignData[34][10][10][12][1], "CampaignData step 12"},
-         {&CampaignData[34][10][11][0][1], "CampaignData tier 11"},
+         {&WritableCampaignData()[34][10][10][12][1], "CampaignData step 12"},
+         {&WritableCampaignData()[34][10][11][0][1], "CampaignData tier 11"},
          {&LocationStoryState[35][1][1], "LocationStoryState system 35"},
          {&EnemyCombatSkills[4], "EnemyCombatSkills"},
          {&PricesKnownSystems[5], "PricesKnownSystems"},
@@ -152,8 +154,8 @@ Cells KeptCells()
          {&WebsiteUrl, "WebsiteUrl"}},
         {{&BackgroundStoryTexts[0][0][5], "story entry 5"},
          {&BackgroundStoryTexts[1][1][1], "BackgroundStoryTexts"},
-         {&CampaignTexts[34][10][10][12][1], "CampaignTexts step 12"},
-         {&CampaignTexts[35][0][0][0][1], "CampaignTexts system 35"},
+         {&WritableCampaignTexts()[34][10][10][12][1], "CampaignTexts step 12"},
+         {&WritableCampaignTexts()[35][0][0][0][1], "CampaignTexts system 35"},
          {&BackgroundStoryTexts2[0][0][1], "BackgroundStoryTexts2"},
          {&BackgroundStoryTexts4[100][30][10], "BackgroundStoryTexts4"}},
     };

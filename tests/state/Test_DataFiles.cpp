@@ -1,5 +1,6 @@
 #include "DataFileFixture.h"
 
+#include "state/CampaignTables.h"
 #include "state/DataFileLayout.h"
 #include "state/DataFiles.h"
 #include "state/Variables.h"
@@ -22,12 +23,12 @@ class DataFiles : public DataFileFixture {};
 
 TEST_F(DataFiles, CampaignValuesLandInTheirSlots)
 {
-    CampaignData[5][5][5][5][7] = 11;    // an empty number line reads as 0
-    CampaignData[35][0][0][0][1] = 99;   // slots beyond the file's ranges are never written
-    CampaignData[0][0][0][0][101] = 98;
-    CampaignTexts[34][10][10][12][0] = "beyond";
-    CampaignData[2][2][2][2][50] = 5;  // a record the file leaves all zeros and empty texts
-    CampaignTexts[2][2][2][2][3] = "stale";
+    WritableCampaignData()[5][5][5][5][7] = 11;    // an empty number line reads as 0
+    WritableCampaignData()[35][0][0][0][1] = 99;   // slots beyond the file's ranges are never written
+    WritableCampaignData()[0][0][0][0][101] = 98;
+    WritableCampaignTexts()[34][10][10][12][0] = "beyond";
+    WritableCampaignData()[2][2][2][2][50] = 5;  // a record the file leaves all zeros and empty texts
+    WritableCampaignTexts()[2][2][2][2][3] = "stale";
     auto file = Write("TheOstrand.vgx", CampaignShape,
                       {{C::NumberLine(0, 0, 0, 0, 0), "7"},
                        {C::NumberLine(3, 4, 5, 6, 50), "-2147483648"},
@@ -54,6 +55,36 @@ TEST_F(DataFiles, CampaignValuesLandInTheirSlots)
     EXPECT_EQ(CampaignTexts[34][10][10][12][0], "beyond");
     EXPECT_EQ(CampaignData[2][2][2][2][50], 0);
     EXPECT_TRUE(CampaignTexts[2][2][2][2][3].empty());
+}
+
+// The reader passes the rows it knows hold nothing: a row the last file filled is still emptied by
+// the next file that leaves it empty, whether a new game's clear came between or not.
+TEST_F(DataFiles, ACampaignFileEmptiesWhatTheLastOneFilled)
+{
+    auto filled = Write("filled.vgx", CampaignShape,
+                        {{C::NumberLine(1, 1, 1, 1, 1), "4"},
+                         {C::NumberLine(2, 2, 2, 2, 2), "5"},
+                         {C::TextLine(1, 1, 1, 1, 1), "told"},
+                         {C::TextLine(2, 2, 2, 2, 2), "told"}});
+    // Tier 2 of (2, 2) keeps another step, so its emptied step is passed as a row of its own.
+    auto emptied = Write("emptied.vgx", CampaignShape,
+                         {{C::NumberLine(2, 2, 2, 5, 2), "6"}, {C::TextLine(2, 2, 2, 5, 2), "kept"}});
+    for (bool clearBetween : {false, true}) {
+        SCOPED_TRACE(clearBetween ? "cleared between" : "loaded over");
+        ASSERT_TRUE(LoadCampaignFile(filled).Ok());
+        ASSERT_EQ(CampaignData[2][2][2][2][2], 5);
+        if (clearBetween) ClearGameState();
+        ASSERT_TRUE(LoadCampaignFile(emptied).Ok());
+        EXPECT_EQ(CampaignData[1][1][1][1][1], 0);
+        EXPECT_EQ(CampaignData[2][2][2][2][2], 0);
+        EXPECT_TRUE(CampaignTexts[1][1][1][1][1].empty());
+        EXPECT_TRUE(CampaignTexts[2][2][2][2][2].empty());
+        EXPECT_EQ(CampaignData[2][2][2][5][2], 6);
+        EXPECT_EQ(CampaignTexts[2][2][2][5][2], "kept");
+        ClearGameState();
+        EXPECT_EQ(CampaignData[2][2][2][5][2], 0);
+        EXPECT_TRUE(CampaignTexts[2][2][2][5][2].empty());
+    }
 }
 
 TEST_F(DataFiles, StoryValuesLandInEveryBlock)
@@ -183,8 +214,8 @@ TEST_F(DataFiles, FailuresNameTheFileAndKeepTheTables)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CampaignData[0][0][0][0][0] = 5;
-        CampaignTexts[34][10][10][11][10] = "kept";
+        WritableCampaignData()[0][0][0][0][0] = 5;
+        WritableCampaignTexts()[34][10][10][11][10] = "kept";
         BackgroundStoryData[0][0][0] = 5;
         BackgroundStoryTexts4[100][30][10] = "kept";
         AlienStoryTexts[1][1] = "kept";
@@ -244,7 +275,7 @@ TEST_F(DataFiles, AHugeFileOrAPipeIsRefusedAtOnceWithAMessage)
         const std::filesystem::path file = Folder() / "TheOstrand.vgx";
         std::filesystem::remove(file);
         c.make(file);
-        CampaignData[0][0][0][0][0] = 5;
+        WritableCampaignData()[0][0][0][0][0] = 5;
         DataFileStatus status = LoadCampaignFile(file);
         EXPECT_NE(status.error.find(c.expected), std::string::npos) << c.what << ": " << status.error;
         EXPECT_NE(status.error.find(file.string()), std::string::npos) << c.what;

@@ -3,6 +3,7 @@
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
+#include "state/CampaignTables.h"
 #include "state/NewCaptain.h"
 #include "state/NewGameSetup.h"
 #include "state/Random.h"
@@ -48,12 +49,13 @@ TEST(PlanetStoryTiers, DrawUpToTwentySixTimesForATitledTier)
     ClearGameState();
     SeedRandom(3);
     // Every location row titles tier 3 only: 26 draws of ten tiers miss it about 6 times in 100.
+    CampaignTextTable& titles = WritableCampaignTexts();
     for (int s = 0; s <= LastSystem; ++s)
-        for (int l = 0; l <= LastLocation; ++l) CampaignTexts[s][l][3][0][1] = "The tier";
+        for (int l = 0; l <= LastLocation; ++l) titles[s][l][3][0][1] = "The tier";
     // Titles the draw can never use: a lone blank, and tier 10 which is never drawn.
-    CampaignTexts[5][5][3][0][1] = " ";
-    CampaignTexts[5][6][3][0][1] = "";
-    CampaignTexts[5][6][10][0][1] = "Tier ten";
+    titles[5][5][3][0][1] = " ";
+    titles[5][6][3][0][1] = "";
+    titles[5][6][10][0][1] = "Tier ten";
     LocationStoryState[5][5][LocStory::NextStep] = 7;  // only the tier field is written on a miss
 
     DrawPlanetStoryTiers();

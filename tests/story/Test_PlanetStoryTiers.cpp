@@ -5,6 +5,7 @@
 
 #include "combat/CombatScreenService.h"
 #include "combat/EncounterStandIn.h"
+#include "state/CampaignTables.h"
 #include "state/IntMath.h"
 #include "state/Money.h"
 #include "state/Variables.h"
@@ -31,7 +32,7 @@ protected:
     {
         StoryTest::SetUp();
         Player[PlayerF::Level] = 20;  // no promotion between the experience and the test's look at it
-        CampaignTexts[Home][HomePlace][Tier][0][StoryStep::TierTitle] = "Dock Strike";
+        WritableCampaignTexts()[Home][HomePlace][Tier][0][StoryStep::TierTitle] = "Dock Strike";
         TDataRow& state = LocationStoryState[Home][HomePlace];
         state[LocStory::Tier] = Tier;
         state[LocStory::NextStep] = 1;
@@ -43,7 +44,7 @@ protected:
         StoryTest::TearDown();
     }
 
-    static TDataRow& Row(int32_t step) { return CampaignData[Home][HomePlace][Tier][step]; }
+    static TDataRow& Row(int32_t step) { return WritableCampaignData()[Home][HomePlace][Tier][step]; }
     // A step at the home planet with its text, its answers and where the first leads.
     static void TierStep(int32_t step, int32_t trigger, const std::string& text, const std::string& first,
                          const std::string& second = "", int32_t next = 0)
@@ -53,7 +54,7 @@ protected:
         row[StoryStep::System] = Home;
         row[StoryStep::Location] = HomePlace;
         row[StoryStep::Answer1NextStep] = next;
-        TTableTextRow& texts = CampaignTexts[Home][HomePlace][Tier][step];
+        TTableTextRow& texts = WritableCampaignTexts()[Home][HomePlace][Tier][step];
         texts[StoryStep::TierText] = text;
         texts[StoryStep::TierAnswer1] = first;
         texts[StoryStep::TierAnswer2] = second;
