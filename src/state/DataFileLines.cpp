@@ -336,7 +336,7 @@ bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride, uint8_
     const bool store = storing_ && first != nullptr;
     const auto rowLength = static_cast<size_t>(count);
     if (Run(count * rows, numbers)) {
-        if (store && !IsAllZeroBytes(mayHold, static_cast<size_t>(rows)))
+        if (store)
             for (int r = 0; r < rows; ++r)
                 if (mayHold[r] != 0) {
                     Clear(first + static_cast<size_t>(r) * stride, rowLength);
