@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int Repeats = 9;
+constexpr int Repeats = 15;
 constexpr double CampaignReadRatio = 2.0;  // times a raw read
 constexpr double LoadRatio = 1.2;          // times a raw read
 constexpr double CombatAimMs = 2.0;
@@ -34,14 +34,30 @@ constexpr int CombatSeeds = 1000;
 constexpr double CombatShare = 0.99;
 constexpr int32_t Patton = 9;
 
-// The median of several runs, each after one run that warms the caches.
-double MedianMs(const std::function<void()>& work)
+struct PairedMs {
+    double work = 0;
+    double reference = 0;
+};
+
+double Median(std::vector<double> times)
 {
-    work();
-    std::vector<double> times;
-    for (int i = 0; i < Repeats; ++i) times.push_back(WallMs(work));
     std::nth_element(times.begin(), times.begin() + Repeats / 2, times.end());
     return times[Repeats / 2];
+}
+
+// The medians of several runs of the work and of its reference, taken in turns so that a machine
+// slowed for a while slows both alike. Each timed run follows an untimed one of its own, which
+// warms the caches for it as a run straight after another would.
+PairedMs MedianMs(const std::function<void()>& work, const std::function<void()>& reference)
+{
+    std::vector<double> workTimes, referenceTimes;
+    for (int i = 0; i < Repeats; ++i) {
+        reference();
+        referenceTimes.push_back(WallMs(reference));
+        work();
+        workTimes.push_back(WallMs(work));
+    }
+    return {Median(workTimes), Median(referenceTimes)};
 }
 
 // The physical reference: the file's bytes read into a buffer that every read reuses.
@@ -70,9 +86,8 @@ AimResult CampaignReadAim()
 {
     const fs::path file = ProgramFilePath(std::string(CampaignFile::Stem) + CampaignFile::Extension);
     std::vector<char> buffer;
-    const double raw = MedianMs([&] { RawRead(file, buffer); });
-    const double read = MedianMs([&] { (void)LoadCampaignFile(file); });
-    return RatioAim("campaign file read", CampaignReadRatio, read, raw);
+    const PairedMs read = MedianMs([&] { (void)LoadCampaignFile(file); }, [&] { RawRead(file, buffer); });
+    return RatioAim("campaign file read", CampaignReadRatio, read.work, read.reference);
 }
 
 AimResult LoadAim()
@@ -80,10 +95,9 @@ AimResult LoadAim()
     const fs::path file = fs::temp_directory_path() / "vizizide5-aims-load.vg2";
     SaveGameToFile(file);
     std::vector<char> buffer;
-    const double raw = MedianMs([&] { RawRead(file, buffer); });
-    const double load = MedianMs([&] { LoadGameFromFile(file); });
+    const PairedMs load = MedianMs([&] { LoadGameFromFile(file); }, [&] { RawRead(file, buffer); });
     fs::remove(file);
-    return RatioAim("saved game load", LoadRatio, load, raw);
+    return RatioAim("saved game load", LoadRatio, load.work, load.reference);
 }
 
 // Whole combats on the campaign galaxy, a new seed each, against the aim for all but the slowest.
