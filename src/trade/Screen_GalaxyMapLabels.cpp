@@ -46,7 +46,7 @@ public:
             std::vector<Rect> places;
             for (int out = 0; out <= reach; out += LabelStep) AddPlacesAt(blocks_[b], out, places);
             for (const Rect& place : places)
-                if (Free(place)) candidates_[b].push_back(place);
+                if (Free(place) && NearestToItsOwn(b, place)) candidates_[b].push_back(place);
             if (candidates_[b].empty()) return false;
         }
         tries_ = 0;
@@ -92,6 +92,15 @@ private:
                             [&](const Rect& obstacle) { return !place.Intersect(obstacle).Empty(); });
     }
 
+    // Nearer its own blip than any other, so that the player can tell whose name it is.
+    bool NearestToItsOwn(size_t block, const Rect& place) const
+    {
+        const int own = EmptySpaceBetween(place, blocks_[block].blip);
+        for (size_t other = 0; other < blocks_.size(); ++other)
+            if (other != block && EmptySpaceBetween(place, blocks_[other].blip) <= own) return false;
+        return true;
+    }
+
     // Depth first: a block that finds no free place sends the search back to change the blocks
     // before it.
     bool Place(size_t block)
@@ -111,6 +120,13 @@ private:
 };
 
 } // namespace
+
+int EmptySpaceBetween(const Rect& a, const Rect& b)
+{
+    const int across = std::max({0, a.x - (b.x + b.w), b.x - (a.x + a.w)});
+    const int along = std::max({0, a.y - (b.y + b.h), b.y - (a.y + a.h)});
+    return std::max(across, along);
+}
 
 std::vector<Rect> PlaceLabelBlocks(const std::vector<LabelBlock>& blocks, const std::vector<Rect>& obstacles,
                                    const Rect& area)

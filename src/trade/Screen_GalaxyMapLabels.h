@@ -18,3 +18,7 @@ struct LabelBlock {
 // block where any arrangement within reach allows it; else the last blocks take what covers least.
 std::vector<Rect> PlaceLabelBlocks(const std::vector<LabelBlock>& blocks, const std::vector<Rect>& obstacles,
                                    const Rect& area);
+
+// The empty space between two rectangles, across or along, whichever is wider: a block is placed
+// only where this is smaller to its own blip than to any other.
+int EmptySpaceBetween(const Rect& a, const Rect& b);

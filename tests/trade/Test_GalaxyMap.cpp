@@ -18,6 +18,7 @@
 #include "trade/GalaxyMapService.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_GalaxyMap2.h"
+#include "trade/Screen_GalaxyMapLabels.h"
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_Missions.h"
@@ -42,7 +43,6 @@ constexpr int32_t NewMoscow = 13;
 constexpr int32_t Verrhango = 26;
 constexpr int32_t Medicals = 2;
 // A good whose price no system has told the captain yet.
-constexpr int32_t UnknownEverywhere = 3;
 
 const Color White = Colors::White;
 const Color Red{255, 0, 0};
@@ -226,14 +226,6 @@ TEST_F(GalaxyMapTest, ThePricesWindowListsKnownAndUnknownPricesAndTheMapShowsThe
     EXPECT_EQ(Map().Price_System[Carse]->FontColor(), LightBlue);
 }
 
-// The empty space between two rectangles, across or along, whichever is wider.
-int Gap(const Rect& a, const Rect& b)
-{
-    const int across = std::max({0, a.x - (b.x + b.w), b.x - (a.x + a.w)});
-    const int along = std::max({0, a.y - (b.y + b.h), b.y - (a.y + a.h)});
-    return std::max(across, along);
-}
-
 // Names and prices never print on one another, nor on a blip or the legend, and all of them stay
 // on the map above its button bar, whichever system the ship is in and whether prices are known,
 // unknown ("$ ?") or not shown. Each name with its price sits beside its own blip, nearer to it
@@ -241,13 +233,18 @@ int Gap(const Rect& a, const Rect& b)
 TEST_F(GalaxyMapTest, NamesAndPricesNeverOverlapStayOnTheMapAndSitBesideTheirBlips)
 {
     for (int32_t system = 1; system <= GalaxyMapSystems; ++system) KnownPrices[system][Medicals] = 1000 + system;
+    struct Shown {
+        int32_t good;
+        bool known;
+    };
     for (int32_t shipSystem : {Sol, NewManchester, Verrhango}) {
         SCOPED_TRACE(shipSystem);
         PlayerShip[Ship::System] = shipSystem;
         OpenGalaxyMap();
-        for (int32_t good : {0, UnknownEverywhere, Medicals}) {
-            SCOPED_TRACE(good);
-            Map().ShowPrices(good);
+        for (const Shown shown : {Shown{0, false}, Shown{Medicals, false}, Shown{Medicals, true}}) {
+            SCOPED_TRACE(testing::Message() << "good " << shown.good << (shown.known ? ", prices known" : ""));
+            for (int32_t system = 1; system <= GalaxyMapSystems; ++system) PricesKnownSystems[system] = shown.known ? 1 : 0;
+            Map().ShowPrices(shown.good);
             std::vector<const Label*> texts;
             for (int32_t system = 1; system <= GalaxyMapSystems; ++system)
                 for (const Label* label : {Map().Text_System[system], Map().Price_System[system]})
@@ -266,10 +263,10 @@ TEST_F(GalaxyMapTest, NamesAndPricesNeverOverlapStayOnTheMapAndSitBesideTheirBli
             for (int32_t system = 1; system <= GalaxyMapSystems; ++system) {
                 const Rect block = Map().Text_System[system]->Bounds().Union(
                     Map().Price_System[system]->Visible() ? Map().Price_System[system]->Bounds() : Rect{});
-                const int own = Gap(block, Map().Pic_System[system]->Bounds());
+                const int own = EmptySpaceBetween(block, Map().Pic_System[system]->Bounds());
                 for (int32_t other = 1; other <= GalaxyMapSystems; ++other) {
                     if (other == system) continue;
-                    EXPECT_LT(own, Gap(block, Map().Pic_System[other]->Bounds()))
+                    EXPECT_LT(own, EmptySpaceBetween(block, Map().Pic_System[other]->Bounds()))
                         << Map().Text_System[system]->Caption() << " sits nearer the blip of "
                         << Map().Text_System[other]->Caption();
                 }
