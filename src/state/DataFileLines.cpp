@@ -18,7 +18,7 @@ constexpr size_t MaxRunLines = 1024;
 // Far above the largest data file (the campaign file's 16 MB), far below what reading it whole costs.
 constexpr uintmax_t MaxDataFileBytes = uintmax_t{256} << 20;
 
-// Read at a time by the checking walk: small enough to stay in the cache until it is checked.
+// Read at a time: small enough to stay in the cache until it is checked and stored.
 constexpr size_t PieceBytes = size_t{256} << 10;
 
 template <size_t Size>
@@ -125,45 +125,12 @@ bool TakeNumber(const char*& p, const char* end, int32_t& value)
     return true;
 }
 
-// Making slots zeros or empty texts, without writing where they are already.
-void Clear(int32_t* values, size_t count)
-{
-    ZeroUnlessZero(values, count);
-}
-
-void Clear(std::string* slots, size_t count)
-{
-    for (size_t i = 0; i < count; ++i)
-        if (!slots[i].empty()) slots[i].clear();
-}
-
-void Clear(TableText* slots, size_t count)
-{
-    if (AllEmpty(slots, count)) return;
-    for (size_t i = 0; i < count; ++i)
-        if (!slots[i].empty()) slots[i] = std::string_view();
-}
-
 // Without an early exit, so that the compiler looks a vector at a time.
 bool IsAscii(std::string_view line)
 {
     unsigned char any = 0;
     for (char c : line) any |= static_cast<unsigned char>(c);
     return any < 0x80;
-}
-
-// A slot that already holds its text is left unwritten: most of a table's texts are empty before
-// and after, and the campaign's are the same at every load.
-template <typename Slot>
-void StoreText(Slot& slot, std::string_view line)
-{
-    if (line.empty()) {
-        if (!slot.empty()) slot = std::string_view();
-    } else if (!IsAscii(line)) {
-        slot = FromWindows1252(line);
-    } else if (std::string_view(static_cast<const std::string&>(slot)) != line) {
-        slot = line;
-    }
 }
 
 } // namespace
@@ -177,10 +144,11 @@ DataFileLines::Reused& DataFileLines::ReusedMemory()
 
 DataFileLines::DataFileLines() : reused_(ReusedMemory())
 {
-    reused_.runs.clear();
     reused_.numbers.clear();
+    reused_.oldNumbers.clear();
+    reused_.tableTexts.clear();
     reused_.texts.clear();
-    reused_.textEnds.clear();
+    reused_.flags.clear();
 }
 
 bool DataFileLines::Open(const std::filesystem::path& file, std::string& error)
@@ -239,36 +207,19 @@ void DataFileLines::ReadRestOfLine()
     }
 }
 
-void DataFileLines::StartStoring()
-{
-    call_ = 0;
-    numbersStored_ = 0;
-    textsStored_ = 0;
-    storing_ = true;
-}
-
 bool DataFileLines::Run(int count, bool numbers)
-{
-    return storing_ ? reused_.runs[call_++] != 0 : CheckRun(count, numbers);
-}
-
-bool DataFileLines::CheckRun(int count, bool numbers)
 {
     ReadAhead(static_cast<size_t>(count) * LongestRunLine);
     size_t run = numbers ? RunAt(next_, end_, count, ZerosCrLf, 3) : RunAt(next_, end_, count, EmptyCrLf, 2);
     if (run == 0) run = numbers ? RunAt(next_, end_, count, ZerosLf, 2) : RunAt(next_, end_, count, EmptyLf, 1);
-    reused_.runs.push_back(run != 0);
     next_ += run;
     line_ += run != 0 ? count : 0;
     return run != 0;
 }
 
-bool DataFileLines::CheckNumbers(int count)
+bool DataFileLines::ReadNumbers(int count, int32_t* values)
 {
     ReadAhead(static_cast<size_t>(count) * LongestShortNumberLine);
-    const size_t first = reused_.numbers.size();
-    reused_.numbers.resize(first + static_cast<size_t>(count));
-    int32_t* values = reused_.numbers.data() + first;
     for (int i = 0; i < count; ++i) {
         // Even a row that is not all zeros is mostly zeros: they are passed a block at a time.
         while (count - i >= ZeroBlockLines && end_ - next_ >= ZeroBlockBytes &&
@@ -313,7 +264,7 @@ template <typename Slot>
 bool DataFileLines::Row(int count, Slot* slots)
 {
     if (Run(count, std::is_same_v<Slot, int32_t>)) {
-        if (storing_ && slots != nullptr) Clear(slots, static_cast<size_t>(count));
+        Clear(slots, static_cast<size_t>(count));
         return true;
     }
     return Lines(count, slots);
@@ -333,42 +284,41 @@ template <typename Slot>
 bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride, uint8_t* mayHold)
 {
     constexpr bool numbers = std::is_same_v<Slot, int32_t>;
-    const bool store = storing_ && first != nullptr;
     const auto rowLength = static_cast<size_t>(count);
     if (Run(count * rows, numbers)) {
-        if (store)
-            for (int r = 0; r < rows; ++r)
-                if (mayHold[r] != 0) {
-                    Clear(first + static_cast<size_t>(r) * stride, rowLength);
-                    mayHold[r] = 0;
-                }
+        for (int r = 0; r < rows; ++r)
+            if (mayHold[r] != 0) {
+                Clear(first + static_cast<size_t>(r) * stride, rowLength);
+                SetFlag(mayHold[r], 0);
+            }
         return true;
     }
     for (int r = 0; r < rows; ++r) {
-        Slot* row = store ? first + static_cast<size_t>(r) * stride : nullptr;
+        Slot* row = first + static_cast<size_t>(r) * stride;
         const bool empty = Run(count, numbers);
         if (!empty && !Lines(count, row)) return false;
-        if (!store) continue;
         if (empty && mayHold[r] != 0) Clear(row, rowLength);
-        mayHold[r] = empty ? 0 : 1;
+        SetFlag(mayHold[r], empty ? 0 : 1);
     }
     return true;
 }
 
 bool DataFileLines::Lines(int count, int32_t* values)
 {
-    if (!storing_) return CheckNumbers(count);
-    if (values != nullptr) std::copy_n(reused_.numbers.begin() + static_cast<std::ptrdiff_t>(numbersStored_), count, values);
-    numbersStored_ += static_cast<size_t>(count);
+    std::vector<int32_t>& row = reused_.row;
+    row.resize(static_cast<size_t>(count));
+    if (!ReadNumbers(count, row.data())) return false;
+    Store(values, row.data(), row.size());
     return true;
 }
 
-bool DataFileLines::CheckTexts(int count)
+template <typename Slot>
+bool DataFileLines::Lines(int count, Slot* slots)
 {
     for (int i = 0; i < count; ++i) {
         // Most lines of a row that is not all empty still are.
         if (end_ - next_ >= 2 && next_[0] == '\r' && next_[1] == '\n') {
-            reused_.textEnds.push_back(reused_.texts.size());
+            if (!slots[i].empty()) Store(slots[i], {});
             next_ += 2;
             ++line_;
             continue;
@@ -380,23 +330,79 @@ bool DataFileLines::CheckTexts(int count)
             lineEnd = LineEnd(next_, end_);
         }
         if (next_ == end_) return false;
-        reused_.texts.append(next_, lineEnd);
-        reused_.textEnds.push_back(reused_.texts.size());
+        Store(slots[i], std::string_view(next_, static_cast<size_t>(lineEnd - next_)));
         next_ = NextLine(lineEnd, end_);
         ++line_;
     }
     return true;
 }
 
-template <typename Slot>
-bool DataFileLines::Lines(int count, Slot* slots)
+// A row that already holds these values is not written again.
+void DataFileLines::Store(int32_t* values, const int32_t* read, size_t count)
 {
-    if (!storing_) return CheckTexts(count);
-    for (int i = 0; i < count; ++i, ++textsStored_) {
-        const size_t start = textsStored_ == 0 ? 0 : reused_.textEnds[textsStored_ - 1];
-        if (slots != nullptr) StoreText(slots[i], std::string_view(reused_.texts).substr(start, reused_.textEnds[textsStored_] - start));
+    if (std::memcmp(values, read, count * sizeof(int32_t)) == 0) return;
+    reused_.numbers.push_back({values, count, reused_.oldNumbers.size()});
+    reused_.oldNumbers.insert(reused_.oldNumbers.end(), values, values + count);
+    std::copy_n(read, count, values);
+}
+
+void DataFileLines::Clear(int32_t* values, size_t count)
+{
+    if (IsAllZero(values, count)) return;
+    reused_.numbers.push_back({values, count, reused_.oldNumbers.size()});
+    reused_.oldNumbers.insert(reused_.oldNumbers.end(), values, values + count);
+    std::fill_n(values, count, 0);
+}
+
+// A slot that already holds its text is left unwritten: most of a table's texts are empty before
+// and after, and the campaign's are the same at every load.
+void DataFileLines::Store(TableText& slot, std::string_view line)
+{
+    const std::string& now = slot;
+    if (IsAscii(line)) {
+        if (now == line) return;
+        reused_.tableTexts.push_back({&slot, now});
+        slot = line;
+        return;
     }
-    return true;
+    std::string text = FromWindows1252(line);
+    if (now == text) return;
+    reused_.tableTexts.push_back({&slot, now});
+    slot = text;
+}
+
+void DataFileLines::Store(std::string& slot, std::string_view line)
+{
+    std::string text = IsAscii(line) ? std::string(line) : FromWindows1252(line);
+    if (slot == text) return;
+    reused_.texts.push_back({&slot, std::move(slot)});
+    slot = std::move(text);
+}
+
+template <typename Slot>
+void DataFileLines::Clear(Slot* slots, size_t count)
+{
+    if constexpr (std::is_same_v<Slot, TableText>)
+        if (AllEmpty(slots, count)) return;
+    for (size_t i = 0; i < count; ++i)
+        if (!slots[i].empty()) Store(slots[i], {});
+}
+
+void DataFileLines::SetFlag(uint8_t& flag, uint8_t value)
+{
+    if (flag == value) return;
+    reused_.flags.push_back({&flag, flag});
+    flag = value;
+}
+
+// Latest first, so that a slot written twice gets back what it held before the file.
+void DataFileLines::TakeBack()
+{
+    for (auto it = reused_.flags.rbegin(); it != reused_.flags.rend(); ++it) *it->at = it->old;
+    for (auto it = reused_.texts.rbegin(); it != reused_.texts.rend(); ++it) *it->at = std::move(it->old);
+    for (auto it = reused_.tableTexts.rbegin(); it != reused_.tableTexts.rend(); ++it) *it->at = it->old;
+    for (auto it = reused_.numbers.rbegin(); it != reused_.numbers.rend(); ++it)
+        std::copy_n(reused_.oldNumbers.begin() + static_cast<std::ptrdiff_t>(it->from), it->count, it->at);
 }
 
 std::string DataFileLines::Problem(int64_t linesNeeded) const

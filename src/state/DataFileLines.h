@@ -1,8 +1,8 @@
 // The lines of a read-only data file, handed out in order: one value per line, lines ending in
-// CR LF, a lone CR or a lone LF, a last line without an end counted. The checking walk reads the
-// file a piece at a time into a window that every file reuses, and decodes each piece while it is
-// in the cache; the values are kept apart until the whole file has proved sound, and the storing
-// walk writes them without looking at the file again.
+// CR LF, a lone CR or a lone LF, a last line without an end counted. The file is read a piece at a
+// time into a window that every file reuses, and each value is checked and stored while its piece
+// is in the cache. Storing writes only where a slot changes and keeps what it wrote over, so that
+// a file found damaged part-way can be taken back whole.
 #pragma once
 
 #include "state/Variables.h"
@@ -24,10 +24,6 @@ public:
     // Opens the file; false with error set when it cannot be opened or is too large to be one.
     bool Open(const std::filesystem::path& file, std::string& error);
 
-    // A file is walked twice with the same calls: first checking every line (values and slots
-    // null), then, once the whole file has proved sound, storing them.
-    void StartStoring();
-
     // The next `count` lines as numbers (an empty line is 0) into values. False when a line is
     // missing or is not a number; Problem() says which.
     bool Numbers(int count, int32_t* values);
@@ -43,6 +39,9 @@ public:
     bool Numbers(int count, int32_t* values, int rows, size_t stride, uint8_t* mayHold);
     bool Texts(int count, TableText* slots, int rows, size_t stride, uint8_t* mayHold);
 
+    // Puts back everything the calls so far have stored, for a file that has failed.
+    void TakeBack();
+
     // Why the last call failed, naming the file and the line, or the system's text when reading
     // failed.
     std::string Problem(int64_t linesNeeded) const;
@@ -50,16 +49,26 @@ public:
 private:
     std::filesystem::path file_;
     std::unique_ptr<FileReader> reader_;
+    // What a store wrote over, in the order it was written.
+    template <typename Slot, typename Old>
+    struct Overwritten {
+        Slot* at;
+        Old old;
+    };
+    struct NumbersOverwritten {
+        int32_t* at;
+        size_t count;
+        size_t from;  // in oldNumbers
+    };
     // Kept from one file to the next, so that every read reuses their memory.
     struct Reused {
         std::vector<char> window;  // the bytes read and not yet passed
-        // Per call of the checking walk: whether it found a run of zeros or empty lines, so that
-        // storing need not look again.
-        std::vector<uint8_t> runs;
-        // The values of the lines outside those runs, in file order; texts as they stand in the file.
-        std::vector<int32_t> numbers;
-        std::string texts;
-        std::vector<size_t> textEnds;
+        std::vector<int32_t> row;  // a row's numbers as read, before they are stored
+        std::vector<NumbersOverwritten> numbers;
+        std::vector<int32_t> oldNumbers;
+        std::vector<Overwritten<TableText, std::string>> tableTexts;
+        std::vector<Overwritten<std::string, std::string>> texts;
+        std::vector<Overwritten<uint8_t, uint8_t>> flags;
     };
     static Reused& ReusedMemory();
     Reused& reused_;
@@ -70,10 +79,6 @@ private:
     const char* next_ = nullptr;
     int64_t line_ = 0;           // index of the next line
     bool notANumber_ = false;    // the failing line was there but held no number
-    size_t call_ = 0;
-    size_t numbersStored_ = 0;
-    size_t textsStored_ = 0;
-    bool storing_ = false;
 
     // Reads on until `bytes` lie ahead of the next line, or the file has no more.
     void ReadAhead(size_t bytes);
@@ -81,16 +86,24 @@ private:
     // Reads on until the next line lies in memory with its end.
     void ReadLine();
     void ReadRestOfLine();
+    // Passes `count` lines of zeros (empty lines) when they come next.
     bool Run(int count, bool numbers);
-    bool CheckRun(int count, bool numbers);
     template <typename Slot>
     bool Row(int count, Slot* slots);
-    // The lines of a call that are not one run of zeros or empty lines: checked, or stored.
+    // The lines of a row that is not one run of zeros or empty lines, read and stored.
     bool Lines(int count, int32_t* values);
     template <typename Slot>
     bool Lines(int count, Slot* slots);
-    bool CheckNumbers(int count);
-    bool CheckTexts(int count);
+    bool ReadNumbers(int count, int32_t* values);
     template <typename Slot>
     bool Rows(int count, Slot* first, int rows, size_t stride, uint8_t* mayHold);
+
+    // Stores, keeping what was there.
+    void Store(int32_t* values, const int32_t* read, size_t count);
+    void Clear(int32_t* values, size_t count);
+    void Store(TableText& slot, std::string_view line);
+    void Store(std::string& slot, std::string_view line);
+    template <typename Slot>
+    void Clear(Slot* slots, size_t count);
+    void SetFlag(uint8_t& flag, uint8_t value);
 };

@@ -23,20 +23,18 @@ namespace {
 // Kept state texts are cut as the saved game cuts every text.
 constexpr size_t StateTextMaxChars = 255;
 
-// Walks the layout of a file over its lines; with store false it only checks them.
-using LayoutWalk = bool (*)(DataFileLines& lines, bool store);
+// Walks the layout of a file over its lines, storing them.
+using LayoutWalk = bool (*)(DataFileLines& lines);
 
-// Checks the whole file first and stores only a file that is complete, so a file that cannot be
-// read leaves every table as it was.
+// A file that cannot be read whole leaves every table as it was: what it stored is taken back.
 DataFileStatus ReadFile(const std::filesystem::path& file, int64_t linesNeeded, LayoutWalk walk)
 {
     DataFileLines lines;
     std::string error;
     if (!lines.Open(file, error)) return {error};
-    if (!walk(lines, false)) return {lines.Problem(linesNeeded)};
-    lines.StartStoring();
-    walk(lines, true);
-    return {};
+    if (walk(lines)) return {};
+    lines.TakeBack();
+    return {lines.Problem(linesNeeded)};
 }
 
 // Calls visit(s, l, t) for the steps of every tier of the campaign file in file order, until it
@@ -52,44 +50,44 @@ bool ForEachCampaignTier(Visit visit)
     return true;
 }
 
-bool WalkCampaign(DataFileLines& lines, bool store)
+bool WalkCampaign(DataFileLines& lines)
 {
     namespace Layout = CampaignFile;
     constexpr size_t DataStride = sizeof(TDataRow) / sizeof(int32_t);
     constexpr size_t TextStride = sizeof(TTableTextRow) / sizeof(TableText);
     CampaignTablesToFill tables = FillCampaignTables();
     return ForEachCampaignTier([&](int s, int l, int t) {
-               return lines.Numbers(Layout::Fields, store ? tables.data[s][l][t][0].data() : nullptr, Layout::Steps,
-                                    DataStride, tables.dataMayHold[s][l][t]);
+               return lines.Numbers(Layout::Fields, tables.data[s][l][t][0].data(), Layout::Steps, DataStride,
+                                    tables.dataMayHold[s][l][t]);
            }) &&
            ForEachCampaignTier([&](int s, int l, int t) {
-               return lines.Texts(Layout::Texts, store ? tables.texts[s][l][t][0].data() : nullptr, Layout::Steps,
-                                  TextStride, tables.textsMayHold[s][l][t]);
+               return lines.Texts(Layout::Texts, tables.texts[s][l][t][0].data(), Layout::Steps, TextStride,
+                                  tables.textsMayHold[s][l][t]);
            });
 }
 
 template <typename Row>
-bool WalkStoryTexts(DataFileLines& lines, bool store, Row (&table)[ChapterSlots][ChapterStepSlots])
+bool WalkStoryTexts(DataFileLines& lines, Row (&table)[ChapterSlots][ChapterStepSlots])
 {
     for (int n = 0; n < StoryFile::Chapters; ++n)
         for (int k = 0; k < StoryFile::Steps; ++k)
-            if (!lines.Texts(StoryFile::Texts, store ? table[n][k].data() : nullptr)) return false;
+            if (!lines.Texts(StoryFile::Texts, table[n][k].data())) return false;
     return true;
 }
 
-bool WalkStory(DataFileLines& lines, bool store)
+bool WalkStory(DataFileLines& lines)
 {
     for (int n = 0; n < StoryFile::Chapters; ++n)
         for (int k = 0; k < StoryFile::Steps; ++k)
-            if (!lines.Numbers(StoryFile::Fields, store ? BackgroundStoryData[n][k].data() : nullptr)) return false;
-    return WalkStoryTexts(lines, store, BackgroundStoryTexts) && WalkStoryTexts(lines, store, BackgroundStoryTexts2) &&
-           WalkStoryTexts(lines, store, BackgroundStoryTexts3) && WalkStoryTexts(lines, store, BackgroundStoryTexts4);
+            if (!lines.Numbers(StoryFile::Fields, BackgroundStoryData[n][k].data())) return false;
+    return WalkStoryTexts(lines, BackgroundStoryTexts) && WalkStoryTexts(lines, BackgroundStoryTexts2) &&
+           WalkStoryTexts(lines, BackgroundStoryTexts3) && WalkStoryTexts(lines, BackgroundStoryTexts4);
 }
 
-bool WalkAlien(DataFileLines& lines, bool store)
+bool WalkAlien(DataFileLines& lines)
 {
     for (int r = 1; r <= AlienFile::Rows; ++r)
-        if (!lines.Texts(AlienFile::LinesPerRow, store ? &AlienStoryTexts[r][1] : nullptr)) return false;
+        if (!lines.Texts(AlienFile::LinesPerRow, &AlienStoryTexts[r][1])) return false;
     return true;
 }
 

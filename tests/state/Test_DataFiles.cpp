@@ -87,6 +87,27 @@ TEST_F(DataFiles, ACampaignFileEmptiesWhatTheLastOneFilled)
     }
 }
 
+// A file that fails part-way has stored, and emptied, rows before it failed: they are all taken
+// back, and so are the flags that let the next clear pass empty rows by.
+TEST_F(DataFiles, ACampaignFileThatFailsTakesBackWhatItStored)
+{
+    auto filled = Write("filled.vgx", CampaignShape,
+                        {{C::NumberLine(1, 1, 1, 1, 1), "4"}, {C::TextLine(1, 1, 1, 1, 1), "told"}});
+    // Empties what the first filled and fills other rows, then lacks its last line.
+    auto shortFile = Write("short.vgx", {C::Lines - 1, C::NumberLines},
+                           {{C::NumberLine(2, 2, 2, 2, 2), "5"}, {C::TextLine(2, 2, 2, 2, 2), "new"}});
+    ASSERT_TRUE(LoadCampaignFile(filled).Ok());
+
+    EXPECT_FALSE(LoadCampaignFile(shortFile).Ok());
+    EXPECT_EQ(CampaignData[1][1][1][1][1], 4);
+    EXPECT_EQ(CampaignTexts[1][1][1][1][1], "told");
+    EXPECT_EQ(CampaignData[2][2][2][2][2], 0);
+    EXPECT_TRUE(CampaignTexts[2][2][2][2][2].empty());
+    ClearGameState();
+    EXPECT_EQ(CampaignData[1][1][1][1][1], 0);
+    EXPECT_TRUE(CampaignTexts[1][1][1][1][1].empty());
+}
+
 TEST_F(DataFiles, StoryValuesLandInEveryBlock)
 {
     std::map<int64_t, std::string> chosen{{S::NumberLine(0, 0, 0), "3"}, {S::NumberLine(100, 30, 100), "-4"}};
