@@ -133,6 +133,16 @@ bool IsAscii(std::string_view line)
     return any < 0x80;
 }
 
+// The rows a file fills lie scattered through large tables, mostly out of the cache: their
+// memory is asked for before the row's lines are read, so that it arrives while they are.
+template <typename Slot>
+void FetchAhead(const Slot* slots, size_t count)
+{
+    constexpr size_t CacheLine = 64;
+    const auto* bytes = reinterpret_cast<const char*>(slots);
+    for (size_t at = 0; at < count * sizeof(Slot); at += CacheLine) __builtin_prefetch(bytes + at);
+}
+
 } // namespace
 
 // Fresh memory for every file would cost a page fault per page written; a file is read at a time.
@@ -305,6 +315,7 @@ bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride, uint8_
 
 bool DataFileLines::Lines(int count, int32_t* values)
 {
+    FetchAhead(values, static_cast<size_t>(count));
     std::vector<int32_t>& row = reused_.row;
     row.resize(static_cast<size_t>(count));
     if (!ReadNumbers(count, row.data())) return false;
@@ -315,6 +326,7 @@ bool DataFileLines::Lines(int count, int32_t* values)
 template <typename Slot>
 bool DataFileLines::Lines(int count, Slot* slots)
 {
+    FetchAhead(slots, static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         // Most lines of a row that is not all empty still are.
         if (end_ - next_ >= 2 && next_[0] == '\r' && next_[1] == '\n') {
