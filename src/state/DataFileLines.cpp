@@ -133,6 +133,14 @@ bool IsAscii(std::string_view line)
     return any < 0x80;
 }
 
+// The line as UTF-8: itself when it is plain ASCII, else converted into `converted`.
+std::string_view InUtf8(std::string_view line, std::string& converted)
+{
+    if (IsAscii(line)) return line;
+    converted = FromWindows1252(line);
+    return converted;
+}
+
 // The rows a file fills lie scattered through large tables, mostly out of the cache: their
 // memory is asked for before the row's lines are read, so that it arrives while they are.
 template <typename Slot>
@@ -353,42 +361,41 @@ bool DataFileLines::Lines(int count, Slot* slots)
 void DataFileLines::Store(int32_t* values, const int32_t* read, size_t count)
 {
     if (std::memcmp(values, read, count * sizeof(int32_t)) == 0) return;
-    reused_.numbers.push_back({values, count, reused_.oldNumbers.size()});
-    reused_.oldNumbers.insert(reused_.oldNumbers.end(), values, values + count);
+    Keep(values, count);
     std::copy_n(read, count, values);
 }
 
 void DataFileLines::Clear(int32_t* values, size_t count)
 {
     if (IsAllZero(values, count)) return;
+    Keep(values, count);
+    std::fill_n(values, count, 0);
+}
+
+void DataFileLines::Keep(int32_t* values, size_t count)
+{
     reused_.numbers.push_back({values, count, reused_.oldNumbers.size()});
     reused_.oldNumbers.insert(reused_.oldNumbers.end(), values, values + count);
-    std::fill_n(values, count, 0);
 }
 
 // A slot that already holds its text is left unwritten: most of a table's texts are empty before
 // and after, and the campaign's are the same at every load.
 void DataFileLines::Store(TableText& slot, std::string_view line)
 {
-    const std::string& now = slot;
-    if (IsAscii(line)) {
-        if (now == line) return;
-        reused_.tableTexts.push_back({&slot, now});
-        slot = line;
-        return;
-    }
-    std::string text = FromWindows1252(line);
-    if (now == text) return;
-    reused_.tableTexts.push_back({&slot, now});
+    std::string converted;
+    const std::string_view text = InUtf8(line, converted);
+    if (std::string_view(slot.str()) == text) return;
+    reused_.tableTexts.push_back({&slot, slot.str()});
     slot = text;
 }
 
 void DataFileLines::Store(std::string& slot, std::string_view line)
 {
-    std::string text = IsAscii(line) ? std::string(line) : FromWindows1252(line);
+    std::string converted;
+    const std::string_view text = InUtf8(line, converted);
     if (slot == text) return;
     reused_.texts.push_back({&slot, std::move(slot)});
-    slot = std::move(text);
+    slot = text;
 }
 
 template <typename Slot>

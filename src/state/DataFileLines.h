@@ -105,5 +105,7 @@ private:
     void Store(std::string& slot, std::string_view line);
     template <typename Slot>
     void Clear(Slot* slots, size_t count);
+    // What a row held, before it is written over.
+    void Keep(int32_t* values, size_t count);
     void SetFlag(uint8_t& flag, uint8_t value);
 };
