@@ -1,4 +1,5 @@
 #include "files/Folders.h"
+#include "state/CampaignTables.h"
 #include "state/DataFileLayout.h"
 #include "state/DataFiles.h"
 
@@ -55,5 +56,22 @@ void BM_LoadCampaignFile(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadCampaignFile)->Unit(benchmark::kMillisecond);
+
+// As a new game, or a load from the start menu, reads it: into emptied tables.
+void BM_LoadCampaignFileAfterClear(benchmark::State& state)
+{
+    const std::filesystem::path file = CampaignFilePath();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearCampaignTables();
+        state.ResumeTiming();
+        DataFileStatus status = LoadCampaignFile(file);
+        if (!status.Ok()) {
+            state.SkipWithError(status.error.c_str());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_LoadCampaignFileAfterClear)->Unit(benchmark::kMillisecond);
 
 } // namespace

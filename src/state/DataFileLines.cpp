@@ -142,7 +142,7 @@ std::string_view InUtf8(std::string_view line, std::string& converted)
 }
 
 // The rows a file fills lie scattered through large tables, mostly out of the cache: their
-// memory is asked for before the row's lines are read, so that it arrives while they are.
+// memory is asked for before their lines are read, so that it arrives while they are.
 template <typename Slot>
 void FetchAhead(const Slot* slots, size_t count)
 {
@@ -311,30 +311,41 @@ bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride, uint8_
             }
         return true;
     }
+    // The rows that may hold something are compared with what is read for them: their memory is
+    // asked for all at once, so that it arrives together.
+    for (int r = 0; r < rows; ++r)
+        if (mayHold[r] != 0) FetchAhead(first + static_cast<size_t>(r) * stride, rowLength);
     for (int r = 0; r < rows; ++r) {
         Slot* row = first + static_cast<size_t>(r) * stride;
         const bool empty = Run(count, numbers);
-        if (!empty && !Lines(count, row)) return false;
+        if constexpr (numbers) {
+            if (!empty && !Lines(count, row, mayHold[r] == 0)) return false;
+        } else {
+            if (!empty && !Lines(count, row)) return false;
+        }
         if (empty && mayHold[r] != 0) Clear(row, rowLength);
         SetFlag(mayHold[r], empty ? 0 : 1);
     }
     return true;
 }
 
-bool DataFileLines::Lines(int count, int32_t* values)
+bool DataFileLines::Lines(int count, int32_t* values, bool wasZeros)
 {
-    FetchAhead(values, static_cast<size_t>(count));
     std::vector<int32_t>& row = reused_.row;
     row.resize(static_cast<size_t>(count));
     if (!ReadNumbers(count, row.data())) return false;
-    Store(values, row.data(), row.size());
+    if (wasZeros) {
+        reused_.numbers.push_back({values, row.size(), WereZeros});
+        std::copy_n(row.data(), row.size(), values);
+    } else {
+        Store(values, row.data(), row.size());
+    }
     return true;
 }
 
 template <typename Slot>
 bool DataFileLines::Lines(int count, Slot* slots)
 {
-    FetchAhead(slots, static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         // Most lines of a row that is not all empty still are.
         if (end_ - next_ >= 2 && next_[0] == '\r' && next_[1] == '\n') {
@@ -420,8 +431,10 @@ void DataFileLines::TakeBack()
     for (auto it = reused_.flags.rbegin(); it != reused_.flags.rend(); ++it) *it->at = it->old;
     for (auto it = reused_.texts.rbegin(); it != reused_.texts.rend(); ++it) *it->at = std::move(it->old);
     for (auto it = reused_.tableTexts.rbegin(); it != reused_.tableTexts.rend(); ++it) *it->at = it->old;
-    for (auto it = reused_.numbers.rbegin(); it != reused_.numbers.rend(); ++it)
-        std::copy_n(reused_.oldNumbers.begin() + static_cast<std::ptrdiff_t>(it->from), it->count, it->at);
+    for (auto it = reused_.numbers.rbegin(); it != reused_.numbers.rend(); ++it) {
+        if (it->from == WereZeros) std::fill_n(it->at, it->count, 0);
+        else std::copy_n(reused_.oldNumbers.begin() + static_cast<std::ptrdiff_t>(it->from), it->count, it->at);
+    }
 }
 
 std::string DataFileLines::Problem(int64_t linesNeeded) const

@@ -58,8 +58,9 @@ private:
     struct NumbersOverwritten {
         int32_t* at;
         size_t count;
-        size_t from;  // in oldNumbers
+        size_t from;  // in oldNumbers, or WereZeros
     };
+    static constexpr size_t WereZeros = SIZE_MAX;
     // Kept from one file to the next, so that every read reuses their memory.
     struct Reused {
         std::vector<char> window;  // the bytes read and not yet passed
@@ -90,8 +91,9 @@ private:
     bool Run(int count, bool numbers);
     template <typename Slot>
     bool Row(int count, Slot* slots);
-    // The lines of a row that is not one run of zeros or empty lines, read and stored.
-    bool Lines(int count, int32_t* values);
+    // The lines of a row that is not one run of zeros or empty lines, read and stored. A row known
+    // to hold only zeros is written without being read first.
+    bool Lines(int count, int32_t* values, bool wasZeros = false);
     template <typename Slot>
     bool Lines(int count, Slot* slots);
     bool ReadNumbers(int count, int32_t* values);

@@ -1,7 +1,8 @@
 // A text of the large story tables read from the data files. All-zero bytes are the empty text, so
 // a table of them is built by no constructor before main and costs no memory where it holds
-// nothing; a text that is set lives on the heap. It lives only in those static tables and has no
-// destructor: the end of the program walks none of them, and what they hold goes with the process.
+// nothing; a text that is set lives on the heap, and the string of a text emptied is kept for the
+// next one set. It lives only in those static tables and has no destructor: the end of the program
+// walks none of them, and what they hold goes with the process.
 #pragma once
 
 #include "state/ZeroFill.h"
@@ -17,7 +18,7 @@ public:
     TableText(const TableText&) = delete;
     TableText& operator=(const TableText&) = delete;
 
-    // An empty text frees what the slot held.
+    // An empty text gives what the slot held back for the next text set.
     TableText& operator=(std::string_view text);
     TableText& operator=(const char* text) { return *this = std::string_view(text); }
     TableText& operator=(const std::string& text) { return *this = std::string_view(text); }
