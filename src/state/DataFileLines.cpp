@@ -9,6 +9,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The campaign file is mostly zeros and empty texts. Whole rows of them are recognised by comparing
@@ -55,6 +59,36 @@ const char* LineEnd(const char* p, const char* end)
     const char* before = cr != nullptr ? cr : end;
     const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(before - p)));
     return lf != nullptr ? lf : before;
+}
+
+// Where the text line at p ends (its first CR or LF, or end), and whether it is plain ASCII: one
+// look at each byte, 16 at a time, where the library takes one look for each of the two ends and
+// another for the bytes above ASCII.
+const char* TextLineEnd(const char* p, const char* end, bool& ascii)
+{
+    constexpr unsigned char FirstNonAscii = 0x80;
+    unsigned char high = 0;
+#if defined(__SSE2__)
+    constexpr std::ptrdiff_t VectorBytes = 16;
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    int nonAscii = 0;  // a bit for each byte position that held one above ASCII
+    for (; end - p >= VectorBytes; p += VectorBytes) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        const int above = _mm_movemask_epi8(bytes);
+        if (ends != 0) {
+            const int at = __builtin_ctz(static_cast<unsigned>(ends));
+            ascii = (nonAscii | (above & ((1 << at) - 1))) == 0;
+            return p + at;
+        }
+        nonAscii |= above;
+    }
+    if (nonAscii != 0) high = FirstNonAscii;
+#endif
+    for (; p < end && *p != '\r' && *p != '\n'; ++p) high |= static_cast<unsigned char>(*p);
+    ascii = high < FirstNonAscii;
+    return p;
 }
 
 // Steps over the line end at lineEnd: CR LF, a lone CR or a lone LF.
@@ -125,18 +159,10 @@ bool TakeNumber(const char*& p, const char* end, int32_t& value)
     return true;
 }
 
-// Without an early exit, so that the compiler looks a vector at a time.
-bool IsAscii(std::string_view line)
-{
-    unsigned char any = 0;
-    for (char c : line) any |= static_cast<unsigned char>(c);
-    return any < 0x80;
-}
-
 // The line as UTF-8: itself when it is plain ASCII, else converted into `converted`.
-std::string_view InUtf8(std::string_view line, std::string& converted)
+std::string_view InUtf8(std::string_view line, bool ascii, std::string& converted)
 {
-    if (IsAscii(line)) return line;
+    if (ascii) return line;
     converted = FromWindows1252(line);
     return converted;
 }
@@ -349,19 +375,20 @@ bool DataFileLines::Lines(int count, Slot* slots)
     for (int i = 0; i < count; ++i) {
         // Most lines of a row that is not all empty still are.
         if (end_ - next_ >= 2 && next_[0] == '\r' && next_[1] == '\n') {
-            if (!slots[i].empty()) Store(slots[i], {});
+            if (!slots[i].empty()) Store(slots[i], {}, true);
             next_ += 2;
             ++line_;
             continue;
         }
-        const char* lineEnd = LineEnd(next_, end_);
+        bool ascii = false;
+        const char* lineEnd = TextLineEnd(next_, end_, ascii);
         // A line whose end, with the byte after it, lies in memory is whole.
         if (!allRead_ && end_ - lineEnd < 2) {
             ReadLine();
-            lineEnd = LineEnd(next_, end_);
+            lineEnd = TextLineEnd(next_, end_, ascii);
         }
         if (next_ == end_) return false;
-        Store(slots[i], std::string_view(next_, static_cast<size_t>(lineEnd - next_)));
+        Store(slots[i], std::string_view(next_, static_cast<size_t>(lineEnd - next_)), ascii);
         next_ = NextLine(lineEnd, end_);
         ++line_;
     }
@@ -391,19 +418,19 @@ void DataFileLines::Keep(int32_t* values, size_t count)
 
 // A slot that already holds its text is left unwritten: most of a table's texts are empty before
 // and after, and the campaign's are the same at every load.
-void DataFileLines::Store(TableText& slot, std::string_view line)
+void DataFileLines::Store(TableText& slot, std::string_view line, bool ascii)
 {
     std::string converted;
-    const std::string_view text = InUtf8(line, converted);
+    const std::string_view text = InUtf8(line, ascii, converted);
     if (std::string_view(slot.str()) == text) return;
     reused_.tableTexts.push_back({&slot, slot.str()});
     slot = text;
 }
 
-void DataFileLines::Store(std::string& slot, std::string_view line)
+void DataFileLines::Store(std::string& slot, std::string_view line, bool ascii)
 {
     std::string converted;
-    const std::string_view text = InUtf8(line, converted);
+    const std::string_view text = InUtf8(line, ascii, converted);
     if (slot == text) return;
     reused_.texts.push_back({&slot, std::move(slot)});
     slot = text;
@@ -415,7 +442,7 @@ void DataFileLines::Clear(Slot* slots, size_t count)
     if constexpr (std::is_same_v<Slot, TableText>)
         if (AllEmpty(slots, count)) return;
     for (size_t i = 0; i < count; ++i)
-        if (!slots[i].empty()) Store(slots[i], {});
+        if (!slots[i].empty()) Store(slots[i], {}, true);
 }
 
 void DataFileLines::SetFlag(uint8_t& flag, uint8_t value)

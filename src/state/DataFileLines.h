@@ -103,8 +103,9 @@ private:
     // Stores, keeping what was there.
     void Store(int32_t* values, const int32_t* read, size_t count);
     void Clear(int32_t* values, size_t count);
-    void Store(TableText& slot, std::string_view line);
-    void Store(std::string& slot, std::string_view line);
+    // A text line, converted to UTF-8 unless it is plain ASCII.
+    void Store(TableText& slot, std::string_view line, bool ascii);
+    void Store(std::string& slot, std::string_view line, bool ascii);
     template <typename Slot>
     void Clear(Slot* slots, size_t count);
     // What a row held, before it is written over.

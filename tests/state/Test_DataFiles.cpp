@@ -150,6 +150,34 @@ TEST_F(DataFiles, AlienRowsStartAtOneWhateverTheLineEnds)
     }
 }
 
+// The files are in Windows-1252; a text with a byte above ASCII anywhere in it, and only that
+// text, is converted, whether the byte lies early in the line, near its end, or beside it.
+TEST_F(DataFiles, TextsInWindows1252AreConvertedWhereverTheirAccentFalls)
+{
+    const std::string e1252 = "\xE9";
+    const std::string eUtf8 = "\xC3\xA9";
+    std::map<int64_t, std::string> chosen;
+    std::vector<std::string> expected;
+    for (size_t length : {1, 15, 16, 17, 31, 32, 33, 50})
+        for (size_t at : {size_t{0}, length / 2, length - 1}) {
+            std::string text(length, 'a');
+            const int64_t line = AlienFile::TextLine(1 + static_cast<int>(expected.size()) / 10, 1 + static_cast<int>(expected.size()) % 10);
+            chosen[line] = text.substr(0, at) + e1252 + text.substr(at + 1);
+            expected.push_back(text.substr(0, at) + eUtf8 + text.substr(at + 1));
+        }
+    // Plain lines next to accented ones stay as they are.
+    chosen[AlienFile::TextLine(40, 1)] = "plain";
+    chosen[AlienFile::TextLine(40, 2)] = e1252 + "x";
+    for (const char* lineEnd : {"\r\n", "\n"}) {
+        auto file = Write("DLC_AlienStoryLine.vgx", AlienShape, chosen, lineEnd);
+        ASSERT_TRUE(LoadAlienStoryTexts(file).Ok());
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(AlienStoryTexts[1 + i / 10][1 + i % 10], expected[i]) << i << " " << lineEnd;
+        EXPECT_EQ(AlienStoryTexts[40][1], "plain");
+        EXPECT_EQ(AlienStoryTexts[40][2], eUtf8 + "x");
+    }
+}
+
 TEST_F(DataFiles, MixedLineEndsCountOneLineEach)
 {
     // CR LF, a lone CR and a lone LF, in one file: each ends exactly one line.
