@@ -25,6 +25,9 @@ constexpr uintmax_t MaxDataFileBytes = uintmax_t{256} << 20;
 // Read at a time: small enough to stay in the cache until it is checked and stored.
 constexpr size_t PieceBytes = size_t{256} << 10;
 
+// The system copies a piece fastest to memory that starts on a cache line.
+constexpr size_t CacheLine = 64;
+
 template <size_t Size>
 constexpr std::array<char, Size> Repeated(std::string_view unit)
 {
@@ -167,17 +170,18 @@ std::string_view InUtf8(std::string_view line, bool ascii, std::string& converte
     return converted;
 }
 
-// The rows a file fills lie scattered through large tables, mostly out of the cache: their
-// memory is asked for before their lines are read, so that it arrives while they are.
-template <typename Slot>
-void FetchAhead(const Slot* slots, size_t count)
-{
-    constexpr size_t CacheLine = 64;
-    const auto* bytes = reinterpret_cast<const char*>(slots);
-    for (size_t at = 0; at < count * sizeof(Slot); at += CacheLine) __builtin_prefetch(bytes + at);
-}
-
 } // namespace
+
+void FetchRows(const void* first, int rows, size_t rowBytes, size_t strideBytes, const uint8_t* mayHold)
+{
+    const auto row = reinterpret_cast<uintptr_t>(first);
+    for (int r = 0; r < rows; ++r)
+        if (mayHold[r] != 0) {
+            const uintptr_t start = row + r * strideBytes;
+            for (uintptr_t line = start - start % CacheLine; line < start + rowBytes; line += CacheLine)
+                __builtin_prefetch(reinterpret_cast<const void*>(line));
+        }
+}
 
 // Fresh memory for every file would cost a page fault per page written; a file is read at a time.
 DataFileLines::Reused& DataFileLines::ReusedMemory()
@@ -221,14 +225,25 @@ void DataFileLines::ReadAhead(size_t bytes)
 // follows it.
 void DataFileLines::ReadMore(size_t bytes)
 {
+    std::vector<char>& window = reused_.window;
     while (!allRead_ && static_cast<size_t>(end_ - next_) < bytes) {
         const size_t ahead = static_cast<size_t>(end_ - next_);
-        const size_t wanted = std::min(std::max(PieceBytes, bytes), size_ - read_);
-        if (ahead > 0 && next_ != reused_.window.data()) std::memmove(reused_.window.data(), next_, ahead);
-        if (reused_.window.size() < ahead + wanted) reused_.window.resize(ahead + wanted);
-        const size_t got = reader_->Read(reused_.window.data() + ahead, wanted);
-        next_ = reused_.window.data();
-        end_ = next_ + ahead + got;
+        // Whole pieces, so that every read starts at a page of the file too.
+        const size_t pieces = (std::max(bytes, PieceBytes) + PieceBytes - 1) / PieceBytes;
+        const size_t wanted = std::min(pieces * PieceBytes, size_ - read_);
+        // What lies ahead goes where it ends on a cache line, and the piece is read after it.
+        const size_t lead = (CacheLine - ahead % CacheLine) % CacheLine;
+        const size_t needed = CacheLine + lead + ahead + wanted;
+        if (window.size() < needed) {
+            const size_t nextAt = next_ == nullptr ? 0 : static_cast<size_t>(next_ - window.data());
+            window.resize(needed);
+            next_ = window.data() + nextAt;
+        }
+        char* const start = window.data() + lead + (CacheLine - reinterpret_cast<uintptr_t>(window.data()) % CacheLine) % CacheLine;
+        if (ahead > 0 && next_ != start) std::memmove(start, next_, ahead);
+        const size_t got = reader_->Read(start + ahead, wanted);
+        next_ = start;
+        end_ = start + ahead + got;
         read_ += got;
         allRead_ = got < wanted || read_ == size_;
     }
@@ -330,20 +345,20 @@ bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride, uint8_
     constexpr bool numbers = std::is_same_v<Slot, int32_t>;
     const auto rowLength = static_cast<size_t>(count);
     if (Run(count * rows, numbers)) {
-        for (int r = 0; r < rows; ++r)
-            if (mayHold[r] != 0) {
-                Clear(first + static_cast<size_t>(r) * stride, rowLength);
-                SetFlag(mayHold[r], 0);
-            }
+        ClearRows(first, 0, rows, stride, mayHold, rowLength);
         return true;
     }
-    // The rows that may hold something are compared with what is read for them: their memory is
-    // asked for all at once, so that it arrives together.
-    for (int r = 0; r < rows; ++r)
-        if (mayHold[r] != 0) FetchAhead(first + static_cast<size_t>(r) * stride, rowLength);
+    bool held = false;
     for (int r = 0; r < rows; ++r) {
+        // The rows that hold something come first in a block: after one, the rest of the block is
+        // most often empty, and is recognised at once.
+        if (held && Run(count * (rows - r), numbers)) {
+            ClearRows(first, r, rows, stride, mayHold, rowLength);
+            return true;
+        }
         Slot* row = first + static_cast<size_t>(r) * stride;
         const bool empty = Run(count, numbers);
+        held = !empty;
         if constexpr (numbers) {
             if (!empty && !Lines(count, row, mayHold[r] == 0)) return false;
         } else {
@@ -353,6 +368,16 @@ bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride, uint8_
         SetFlag(mayHold[r], empty ? 0 : 1);
     }
     return true;
+}
+
+template <typename Slot>
+void DataFileLines::ClearRows(Slot* first, int from, int rows, size_t stride, uint8_t* mayHold, size_t rowLength)
+{
+    for (int r = from; r < rows; ++r)
+        if (mayHold[r] != 0) {
+            Clear(first + static_cast<size_t>(r) * stride, rowLength);
+            SetFlag(mayHold[r], 0);
+        }
 }
 
 bool DataFileLines::Lines(int count, int32_t* values, bool wasZeros)

@@ -15,6 +15,11 @@
 #include <string_view>
 #include <vector>
 
+// Asks for the memory of the rows that may hold something (mayHold[r] != 0), each rowBytes long
+// and strideBytes from the last. The rows a file fills lie scattered through large tables, mostly
+// out of the cache: asked for well before they are read, they have arrived when they are.
+void FetchRows(const void* first, int rows, size_t rowBytes, size_t strideBytes, const uint8_t* mayHold);
+
 class DataFileLines {
 public:
     DataFileLines();
@@ -99,6 +104,9 @@ private:
     bool ReadNumbers(int count, int32_t* values);
     template <typename Slot>
     bool Rows(int count, Slot* first, int rows, size_t stride, uint8_t* mayHold);
+    // Empties rows from..rows-1 of a block that may hold something, and flags them empty.
+    template <typename Slot>
+    void ClearRows(Slot* first, int from, int rows, size_t stride, uint8_t* mayHold, size_t rowLength);
 
     // Stores, keeping what was there.
     void Store(int32_t* values, const int32_t* read, size_t count);

@@ -37,16 +37,41 @@ DataFileStatus ReadFile(const std::filesystem::path& file, int64_t linesNeeded, 
     return {lines.Problem(linesNeeded)};
 }
 
-// Calls visit(s, l, t) for the steps of every tier of the campaign file in file order, until it
-// returns false. The steps of a tier lie one after the other in the file and in the tables.
-template <typename Visit>
-bool ForEachCampaignTier(Visit visit)
+// A tier of the campaign file: its system, location and number.
+struct CampaignTier {
+    int s, l, t;
+};
+constexpr int CampaignTiers = CampaignFile::Systems * CampaignFile::Locations * CampaignFile::Tiers;
+
+// The tier at place n of the file's order, where the tier number goes fastest.
+constexpr CampaignTier CampaignTierAt(int n)
 {
     namespace Layout = CampaignFile;
-    for (int s = 0; s < Layout::Systems; ++s)
-        for (int l = 0; l < Layout::Locations; ++l)
-            for (int t = 0; t < Layout::Tiers; ++t)
-                if (!visit(s, l, t)) return false;
+    return {n / (Layout::Locations * Layout::Tiers), n / Layout::Tiers % Layout::Locations, n % Layout::Tiers};
+}
+
+// The rows of the tier this many ahead are asked for from memory while a tier is read: far enough
+// for them to arrive before they are compared, near enough to be in the cache still.
+constexpr int FetchTiersAhead = 2;
+
+// Reads one table of the campaign file, a tier at a time in file order: readTier(first, mayHold)
+// reads the steps of one tier, which lie one after the other in the file and in the table, each
+// with `entries` lines.
+template <typename Row, typename ReadTier>
+bool WalkCampaignTable(Row (&table)[SystemSlots][LocationSlots][TierSlots][TierStepSlots], CampaignRowFlags& mayHold,
+                       int entries, ReadTier readTier)
+{
+    auto fetch = [&](int n) {
+        const CampaignTier at = CampaignTierAt(n);
+        FetchRows(table[at.s][at.l][at.t], CampaignFile::Steps, entries * sizeof(typename Row::value_type), sizeof(Row),
+                  mayHold[at.s][at.l][at.t]);
+    };
+    for (int n = 0; n < FetchTiersAhead; ++n) fetch(n);
+    for (int n = 0; n < CampaignTiers; ++n) {
+        if (n + FetchTiersAhead < CampaignTiers) fetch(n + FetchTiersAhead);
+        const CampaignTier at = CampaignTierAt(n);
+        if (!readTier(table[at.s][at.l][at.t][0].data(), mayHold[at.s][at.l][at.t])) return false;
+    }
     return true;
 }
 
@@ -56,13 +81,12 @@ bool WalkCampaign(DataFileLines& lines)
     constexpr size_t DataStride = sizeof(TDataRow) / sizeof(int32_t);
     constexpr size_t TextStride = sizeof(TTableTextRow) / sizeof(TableText);
     CampaignTablesToFill tables = FillCampaignTables();
-    return ForEachCampaignTier([&](int s, int l, int t) {
-               return lines.Numbers(Layout::Fields, tables.data[s][l][t][0].data(), Layout::Steps, DataStride,
-                                    tables.dataMayHold[s][l][t]);
-           }) &&
-           ForEachCampaignTier([&](int s, int l, int t) {
-               return lines.Texts(Layout::Texts, tables.texts[s][l][t][0].data(), Layout::Steps, TextStride,
-                                  tables.textsMayHold[s][l][t]);
+    return WalkCampaignTable(tables.data, tables.dataMayHold, Layout::Fields,
+                             [&](int32_t* first, uint8_t* mayHold) {
+                                 return lines.Numbers(Layout::Fields, first, Layout::Steps, DataStride, mayHold);
+                             }) &&
+           WalkCampaignTable(tables.texts, tables.textsMayHold, Layout::Texts, [&](TableText* first, uint8_t* mayHold) {
+               return lines.Texts(Layout::Texts, first, Layout::Steps, TextStride, mayHold);
            });
 }
 

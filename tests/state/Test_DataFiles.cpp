@@ -64,9 +64,12 @@ TEST_F(DataFiles, ACampaignFileEmptiesWhatTheLastOneFilled)
     auto filled = Write("filled.vgx", CampaignShape,
                         {{C::NumberLine(1, 1, 1, 1, 1), "4"},
                          {C::NumberLine(2, 2, 2, 2, 2), "5"},
+                         {C::NumberLine(2, 2, 2, 7, 3), "7"},
                          {C::TextLine(1, 1, 1, 1, 1), "told"},
-                         {C::TextLine(2, 2, 2, 2, 2), "told"}});
-    // Tier 2 of (2, 2) keeps another step, so its emptied step is passed as a row of its own.
+                         {C::TextLine(2, 2, 2, 2, 2), "told"},
+                         {C::TextLine(2, 2, 2, 7, 3), "later"}});
+    // Tier 2 of (2, 2) keeps another step, so its emptied steps are passed as rows of their own:
+    // step 2 before the kept one, step 7 in the empty rest of the tier after it.
     auto emptied = Write("emptied.vgx", CampaignShape,
                          {{C::NumberLine(2, 2, 2, 5, 2), "6"}, {C::TextLine(2, 2, 2, 5, 2), "kept"}});
     for (bool clearBetween : {false, true}) {
@@ -79,6 +82,8 @@ TEST_F(DataFiles, ACampaignFileEmptiesWhatTheLastOneFilled)
         EXPECT_EQ(CampaignData[2][2][2][2][2], 0);
         EXPECT_TRUE(CampaignTexts[1][1][1][1][1].empty());
         EXPECT_TRUE(CampaignTexts[2][2][2][2][2].empty());
+        EXPECT_EQ(CampaignData[2][2][2][7][3], 0);
+        EXPECT_TRUE(CampaignTexts[2][2][2][7][3].empty());
         EXPECT_EQ(CampaignData[2][2][2][5][2], 6);
         EXPECT_EQ(CampaignTexts[2][2][2][5][2], "kept");
         ClearGameState();
