@@ -170,10 +170,26 @@ std::string_view InUtf8(std::string_view line, bool ascii, std::string& converte
     return converted;
 }
 
+// Whether none of the flags is set, looked at a word at a time: most blocks of rows hold nothing.
+bool NoneFlagged(const uint8_t* flags, int count)
+{
+    constexpr int WordBytes = sizeof(uint64_t);
+    uint64_t any = 0;
+    int i = 0;
+    for (; i + WordBytes <= count; i += WordBytes) {
+        uint64_t word;
+        std::memcpy(&word, flags + i, WordBytes);
+        any |= word;
+    }
+    for (; i < count; ++i) any |= flags[i];
+    return any == 0;
+}
+
 } // namespace
 
 void FetchRows(const void* first, int rows, size_t rowBytes, size_t strideBytes, const uint8_t* mayHold)
 {
+    if (NoneFlagged(mayHold, rows)) return;
     const auto row = reinterpret_cast<uintptr_t>(first);
     for (int r = 0; r < rows; ++r)
         if (mayHold[r] != 0) {
@@ -373,6 +389,7 @@ bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride, uint8_
 template <typename Slot>
 void DataFileLines::ClearRows(Slot* first, int from, int rows, size_t stride, uint8_t* mayHold, size_t rowLength)
 {
+    if (NoneFlagged(mayHold + from, rows - from)) return;
     for (int r = from; r < rows; ++r)
         if (mayHold[r] != 0) {
             Clear(first + static_cast<size_t>(r) * stride, rowLength);
