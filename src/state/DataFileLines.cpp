@@ -255,7 +255,8 @@ void DataFileLines::ReadMore(size_t bytes)
             window.resize(needed);
             next_ = window.data() + nextAt;
         }
-        char* const start = window.data() + lead + (CacheLine - reinterpret_cast<uintptr_t>(window.data()) % CacheLine) % CacheLine;
+        const size_t firstLine = (CacheLine - reinterpret_cast<uintptr_t>(window.data()) % CacheLine) % CacheLine;
+        char* const start = window.data() + firstLine + lead;
         if (ahead > 0 && next_ != start) std::memmove(start, next_, ahead);
         const size_t got = reader_->Read(start + ahead, wanted);
         next_ = start;
