@@ -11,6 +11,7 @@ CampaignTextTable campaignTexts;
 // Zero at start, as the tables are.
 CampaignRowFlags dataMayHold;
 CampaignRowFlags textsMayHold;
+CampaignTierBytes readFrom;
 
 } // namespace
 
@@ -20,18 +21,20 @@ const CampaignTextTable& CampaignTexts = campaignTexts;
 CampaignDataTable& WritableCampaignData()
 {
     std::memset(dataMayHold, 1, sizeof dataMayHold);
+    readFrom.TablesWrittenOtherwise();
     return campaignData;
 }
 
 CampaignTextTable& WritableCampaignTexts()
 {
     std::memset(textsMayHold, 1, sizeof textsMayHold);
+    readFrom.TablesWrittenOtherwise();
     return campaignTexts;
 }
 
 CampaignTablesToFill FillCampaignTables()
 {
-    return {campaignData, campaignTexts, dataMayHold, textsMayHold};
+    return {campaignData, campaignTexts, dataMayHold, textsMayHold, readFrom};
 }
 
 void ClearCampaignTables()
@@ -47,4 +50,5 @@ void ClearCampaignTables()
                 }
     std::memset(dataMayHold, 0, sizeof dataMayHold);
     std::memset(textsMayHold, 0, sizeof textsMayHold);
+    readFrom.TablesWrittenOtherwise();
 }

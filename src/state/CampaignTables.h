@@ -5,6 +5,7 @@
 // CampaignData and CampaignTexts (Variables.h).
 #pragma once
 
+#include "state/CampaignTierBytes.h"
 #include "state/Variables.h"
 
 #include <cstdint>
@@ -21,12 +22,14 @@ CampaignTextTable& WritableCampaignTexts();
 // holds only zeros (empty texts), 1 where it may hold more.
 using CampaignRowFlags = uint8_t[LastSystem + 1][LastLocation + 1][LastTier + 1][LastTierStep + 1];
 
-// The tables and their flags, for the campaign file's reader, which keeps the flags true.
+// The tables and their flags, for the campaign file's reader, which keeps the flags true, and the
+// bytes the filled tiers were read from, which it keeps while the tables hold what they bring.
 struct CampaignTablesToFill {
     CampaignDataTable& data;
     CampaignTextTable& texts;
     CampaignRowFlags& dataMayHold;
     CampaignRowFlags& textsMayHold;
+    CampaignTierBytes& readFrom;
 };
 CampaignTablesToFill FillCampaignTables();
 

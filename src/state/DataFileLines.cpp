@@ -237,30 +237,33 @@ void DataFileLines::ReadAhead(size_t bytes)
     if (!allRead_ && static_cast<size_t>(end_ - next_) < bytes) ReadMore(bytes);
 }
 
-// What lies ahead of the next line moves to the window's start, and the next piece of the file
-// follows it.
+// What lies ahead of the next line, and the marked bytes behind it, move to the window's start,
+// and the next piece of the file follows them.
 void DataFileLines::ReadMore(size_t bytes)
 {
     std::vector<char>& window = reused_.window;
     while (!allRead_ && static_cast<size_t>(end_ - next_) < bytes) {
-        const size_t ahead = static_cast<size_t>(end_ - next_);
+        const char* from = marking_ && marked_ != nullptr ? marked_ : next_;
+        const size_t behind = static_cast<size_t>(next_ - from);
+        const size_t held = static_cast<size_t>(end_ - from);
         // Whole pieces, so that every read starts at a page of the file too.
         const size_t pieces = (std::max(bytes, PieceBytes) + PieceBytes - 1) / PieceBytes;
         const size_t wanted = std::min(pieces * PieceBytes, size_ - read_);
-        // What lies ahead goes where it ends on a cache line, and the piece is read after it.
-        const size_t lead = (CacheLine - ahead % CacheLine) % CacheLine;
-        const size_t needed = CacheLine + lead + ahead + wanted;
+        // What is held goes where it ends on a cache line, and the piece is read after it.
+        const size_t lead = (CacheLine - held % CacheLine) % CacheLine;
+        const size_t needed = CacheLine + lead + held + wanted;
         if (window.size() < needed) {
-            const size_t nextAt = next_ == nullptr ? 0 : static_cast<size_t>(next_ - window.data());
+            const size_t fromAt = from == nullptr ? 0 : static_cast<size_t>(from - window.data());
             window.resize(needed);
-            next_ = window.data() + nextAt;
+            from = held == 0 ? nullptr : window.data() + fromAt;
         }
         const size_t firstLine = (CacheLine - reinterpret_cast<uintptr_t>(window.data()) % CacheLine) % CacheLine;
         char* const start = window.data() + firstLine + lead;
-        if (ahead > 0 && next_ != start) std::memmove(start, next_, ahead);
-        const size_t got = reader_->Read(start + ahead, wanted);
-        next_ = start;
-        end_ = start + ahead + got;
+        if (held > 0 && from != start) std::memmove(start, from, held);
+        const size_t got = reader_->Read(start + held, wanted);
+        marked_ = start;
+        next_ = start + behind;
+        end_ = start + held + got;
         read_ += got;
         allRead_ = got < wanted || read_ == size_;
     }
@@ -361,6 +364,7 @@ bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride, uint8_
 {
     constexpr bool numbers = std::is_same_v<Slot, int32_t>;
     const auto rowLength = static_cast<size_t>(count);
+    filledRows_ = 0;
     if (Run(count * rows, numbers)) {
         ClearRows(first, 0, rows, stride, mayHold, rowLength);
         return true;
@@ -383,6 +387,10 @@ bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride, uint8_
         }
         if (empty && mayHold[r] != 0) Clear(row, rowLength);
         SetFlag(mayHold[r], empty ? 0 : 1);
+        if (!empty && marking_) {
+            filledRows_ = r + 1;
+            filledBytes_ = static_cast<size_t>(next_ - marked_);
+        }
     }
     return true;
 }
@@ -493,6 +501,33 @@ void DataFileLines::SetFlag(uint8_t& flag, uint8_t value)
     if (flag == value) return;
     reused_.flags.push_back({&flag, flag});
     flag = value;
+}
+
+void DataFileLines::Mark()
+{
+    marking_ = true;
+    marked_ = next_;
+    filledRows_ = 0;
+}
+
+DataFileLines::FilledRows DataFileLines::Filled() const
+{
+    if (!marking_ || filledRows_ == 0) return {};
+    return {{marked_, filledBytes_}, filledRows_};
+}
+
+bool DataFileLines::Ahead(std::string_view bytes)
+{
+    ReadAhead(bytes.size());
+    return static_cast<size_t>(end_ - next_) >= bytes.size() && std::memcmp(next_, bytes.data(), bytes.size()) == 0;
+}
+
+bool DataFileLines::Pass(std::string_view bytes, int64_t lines)
+{
+    if (!Ahead(bytes)) return false;
+    next_ += bytes.size();
+    line_ += lines;
+    return true;
 }
 
 // Latest first, so that a slot written twice gets back what it held before the file.

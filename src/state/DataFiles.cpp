@@ -54,23 +54,49 @@ constexpr CampaignTier CampaignTierAt(int n)
 // for them to arrive before they are compared, near enough to be in the cache still.
 constexpr int FetchTiersAhead = 2;
 
-// Reads one table of the campaign file, a tier at a time in file order: readTier(first, mayHold)
-// reads the steps of one tier, which lie one after the other in the file and in the table, each
-// with `entries` lines.
-template <typename Row, typename ReadTier>
-bool WalkCampaignTable(Row (&table)[SystemSlots][LocationSlots][TierSlots][TierStepSlots], CampaignRowFlags& mayHold,
-                       int entries, ReadTier readTier)
+// Reads one table of the campaign file, a tier at a time in file order: readRows(first, mayHold,
+// rows) reads `rows` steps of a tier from `first` on, which lie one after the other in the file and
+// in the table, each with `entries` lines. While the table holds what the tiers' bytes last brought,
+// a tier that brings them again is passed by comparing them: only the rows after them, which were
+// empty, are read, and the tier's rows are not asked for. The table's tiers are numbered in
+// readFrom from firstTier on.
+template <typename Row, typename ReadRows>
+bool WalkCampaignTable(DataFileLines& lines, CampaignTierBytes& readFrom, int firstTier,
+                       Row (&table)[SystemSlots][LocationSlots][TierSlots][TierStepSlots], CampaignRowFlags& mayHold,
+                       int entries, ReadRows readRows)
 {
+    constexpr int Steps = CampaignFile::Steps;
+    const bool held = readFrom.Held();
     auto fetch = [&](int n) {
+        if (held && readFrom.Of(firstTier + n).rows != 0) return;
         const CampaignTier at = CampaignTierAt(n);
-        FetchRows(table[at.s][at.l][at.t], CampaignFile::Steps, entries * sizeof(typename Row::value_type), sizeof(Row),
+        FetchRows(table[at.s][at.l][at.t], Steps, entries * sizeof(typename Row::value_type), sizeof(Row),
                   mayHold[at.s][at.l][at.t]);
     };
     for (int n = 0; n < FetchTiersAhead; ++n) fetch(n);
     for (int n = 0; n < CampaignTiers; ++n) {
         if (n + FetchTiersAhead < CampaignTiers) fetch(n + FetchTiersAhead);
+        const int tier = firstTier + n;
         const CampaignTier at = CampaignTierAt(n);
-        if (!readTier(table[at.s][at.l][at.t][0].data(), mayHold[at.s][at.l][at.t])) return false;
+        lines.Mark();
+        const CampaignTierBytes::Filled known = readFrom.Of(tier);
+        int passed = 0;
+        bool same = false;  // the bytes come again, while the table does not hold what they brought
+        if (known.rows != 0) {
+            if (held) passed = lines.Pass(known.bytes, int64_t{known.rows} * entries) ? known.rows : 0;
+            else same = lines.Ahead(known.bytes);
+        }
+        if (passed < Steps && !readRows(table[at.s][at.l][at.t][passed].data(), mayHold[at.s][at.l][at.t] + passed,
+                                        Steps - passed))
+            return false;
+        // Bytes that end in a line's LF end the last filled row whatever follows them.
+        const DataFileLines::FilledRows filled = lines.Filled();
+        if (filled.rows == 0) {
+            if (passed == 0) readFrom.Forget(tier);
+        } else if (!(same && filled.bytes.size() == known.bytes.size())) {
+            if (filled.bytes.back() == '\n') readFrom.Keep(tier, filled.bytes, passed + filled.rows);
+            else readFrom.Forget(tier);
+        }
     }
     return true;
 }
@@ -81,13 +107,18 @@ bool WalkCampaign(DataFileLines& lines)
     constexpr size_t DataStride = sizeof(TDataRow) / sizeof(int32_t);
     constexpr size_t TextStride = sizeof(TTableTextRow) / sizeof(TableText);
     CampaignTablesToFill tables = FillCampaignTables();
-    return WalkCampaignTable(tables.data, tables.dataMayHold, Layout::Fields,
-                             [&](int32_t* first, uint8_t* mayHold) {
-                                 return lines.Numbers(Layout::Fields, first, Layout::Steps, DataStride, mayHold);
-                             }) &&
-           WalkCampaignTable(tables.texts, tables.textsMayHold, Layout::Texts, [&](TableText* first, uint8_t* mayHold) {
-               return lines.Texts(Layout::Texts, first, Layout::Steps, TextStride, mayHold);
-           });
+    tables.readFrom.BeginRead(2 * CampaignTiers);
+    const bool whole =
+        WalkCampaignTable(lines, tables.readFrom, 0, tables.data, tables.dataMayHold, Layout::Fields,
+                          [&](int32_t* first, uint8_t* mayHold, int rows) {
+                              return lines.Numbers(Layout::Fields, first, rows, DataStride, mayHold);
+                          }) &&
+        WalkCampaignTable(lines, tables.readFrom, CampaignTiers, tables.texts, tables.textsMayHold, Layout::Texts,
+                          [&](TableText* first, uint8_t* mayHold, int rows) {
+                              return lines.Texts(Layout::Texts, first, rows, TextStride, mayHold);
+                          });
+    tables.readFrom.EndRead(whole);
+    return whole;
 }
 
 template <typename Row>

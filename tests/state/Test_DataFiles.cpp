@@ -113,6 +113,77 @@ TEST_F(DataFiles, ACampaignFileThatFailsTakesBackWhatItStored)
     EXPECT_TRUE(CampaignTexts[1][1][1][1][1].empty());
 }
 
+// A file read again is passed tier by tier where it brings the bytes the tiers were last read from,
+// through their last filled step. Whatever changed the file or the tables since is still read. The
+// filled tiers lie all through the file, so that their bytes also fall across the pieces of the read.
+TEST_F(DataFiles, ACampaignFileReadAgainBringsWhatChangedSince)
+{
+    constexpr int Tier = 1;
+    constexpr int Step = 1;
+    constexpr int LaterStep = 5;
+    constexpr int Field = 1;
+    struct Told {
+        int32_t change;
+        std::string text;
+        bool laterStep;
+    };
+    auto lines = [](const Told& told) {
+        std::map<int64_t, std::string> chosen;
+        for (int s = 0; s < C::Systems; ++s)
+            for (int l = 0; l < C::Locations; ++l) {
+                chosen[C::NumberLine(s, l, Tier, Step, Field)] = std::to_string(s * 100 + l + told.change);
+                chosen[C::TextLine(s, l, Tier, Step, Field)] = told.text + std::to_string(s);
+                if (told.laterStep) chosen[C::NumberLine(s, l, Tier, LaterStep, Field)] = std::to_string(l + 1);
+            }
+        return chosen;
+    };
+    auto expectTold = [](const Told& told) {
+        for (int s = 0; s < C::Systems; ++s)
+            for (int l = 0; l < C::Locations; ++l) {
+                ASSERT_EQ(CampaignData[s][l][Tier][Step][Field], s * 100 + l + told.change) << s << " " << l;
+                ASSERT_EQ(CampaignTexts[s][l][Tier][Step][Field], told.text + std::to_string(s)) << s << " " << l;
+                ASSERT_EQ(CampaignData[s][l][Tier][LaterStep][Field], told.laterStep ? l + 1 : 0) << s << " " << l;
+            }
+    };
+    const Told first{0, "told ", false};
+    const Told changed{1, "told again ", false};
+    const Told later{0, "told ", true};
+    const auto firstFile = Write("told.vgx", CampaignShape, lines(first));
+    const auto changedFile = Write("retold.vgx", CampaignShape, lines(changed));
+    const auto laterFile = Write("later.vgx", CampaignShape, lines(later));
+    const auto changedShortFile = Write("short.vgx", {C::Lines - 1, C::NumberLines}, lines(changed));
+    struct Case {
+        const char* what;
+        std::function<void()> between;
+        const std::filesystem::path& file;
+        const Told& told;
+    };
+    const Case cases[] = {
+        {"the file changed", [] {}, changedFile, changed},
+        {"a later step filled", [] {}, laterFile, later},
+        {"rows set by hand",
+         [] {
+             WritableCampaignData()[3][4][Tier][Step][Field] = 9;
+             WritableCampaignTexts()[3][4][Tier][Step][Field] = "by hand";
+         },
+         firstFile, first},
+        {"a new game", [] { ClearGameState(); }, firstFile, first},
+        {"a file that failed part-way", [&] { EXPECT_FALSE(LoadCampaignFile(changedShortFile).Ok()); }, changedFile,
+         changed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearGameState();
+        // The first read keeps the tiers' bytes, the second passes them.
+        for (int read = 0; read < 2; ++read) ASSERT_TRUE(LoadCampaignFile(firstFile).Ok());
+        c.between();
+        for (int read = 0; read < 3; ++read) {
+            ASSERT_TRUE(LoadCampaignFile(c.file).Ok());
+            expectTold(c.told);
+        }
+    }
+}
+
 TEST_F(DataFiles, StoryValuesLandInEveryBlock)
 {
     std::map<int64_t, std::string> chosen{{S::NumberLine(0, 0, 0), "3"}, {S::NumberLine(100, 30, 100), "-4"}};
