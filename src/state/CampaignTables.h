@@ -5,6 +5,7 @@
 // CampaignData and CampaignTexts (Variables.h).
 #pragma once
 
+#include "state/CampaignShelf.h"
 #include "state/CampaignTierBytes.h"
 #include "state/Variables.h"
 
@@ -22,16 +23,23 @@ CampaignTextTable& WritableCampaignTexts();
 // holds only zeros (empty texts), 1 where it may hold more.
 using CampaignRowFlags = uint8_t[LastSystem + 1][LastLocation + 1][LastTier + 1][LastTierStep + 1];
 
-// The tables and their flags, for the campaign file's reader, which keeps the flags true, and the
-// bytes the filled tiers were read from, which it keeps while the tables hold what they bring.
+// The tiers of one table, which the file gives in this order: system, location, tier number.
+// CampaignTierBytes and CampaignShelf number the data table's from 0, then the text table's.
+constexpr int CampaignTableTiers = (LastSystem + 1) * (LastLocation + 1) * (LastTier + 1);
+
+// The tables and their flags, for the campaign file's reader, which keeps the flags true; the bytes
+// the filled tiers were read from, which it keeps; and the rows the last clear moved aside, which it
+// takes back where it passes the bytes that brought them.
 struct CampaignTablesToFill {
     CampaignDataTable& data;
     CampaignTextTable& texts;
     CampaignRowFlags& dataMayHold;
     CampaignRowFlags& textsMayHold;
     CampaignTierBytes& readFrom;
+    CampaignShelf& shelf;
 };
 CampaignTablesToFill FillCampaignTables();
 
-// Empties every row of that range, writing only to the rows that may hold something.
+// Empties every row of that range, writing only to the rows that may hold something. The rows the
+// campaign file's read brought are moved aside for the next read.
 void ClearCampaignTables();

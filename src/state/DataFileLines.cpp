@@ -530,6 +530,46 @@ bool DataFileLines::Pass(std::string_view bytes, int64_t lines)
     return true;
 }
 
+void DataFileLines::Restore(int count, int32_t* first, int rows, size_t stride, uint8_t* mayHold, const TDataRow* kept,
+                            const uint8_t* keptFlags)
+{
+    const auto rowLength = static_cast<size_t>(count);
+    for (int r = 0; r < rows; ++r) {
+        int32_t* row = first + static_cast<size_t>(r) * stride;
+        // A row flagged empty holds only zeros, in the table as on the shelf.
+        if (keptFlags[r] == 0) {
+            if (mayHold[r] != 0) Clear(row, rowLength);
+        } else if (mayHold[r] == 0) {
+            reused_.numbers.push_back({row, rowLength, WereZeros});
+            std::copy_n(kept[r].data(), rowLength, row);
+        } else {
+            Store(row, kept[r].data(), rowLength);
+        }
+        SetFlag(mayHold[r], keptFlags[r]);
+    }
+}
+
+void DataFileLines::Restore(int count, TableText* first, int rows, size_t stride, uint8_t* mayHold,
+                            TTableTextRow* kept, const uint8_t* keptFlags)
+{
+    for (int r = 0; r < rows; ++r) {
+        TableText* row = first + static_cast<size_t>(r) * stride;
+        for (int e = 0; e < count; ++e) {
+            TableText& slot = row[e];
+            TableText& from = kept[r][static_cast<size_t>(e)];
+            if (from.empty()) {
+                if (!slot.empty()) Store(slot, {}, true);
+            } else if (slot.empty()) {
+                reused_.tableTexts.push_back({&slot, std::string()});
+                swap(slot, from);
+            } else {
+                Store(slot, from.str(), true);
+            }
+        }
+        SetFlag(mayHold[r], keptFlags[r]);
+    }
+}
+
 // Latest first, so that a slot written twice gets back what it held before the file.
 void DataFileLines::TakeBack()
 {

@@ -57,6 +57,12 @@ public:
     // when they are not, nothing is passed.
     bool Ahead(std::string_view bytes);
     bool Pass(std::string_view bytes, int64_t lines);
+    // Stores `rows` rows, `count` entries each, kept from an earlier read of the lines just passed,
+    // and their flags: numbers are copied, texts moved out of `kept`.
+    void Restore(int count, int32_t* first, int rows, size_t stride, uint8_t* mayHold, const TDataRow* kept,
+                 const uint8_t* keptFlags);
+    void Restore(int count, TableText* first, int rows, size_t stride, uint8_t* mayHold, TTableTextRow* kept,
+                 const uint8_t* keptFlags);
 
     // Puts back everything the calls so far have stored, for a file that has failed.
     void TakeBack();

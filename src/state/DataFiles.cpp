@@ -7,6 +7,7 @@
 #include "state/records/PlayerRecord.h"
 
 #include <array>
+#include <type_traits>
 
 static_assert(CampaignFile::Systems < SystemSlots && CampaignFile::Locations < LocationSlots &&
               CampaignFile::Tiers < TierSlots && CampaignFile::Steps < TierStepSlots);
@@ -42,6 +43,7 @@ struct CampaignTier {
     int s, l, t;
 };
 constexpr int CampaignTiers = CampaignFile::Systems * CampaignFile::Locations * CampaignFile::Tiers;
+static_assert(CampaignTiers == CampaignTableTiers);
 
 // The tier at place n of the file's order, where the tier number goes fastest.
 constexpr CampaignTier CampaignTierAt(int n)
@@ -54,21 +56,71 @@ constexpr CampaignTier CampaignTierAt(int n)
 // for them to arrive before they are compared, near enough to be in the cache still.
 constexpr int FetchTiersAhead = 2;
 
-// Reads one table of the campaign file, a tier at a time in file order: readRows(first, mayHold,
-// rows) reads `rows` steps of a tier from `first` on, which lie one after the other in the file and
-// in the table, each with `entries` lines. While the table holds what the tiers' bytes last brought,
-// a tier that brings them again is passed by comparing them: only the rows after them, which were
-// empty, are read, and the tier's rows are not asked for. The table's tiers are numbered in
-// readFrom from firstTier on.
-template <typename Row, typename ReadRows>
-bool WalkCampaignTable(DataFileLines& lines, CampaignTierBytes& readFrom, int firstTier,
+constexpr size_t RowStride(const TDataRow&) { return sizeof(TDataRow) / sizeof(int32_t); }
+constexpr size_t RowStride(const TTableTextRow&) { return sizeof(TTableTextRow) / sizeof(TableText); }
+
+// `steps` steps of a tier, `entries` lines each, from the step at `first` on.
+bool ReadSteps(DataFileLines& lines, int entries, TDataRow* first, uint8_t* mayHold, int steps)
+{
+    return lines.Numbers(entries, first->data(), steps, RowStride(*first), mayHold);
+}
+
+bool ReadSteps(DataFileLines& lines, int entries, TTableTextRow* first, uint8_t* mayHold, int steps)
+{
+    return lines.Texts(entries, first->data(), steps, RowStride(*first), mayHold);
+}
+
+// What the bytes a tier was last read from spared of reading it.
+struct KnownBytes {
+    int stepsPassed = 0;
+    bool cameAgain = false;  // though the table does not hold what they brought, and reads them anew
+};
+
+// Where a tier's known bytes come next, they are passed while the table holds what they brought, or
+// the steps a new game's clear moved aside are taken back from the shelf.
+template <typename Row>
+KnownBytes PassKnownBytes(DataFileLines& lines, const CampaignTierBytes& readFrom, CampaignShelf& shelf, int tier,
+                          Row* steps, uint8_t* mayHold, int entries)
+{
+    const CampaignTierBytes::Filled known = readFrom.Of(tier);
+    if (known.rows == 0) return {};
+    const int64_t knownLines = int64_t{known.rows} * entries;
+    if (readFrom.Held()) return {lines.Pass(known.bytes, knownLines) ? known.rows : 0, false};
+    std::conditional_t<std::is_same_v<Row, TDataRow>, const TDataRow, TTableTextRow>* shelved = nullptr;
+    const uint8_t* shelvedFlags = nullptr;
+    if (shelf.Of(tier, shelved, shelvedFlags) && lines.Pass(known.bytes, knownLines)) {
+        lines.Restore(entries, steps->data(), known.rows, RowStride(*steps), mayHold, shelved, shelvedFlags);
+        return {known.rows, false};
+    }
+    return {0, lines.Ahead(known.bytes)};
+}
+
+// Keeps the bytes of a tier just read through its last filled step, unless they are kept already.
+// Bytes that end in a line's LF end that step whatever follows them.
+void KeepTierBytes(CampaignTierBytes& readFrom, int tier, KnownBytes known, const DataFileLines::FilledRows& filled)
+{
+    if (filled.rows == 0) {
+        if (known.stepsPassed == 0) readFrom.Forget(tier);
+    } else if (!known.cameAgain || filled.bytes.size() != readFrom.Of(tier).bytes.size()) {
+        if (filled.bytes.back() == '\n') readFrom.Keep(tier, filled.bytes, known.stepsPassed + filled.rows);
+        else readFrom.Forget(tier);
+    }
+}
+
+// Reads one table of the campaign file, a tier at a time in file order: the steps of a tier lie one
+// after the other in the file and in the table, each with `entries` lines. A tier that brings the
+// bytes it was last read from again is passed by comparing them (PassKnownBytes): only the steps
+// after them, which were empty, are read, and the tier's rows are not asked for from memory. The
+// table's tiers are numbered in readFrom from firstTier on.
+template <typename Row>
+bool WalkCampaignTable(DataFileLines& lines, CampaignTablesToFill& tables, int firstTier,
                        Row (&table)[SystemSlots][LocationSlots][TierSlots][TierStepSlots], CampaignRowFlags& mayHold,
-                       int entries, ReadRows readRows)
+                       int entries)
 {
     constexpr int Steps = CampaignFile::Steps;
-    const bool held = readFrom.Held();
+    CampaignTierBytes& readFrom = tables.readFrom;
     auto fetch = [&](int n) {
-        if (held && readFrom.Of(firstTier + n).rows != 0) return;
+        if (readFrom.Held() && readFrom.Of(firstTier + n).rows != 0) return;
         const CampaignTier at = CampaignTierAt(n);
         FetchRows(table[at.s][at.l][at.t], Steps, entries * sizeof(typename Row::value_type), sizeof(Row),
                   mayHold[at.s][at.l][at.t]);
@@ -78,25 +130,13 @@ bool WalkCampaignTable(DataFileLines& lines, CampaignTierBytes& readFrom, int fi
         if (n + FetchTiersAhead < CampaignTiers) fetch(n + FetchTiersAhead);
         const int tier = firstTier + n;
         const CampaignTier at = CampaignTierAt(n);
+        Row* const steps = table[at.s][at.l][at.t];
+        uint8_t* const flags = mayHold[at.s][at.l][at.t];
         lines.Mark();
-        const CampaignTierBytes::Filled known = readFrom.Of(tier);
-        int passed = 0;
-        bool same = false;  // the bytes come again, while the table does not hold what they brought
-        if (known.rows != 0) {
-            if (held) passed = lines.Pass(known.bytes, int64_t{known.rows} * entries) ? known.rows : 0;
-            else same = lines.Ahead(known.bytes);
-        }
-        if (passed < Steps && !readRows(table[at.s][at.l][at.t][passed].data(), mayHold[at.s][at.l][at.t] + passed,
-                                        Steps - passed))
-            return false;
-        // Bytes that end in a line's LF end the last filled row whatever follows them.
-        const DataFileLines::FilledRows filled = lines.Filled();
-        if (filled.rows == 0) {
-            if (passed == 0) readFrom.Forget(tier);
-        } else if (!(same && filled.bytes.size() == known.bytes.size())) {
-            if (filled.bytes.back() == '\n') readFrom.Keep(tier, filled.bytes, passed + filled.rows);
-            else readFrom.Forget(tier);
-        }
+        const KnownBytes known = PassKnownBytes(lines, readFrom, tables.shelf, tier, steps, flags, entries);
+        const int passed = known.stepsPassed;
+        if (passed < Steps && !ReadSteps(lines, entries, steps + passed, flags + passed, Steps - passed)) return false;
+        KeepTierBytes(readFrom, tier, known, lines.Filled());
     }
     return true;
 }
@@ -104,20 +144,12 @@ bool WalkCampaignTable(DataFileLines& lines, CampaignTierBytes& readFrom, int fi
 bool WalkCampaign(DataFileLines& lines)
 {
     namespace Layout = CampaignFile;
-    constexpr size_t DataStride = sizeof(TDataRow) / sizeof(int32_t);
-    constexpr size_t TextStride = sizeof(TTableTextRow) / sizeof(TableText);
     CampaignTablesToFill tables = FillCampaignTables();
     tables.readFrom.BeginRead(2 * CampaignTiers);
-    const bool whole =
-        WalkCampaignTable(lines, tables.readFrom, 0, tables.data, tables.dataMayHold, Layout::Fields,
-                          [&](int32_t* first, uint8_t* mayHold, int rows) {
-                              return lines.Numbers(Layout::Fields, first, rows, DataStride, mayHold);
-                          }) &&
-        WalkCampaignTable(lines, tables.readFrom, CampaignTiers, tables.texts, tables.textsMayHold, Layout::Texts,
-                          [&](TableText* first, uint8_t* mayHold, int rows) {
-                              return lines.Texts(Layout::Texts, first, rows, TextStride, mayHold);
-                          });
+    const bool whole = WalkCampaignTable(lines, tables, 0, tables.data, tables.dataMayHold, Layout::Fields) &&
+                       WalkCampaignTable(lines, tables, CampaignTiers, tables.texts, tables.textsMayHold, Layout::Texts);
     tables.readFrom.EndRead(whole);
+    tables.shelf.Empty();
     return whole;
 }
 

@@ -114,8 +114,9 @@ TEST_F(DataFiles, ACampaignFileThatFailsTakesBackWhatItStored)
 }
 
 // A file read again is passed tier by tier where it brings the bytes the tiers were last read from,
-// through their last filled step. Whatever changed the file or the tables since is still read. The
-// filled tiers lie all through the file, so that their bytes also fall across the pieces of the read.
+// through their last filled step; after a new game, the rows the clear moved aside are taken back.
+// Whatever changed the file or the tables since is still read. The filled tiers lie all through the
+// file, so that their bytes also fall across the pieces of the read.
 TEST_F(DataFiles, ACampaignFileReadAgainBringsWhatChangedSince)
 {
     constexpr int Tier = 1;
@@ -152,24 +153,47 @@ TEST_F(DataFiles, ACampaignFileReadAgainBringsWhatChangedSince)
     const auto changedFile = Write("retold.vgx", CampaignShape, lines(changed));
     const auto laterFile = Write("later.vgx", CampaignShape, lines(later));
     const auto changedShortFile = Write("short.vgx", {C::Lines - 1, C::NumberLines}, lines(changed));
+    const auto firstShortFile = Write("told short.vgx", {C::Lines - 1, C::NumberLines}, lines(first));
     struct Case {
         const char* what;
         std::function<void()> between;
         const std::filesystem::path& file;
         const Told& told;
     };
+    auto setByHand = [] {
+        WritableCampaignData()[3][4][Tier][Step][Field] = 9;
+        WritableCampaignTexts()[3][4][Tier][Step][Field] = "by hand";
+    };
+    auto failPartWay = [](const std::filesystem::path& file) { EXPECT_FALSE(LoadCampaignFile(file).Ok()); };
+    // A new game's clear moves the rows aside for the read after it.
+    auto newGame = [] {
+        ClearGameState();
+        EXPECT_EQ(CampaignData[3][4][Tier][Step][Field], 0);
+        EXPECT_TRUE(CampaignTexts[3][4][Tier][Step][Field].empty());
+    };
     const Case cases[] = {
         {"the file changed", [] {}, changedFile, changed},
         {"a later step filled", [] {}, laterFile, later},
-        {"rows set by hand",
-         [] {
-             WritableCampaignData()[3][4][Tier][Step][Field] = 9;
-             WritableCampaignTexts()[3][4][Tier][Step][Field] = "by hand";
+        {"rows set by hand", setByHand, firstFile, first},
+        {"a file that failed part-way", [&] { failPartWay(changedShortFile); }, changedFile, changed},
+        {"a new game", newGame, firstFile, first},
+        {"a new game and a changed file", newGame, changedFile, changed},
+        {"a new game and a later step filled", newGame, laterFile, later},
+        {"a new game, then rows set by hand",
+         [&] {
+             newGame();
+             setByHand();
          },
          firstFile, first},
-        {"a new game", [] { ClearGameState(); }, firstFile, first},
-        {"a file that failed part-way", [&] { EXPECT_FALSE(LoadCampaignFile(changedShortFile).Ok()); }, changedFile,
-         changed},
+        // The failing file brings the rows moved aside before it fails: they are taken back.
+        {"a new game, then a file that failed part-way",
+         [&] {
+             newGame();
+             failPartWay(firstShortFile);
+             EXPECT_EQ(CampaignData[3][4][Tier][Step][Field], 0);
+             EXPECT_TRUE(CampaignTexts[3][4][Tier][Step][Field].empty());
+         },
+         firstFile, first},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
