@@ -2,8 +2,9 @@
 // from, through its last filled row. The campaign is the same for every game and is read at every
 // new game and load. While the tables hold what the bytes brought, a tier that brings them again is
 // passed by comparing them, without reading its lines into the tables again. Once the tables have
-// been written otherwise (a new game empties them), its lines are read again, and the bytes are
-// only compared with, so that the same file is not kept anew.
+// been written otherwise, the rows are taken back from where a new game's clear moved them
+// (CampaignShelf), or else the lines are read again; the bytes are then only compared with, so that
+// the same file is not kept anew.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +33,7 @@ public:
     void Forget(int tier);
     void EndRead(bool whole);
 
+    // Until the next read ends whole.
     void TablesWrittenOtherwise() { held_ = false; }
 
 private:
