@@ -14,33 +14,24 @@ CampaignRowFlags textsMayHold;
 CampaignTierBytes readFrom;
 CampaignShelf shelf;
 
-// Tiers in the order of the file, the data table's, then the text table's, as readFrom numbers them.
-template <typename Visit>
-void ForEachTier(Visit visit)
-{
-    int n = 0;
-    for (int s = 0; s <= LastSystem; ++s)
-        for (int l = 0; l <= LastLocation; ++l)
-            for (int t = 0; t <= LastTier; ++t) visit(s, l, t, n++);
-}
-
 // While the tables hold what readFrom's bytes brought, the rows those bytes reach are moved aside
 // for the read that follows a clear.
 void ShelveHeldRows()
 {
     size_t dataRows = 0;
     size_t textRows = 0;
-    ForEachTier([&](int, int, int, int n) {
+    for (int n = 0; n < CampaignTableTiers; ++n) {
         dataRows += static_cast<size_t>(readFrom.Of(n).rows);
         textRows += static_cast<size_t>(readFrom.Of(CampaignTableTiers + n).rows);
-    });
+    }
     shelf.Begin(2 * CampaignTableTiers, dataRows, textRows);
-    ForEachTier([&](int s, int l, int t, int n) {
+    for (int n = 0; n < CampaignTableTiers; ++n) {
+        const CampaignTier at = CampaignTierAt(n);
         if (const int rows = readFrom.Of(n).rows; rows != 0)
-            shelf.Put(n, campaignData[s][l][t], dataMayHold[s][l][t], rows);
+            shelf.Put(n, campaignData[at.s][at.l][at.t], dataMayHold[at.s][at.l][at.t], rows);
         if (const int rows = readFrom.Of(CampaignTableTiers + n).rows; rows != 0)
-            shelf.Put(CampaignTableTiers + n, campaignTexts[s][l][t], textsMayHold[s][l][t], rows);
-    });
+            shelf.Put(CampaignTableTiers + n, campaignTexts[at.s][at.l][at.t], textsMayHold[at.s][at.l][at.t], rows);
+    }
 }
 
 } // namespace

@@ -27,6 +27,19 @@ using CampaignRowFlags = uint8_t[LastSystem + 1][LastLocation + 1][LastTier + 1]
 // CampaignTierBytes and CampaignShelf number the data table's from 0, then the text table's.
 constexpr int CampaignTableTiers = (LastSystem + 1) * (LastLocation + 1) * (LastTier + 1);
 
+// A tier: its system, location and number.
+struct CampaignTier {
+    int s, l, t;
+};
+
+// The tier at place n of the file's order, where the tier number goes fastest.
+constexpr CampaignTier CampaignTierAt(int n)
+{
+    constexpr int Locations = LastLocation + 1;
+    constexpr int Tiers = LastTier + 1;
+    return {n / (Locations * Tiers), n / Tiers % Locations, n % Tiers};
+}
+
 // The tables and their flags, for the campaign file's reader, which keeps the flags true; the bytes
 // the filled tiers were read from, which it keeps; and the rows the last clear moved aside, which it
 // takes back where it passes the bytes that brought them.

@@ -38,20 +38,6 @@ DataFileStatus ReadFile(const std::filesystem::path& file, int64_t linesNeeded, 
     return {lines.Problem(linesNeeded)};
 }
 
-// A tier of the campaign file: its system, location and number.
-struct CampaignTier {
-    int s, l, t;
-};
-constexpr int CampaignTiers = CampaignFile::Systems * CampaignFile::Locations * CampaignFile::Tiers;
-static_assert(CampaignTiers == CampaignTableTiers);
-
-// The tier at place n of the file's order, where the tier number goes fastest.
-constexpr CampaignTier CampaignTierAt(int n)
-{
-    namespace Layout = CampaignFile;
-    return {n / (Layout::Locations * Layout::Tiers), n / Layout::Tiers % Layout::Locations, n % Layout::Tiers};
-}
-
 // The rows of the tier this many ahead are asked for from memory while a tier is read: far enough
 // for them to arrive before they are compared, near enough to be in the cache still.
 constexpr int FetchTiersAhead = 2;
@@ -73,7 +59,8 @@ bool ReadSteps(DataFileLines& lines, int entries, TTableTextRow* first, uint8_t*
 // What the bytes a tier was last read from spared of reading it.
 struct KnownBytes {
     int stepsPassed = 0;
-    bool cameAgain = false;  // though the table does not hold what they brought, and reads them anew
+    // They came again where the table no longer held what they brought, so its steps were read anew.
+    bool cameAgain = false;
 };
 
 // Where a tier's known bytes come next, they are passed while the table holds what they brought, or
@@ -126,8 +113,8 @@ bool WalkCampaignTable(DataFileLines& lines, CampaignTablesToFill& tables, int f
                   mayHold[at.s][at.l][at.t]);
     };
     for (int n = 0; n < FetchTiersAhead; ++n) fetch(n);
-    for (int n = 0; n < CampaignTiers; ++n) {
-        if (n + FetchTiersAhead < CampaignTiers) fetch(n + FetchTiersAhead);
+    for (int n = 0; n < CampaignTableTiers; ++n) {
+        if (n + FetchTiersAhead < CampaignTableTiers) fetch(n + FetchTiersAhead);
         const int tier = firstTier + n;
         const CampaignTier at = CampaignTierAt(n);
         Row* const steps = table[at.s][at.l][at.t];
@@ -145,9 +132,9 @@ bool WalkCampaign(DataFileLines& lines)
 {
     namespace Layout = CampaignFile;
     CampaignTablesToFill tables = FillCampaignTables();
-    tables.readFrom.BeginRead(2 * CampaignTiers);
+    tables.readFrom.BeginRead(2 * CampaignTableTiers);
     const bool whole = WalkCampaignTable(lines, tables, 0, tables.data, tables.dataMayHold, Layout::Fields) &&
-                       WalkCampaignTable(lines, tables, CampaignTiers, tables.texts, tables.textsMayHold, Layout::Texts);
+                       WalkCampaignTable(lines, tables, CampaignTableTiers, tables.texts, tables.textsMayHold, Layout::Texts);
     tables.readFrom.EndRead(whole);
     tables.shelf.Empty();
     return whole;
