@@ -2,12 +2,19 @@
 # Installs the Debian packages the build needs, once; does nothing when they are all there. Needs
 # nothing beyond a minimal Debian (not even make, which it installs). It says what it does in one
 # line and keeps apt's whole output in the log (SETUP_LOG, build/setup.log by default).
-# `setup.sh fuzz` adds what the sanitizer and fuzz programs need (clang's runtime with libFuzzer).
+# `setup.sh fuzz` adds what the sanitizer and fuzz programs need (clang's runtime with libFuzzer);
+# `setup.sh --packages` only lists every package the build may take files from, for the check that
+# the build takes nothing from the system that these lists leave out.
 set -e
-PACKAGES="build-essential clang make cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
-fonts-dejavu-core libjpeg62-turbo-dev libvorbis-dev libgtest-dev libbenchmark-dev groff ghostscript \
-libpng-dev desktop-file-utils appstream"
-[ "$1" = fuzz ] && PACKAGES="libclang-rt-14-dev"
+BUILD_PACKAGES="build-essential clang make cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
+fonts-dejavu-core fonts-dejavu-extra libjpeg62-turbo-dev libvorbis-dev libgtest-dev libbenchmark-dev groff \
+ghostscript libpng-dev desktop-file-utils appstream"
+FUZZ_PACKAGES="libclang-rt-14-dev"
+case "$1" in
+    --packages) echo $BUILD_PACKAGES $FUZZ_PACKAGES; exit 0 ;;
+    fuzz) PACKAGES=$FUZZ_PACKAGES ;;
+    *) PACKAGES=$BUILD_PACKAGES ;;
+esac
 LOG="${SETUP_LOG:-build/setup.log}"
 
 missing=""
