@@ -66,9 +66,6 @@ struct EncounterAnnouncement {
     std::string topic;
     std::string shipLine;  // the encounter box's second title line
     std::string text;
-    // The travel screen and the flight window make way for the combat screen; a fight that starts
-    // from another modal screen (the fleet battle) leaves them where they are.
-    bool travelScreenMakesWay = true;
 };
 
 // The encounter, for every fight that starts outside a combat screen, after StartShipCombat: the

@@ -44,8 +44,8 @@ void RunEncounterCombat(const EncounterAnnouncement& announcement)
     }
     AnnounceEncounter(announcement);
     PrepareCombatScreen();
-    if (announcement.travelScreenMakesWay) HideTravelScreenForFight();
+    HideTravelScreenForFight();
     ShowCombatScreen();
     // "Quit game?" answered yes on the combat screen: the travel screen has closed for good.
-    if (GameEnded == 0 && announcement.travelScreenMakesWay) ShowTravelScreenAfterFight();
+    if (GameEnded == 0) ShowTravelScreenAfterFight();
 }

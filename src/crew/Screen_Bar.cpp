@@ -21,11 +21,14 @@ int32_t BarHoverState = 0;
 TForm20* Form20 = nullptr;
 
 namespace {
-constexpr int WindowWidth = 640, WindowHeight = 480;
-constexpr Rect PictureBounds{0, 0, WindowWidth, 400};
+// As large as the planet screen it opens over, which it covers whole.
+constexpr int WindowWidth = 800, WindowHeight = 600;
+constexpr Rect PictureBounds{0, 0, WindowWidth, 500};
 // The background under the buttons; pointing at it puts the highlight out.
-constexpr Rect Image2Bounds{0, 400, WindowWidth, 80};
-constexpr int ButtonLeft = 10, ButtonPitch = 155, ButtonTop = 420, ButtonWidth = 145, ButtonHeight = 40;
+constexpr Rect Image2Bounds{0, 500, WindowWidth, 100};
+constexpr int ButtonCount = 4, ButtonWidth = 160, ButtonHeight = 44;
+constexpr int ButtonGap = (WindowWidth - ButtonCount * ButtonWidth) / (ButtonCount + 1);
+constexpr int ButtonLeft = ButtonGap, ButtonPitch = ButtonWidth + ButtonGap, ButtonTop = 528;
 constexpr int32_t BuyAnswer = 1;
 
 enum Item { Drink = 1, Hire, Retire, Leave };

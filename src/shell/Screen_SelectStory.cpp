@@ -39,7 +39,7 @@ struct StoryInfo {
     const char* description;
 };
 
-// By story number; the last story's requirements and description are not known to the screen.
+// By story number.
 constexpr StoryInfo StoryTexts[LastStory + 1] = {
     {"-", "This is the classic sandbox game mode. There is no background story."},
     {"Federation",
@@ -53,8 +53,14 @@ constexpr StoryInfo StoryTexts[LastStory + 1] = {
      "In this story your father dedicated his life to finding the hidden treasure of Solomon McTavish, a legendary "
      "pirate, and died without success. Perhaps you can do better - but you are not the only one seeking his vast "
      "fortune."},
-    {"Dedivez", "..."},
-    {"-", "..."},
+    {"Dedivez",
+     "In this story the Empire's stolen weapons turn up in pirate hands, every crate stamped with a golden claw. The "
+     "secret office of the Empire needs a captain to follow them from the forges of Torro to the one who sells them - "
+     "and whoever follows that trail makes enemies in high places."},
+    {"-",
+     "This story begins on your last day at the academy: you know how to fight, but not yet why. A first pirate, an old "
+     "master and the challenge of a famous duellist lead you to an order of warrior-captains. Whether you find your "
+     "answer there is up to you."},
 };
 
 // Stories that begin in the Federation and cannot be played from another faction.

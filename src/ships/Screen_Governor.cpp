@@ -18,13 +18,15 @@ TForm12* Form12 = nullptr;
 int32_t GovernorHoverState = 0;
 
 namespace {
-constexpr int WindowWidth = 640, WindowHeight = 480;
-constexpr Rect TitleBounds{20, 16, 240, 24};
-constexpr Rect PortraitBounds{20, 48, 240, 300};
-constexpr Rect PopularityCaptionBounds{20, 356, 150, 20};
-constexpr Rect PopularityBounds{170, 356, 90, 20};
-constexpr Rect GreetingBounds{280, 48, 340, 180};
-constexpr int ActionLeft = 280, ActionTop = 240, ActionWidth = 340, ActionHeight = 36, ActionPitch = 42;
+// As large as the planet screen it opens over, which it covers whole; the audience sits in its middle.
+constexpr int WindowWidth = 800, WindowHeight = 600;
+constexpr int Left = 80, Top = 60;
+constexpr Rect TitleBounds{Left + 20, Top + 16, 240, 24};
+constexpr Rect PortraitBounds{Left + 20, Top + 48, 240, 300};
+constexpr Rect PopularityCaptionBounds{Left + 20, Top + 356, 150, 20};
+constexpr Rect PopularityBounds{Left + 170, Top + 356, 90, 20};
+constexpr Rect GreetingBounds{Left + 280, Top + 48, 340, 180};
+constexpr int ActionLeft = Left + 280, ActionTop = Top + 240, ActionWidth = 340, ActionHeight = 36, ActionPitch = 42;
 
 std::string ActionPicture(int control, bool lit)
 {

@@ -25,16 +25,20 @@ namespace {
 
 using namespace EquipmentCategory;
 
+// As large as the planet screen it opens over, which it covers whole: a header with the title, the
+// dealer's counter in the middle of the rest.
 constexpr int ScreenWidth = 800;
-constexpr int ScreenHeight = 430;
-constexpr Rect ShipArea{12, 44, 571, 338};
+constexpr int ScreenHeight = 600;
+constexpr int HeaderHeight = 44;
+constexpr int CounterTop = 130;
+constexpr Rect ShipArea{12, CounterTop, 571, 338};
 constexpr int CategoryButtonWidth = 80;
 constexpr int CategoryButtonHeight = 62;
 constexpr int InfoLeft = 600;
 constexpr int InfoWidth = ScreenWidth - InfoLeft - 12;
 constexpr int InfoValueLeft = InfoLeft + 84;
 constexpr int InfoValueWidth = ScreenWidth - InfoValueLeft - 12;
-constexpr Rect PopupArea{111, 33, 530, 381};
+constexpr Rect PopupArea{111, CounterTop - 11, 530, 381};
 constexpr int OptionWidth = 90;
 constexpr int OptionHeight = 68;
 constexpr int OptionPitch = 102;
@@ -168,8 +172,7 @@ TForm16::TForm16() : Form("Form16", ScreenWidth, ScreenHeight)
     SetColor(Colors::Black);
     Image* background = AddImage("Image3", {0, 0, ScreenWidth, ScreenHeight});
     categoryHover_.BindReset(*background);
-    AddScreenText(*this, "Label1", {0, 10, ScreenWidth, 28}, "Ship equipment", TitlePoints, FontBold, TitleColor,
-                  TextAlign::Centre);
+    categoryHover_.BindReset(*AddScreenHeader(*this, "EquipmentScreen_01.jpg", HeaderHeight, "Label1", "Ship equipment"));
     AddShipArea();
     AddInstalledItem();
     AddPopup();
@@ -208,31 +211,31 @@ void TForm16::AddShipArea()
 void TForm16::AddInstalledItem()
 {
     using namespace ScreenLook;
-    Image2 = AddImage("Image2", {InfoLeft, 44, InfoWidth, 100});
+    Image2 = AddImage("Image2", {InfoLeft, CounterTop, InfoWidth, 100});
     Image2->SetStretch(true);
-    Label2 = AddScreenText(*this, "Label2", {InfoLeft, 148, InfoWidth, 34}, "", HeadingPoints, FontBold, TitleColor);
-    Label3 = AddText(*this, "Label3", {InfoLeft, 184, 80, 18}, "Type:", nullptr, FontBold);
-    Label6 = AddText(*this, "Label6", {InfoValueLeft, 184, InfoValueWidth, 18}, "");
+    Label2 = AddScreenText(*this, "Label2", {InfoLeft, CounterTop + 104, InfoWidth, 34}, "", HeadingPoints, FontBold, TitleColor);
+    Label3 = AddText(*this, "Label3", {InfoLeft, CounterTop + 140, 80, 18}, "Type:", nullptr, FontBold);
+    Label6 = AddText(*this, "Label6", {InfoValueLeft, CounterTop + 140, InfoValueWidth, 18}, "");
     const char* captions[] = {"Label4", "Label8", "Label10"};
     const char* values[] = {"Label5", "Label9", "Label11"};
     for (size_t row = 0; row < FactCaption.size(); ++row) {
-        const int top = 204 + int(row) * 32;
+        const int top = CounterTop + 160 + int(row) * 32;
         FactCaption[row] = AddText(*this, captions[row], {InfoLeft, top, 84, 30}, "", nullptr, FontBold);
         FactValue[row] = AddText(*this, values[row], {InfoValueLeft, top, InfoValueWidth, 30}, "");
     }
-    AddText(*this, "Label15", {InfoLeft, 302, 84, 18}, "Credits:", nullptr, FontBold);
-    Label16 = AddText(*this, "Label16", {InfoValueLeft, 302, InfoValueWidth, 18}, "");
+    AddText(*this, "Label15", {InfoLeft, CounterTop + 258, 84, 18}, "Credits:", nullptr, FontBold);
+    Label16 = AddText(*this, "Label16", {InfoValueLeft, CounterTop + 258, InfoValueWidth, 18}, "");
 
     const PictureButton upgrade = AddPictureButton(
         *this, buttonHover_, UpgradeButton,
-        {"Interface9", "Label27", {InfoLeft, 326, InfoWidth, 44}, "Upgrade",
+        {"Interface9", "Label27", {InfoLeft, CounterTop + 282, InfoWidth, 44}, "Upgrade",
          HoverPictures::Pair("EquipmentScreen_09.jpg", "EquipmentScreenON_09.jpg")},
         [this](Control&) { SpeedButton3Click(); });
     Interface9 = upgrade.picture;
     Label27 = upgrade.caption;
     const PictureButton close = AddPictureButton(
         *this, buttonHover_, CloseButton,
-        {"Interface10", "Label28", {InfoLeft, 376, InfoWidth, 44}, "Close",
+        {"Interface10", "Label28", {InfoLeft, CounterTop + 332, InfoWidth, 44}, "Close",
          HoverPictures::Pair("EquipmentScreen_10.jpg", "EquipmentScreenON_10.jpg")},
         [this](Control&) { SpeedButton1Click(); });
     Interface10 = close.picture;

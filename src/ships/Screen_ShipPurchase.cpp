@@ -21,23 +21,24 @@ TForm19* Form19 = nullptr;
 
 namespace {
 
+// At least as large as the planet screen it opens over, which it covers whole.
 constexpr int ScreenWidth = 900;
-constexpr int ScreenHeight = 556;
+constexpr int ScreenHeight = 600;
 constexpr int RowCaptionLeft = 12;
 constexpr int RowCaptionWidth = 150;
 constexpr int SlotLeft = 170;
 constexpr int SlotWidth = 116;
 constexpr int SlotHeight = 76;
 constexpr int SlotPitchX = 124;
-constexpr int GridTop = 62;
-constexpr int RowPitch = 96;
+constexpr int GridTop = 70;
+constexpr int RowPitch = 104;
 constexpr int ShipyardRows = ShipyardSlots / ShipyardColumns;
 constexpr int DetailLeft = 560;
 constexpr int DetailWidth = ScreenWidth - DetailLeft - 12;
 constexpr int DetailValueLeft = DetailLeft + 110;
-constexpr int DetailRowTop = 316;
-constexpr int DetailRowPitch = 20;
-constexpr int ButtonTop = 500;
+constexpr int DetailRowTop = 330;
+constexpr int DetailRowPitch = 22;
+constexpr int ButtonTop = 540;
 
 enum Button { BuyButton = 1, CloseButton };
 

@@ -2,6 +2,7 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Shape.h"
 #include "shell/Screen_Look.h"
 #include "story/StoryScreenService.h"
 
@@ -63,9 +64,12 @@ TForm38::TForm38() : MessageBoxForm("Form38", 590, 360, {.answer = &StoryDialogA
     Label2->SetFontColor(ScreenLook::CaptionColor);
     Image2 = AddUnhighlightArea("Image2", {0, 0, 588, 290});
     Interface2 = AddButton("Interface2", {0, 296, 237, 62}, "storyscreen_02.jpg", "storyscreen_02b.jpg");
-    Label3 = AddButtonCaption("Label3", {24, 312, 207, 16}, "Continue", FirstAnswer);
+    // The answers' words stand in the middle of their buttons, where a long answer has room for two lines.
+    Label3 = AddButtonCaption("Label3", Interface2->Bounds(), "Continue", FirstAnswer);
     Interface4 = AddButton("Interface4", {354, 296, 234, 62}, "storyscreen_04.jpg", "storyscreen_04b.jpg");
-    Label4 = AddButtonCaption("Label4", {360, 310, 207, 16}, NotOffered, SecondAnswer);
+    Label4 = AddButtonCaption("Label4", Interface4->Bounds(), NotOffered, SecondAnswer);
+    // The rim goes round the pictures and the answers alike, so that the answers belong to the page.
+    AddFrame()->SetPassesMouse(true);
     GateButton(FirstAnswer, *Label3);
     GateButton(SecondAnswer, *Label4);
     // An answer that is not offered does not light up either.

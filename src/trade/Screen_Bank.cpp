@@ -21,7 +21,8 @@ TForm32* Form32 = nullptr;
 
 namespace {
 
-constexpr int WindowWidth = 800, WindowHeight = 576, HeaderHeight = 48;  // with its title bar, 600 tall
+// With its title bar as tall as the planet screen it opens over, which it covers whole.
+constexpr int WindowWidth = 800, WindowHeight = 600 - Form::TitleBarHeight, HeaderHeight = 48;
 constexpr int TextLeft = 30, TextWidth = 500, ButtonLeft = 560, ButtonWidth = 210, ButtonHeight = 50;
 constexpr Rect CreditsBounds{TextLeft, 60, TextWidth, 22};
 constexpr Rect LoanHeadingBounds{TextLeft, 96, TextWidth, 20};

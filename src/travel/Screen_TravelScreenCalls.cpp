@@ -1,5 +1,6 @@
 #include "travel/Screen_TravelScreenCalls.h"
 
+#include "platform/Application.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "shell/Screen_Layout.h"
@@ -39,9 +40,11 @@ void TravelScreenCalls::HideForFight()
 
 void TravelScreenCalls::ShowAfterFight()
 {
+    Form* startedFrom = Application::Instance().TopModalForm();
     TravelScreenInUse().Show();
     if (flightWindowMadeWay_) Form4->Show();
     flightWindowMadeWay_ = false;
+    if (startedFrom && startedFrom != &TravelScreenInUse() && startedFrom->Visible()) startedFrom->Show();
 }
 
 void TravelScreenCalls::Close() { TravelScreenInUse().Close(); }

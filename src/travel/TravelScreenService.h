@@ -36,7 +36,8 @@ void OpenMissionScreen();
 // Hides the travel screen in use and the flight window while a fight is shown in their place.
 void HideTravelScreenForFight();
 // Shows the travel screen again, and the flight window only when it was on screen before the
-// fight: a mission fight comes after the flight window has gone.
+// fight: a mission fight comes after the flight window has gone. A fight started from a screen over
+// the travel screen (the fleet battle) returns to that screen, still in front.
 void ShowTravelScreenAfterFight();
 // Closes the travel screen in use, which ends the game's run of it.
 void CloseTravelScreen();

@@ -1,6 +1,7 @@
 #include "combat/CombatScreenService.h"
 #include "combat/Screen_CreateCombatScreens.h"
 #include "combat/Screen_ShipCombat.h"
+#include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/ScriptedEventSource.h"
 #include "shell/Screen_MessageBoxScreens.h"
@@ -13,6 +14,8 @@
 #include "travel/Screen_Travel.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,6 +87,30 @@ TEST_F(EncounterCombat, AnnouncesTheEnemyAndShowsTheFightInPlaceOfTheTravelScree
         EXPECT_FALSE(combat.Visible()) << c.name;
         EXPECT_TRUE(script.Finished()) << c.name;
     }
+}
+
+// The fleet battle is a screen of its own over the travel screen, from which the captain attacks: the
+// travel screen makes way for that fight as for any other, so that none of it shows around the combat,
+// and the fight returns to the battle, in front of the travel screen again.
+TEST_F(EncounterCombat, AFightFromAScreenOverTheTravelScreenReturnsToThatScreen)
+{
+    Form battle("Battle", 800, 600);
+    travel.Show();
+    flight.Hide();
+    bool battleInFront = false;
+    script.Call([&] {
+        RunEncounterCombat({Box::Encounter, "Enemy_Scene.jpg", "Hostile encounter!", "Pirate Corvette", "Engage!"});
+        const auto& forms = Application::Instance().Forms();
+        battleInFront = std::find(forms.begin(), forms.end(), &battle) > std::find(forms.begin(), forms.end(), &travel);
+        battle.Close();
+    });
+    ContinueAndFight(*FMessage5);
+    battle.ShowModal();
+    EXPECT_TRUE(inFight.combat);
+    EXPECT_FALSE(inFight.travel);
+    EXPECT_TRUE(travel.Visible());
+    EXPECT_TRUE(battleInFront);
+    EXPECT_TRUE(script.Finished());
 }
 
 // The mission status window, left open on the travel screen, would float over the fight with its

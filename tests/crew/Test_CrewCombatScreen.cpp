@@ -11,6 +11,7 @@
 #include "state/records/CrewCombatAreasRecord.h"
 #include "support/Screenshots.h"
 
+#include <vector>
 
 namespace {
 
@@ -136,6 +137,25 @@ TEST_F(CrewCombatScreen, CaptionsForTheVisuallyImpairedFollowTheAreas)
     BlindMode = 0;
     UpdateShipAreaCaptions();
     EXPECT_FALSE(Form22->BlindCompatibility_Label[2]->Visible());
+}
+
+// The orders and the retreat are buttons of their own: none runs into another or into the window's
+// edge, so each shows its whole rim.
+TEST_F(CrewCombatScreen, TheButtonsStandApartInsideTheWindow)
+{
+    const Rect window{0, 0, Form22->ClientWidth(), Form22->ClientHeight()};
+    const auto withRim = [](const Image* button) {
+        const Rect face = button->Bounds();
+        return Rect{face.x - 1, face.y - 1, face.w + 2, face.h + 2};
+    };
+    const std::vector<const Image*> buttons = {Form22->Interface12, Form22->Interface17, Form22->Interface9,
+                                               Form22->Interface40};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(buttons[i]->Name);
+        EXPECT_EQ(withRim(buttons[i]).Intersect(window), withRim(buttons[i]));
+        for (size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_TRUE(withRim(buttons[i]).Intersect(buttons[j]->Bounds()).Empty()) << buttons[j]->Name;
+    }
 }
 
 TEST_F(CrewCombatScreen, Screenshot)

@@ -1,13 +1,19 @@
 // Every picture of the world that the build's data folder must hold: the ones the code names in
 // full, and the ones it composes from the game's tables (ships in each faction's dress and view,
 // missiles in flight, places and cities, the uniform's layers, the fleet battle's blips and the
-// campaign's icons, crew combat's rooms, the high scores' rank insignia, the action points' gauges).
+// campaign's icons, crew combat's rooms, the high scores' rank insignia, the action points' gauges,
+// the dealer's equipment in its plain and greyed faces, the mission board's logos).
 // A screen that asks for any of them never falls back to a placeholder, even where no test visits it.
 #include "crew/Uniform.h"
+#include "ships/EquipmentOffers.h"
+#include "ships/EquipmentUpgrade.h"
+#include "simulation/MissionKinds.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
+#include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
+#include "trade/MissionTexts.h"
 #include "travel/LocationPictures.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +179,40 @@ std::set<std::string> ComposedPictures()
     return names;
 }
 
+// Every item of every equipment category as the dealer and the data sheet show it, and greyed as a
+// refused upgrade shows it. The pictures do not depend on the ship, so one class stands for all.
+std::set<std::string> EquipmentPictures()
+{
+    using namespace EquipmentCategory;
+    constexpr int32_t LastItem[] = {LastGunType,          LastMissileType,           LastEngineType,
+                                    LastCargoUpgradeType, LastTargetingComputerType, LastEcmType};
+    std::set<std::string> names;
+    for (int32_t category = First; category <= Last; ++category)
+        for (int32_t item = 0; item <= LastItem[category - First]; ++item) {
+            const std::string stem = EquipmentItemPicture(category, 1, item);
+            for (const char* face : {".jpg", "_g.jpg"}) names.insert(stem + face);
+        }
+    return names;
+}
+
+// The logo of every mission kind as the board lists an offer of it: plain, under the mouse and selected.
+std::set<std::string> MissionLogos()
+{
+    std::set<std::string> names;
+    for (int32_t kind = 1; kind <= MissionKind::Last; ++kind) {
+        ClearGameState();
+        MissionBoards[1][1][Mission::Present] = 1;
+        MissionBoards[1][1][Mission::Kind] = kind;
+        const auto offer = ListMissionOffer(1, 1);
+        if (!offer) {
+            ADD_FAILURE() << "the board lists no offer of kind " << kind;
+            continue;
+        }
+        for (const char* face : {".jpg", "MouseOver.jpg", "ON.jpg"}) names.insert(offer->logo + face);
+    }
+    return names;
+}
+
 TEST(WorldPictures, EveryPictureTheCodeNamesInFullIsDrawn)
 {
     ExpectAllPresent(NamesWrittenInTheCode(), "pictures named in the code");
@@ -185,6 +225,8 @@ TEST(WorldPictures, EveryComposedPictureIsDrawn)
     ExpectAllPresent(PlacePictures(), "places and cities");
     ExpectAllPresent(UniformPictures(), "uniform layers");
     ExpectAllPresent(ComposedPictures(), "icons, rooms and insignia");
+    ExpectAllPresent(EquipmentPictures(), "equipment faces");
+    ExpectAllPresent(MissionLogos(), "mission logos");
 }
 
 } // namespace

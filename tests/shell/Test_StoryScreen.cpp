@@ -15,6 +15,7 @@
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
 
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -49,6 +50,20 @@ TEST_F(ShellTest, WithEveryStoryFilePresentRowNShowsStoryN)
     EXPECT_EQ(Form47->ListBox1->ItemIndex(), 0);
     EXPECT_EQ(Form47->Label3->Caption(), "-");
     EXPECT_EQ(Form47->Memo1->Text(), SandboxText);
+}
+
+// A story's description tells what the story is about: no stand-in text, and none borrowed from another.
+TEST_F(ShellTest, EveryStoryDescribesItself)
+{
+    FillStoryList();
+    std::set<std::string> seen;
+    for (int row = 0; row < Form47->ListBox1->Count(); ++row) {
+        Form47->ShowStoryInfo(row);
+        const std::string text = Form47->Memo1->Text();
+        EXPECT_GE(text.size(), SandboxText.size()) << "row " << row << ": " << text;
+        EXPECT_EQ(text.find("..."), std::string::npos) << "row " << row << ": " << text;
+        EXPECT_TRUE(seen.insert(text).second) << "row " << row << " repeats another story's description";
+    }
 }
 
 TEST_F(ShellTest, AMissingStoryFileOnlyRemovesItsRow)

@@ -11,6 +11,7 @@
 #include "story/StoryStepPage.h"
 #include "support/Screenshots.h"
 
+#include <string>
 
 namespace {
 
@@ -35,6 +36,32 @@ TEST_F(StoryTest, OnlyAnOfferedAnswerLightsUpAndAnswers)
     Form38->ButtonClick(1);
     EXPECT_EQ(StoryDialogAnswer, 1);
     EXPECT_FALSE(Form38->Visible());
+}
+
+// The answers belong to the page: each button lies inside the screen, and its words, short or long,
+// stand in the button's middle without leaving it.
+TEST_F(StoryTest, TheAnswersStandInsideThePageWithTheirWordsInTheirMiddle)
+{
+    constexpr int Tolerance = 2;
+    Form38->Show();
+    const Rect page = Form38->ClientScreenRect();
+    struct Answer {
+        const Image* button;
+        Label* words;
+    };
+    for (const char* caption : {"Go", "Accept the assignment", "Offer the broker every credit and the ship's cargo"})
+        for (const Answer& answer : {Answer{Form38->Interface2, Form38->Label3}, Answer{Form38->Interface4, Form38->Label4}}) {
+            SCOPED_TRACE(std::string(answer.words->Name) + ": " + caption);
+            answer.words->SetCaption(caption);
+            const Rect button = answer.button->ScreenRect();
+            EXPECT_EQ(button.Intersect(page), button);
+            Rect printed;
+            for (const Rect& line : answer.words->PrintedLines()) printed = printed.Union(line);
+            ASSERT_FALSE(printed.Empty());
+            EXPECT_EQ(printed.Intersect(button), printed);
+            EXPECT_NEAR(printed.Centre().x, button.Centre().x, Tolerance);
+            EXPECT_NEAR(printed.Centre().y, button.Centre().y, Tolerance);
+        }
 }
 
 TEST_F(StoryTest, APageWithoutAnswersStillOffersToContinue)

@@ -132,6 +132,22 @@ TEST_F(PlanetScreen, ServicesRefuseWithTheirReasonsAndChangeNothing)
     }
 }
 
+// The planet's services are screens of their own: each covers the planet screen it opens over, so
+// that no strip of the planet or of its buttons shows around it.
+TEST_F(PlanetScreen, EveryServiceCoversThePlanetScreen)
+{
+    Form6->Show();
+    const Rect planet = Form6->ScreenRect();
+    for (Form* service : {static_cast<Form*>(Form12), static_cast<Form*>(Form16), static_cast<Form*>(Form19),
+                          static_cast<Form*>(Form20), static_cast<Form*>(Form31), static_cast<Form*>(Form32)}) {
+        SCOPED_TRACE(service->Name);
+        service->Show();
+        EXPECT_EQ(service->ScreenRect().Intersect(planet), planet);
+        service->Hide();
+    }
+    Form6->Hide();
+}
+
 TEST_F(PlanetScreen, AnIndependentCaptainIsReceivedAndAnOwnFactionPlanetServesEveryone)
 {
     Player[PlayerF::Faction] = 0;
