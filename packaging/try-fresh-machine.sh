@@ -50,7 +50,8 @@ clean_clone() {  # INTO
     git clone --quiet --no-hardlinks "$repo" "$1"
 }
 
-# The README's commands; the game is started by `make run` headless and told to stop after a while.
+# The README's commands. After the tests the build is up to date, so `make run` starts the game at once;
+# it runs headless for a minute and is then told to stop.
 readme_commands='
     set -e
     cd ~/vizizide5
@@ -58,7 +59,7 @@ readme_commands='
     player=$(mktemp -d)
     status=0
     HOME=$player SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-        timeout -s TERM 30 sh -c "sh tools/setup.sh && make run" || status=$?
+        timeout -s TERM 60 sh -c "sh tools/setup.sh && make run" || status=$?
     [ $status -eq 124 ] || { echo "make run ended by itself ($status) instead of running until told to stop"; exit 1; }
     ls -l "$player/Vizizide5/GeneralData_Exp.int"
     echo "make run started the game, and told to stop it ended cleanly with its settings written"'
