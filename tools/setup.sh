@@ -6,7 +6,7 @@
 set -e
 PACKAGES="build-essential clang make cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
 fonts-dejavu-core libjpeg62-turbo-dev libvorbis-dev libgtest-dev libbenchmark-dev groff ghostscript \
-libpng-dev desktop-file-utils appstream"
+libpng-dev desktop-file-utils appstream poppler-utils"
 [ "$1" = fuzz ] && PACKAGES="libclang-rt-14-dev"
 LOG="${SETUP_LOG:-build/setup.log}"
 
