@@ -152,7 +152,9 @@ TblTable Skills()
         table.AddGroup(combat ? "Combat skills (on the skill bar in a fight)" : "Abilities (always at work)");
         for (int32_t value : order) {
             if ((value > 0) != combat) continue;
-            const std::string text = combat ? GetCombatSkillShortText(value) : GetAbilityDescription(-value);
+            // A few skills have no short text; their description says it instead.
+            std::string text = combat ? GetCombatSkillShortText(value) : GetAbilityDescription(-value);
+            if (text.empty() && combat) text = GetCombatSkillDescription(value);
             table.AddRow({SkillValueName(value), combat ? Number(GetPlayerSkillApCost(value)) : "", text,
                           entries.at(value).professions});
         }
