@@ -1,6 +1,10 @@
-# The manual: typeset by groff from content/manual.ms into the data folder. The pictures it shows
-# are the game's own, named in its ".PICTURES" lines; ghostscript makes each a one-page PDF that
-# groff's PDF output can place. groff-base alone has the program but not its PDF output.
+# The manual: typeset by groff from the chapters in content/manual/ into the data folder, with what
+# it takes from the program written beside it first by the manual generator (tools/manual): the
+# screens rendered from a seeded new game with their callouts, the pictures of the set it shows and
+# the reference tables from the game's own tables. groff-base alone has the program but not its
+# PDF output; ghostscript makes the pictures ready for it.
+add_subdirectory(manual)
+
 find_program(VIZIZIDE_GROFF groff)
 find_program(VIZIZIDE_GHOSTSCRIPT gs)
 if(VIZIZIDE_GROFF)
@@ -12,37 +16,27 @@ if(NOT VIZIZIDE_GROFF OR NOT groff_pdf_status EQUAL 0 OR NOT VIZIZIDE_GHOSTSCRIP
                     "(tools/setup.sh installs them)")
     return()
 endif()
+# The sanitizer build checks the program; the manual is the normal build's.
+if(VIZIZIDE_SANITIZE)
+    return()
+endif()
 
-set(manual_source "${VIZIZIDE_CONTENT_DIR}/manual.ms")
+set(manual_source_dir "${VIZIZIDE_CONTENT_DIR}/manual")
+file(GLOB manual_sources CONFIGURE_DEPENDS "${manual_source_dir}/*.ms" "${manual_source_dir}/*.tmac")
 set(manual "${VIZIZIDE_GAMEDATA_DIR}/Vizizide5_Manual.pdf")
-set(manual_pictures_dir "${CMAKE_CURRENT_BINARY_DIR}/manual")
-file(MAKE_DIRECTORY "${manual_pictures_dir}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${manual_source}")
-
-file(STRINGS "${manual_source}" picture_lines REGEX "^\\.PICTURES ")
-set(manual_pictures)
-foreach(line IN LISTS picture_lines)
-    string(REGEX MATCHALL "[A-Za-z0-9_]+\\.pdf" pictures "${line}")
-    foreach(picture IN LISTS pictures)
-        string(REGEX REPLACE "\\.pdf$" ".jpg" drawn "${picture}")
-        set(page "${manual_pictures_dir}/${picture}")
-        # The page takes the picture's own size, so the manual places it by its proportions.
-        add_custom_command(OUTPUT "${page}"
-            COMMAND "${VIZIZIDE_GHOSTSCRIPT}" -q -dBATCH -dNOPAUSE -dSAFER
-                    "--permit-file-read=${VIZIZIDE_GAMEDATA_DIR}/" -sDEVICE=pdfwrite "-sOutputFile=${page}"
-                    viewjpeg.ps -c "(${VIZIZIDE_GAMEDATA_DIR}/${drawn}) << /PageSize 2 index viewJPEGgetsize 2 array astore >> setpagedevice viewJPEG"
-            DEPENDS vizizide5_pictures "${CMAKE_CURRENT_BINARY_DIR}/artgen/pictures.stamp"
-            COMMENT "Preparing ${drawn} for the manual"
-            VERBATIM)
-        list(APPEND manual_pictures "${page}")
-    endforeach()
-endforeach()
-
+set(manual_work_dir "${CMAKE_CURRENT_BINARY_DIR}/manual/work")
 add_custom_command(OUTPUT "${manual}"
-    COMMAND sh -c "\"$0\" -ms -t -Tpdf \"$1\" > \"$2.part\" && mv \"$2.part\" \"$2\""
-            "${VIZIZIDE_GROFF}" "${manual_source}" "${manual}"
-    WORKING_DIRECTORY "${manual_pictures_dir}"
-    DEPENDS "${manual_source}" ${manual_pictures}
-    COMMENT "Typesetting the manual"
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${manual_work_dir}"
+    COMMAND vizizide5_manualgen "${manual_source_dir}" "${manual_work_dir}"
+    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/manual/typeset.sh" "${VIZIZIDE_GROFF}" "${VIZIZIDE_GHOSTSCRIPT}"
+            "${manual_source_dir}" "${manual_work_dir}" "${manual}"
+    DEPENDS vizizide5_manualgen ${manual_sources} "${CMAKE_CURRENT_SOURCE_DIR}/manual/typeset.sh"
+            ${VIZIZIDE_DATA_FILES} vizizide5_pictures "${CMAKE_CURRENT_BINARY_DIR}/artgen/pictures.stamp"
+    COMMENT "Rendering the screens and typesetting the manual"
     VERBATIM)
 add_custom_target(vizizide5_manual ALL DEPENDS "${manual}")
+
+# Every font embedded: the manual looks the same in every reader and on every printer.
+find_program(VIZIZIDE_PDFFONTS pdffonts REQUIRED)
+add_test(NAME Manual.FontsAreEmbedded
+         COMMAND sh ${CMAKE_SOURCE_DIR}/tests/tools/manual/fonts-embedded.sh ${VIZIZIDE_PDFFONTS} ${manual})

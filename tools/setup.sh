@@ -8,7 +8,7 @@
 set -e
 BUILD_PACKAGES="build-essential clang make cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
 fonts-dejavu-core fonts-dejavu-extra libjpeg62-turbo-dev libvorbis-dev libgtest-dev libbenchmark-dev groff \
-ghostscript libpng-dev desktop-file-utils appstream"
+ghostscript libpng-dev desktop-file-utils appstream poppler-utils"
 FUZZ_PACKAGES="libclang-rt-14-dev"
 case "$1" in
     --packages) echo $BUILD_PACKAGES $FUZZ_PACKAGES; exit 0 ;;

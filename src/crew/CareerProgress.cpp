@@ -23,41 +23,25 @@
 #include <string>
 
 namespace {
-constexpr int32_t HighestLevel = 20;
 constexpr int32_t SkillUpgradeLevel = 19;
 constexpr const char* Congratulations = "Congratulations!";
 
 bool Member(int32_t faction) { return faction >= Fac::Federation && faction <= Fac::Dedivez; }
 
-// Independents receive cash for every level, more at a new civilian standing.
-int32_t LevelReward(int32_t level, bool standing)
-{
-    struct Band {
-        int32_t highestLevel;
-        int32_t standing;
-        int32_t other;
-    };
-    static constexpr Band Bands[] = {{10, 10'000, 5'000}, {14, 25'000, 10'000}, {18, 100'000, 50'000},
-                                     {HighestLevel, 200'000, 100'000}};
-    for (const Band& band : Bands)
-        if (level <= band.highestLevel) return (standing ? band.standing : band.other) * level;
-    return 0;
-}
-
 void RewardIndependent(int32_t level)
 {
     PlayAwardJingle();
-    const bool standing = IsRankLevel(level) || level == HighestLevel;
+    const bool standing = IsRankLevel(level) || level == LastExperienceLevel;
     if (!standing)
         ShowInformation(Congratulations,
                         "You have gathered enough experience to advance to a new experience level and get a cash "
                         "reward.");
-    else if (level == HighestLevel)
+    else if (level == LastExperienceLevel)
         ShowInformation(Congratulations, "You have reached the peak of your career. Everyone in the galaxy knows "
                                          "you and your name will be known forever.");
     else
         ShowInformation(Congratulations, "You have gathered enough experience to advance to a higher civilian standing.");
-    const std::string amount = PayReward(LevelReward(level, standing));
+    const std::string amount = PayReward(IndependentLevelReward(level, standing));
     ShowExperienceMessage("You receive a reward of $ " + amount + " for gaining a new experience level. " +
                           (standing ? "Well done!" : "Not long now until you move up to a higher civilian standing."));
 }
@@ -116,10 +100,24 @@ void AwardMedal(int32_t flag, bool gold)
 }
 } // namespace
 
+int32_t IndependentLevelReward(int32_t level, bool standing)
+{
+    struct Band {
+        int32_t highestLevel;
+        int32_t standing;
+        int32_t other;
+    };
+    static constexpr Band Bands[] = {{10, 10'000, 5'000}, {14, 25'000, 10'000}, {18, 100'000, 50'000},
+                                     {LastExperienceLevel, 200'000, 100'000}};
+    for (const Band& band : Bands)
+        if (level <= band.highestLevel) return (standing ? band.standing : band.other) * level;
+    return 0;
+}
+
 void CheckCareerProgress()
 {
     if (Player[PlayerF::ExperiencePoints] < GetExperienceForLevel(Player[PlayerF::Level])) return;
-    if (Player[PlayerF::Level] >= HighestLevel) return;
+    if (Player[PlayerF::Level] >= LastExperienceLevel) return;
     Player[PlayerF::Level] += 1;
     Player[PlayerF::ExperiencePoints] = 0;  // points beyond the threshold are dropped
     Player[PlayerF::Lives] += 1;
@@ -144,7 +142,7 @@ void CheckCareerProgress()
         Player[PlayerF::Rank] += 1;
         award = PromotionAward(faction, Player[PlayerF::Rank], level, Player[PlayerF::Profession]);
         ceremony = true;
-    } else if (member && level == HighestLevel) {
+    } else if (member && level == LastExperienceLevel) {
         PlayPromotionJingle();
         GrantOwnPlanet(faction);
     }
@@ -152,7 +150,7 @@ void CheckCareerProgress()
         ComposePromotionUniform();
         PresentAward(award);
     }
-    if (IsRankLevel(level) || level == HighestLevel) {
+    if (IsRankLevel(level) || level == LastExperienceLevel) {
         ShowInformation("New ability", "For every new rank you receive you may choose one new ability.");
         ChooseNewSkill();
     }

@@ -74,19 +74,6 @@ const TDataRow& ShownShip()
     return Form39->ShipSheetSide == EnemyShipSheet ? EnemyShip : PlayerShip;
 }
 
-std::string SizeClassName(int32_t shipClass)
-{
-    const bool military = GetShipClassValue(shipClass, ShipAttr::Role) == MilitaryRole;
-    switch (GetShipSizeClass(shipClass)) {
-    case 1: return "Fighter";
-    case 2: return "Corvette";
-    case 3: return military ? "Destroyer" : "Transporter";
-    case 4: return military ? "Cruiser" : "Freighter";
-    case 5: return "Battleship";
-    default: return "";
-    }
-}
-
 // A caption shows "&&" as one ampersand.
 std::string AsCaption(const std::string& text)
 {
@@ -187,7 +174,7 @@ void FillSheet(const TDataRow& ship, int32_t side)
     f.Image1->SetPicture(GetShipSpecialPicture(special) + "_on.jpg");
     f.Label27->SetCaption(GetShipSpecialName(special));
     f.Label26->SetCaption(GetShipSpecialDescription(special));
-    f.Label4->SetCaption(SizeClassName(t));
+    f.Label4->SetCaption(GetShipSizeName(t));
 
     for (int n = 0; n < SheetItems; ++n) {
         const ItemFacts facts = DescribeItem(static_cast<SheetItem>(n), ship, playersSheet);

@@ -45,12 +45,17 @@ bool DedivezRuleHere()
 
 UpgradeOptions GetUpgradeOptions(int32_t category)
 {
-    const int32_t size = GetShipSizeClass(PlayerShip[Ship::ShipClass]);
-    if (category < EquipmentCategory::First || category > EquipmentCategory::Last || size < 1 || size > SizeClasses)
+    return GetUpgradeOptionsForSize(category, GetShipSizeClass(PlayerShip[Ship::ShipClass]), DedivezRuleHere());
+}
+
+UpgradeOptions GetUpgradeOptionsForSize(int32_t category, int32_t sizeClass, bool dedivezRule)
+{
+    if (category < EquipmentCategory::First || category > EquipmentCategory::Last || sizeClass < 1 ||
+        sizeClass > SizeClasses)
         return {0, 1, 2, 3, No};
-    UpgradeOptions options = OfferTable[category - 1][size - 1];
+    UpgradeOptions options = OfferTable[category - 1][sizeClass - 1];
     for (int32_t& item : options)
-        if (item == HyperspaceIfDedivez) item = DedivezRuleHere() ? Engines::Hyperspace : No;
+        if (item == HyperspaceIfDedivez) item = dedivezRule ? Engines::Hyperspace : No;
     return options;
 }
 

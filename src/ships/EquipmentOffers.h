@@ -26,6 +26,8 @@ using UpgradeOptions = std::array<int32_t, UpgradeOptionCount>;
 // ship outside size classes 1..5 gets 0, 1, 2, 3 and no fifth item; so does a category outside
 // 1..6. The hyperspace engine is the fifth engine only where the Dedivez rule the ship's system.
 UpgradeOptions GetUpgradeOptions(int32_t category);
+// The same for a ship of that size class, in a system where the Dedivez rule or not.
+UpgradeOptions GetUpgradeOptionsForSize(int32_t category, int32_t sizeClass, bool dedivezRule);
 
 // The ship field that holds the fitted item of a category; 0 outside 1..6.
 int32_t EquipmentField(int32_t category);

@@ -272,6 +272,19 @@ int32_t GetShipSizeClass(int32_t shipClass)
     return GetShipClassValue(shipClass, ShipAttr::SizeClass);
 }
 
+std::string GetShipSizeName(int32_t shipClass)
+{
+    const bool military = GetShipClassValue(shipClass, ShipAttr::Role) == MilitaryRole;
+    switch (GetShipSizeClass(shipClass)) {
+    case 1: return "Fighter";
+    case 2: return "Corvette";
+    case 3: return military ? "Destroyer" : "Transporter";
+    case 4: return military ? "Cruiser" : "Freighter";
+    case 5: return "Battleship";
+    default: return "";
+    }
+}
+
 int32_t GetShipBounty(int32_t shipClass)
 {
     return GetShipClassValue(shipClass, ShipAttr::BountyBase) * BountyFactor;

@@ -48,6 +48,9 @@ inline constexpr int32_t EnemySide = 2;
 int32_t GetOstrandShipClassValue(int32_t shipClass, int32_t attribute);
 int32_t GetShipClassValue(int32_t shipClass, int32_t attribute);
 int32_t GetShipSizeClass(int32_t shipClass);
+// The size as the ship data sheet names it: "Fighter", "Corvette", "Destroyer" (a civilian class:
+// "Transporter"), "Cruiser" ("Freighter"), "Battleship"; "" outside.
+std::string GetShipSizeName(int32_t shipClass);
 // Bounty and ransom base, and the fame of a kill.
 int32_t GetShipBounty(int32_t shipClass);
 // Maximum shields of the class with the engine and cargo upgrade of that side's ship row

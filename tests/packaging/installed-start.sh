@@ -47,3 +47,21 @@ cat <&3
 [ -n "$found" ] || fail "the installed program did not start from its installed data folder $data (exit status $status)"
 [ "$status" -eq 0 ] || fail "the installed program ended with status $status when told to stop"
 [ -f "$scratch/home/Documents/Vizizide5/GeneralData_Exp.int" ] || fail "the installed program wrote no settings"
+
+# The menu entry's "Open the manual" (vizizide5 --manual) hands the installed manual to the desktop's
+# opener, here a stand-in that notes what it was given. A build without groff has no manual.
+if [ -f "$build/gamedata/Vizizide5_Manual.pdf" ]; then
+    [ -f "$data/Vizizide5_Manual.pdf" ] || fail "the installation lacks the manual"
+    mkdir -p "$scratch/opener"
+    printf '#!/bin/sh\necho "$1" > "%s/opened"\n' "$scratch" >"$scratch/opener/xdg-open"
+    chmod +x "$scratch/opener/xdg-open"
+    env -u VIZIZIDE_DATA PATH="$scratch/opener:$PATH" "$root/bin/vizizide5" --manual || fail "--manual failed"
+    waited=0
+    while [ ! -s "$scratch/opened" ] && [ "$waited" -lt 50 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    [ -s "$scratch/opened" ] || fail "--manual did not start the desktop's opener"
+    [ "$(realpath "$(cat "$scratch/opened")")" = "$(realpath "$data/Vizizide5_Manual.pdf")" ] ||
+        fail "--manual opened $(cat "$scratch/opened") instead of the installed manual"
+fi

@@ -1,0 +1,254 @@
+#include "manual/ManualTables.h"
+
+#include "crew/CareerAwards.h"
+#include "crew/CareerProgress.h"
+#include "crew/SkillTree.h"
+#include "manual/GroffText.h"
+#include "ships/EquipmentOffers.h"
+#include "ships/ShipPurchase.h"
+#include "shell/Screen_SelectProfessionPages.h"
+#include "state/GameData_Character.h"
+#include "state/GameData_Equipment.h"
+#include "state/GameData_Ships.h"
+#include "state/GameData_Skills.h"
+#include "state/Money.h"
+#include "state/ProfessionStart.h"
+#include "state/TradeGoods.h"
+#include "state/Variables.h"
+#include "state/records/FactionRecord.h"
+#include "state/records/PlayerRecord.h"
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Cells = std::vector<std::string>;
+
+// Set in the tables as they are written in the game's texts, in UTF-8.
+constexpr const char* EnDash = "\xE2\x80\x93";
+constexpr const char* EmDash = "\xE2\x80\x94";
+
+std::string Number(int32_t value)
+{
+    return std::to_string(value);
+}
+
+std::string FactionName(int32_t faction)
+{
+    return FactionNames[faction][Fac::TextLongName];
+}
+
+constexpr int32_t Factions = 4;
+constexpr int32_t Ranks = 8;
+
+// The yards of the four factions: every class each one sells, with its base figures.
+TblTable ShipClasses()
+{
+    TblTable table({"Class", "Size", "Shields", "Guns", "Missiles", "AP", "Speed", "Cargo", "Crew", "Price",
+                    "Special ability"},
+                   {"lw(0.85i)", "lw(0.65i)", "r", "r", "r", "r", "r", "r", "r", "r", "lw(0.9i)"});
+    for (int32_t faction = 1; faction <= Factions; ++faction) {
+        table.AddGroup("Shipyards of the " + FactionName(faction));
+        for (int32_t shipClass : GetShipyardOffers(faction)) {
+            if (shipClass == NoShipClass) continue;
+            const auto value = [shipClass](int32_t attribute) { return GetShipClassValue(shipClass, attribute); };
+            const auto weapon = [](int32_t damage) { return damage > 0 ? Number(damage) : std::string(EmDash); };
+            const int32_t minCrew = value(ShipAttr::MinCrew), maxCrew = value(ShipAttr::MaxCrew);
+            table.AddRow({GetShipClassName(shipClass), GetShipSizeName(shipClass), Number(value(ShipAttr::MaxShields)),
+                          weapon(value(ShipAttr::GunDamage)), weapon(value(ShipAttr::MissileDamage)),
+                          Number(value(ShipAttr::ActionPoints)), Number(value(ShipAttr::Speed)),
+                          Number(value(ShipAttr::Cargo)),
+                          maxCrew > 0 ? Number(minCrew) + EnDash + Number(maxCrew) : std::string("pilot"),
+                          FormatMoney(value(ShipAttr::Price)), GetShipSpecialName(value(ShipAttr::Special))});
+        }
+    }
+    return table;
+}
+
+// One category of equipment as the dealer shows it.
+struct EquipmentKind {
+    const char* title;
+    int32_t category;
+    int32_t lastType;
+    std::string (*name)(int32_t, int32_t);
+    std::string (*speciality)(int32_t, int32_t);
+    int32_t (*price)(int32_t, int32_t);
+};
+
+const EquipmentKind EquipmentKinds[] = {
+    {"Guns", EquipmentCategory::Guns, LastGunType, GetGunName, GetGunSpeciality, GetGunPrice},
+    {"Missiles", EquipmentCategory::Missiles, LastMissileType, GetMissileName, GetMissileSpeciality, GetMissilePrice},
+    {"Engines", EquipmentCategory::Engine, LastEngineType, GetEngineName, GetEngineSpeciality, GetEnginePrice},
+    {"Cargo bay upgrades", EquipmentCategory::CargoUpgrade, LastCargoUpgradeType, GetCargoUpgradeName,
+     GetCargoUpgradeSpeciality, GetCargoUpgradePrice},
+    {"Targeting computers", EquipmentCategory::Targeting, LastTargetingComputerType, GetTargetingComputerName,
+     GetTargetingComputerSpeciality, GetTargetingComputerPrice},
+    {"ECM systems", EquipmentCategory::Ecm, LastEcmType, GetEcmName, GetEcmSpeciality, GetEcmPrice},
+};
+
+// The ship of each size that the equipment's figures are given for: the first military class of
+// that size.
+int32_t ClassOfSize(int32_t size)
+{
+    for (int32_t shipClass = 1; shipClass <= LastShipClass; ++shipClass)
+        if (GetShipSizeClass(shipClass) == size && GetShipClassValue(shipClass, ShipAttr::Role) == MilitaryRole)
+            return shipClass;
+    return NoShipClass;
+}
+
+constexpr int32_t SizeClasses = 5;
+
+// Each item with the sizes of ship its dealers fit it to and its price on the smallest of them.
+TblTable Equipment()
+{
+    TblTable table({"Item", "What it does", "Fitted to", "Price"}, {"l", "lw(1.8i)", "lw(2.4i)", "r"});
+    for (const EquipmentKind& kind : EquipmentKinds) {
+        table.AddGroup(kind.title);
+        for (int32_t type = 0; type <= kind.lastType; ++type) {
+            std::string sizes;
+            int32_t smallest = NoShipClass;
+            for (int32_t size = 1; size <= SizeClasses; ++size) {
+                const UpgradeOptions offers = GetUpgradeOptionsForSize(kind.category, size, true);
+                if (std::find(offers.begin(), offers.end(), type) == offers.end()) continue;
+                const int32_t shipClass = ClassOfSize(size);
+                if (smallest == NoShipClass) smallest = shipClass;
+                sizes += (sizes.empty() ? "" : ", ") + GetShipSizeName(shipClass);
+            }
+            if (smallest == NoShipClass) continue;
+            std::string name = kind.name(smallest, type);
+            if (const size_t calibre = name.find(" ("); calibre != std::string::npos) name.erase(calibre);
+            table.AddRow({name, kind.speciality(smallest, type), sizes, FormatMoney(kind.price(smallest, type))});
+        }
+    }
+    return table;
+}
+
+// The combat skills and abilities of the six professions' skill trees, each once, with the
+// professions that have it.
+TblTable Skills()
+{
+    struct Entry {
+        std::string professions;
+    };
+    std::map<int32_t, Entry> entries;
+    std::vector<int32_t> order;
+    for (int32_t profession = Profession::First; profession <= Profession::Last; ++profession) {
+        for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot) {
+            const int32_t value = SkillTreeValueFor(profession, false, slot);
+            if (value == 0) continue;
+            auto [entry, added] = entries.try_emplace(value);
+            if (added) order.push_back(value);
+            entry->second.professions +=
+                (entry->second.professions.empty() ? "" : ", ") + GetProfessionButtonCaption(profession, false);
+        }
+    }
+    TblTable table({"Skill", "AP", "What it does", "In the tree of"}, {"l", "r", "lw(2.8i)", "lw(1.4i)"});
+    for (const bool combat : {true, false}) {
+        table.AddGroup(combat ? "Combat skills (on the skill bar in a fight)" : "Abilities (always at work)");
+        for (int32_t value : order) {
+            if ((value > 0) != combat) continue;
+            // A few skills have no short text; their description says it instead.
+            std::string text = combat ? GetCombatSkillShortText(value) : GetAbilityDescription(-value);
+            if (text.empty() && combat) text = GetCombatSkillDescription(value);
+            table.AddRow({SkillValueName(value), combat ? Number(GetPlayerSkillApCost(value)) : "", text,
+                          entries.at(value).professions});
+        }
+    }
+    return table;
+}
+
+TblTable TradeGoods()
+{
+    TblTable table({"Good", "Base price", "Where it is sold"}, {"l", "r", "l"});
+    for (int32_t good = FirstTradeGood; good <= LastTradeGood; ++good) {
+        std::string name = GoodNames[good];
+        if (!name.empty() && name[0] == '*') name.erase(0, 1);
+        table.AddRow({IsProhibitedGood(good) ? name + " (contraband)" : name, FormatMoney(GoodBasePrices[good]),
+                      IsProhibitedGood(good) ? "pirate hideouts only" : "every planet"});
+    }
+    return table;
+}
+
+// The rank titles by faction; independents bear the civilian titles of traders or of everybody else.
+TblTable RankTitles()
+{
+    TblTable table({"Rank", "Level", FactionName(1) + ", " + FactionNames[2][Fac::TextShortName], FactionName(3),
+                    FactionName(4), "Independent trader", "Other independents"},
+                   {"r", "r", "lw(1i)", "lw(1i)", "lw(0.9i)", "lw(0.9i)", "lw(0.9i)"});
+    const int32_t profession = Player[PlayerF::Profession];
+    std::vector<int32_t> rankLevels = {1};
+    for (int32_t level = 1; level <= LastExperienceLevel; ++level)
+        if (IsRankLevel(level)) rankLevels.push_back(level);
+    for (int32_t rank = 1; rank <= Ranks; ++rank) {
+        Cells row = {Number(rank), Number(rankLevels.at(rank - 1))};
+        for (int32_t faction : {1, 3, 4}) row.push_back(GetRankName(faction, rank));
+        for (int32_t independent : {Profession::FreeTrader, Profession::Pirate}) {
+            Player[PlayerF::Profession] = independent;
+            row.push_back(GetRankName(Fac::Pirates, rank));
+        }
+        Player[PlayerF::Profession] = profession;
+        table.AddRow(row);
+    }
+    return table;
+}
+
+// What each level asks and brings: the experience for the next, the award of a faction's member
+// and the cash of an independent.
+TblTable Levels()
+{
+    TblTable table({"Level", "Experience to the next", "A member of a faction receives", "An independent receives"},
+                   {"r", "r", "l", "l"});
+    int32_t rank = 1, ribbon = 0;
+    for (int32_t level = 1; level <= LastExperienceLevel; ++level) {
+        std::string award = EmDash, cash = EmDash;
+        if (level > 1) {
+            const bool standing = IsRankLevel(level) || level == LastExperienceLevel;
+            if (IsRibbonLevel(level)) award = "campaign ribbon " + Number(++ribbon);
+            if (IsRankLevel(level)) award = "promotion to rank " + Number(++rank);
+            if (level == LastExperienceLevel) award = "a planet of his own";
+            cash = FormatMoney(IndependentLevelReward(level, standing)) + " credits" +
+                   (standing && level < LastExperienceLevel ? ", a new standing" : "");
+        }
+        table.AddRow({Number(level), level < LastExperienceLevel ? FormatMoney(GetExperienceForLevel(level)) : EmDash,
+                      award, cash});
+    }
+    return table;
+}
+
+const std::map<std::string, std::function<TblTable()>>& Tables()
+{
+    static const std::map<std::string, std::function<TblTable()>> tables = {
+        {"ship-classes", ShipClasses}, {"equipment", Equipment}, {"skills", Skills},
+        {"trade-goods", TradeGoods},   {"ranks", RankTitles},     {"levels", Levels},
+    };
+    return tables;
+}
+
+} // namespace
+
+const std::vector<std::string>& ManualTableNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& [name, make] : Tables()) all.push_back(name);
+        return all;
+    }();
+    return names;
+}
+
+void WriteManualTables(const ManualMarks& marks, const fs::path& out)
+{
+    fs::create_directories(out / "tables");
+    for (const NamedMark& mark : marks.tables) {
+        const auto table = Tables().find(mark.name);
+        if (table == Tables().end()) throw std::runtime_error(mark.place.Describe() + ": the game has no table " + mark.name);
+        std::ofstream file(out / "tables" / (mark.name + ".ms"));
+        table->second().Write(file);
+        if (!file) throw std::runtime_error("cannot write the table " + mark.name);
+    }
+}

@@ -1,0 +1,17 @@
+// The manual's reference tables, written from the game's own tables so that they are always true:
+// the ship classes of each faction's shipyards, the equipment, the skills of the professions, the
+// trade goods, the ranks and the experience levels.
+#pragma once
+
+#include "manual/ManualMarks.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+const std::vector<std::string>& ManualTableNames();
+
+// Writes every table the marks name into `out`/tables/NAME.ms, for tbl. Reads the game state of a
+// new game (faction and goods names, the captain's ship for the skills' costs); an unknown table
+// is an error naming the manual's line.
+void WriteManualTables(const ManualMarks& marks, const std::filesystem::path& out);
