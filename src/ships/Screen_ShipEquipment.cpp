@@ -210,6 +210,9 @@ void TForm16::AddInstalledItem()
     using namespace ScreenLook;
     Image2 = AddImage("Image2", {InfoLeft, 44, InfoWidth, 100});
     Image2->SetStretch(true);
+    // Equipment of every shape: each is fitted whole, never squashed.
+    Image2->SetProportional(true);
+    Image2->SetCenter(true);
     Label2 = AddScreenText(*this, "Label2", {InfoLeft, 148, InfoWidth, 34}, "", HeadingPoints, FontBold, TitleColor);
     Label3 = AddText(*this, "Label3", {InfoLeft, 184, 80, 18}, "Type:", nullptr, FontBold);
     Label6 = AddText(*this, "Label6", {InfoValueLeft, 184, InfoValueWidth, 18}, "");
