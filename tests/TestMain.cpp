@@ -4,6 +4,7 @@
 #include "support/FreshProgram.h"
 #include "support/MissingPictures.h"
 #include "support/OverflowRecords.h"
+#include "support/ShownPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     setenv("VIZIZIDE_DATA", VIZIZIDE_GAMEDATA_DIR, 0);
     testing::InitGoogleTest(&argc, argv);
     RecordMissingPictures();
+    RecordShownPictures();
     RecordTextOverflows();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramAfterEachTest);
     return RUN_ALL_TESTS();

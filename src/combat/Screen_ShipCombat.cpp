@@ -206,10 +206,14 @@ int32_t TForm15::SlotOfButton(int button)
 void TForm15::AddShips()
 {
     const auto addShip = [&](CombatShipPictures& ship, const std::string& side, const Rect& panel, const Rect& picture) {
+        // The ships fly on the backdrop's space: their panels paint no ground and their pictures'
+        // black is see-through.
         ship.panel = AddPanel(side + "ShipPanel", layout_.Place(side + "ShipPanel", panel), ShipBackground);
+        ship.panel->SetClear(true);
         ship.primary = AddImage(side + "Ship_Primary", layout_.Place(side + "Ship_Primary", picture), "", "", "",
                                 ship.panel);
         ship.primary->SetProportional(true);
+        ship.primary->SetTransparent(true);
     };
     addShip(PlayerShipView, "Player", {47, 160, 315, 220}, {13, 2, 160, 126});
     addShip(EnemyShipView, "Enemy", {432, 160, 315, 220}, {104, 19, 160, 126});
@@ -264,8 +268,10 @@ void TForm15::AddSceneAndGauges()
     const auto addMissile = [&](CombatMissileView& view, const std::string& prefix, const Rect& panel, Point count,
                                 const std::string& hint) {
         view.panel = AddPanel(prefix + "MissilePanel", layout_.Place(prefix + "MissilePanel", panel), ShipBackground);
+        view.panel->SetClear(true);
         view.picture = AddStretched(*this, prefix + "MissilePic",
                                     layout_.Place(prefix + "MissilePic", {0, 0, panel.w, panel.h}), "", view.panel);
+        view.picture->SetTransparent(true);
         view.picture->Hint = hint;
         view.count = AddScreenText(*this, prefix + "MissileCount", layout_.Place(prefix + "MissileCount", {count.x, count.y, 20, 14}),
                                    "", ScreenLook::HeadingPoints, FontBold, ScreenLook::TextColor);

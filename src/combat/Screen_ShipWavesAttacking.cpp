@@ -91,6 +91,9 @@ void TForm28::BuildMap()
                           bool enemy, Label*& label) {
         Image* blip = AddImage(name, size, "", UnnamedPlaceholder, hint);
         blip->SetStretch(true);
+        // Blips of every size class share the row's place: each is fitted whole, never squashed.
+        blip->SetProportional(true);
+        blip->SetCenter(true);
         blip->Hide();
         label = AddScreenText(*this, name + "_BlindCompatibility_Text", BlipText, text, BlindLabelPoints, FontBold,
                               BlindLabelColor);
@@ -122,9 +125,13 @@ void TForm28::BuildStatusStrip()
     Image6 = AddImage("Image6", {0, StripTop, ScreenWidth, ActionsTop - StripTop});
     Interface3 = AddImage("Interface3", {20, StripTop + 6, 160, 100}, "", ScreenLook::UnnamedPlaceholder, "Ship status");
     Interface3->SetStretch(true);
+    Interface3->SetProportional(true);
+    Interface3->SetCenter(true);
     Interface7 = AddImage("Interface7", {190, StripTop + 6, 80, 100}, "", ScreenLook::UnnamedPlaceholder,
                           "Personal status");
     Interface7->SetStretch(true);
+    Interface7->SetProportional(true);
+    Interface7->SetCenter(true);
     Interface14 = AddImage("Interface14", {290, StripTop + 20, 230, 22});
     Interface19 = AddImage("Interface19", {290, StripTop + 62, 230, 22});
     Interface3->OnClick = [this](Control&) { Interface3Click(); };
@@ -224,6 +231,8 @@ void TForm28::BuildPanels()
                                      FontBold, TitleColor, TextAlign::Left, p.panel);
         p.picture = AddImage(p.pictureName, {PanelInner, 26, PanelInnerWidth, 110}, "", UnnamedPlaceholder, "", p.panel);
         p.picture->SetStretch(true);
+        p.picture->SetProportional(true);
+        p.picture->SetCenter(true);
         p.classLabel = AddScreenText(*this, p.className, {PanelInner, 140, PanelInnerWidth, 18}, "", TextPoints,
                                      FontBold, TextColor, TextAlign::Left, p.panel);
         p.roleLabel = AddScreenText(*this, p.roleName, {PanelInner, 160, PanelInnerWidth, 16}, "", TextPoints,

@@ -85,6 +85,9 @@ TForm23::TForm23() : MessageBoxForm("Form23", ScreenWidth, ScreenHeight, {})
               std::tuple{&ShipPicSlot, ShipPicLeft, "ShipPicSlot", "Ship"}}) {
             Image* picture = AddImage(name + n, {left, pictureTop, PictureWidth, PictureHeight}, "", caption);
             picture->SetStretch(true);
+            // Emblems and ship scenes share the column: each is fitted whole, never squashed.
+            picture->SetProportional(true);
+            picture->SetCenter(true);
             (*slots)[size_t(row)] = picture;
         }
     }

@@ -51,6 +51,9 @@ TForm26::TForm26() : Form("Form26", ScreenWidth, ScreenHeight)
 
     Image2 = AddImage("Image2", {InfoLeft, 50, 106, 130});
     Image2->SetStretch(true);
+    // A face is fitted whole into its slot, never squashed.
+    Image2->SetProportional(true);
+    Image2->SetCenter(true);
     Label1 = AddScreenText(*this, "Label1", {HeadingLeft, 50, ScreenWidth - HeadingLeft - 16, 44}, "", HeadingPoints,
                            FontBold, TitleColor);
     Label1->SetWordWrap(true);

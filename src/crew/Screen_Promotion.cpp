@@ -38,6 +38,9 @@ TForm42::TForm42() : MessageBoxForm("Form42", ScreenWidth, ScreenHeight, {})
     Image2 = AddImage("Image2", {434, 199, 102, 65});
     Image1 = AddImage("Image1", {437, 201, 95, 60});
     Image1->SetStretch(true);
+    // Ships, places, emblems and faces of every shape come here: each is fitted whole, never squashed.
+    Image1->SetProportional(true);
+    Image1->SetCenter(true);
     Label5 = AddText("Label5", {368, 275, 236, 71}, TextPoints, FontItalic, Colors::White);
     Label5->SetWordWrap(true);
     Label5->SetAlignment(TextAlign::Centre);

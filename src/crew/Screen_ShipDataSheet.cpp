@@ -215,6 +215,9 @@ TForm39::TForm39() : Form("Form39", ScreenWidth, ScreenHeight)
 
     ShipPicture = AddImage("ShipPicture", {284, 79, 215, 201});
     ShipPicture->SetStretch(true);
+    // Ships, places, emblems and faces of every shape come here: each is fitted whole, never squashed.
+    ShipPicture->SetProportional(true);
+    ShipPicture->SetCenter(true);
     Image1 = AddImage("Image1", {289, 309, 53, 53});
     Image1->SetStretch(true);
     Label27 = AddText(*this, "Label27", {348, 300, 150, LineHeight}, "", TitleColor, FontBold);

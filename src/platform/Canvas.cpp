@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 constexpr size_t TextureBudget = size_t(256) << 20;
@@ -28,6 +30,24 @@ bool EllipseSpan(const SDL_Rect& r, int y, int& left, int& right)
     left = int(std::lround(cx - half));
     right = int(std::lround(cx + half)) - 1;
     return right >= left;
+}
+
+// A JPEG does not keep a colour exactly: around its see-through colour lie pixels a few levels off it.
+constexpr int KeyTolerance = 8;
+
+// The picture's pixels with those at (or within a few levels of) its bottom-left colour see-through.
+std::vector<uint32_t> KeyedOut(const Picture& picture)
+{
+    const size_t count = size_t(picture.Width()) * size_t(picture.Height());
+    const uint32_t key = picture.Pixels()[size_t(picture.Height() - 1) * size_t(picture.Width())];
+    auto near = [key](uint32_t pixel) {
+        for (int shift = 0; shift <= 16; shift += 8)
+            if (std::abs(int(pixel >> shift & 0xFF) - int(key >> shift & 0xFF)) > KeyTolerance) return false;
+        return true;
+    };
+    std::vector<uint32_t> pixels(picture.Pixels(), picture.Pixels() + count);
+    for (uint32_t& pixel : pixels) pixel = near(pixel) ? 0 : pixel | 0xFF000000u;
+    return pixels;
 }
 
 // The pixel size that draws a run of text at the canvas's scale: the scaled size, or a size smaller
@@ -179,11 +199,12 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& dst, bool transpare
     std::string key = "p" + std::to_string(picture.Id()) + (transparent ? "t" : "");
     Impl::Texture* texture = impl_->Find(key);
     if (!texture) {
+        std::vector<uint32_t> keyed;
+        if (transparent) keyed = KeyedOut(picture);
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<uint32_t*>(picture.Pixels()), picture.Width(), picture.Height(), 32, picture.Width() * 4,
-            SDL_PIXELFORMAT_XRGB8888);
+            transparent ? keyed.data() : const_cast<uint32_t*>(picture.Pixels()), picture.Width(), picture.Height(), 32,
+            picture.Width() * 4, transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888);
         if (!surface) return;
-        if (transparent) SDL_SetColorKey(surface, SDL_TRUE, picture.Pixels()[size_t(picture.Height() - 1) * size_t(picture.Width())]);
         SDL_Texture* created = SDL_CreateTextureFromSurface(impl_->renderer, surface);
         SDL_FreeSurface(surface);
         if (!created) return;

@@ -32,7 +32,7 @@ public:
     void FillEllipse(const Rect& r, Color color);
     void FrameEllipse(const Rect& r, Color color, int thickness = 1);
     // Stretches the picture over `dst`. Transparent leaves out the pixels of the picture's
-    // bottom-left colour.
+    // bottom-left colour and those within a few levels of it, which a JPEG leaves around it.
     void DrawPicture(const Picture& picture, const Rect& dst, bool transparent = false);
     // One line of text, cut at the rectangle, centred vertically. Draws nothing when no font is found.
     // `style` combines FontStyle bits.

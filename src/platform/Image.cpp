@@ -5,6 +5,15 @@
 
 #include <algorithm>
 
+namespace {
+PictureShownObserver shownObserver = nullptr;
+} // namespace
+
+void SetPictureShownObserver(PictureShownObserver observer)
+{
+    shownObserver = observer;
+}
+
 Image::Image(Form& owner, std::string name) : Control(owner, std::move(name)) {}
 
 void Image::SetPicture(const std::string& name)
@@ -81,5 +90,7 @@ void Image::Paint(Canvas& canvas, const Rect& screen)
         DrawPlaceholder(canvas, screen, pictureName_, caption_);
         return;
     }
-    canvas.DrawPicture(*picture, PictureRect(*picture, screen), transparent_);
+    const Rect place = PictureRect(*picture, screen);
+    if (shownObserver) shownObserver(pictureName_, picture->Width(), picture->Height(), place);
+    canvas.DrawPicture(*picture, place, transparent_);
 }

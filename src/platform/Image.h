@@ -48,3 +48,8 @@ private:
     const Picture* LoadedPicture() const;
     Rect PictureRect(const Picture& picture, const Rect& screen) const;
 };
+
+// Told the name, the drawn size and the place of every picture an Image shows; the tests look for
+// pictures shown at another shape than they were drawn at.
+using PictureShownObserver = void (*)(const std::string& pictureName, int pictureWidth, int pictureHeight, const Rect& place);
+void SetPictureShownObserver(PictureShownObserver observer);

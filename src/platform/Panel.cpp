@@ -36,9 +36,15 @@ void Panel::SetCaptionColor(Color color)
     Invalidate();
 }
 
+void Panel::SetClear(bool on)
+{
+    clear_ = on;
+    Invalidate();
+}
+
 void Panel::Paint(Canvas& canvas, const Rect& screen)
 {
-    canvas.FillRect(screen, color_);
+    if (!clear_) canvas.FillRect(screen, color_);
     if (bevel_) {
         canvas.FillRect({screen.x, screen.y, screen.w, 1}, BevelLight);
         canvas.FillRect({screen.x, screen.y, 1, screen.h}, BevelLight);

@@ -11,6 +11,9 @@ public:
 
     Color BackColor() const { return color_; }
     void SetColor(Color color);
+    // A clear panel paints no ground: what lies beneath shows around the controls it holds.
+    bool Clear() const { return clear_; }
+    void SetClear(bool on);
     // A one-pixel raised edge; off by default, as the screens draw their own frames.
     bool Bevel() const { return bevel_; }
     void SetBevel(bool on);
@@ -24,6 +27,7 @@ public:
 private:
     Color color_ = Colors::Black;
     bool bevel_ = false;
+    bool clear_ = false;
     std::string caption_;
     Color captionColor_ = Colors::White;
 };

@@ -5,6 +5,8 @@
 #include "platform/Timer.h"
 #include "shell/Screen_Startup.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 TFbackground* Fbackground = nullptr;
@@ -14,6 +16,28 @@ constexpr int DecorationWidth = 800;
 constexpr int DecorationHeight = 600;
 constexpr Point DecorationPlaces[] = {{856, 648}, {-176, 662}, {846, -54}, {-176, -54}};
 constexpr int MusicTimerFirstTickMs = 1000;
+
+// The shapes the desktop's space is drawn at, width to height.
+struct SpaceShape {
+    int width, height;
+    const char* picture;
+};
+constexpr SpaceShape SpaceShapes[] = {{16, 9, "Desktop_Space_16x9.jpg"},
+                                      {16, 10, "Desktop_Space_16x10.jpg"},
+                                      {4, 3, "Desktop_Space_4x3.jpg"},
+                                      {5, 4, "Desktop_Space_5x4.jpg"},
+                                      {21, 9, "Desktop_Space_21x9.jpg"}};
+
+const char* NearestSpace(int width, int height)
+{
+    const SpaceShape* nearest = &SpaceShapes[0];
+    double least = 1e9;
+    for (const SpaceShape& shape : SpaceShapes) {
+        const double off = std::fabs(std::log(double(width) * shape.height / (double(height) * shape.width)));
+        if (off < least) least = off, nearest = &shape;
+    }
+    return nearest->picture;
+}
 } // namespace
 
 TFbackground::TFbackground() : Form("Fbackground")
@@ -21,6 +45,8 @@ TFbackground::TFbackground() : Form("Fbackground")
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
     SetPosition(0, 0);
+    space_ = AddImage("Space", {0, 0, ClientWidth(), ClientHeight()});
+    space_->SetStretch(true);
     Image* picture = nullptr;
     int n = 1;
     for (Point place : DecorationPlaces)
@@ -29,6 +55,13 @@ TFbackground::TFbackground() : Form("Fbackground")
     Timer1 = AddTimer("Timer1", MusicTimerFirstTickMs, false);
     AttachMusicTimer(Timer1);
     OnActivate = [this] { FormActivate(); };
+}
+
+void TFbackground::FillDesktop()
+{
+    const int width = std::max(1, ClientWidth()), height = std::max(1, ClientHeight());
+    space_->SetBounds({0, 0, width, height});
+    space_->SetPicture(NearestSpace(width, height));
 }
 
 // The window is disabled under the modal start menu for the rest of the run; the guard keeps a

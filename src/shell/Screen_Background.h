@@ -14,8 +14,12 @@ public:
     Timer* Timer1;  // the music timer, enabled by start-up once the settings are read
 
     void FormActivate();
+    // Lays space over the whole desktop in the picture drawn nearest its shape, so it is never
+    // shown squashed; start-up calls it once the desktop's size is known.
+    void FillDesktop();
 
 private:
+    Image* space_;
     bool started_ = false;
 };
 

@@ -12,6 +12,9 @@ TFMessage1::TFMessage1() : MessageBoxForm("FMessage1", 328, 455, {.closeLock = &
     Topic = AddTopic("Topic", {12, 10, 304, 26});
     Image1 = AddImage("Image1", {59, 42, 210, 197});
     Image1->SetStretch(true);
+    // Ships, places, emblems and faces of every shape come here: each is fitted whole, never squashed.
+    Image1->SetProportional(true);
+    Image1->SetCenter(true);
     LabelText = AddBodyText("LabelText", {16, 248, 296, 140});
     AddUnhighlightArea("Image10", {0, 0, 328, 392});
     AddUnhighlightArea("Image3", {0, 392, 64, 63});

@@ -32,6 +32,9 @@ TFMessage10::TFMessage10()
     Interface2 = AddUnhighlightArea("Interface2", {312, 0, 312, 504});
     Image1 = AddImage("Image1", {12, 55, 292, 394});
     Image1->SetStretch(true);
+    // Ships, places, emblems and faces of every shape come here: each is fitted whole, never squashed.
+    Image1->SetProportional(true);
+    Image1->SetCenter(true);
     Label1 = AddTopic("Label1", {320, 16, 292, 28});
     Label2 = AddBodyText("Label2", {320, 54, 292, 170});
     Label3 = AddBodyText("Label3", {320, 236, 292, 150});

@@ -14,6 +14,9 @@ TFMessage2::TFMessage2()
     Topic = AddTopic("Topic", {12, 10, 303, 26});
     Image1 = AddImage("Image1", {58, 42, 210, 197});
     Image1->SetStretch(true);
+    // Ships, places, emblems and faces of every shape come here: each is fitted whole, never squashed.
+    Image1->SetProportional(true);
+    Image1->SetCenter(true);
     LabelText = AddBodyText("LabelText", {16, 246, 295, 134});
     AddUnhighlightArea("Image10", {0, 0, 327, 388});
     AddUnhighlightArea("Image3", {0, 388, 327, 66});

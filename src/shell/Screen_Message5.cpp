@@ -15,6 +15,9 @@ TFMessage5::TFMessage5()
     Label1->SetAlignment(TextAlign::Centre);
     Image1 = AddImage("Image1", {45, 60, 215, 201});
     Image1->SetStretch(true);
+    // Ships, places, emblems and faces of every shape come here: each is fitted whole, never squashed.
+    Image1->SetProportional(true);
+    Image1->SetCenter(true);
     LabelText = AddBodyText("LabelText", {16, 268, 273, 134});
     AddUnhighlightArea("Image10", {0, 0, 305, 406});
     AddUnhighlightArea("Image5", {0, 406, 305, 60});

@@ -15,6 +15,9 @@ TFMessage8::TFMessage8()
     Topic = AddTopic("Topic", {12, 10, 215, 24});
     Interface3 = AddImage("Interface3", {12, 40, 215, 201});
     Interface3->SetStretch(true);
+    // Ships, places, emblems and faces of every shape come here: each is fitted whole, never squashed.
+    Interface3->SetProportional(true);
+    Interface3->SetCenter(true);
     Topic2 = AddTopic("Topic2", {239, 10, 292, 24});
     LabelText = AddBodyText("LabelText", {243, 42, 286, 198});
     RetirementScreen_Line = AddShape("RetirementScreen_Line", {243, 248, 286, 2});

@@ -114,6 +114,9 @@ TForm5::TForm5() : Form("Form5", ScreenWidth, ScreenHeight)
     Label4->OnClick = previous;
     Image1 = AddImage("Image1", PortraitBounds);
     Image1->SetStretch(true);
+    // A face is fitted whole into its slot, never squashed.
+    Image1->SetProportional(true);
+    Image1->SetCenter(true);
 
     Interface8 = AddButton(PreviousButton, "Interface8", "Label5", {20, SmallButtonTop, SmallButtonWidth, SmallButtonHeight},
                            "Previous", "psp_08", &TForm5::Interface8Click);

@@ -131,6 +131,7 @@ void StartUp()
     LargeLayout = ChooseLargeLayout(screen.width, screen.height);
     Application::Instance().SetDesktopSize(screen.width, screen.height);
     Fbackground->SetClientSize(screen.width, screen.height);
+    Fbackground->FillDesktop();
 
     // A missing picture shows as a placeholder and says so once.
     Form1->Interface1->SetPicture("Start_Interface1_Exp.jpg");

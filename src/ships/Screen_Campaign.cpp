@@ -111,6 +111,10 @@ void TForm25::AddSymbols()
         Symbol_DShip[i] = AddImage("Symbol_DShip" + std::to_string(i),
                                    {RightEdge - SmallShipWidth - column * ShipPitch, top, SmallShipWidth, SmallShipHeight});
     }
+    // The symbols lie on the screen's space: their black is see-through.
+    for (Image* symbol : {Symbol_System, Symbol_Starbase}) symbol->SetTransparent(true);
+    for (int i = 1; i <= 3; ++i) Symbol_ABattleship[i]->SetTransparent(true), Symbol_DBattleship[i]->SetTransparent(true);
+    for (int i = 1; i <= 8; ++i) Symbol_AShip[i]->SetTransparent(true), Symbol_DShip[i]->SetTransparent(true);
 }
 
 void TForm25::AddButtons()

@@ -45,6 +45,9 @@ TForm44::TForm44() : Form("Form44", WindowWidth, WindowHeight)
     hover_.BindReset(*background);
     Image1 = AddImage("Image1", CommanderBounds);
     Image1->SetStretch(true);
+    // A face is fitted whole into its slot, never squashed.
+    Image1->SetProportional(true);
+    Image1->SetCenter(true);
     hover_.BindReset(*Image1);
     SystemLabel = AddScreenText(*this, "SystemLabel", SystemBounds, "", HeadingPoints, FontBold, TitleColor);
     SystemLabel->SetWordWrap(true);

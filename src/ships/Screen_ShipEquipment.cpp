@@ -213,6 +213,9 @@ void TForm16::AddInstalledItem()
     using namespace ScreenLook;
     Image2 = AddImage("Image2", {InfoLeft, CounterTop, InfoWidth, 100});
     Image2->SetStretch(true);
+    // Equipment of every shape: each is fitted whole, never squashed.
+    Image2->SetProportional(true);
+    Image2->SetCenter(true);
     Label2 = AddScreenText(*this, "Label2", {InfoLeft, CounterTop + 104, InfoWidth, 34}, "", HeadingPoints, FontBold, TitleColor);
     Label3 = AddText(*this, "Label3", {InfoLeft, CounterTop + 140, 80, 18}, "Type:", nullptr, FontBold);
     Label6 = AddText(*this, "Label6", {InfoValueLeft, CounterTop + 140, InfoValueWidth, 18}, "");

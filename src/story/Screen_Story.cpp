@@ -57,6 +57,9 @@ TForm38::TForm38() : MessageBoxForm("Form38", 590, 360, {.answer = &StoryDialogA
     Interface1 = AddImage("Interface1", {0, 0, 588, 296}, "storyscreen_01.jpg", ScreenLook::UnnamedPlaceholder);
     Image1 = AddImage("Image1", {355, 84, 210, 198});
     Image1->SetStretch(true);
+    // Ships, places, emblems and faces of every shape come here: each is fitted whole, never squashed.
+    Image1->SetProportional(true);
+    Image1->SetCenter(true);
     Interface3 = AddImage("Interface3", {237, 296, 117, 62}, "storyscreen_03.jpg", ScreenLook::UnnamedPlaceholder);
     BindUnhighlight(*Interface3);
     Label1 = AddBodyText("Label1", {32, 84, 297, 193});

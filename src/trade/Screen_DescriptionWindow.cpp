@@ -42,6 +42,9 @@ DescriptionWindow::DescriptionWindow(const DescriptionNames& names)
                           Colors::White, TextAlign::Centre, panel);
     Picture = AddImage(names.picture, PictureBounds, "", "", "", panel);
     Picture->SetStretch(true);
+    // Ships, places, emblems and faces of every shape come here: each is fitted whole, never squashed.
+    Picture->SetProportional(true);
+    Picture->SetCenter(true);
     PlaceName = AddScreenText(*this, "Label47", names.nameBounds, "", HeadingPoints, FontBold, Colors::White,
                               TextAlign::Centre, panel);
     FactionLine = AddScreenText(*this, names.faction, FactionBounds, "", LinePoints, FontBold, Colors::White,

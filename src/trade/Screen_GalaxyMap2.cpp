@@ -9,13 +9,16 @@
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_Look.h"
 #include "ships/OwnFaction.h"
+#include "state/GalaxyLocations.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
+#include "state/records/LocationRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/TutorialService.h"
 #include "trade/GalaxyMapService.h"
 #include "trade/Screen_GalaxyMapLabels.h"
+#include "trade/Screen_GalaxyMapSpace.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
 #include "travel/TravelRedrawService.h"
@@ -39,15 +42,16 @@ struct MapSystem {
 };
 constexpr MapSystem Systems[GalaxyMapSystems + 1] = {
     {},
-    {"Sol", {186, 501}, {178, 501, 52, 57}},
+    // Sol and Warfield sit higher than the layout had them, so that their rings clear the button strip.
+    {"Sol", {186, 476}, {180, 468, 48, 52}},
     {"Carse", {140, 447}, {131, 441, 52, 67}},
     {"Hope", {238, 362}, {236, 352, 58, 72}},
-    {"Sirius", {206, 430}, {195, 421, 52, 74}},
+    {"Sirius", {206, 430}, {195, 421, 52, 46}},
     {"New Manchester", {145, 337}, {130, 322, 73, 70}},
     {"New Germany", {44, 341}, {8, 321, 70, 72}},
     {"Moor", {280, 273}, {265, 275, 60, 57}},
     {"Finis", {269, 428}, {258, 422, 59, 58}},
-    {"Warfield", {320, 486}, {310, 486, 59, 57}},
+    {"Warfield", {320, 476}, {310, 470, 59, 50}},
     {"New Ireland", {361, 414}, {348, 407, 59, 65}},
     {"Baiton", {402, 470}, {391, 460, 59, 72}},
     {"Hyraxan VII", {422, 346}, {413, 340, 59, 65}},
@@ -75,6 +79,7 @@ constexpr int BlipWidth = 34, BlipHeight = 28;
 constexpr int MapPoints = 9;
 // The map above the button bar, and the legend on it.
 constexpr Rect MapArea{0, 0, 740, 520};
+constexpr const char* MapPicture = "GalaxyScreen_01.jpg";
 constexpr Rect LegendArea{551, 300, 189, 190};
 // The rings are a little off the blip, the selection ring one pixel further left.
 constexpr int RingSize = 60, RingTop = -17, TopRingLeft = -13, SideRingLeft = -14;
@@ -86,6 +91,10 @@ constexpr Color ShipRingColour{90, 220, 110};
 enum ButtonItem { PricesItem = 1, InfoItem, CloseItem };
 
 constexpr const char* DedivezBlip = "GalaxyMapBlip_Dedivez.jpg";
+
+// The owners' colours of the territory, by owner faction 1..5, as their stars' rings show them.
+constexpr Color TerritoryColours[] = {{0, 0, 0},      {63, 127, 232}, {211, 154, 44},
+                                      {61, 184, 94},  {200, 75, 200}, {240, 200, 80}};
 
 struct LegendRow {
     const char* pictureName;
@@ -127,6 +136,30 @@ Rect BlipRect(int32_t system)
     return {BlipOf(system).x, BlipOf(system).y, BlipWidth, BlipHeight};
 }
 
+Point StarOf(int32_t system)
+{
+    return {BlipOf(system).x + BlipWidth / 2, BlipOf(system).y + BlipHeight / 2};
+}
+
+// Each system's star in its owner's colour, and a lane for every wormhole between two systems of the map.
+void ShowTerritory(GalaxyMapSpace& space)
+{
+    std::vector<GalaxyMapSpace::System> systems;
+    for (int32_t system = 1; system <= GalaxyMapSystems; ++system) {
+        const int32_t owner = StarSystems[system][Sys::Exists] > 0 ? OwnerOf(system) : 0;
+        systems.push_back({StarOf(system), owner >= 1 && owner <= OwnFactionOwner ? TerritoryColours[owner] : Colors::Black});
+    }
+    std::vector<GalaxyMapSpace::Lane> lanes;
+    for (const GalaxyLocation& place : GalaxyLocations()) {
+        // Each link once, from the lower system to the higher.
+        if (place.kind != Loc::KindWormhole || !place.present || !OnMap(place.system) || !OnMap(place.destination) ||
+            place.destination <= place.system)
+            continue;
+        lanes.push_back({StarOf(place.system), StarOf(place.destination)});
+    }
+    space.Show(systems, lanes);
+}
+
 HoverPictures::PictureFor ButtonPictures(int number)
 {
     const std::string n = "0" + std::to_string(number);
@@ -141,7 +174,8 @@ TForm7_Expansion::TForm7_Expansion() : Form("Form7_Expansion", WindowWidth, Wind
     SetStayOnTop(true);
     SetColor(Colors::Black);
 
-    hover_.BindReset(*AddImage("Interface1", {0, 0, 740, 520}, "GalaxyScreen_01.jpg", ScreenLook::UnnamedPlaceholder));
+    hover_.BindReset(*AddImage("Interface1", MapArea, MapPicture, ScreenLook::UnnamedPlaceholder));
+    Space = Add<GalaxyMapSpace>("Space", MapArea, nullptr, MapPicture);
     hover_.BindReset(*AddImage("Interface2", {0, 520, 481, 63}, "GalaxyScreen_02.jpg", ScreenLook::UnnamedPlaceholder));
     struct Button {
         int item;
@@ -335,6 +369,7 @@ void DrawGalaxyMap()
         const std::string blip = GalaxyBlipPicture(system);
         if (!blip.empty()) map.Pic_System[system]->SetPicture(blip);
     }
+    ShowTerritory(*map.Space);
     const int32_t shipSystem = PlayerShip[Ship::System];
     if (OnMap(shipSystem)) {
         const Point blip = BlipOf(shipSystem);

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+class GalaxyMapSpace;
 class Image;
 class Label;
 class Shape;
@@ -24,6 +25,7 @@ class TForm7_Expansion : public Form {
 public:
     TForm7_Expansion();
 
+    GalaxyMapSpace* Space;  // territory and lanes over the background picture
     // Per system 1..30: blip, name, price and the click area.
     std::array<Image*, GalaxyMapSystems + 1> Pic_System{};
     std::array<Label*, GalaxyMapSystems + 1> Text_System{};

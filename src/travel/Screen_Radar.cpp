@@ -69,6 +69,8 @@ TForm14::TForm14() : Form("Form14", ScreenWidth, ScreenHeight)
     Label1 = AddScreenText(*this, "Label1", {InfoLeft, 76, InfoWidth, 20}, "", HeadingPoints, FontBold, TitleColor);
     Image1 = AddImage("Image1", {InfoLeft, 100, InfoWidth, 120});
     Image1->SetStretch(true);
+    Image1->SetProportional(true);
+    Image1->SetCenter(true);
     Label3 = AddScreenText(*this, "Label3", {InfoLeft, 228, InfoWidth, 114}, "", TextPoints, FontNormal, TextColor);
     Label4 = AddScreenText(*this, "Label4", {InfoLeft, 346, 80, 16}, "Speciality: ", TextPoints, FontBold, TextColor);
     Label5 = AddScreenText(*this, "Label5", {InfoLeft + 80, 346, InfoWidth - 80, 44}, "-", TextPoints, FontNormal,

@@ -135,6 +135,9 @@ void TForm2::AddCaptainStatus()
     Interface6 = AddImage("Interface6", layout.Place("Interface6", ShipIconBounds));
     Interface3 = AddImage("Interface3", layout.Place("Interface3", PortraitBounds));
     for (Image* picture : {Interface18, Interface19, Interface6, Interface3}) picture->SetStretch(true);
+    // A face is fitted whole into its slot, never squashed.
+    Interface3->SetProportional(true);
+    Interface3->SetCenter(true);
 
     OstrandAlert_Panel = AddPanel("OstrandAlert_Panel", layout.Place("OstrandAlert_Panel", SiegeAlertBounds),
                                   SiegeAlertColor);

@@ -3,6 +3,7 @@
 // Draws only what is missing or was drawn from another catalogue row or another build of this tool,
 // in parallel, and leaves every file it did not make as it finds it.
 #include "Catalogue.h"
+#include "ContactSheets.h"
 #include "Faces.h"
 #include "Lettering.h"
 #include "Manifest.h"
@@ -131,8 +132,9 @@ int Run(const fs::path& catalogueFolder, const fs::path& dataFolder, const fs::p
     std::vector<std::thread> threads;
     for (unsigned t = 0; t < std::max(1u, jobCount); ++t) threads.emplace_back(work);
     for (std::thread& thread : threads) thread.join();
-    StopLettering();
     WriteManifest(dataFolder, made);  // also after a failure: what was written is still ours
+    const size_t sheets = failure || !clipped.empty() ? 0 : WriteContactSheets(orders, dataFolder, fontFolder.string(), tool, jobCount);
+    StopLettering();
     if (failure) std::rethrow_exception(failure);
     if (!clipped.empty()) {
         std::sort(clipped.begin(), clipped.end());
@@ -140,8 +142,8 @@ int Run(const fs::path& catalogueFolder, const fs::path& dataFolder, const fs::p
         throw std::runtime_error(std::to_string(clipped.size()) + " pictures have words cut at their edges");
     }
 
-    std::printf("Pictures: %zu drawn, %zu up to date, %zu left as found (not made here), %zu removed\n", jobs.size(),
-                made.size() - jobs.size(), keptAsFound, removed);
+    std::printf("Pictures: %zu drawn, %zu up to date, %zu left as found (not made here), %zu removed; %zu contact sheets drawn\n",
+                jobs.size(), made.size() - jobs.size(), keptAsFound, removed, sheets);
     return 0;
 }
 } // namespace

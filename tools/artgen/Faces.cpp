@@ -8,6 +8,7 @@
 #include "Regalia.h"
 #include "Scenes.h"
 #include "Ships.h"
+#include "Space.h"
 #include "Style.h"
 
 #include <algorithm>
@@ -334,7 +335,7 @@ const std::map<std::string, Painter>& Painters()
                                                             {"uniform", UniformChest}, {"insignia", Insignia},
                                                             {"ribbon", Ribbon}, {"medal", Medal}, {"wings", Wings},
                                                             {"awardplace", AwardPlace}, {"rankbadge", RankBadge},
-                                                            {"scene", Scene}};
+                                                            {"scene", Scene}, {"space", Space}, {"star", StarMark}};
     return painters;
 }
 } // namespace

@@ -1,6 +1,8 @@
 #include "Places.h"
 
 #include "Manifest.h"
+#include "Noise.h"
+#include "Space.h"
 #include "Style.h"
 
 #include <algorithm>
@@ -35,51 +37,42 @@ const std::map<std::string, Surface>& Surfaces()
     return surfaces;
 }
 
-// Smooth value noise over space, seeded by the picture's name.
-float Lattice(int x, int y, int z, uint64_t seed)
-{
-    uint64_t h = seed ^ (uint64_t(uint32_t(x)) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(uint32_t(y)) * 0xC2B2AE3D27D4EB4Full) ^
-                 (uint64_t(uint32_t(z)) * 0x165667B19E3779F9ull);
-    h ^= h >> 29, h *= 0xBF58476D1CE4E5B9ull, h ^= h >> 32;
-    return float(h & 0xFFFF) / 65535.0f;
-}
-
-float Noise(float x, float y, float z, uint64_t seed)
-{
-    const int ix = int(std::floor(x)), iy = int(std::floor(y)), iz = int(std::floor(z));
-    auto smooth = [](float t) { return t * t * (3 - 2 * t); };
-    const float fx = smooth(x - float(ix)), fy = smooth(y - float(iy)), fz = smooth(z - float(iz));
-    float result = 0;
-    for (int corner = 0; corner < 8; ++corner) {
-        const int dx = corner & 1, dy = corner >> 1 & 1, dz = corner >> 2 & 1;
-        const float weight = (dx ? fx : 1 - fx) * (dy ? fy : 1 - fy) * (dz ? fz : 1 - fz);
-        result += weight * Lattice(ix + dx, iy + dy, iz + dz, seed);
-    }
-    return result;
-}
-
-float Fractal(float x, float y, float z, uint64_t seed)
-{
-    float sum = 0, amplitude = 0.5f, scale = 1;
-    for (int octave = 0; octave < 4; ++octave, amplitude *= 0.5f, scale *= 2)
-        sum += amplitude * Noise(x * scale, y * scale, z * scale, seed + uint64_t(octave));
-    return sum / 0.9375f;
-}
-
-void Starfield(Raster& r, uint64_t seed)
-{
-    const int stars = r.Width() * r.Height() / 180;
-    for (int i = 0; i < stars; ++i) {
-        const float x = Lattice(i, 1, 0, seed) * float(r.Width()), y = Lattice(i, 2, 0, seed) * float(r.Height());
-        const float bright = Lattice(i, 3, 0, seed);
-        r.Blend(int(x), int(y), Mix(FromHex(0x8090C0), FromHex(0xFFFFFF), bright), 0.3f + 0.7f * bright * bright);
-    }
-}
-
 // The light from the upper left, a little towards the viewer.
 const float LightX = -0.55f, LightY = -0.6f, LightZ = 0.58f;
 
-void Sphere(Raster& r, Point centre, float radius, const Surface& surface, uint64_t seed)
+// What sets one world of a class apart from another: its colours turned a little, its seas
+// higher or lower, its ice caps, its clouds and, for a capital, the lights of its cities.
+struct World {
+    float sea = 0.3f;        // the share of the ground below the low colour's level
+    float caps = 0;          // how far the polar ice reaches, 0 none
+    float clouds = 0;        // cloud cover, 0 none
+    bool cities = false;     // lights on the night side
+};
+
+World WorldOf(const std::string& kind, uint64_t seed, bool capital)
+{
+    World world;
+    const bool airy = kind == "earth" || kind == "ocean" || kind == "jungle" || kind == "toxic";
+    world.sea = 0.22f + 0.2f * Lattice(1, 1, 9, seed);
+    world.caps = kind == "ice" ? 0 : airy || kind == "rock" || kind == "red" ? 0.1f + 0.2f * Lattice(2, 1, 9, seed) : 0;
+    world.clouds = airy ? 0.25f + 0.35f * Lattice(3, 1, 9, seed) : kind == "desert" ? 0.1f * Lattice(3, 1, 9, seed) : 0;
+    world.cities = capital;
+    return world;
+}
+
+// The class's colours turned by the seed, so two worlds of one class are never the same colour.
+Surface Varied(const Surface& surface, uint64_t seed)
+{
+    Surface varied = surface;
+    const Rgb warm = FromHex(0xC08050), cool = FromHex(0x4070A0), pale = FromHex(0xD0D0C0);
+    const Rgb shifts[] = {warm, cool, pale};
+    varied.low = Mix(surface.low, shifts[int(Lattice(4, 1, 9, seed) * 2.99f)], 0.25f * Lattice(5, 1, 9, seed));
+    varied.high = Mix(surface.high, shifts[int(Lattice(6, 1, 9, seed) * 2.99f)], 0.3f * Lattice(7, 1, 9, seed));
+    varied.frequency = surface.frequency * (0.75f + 0.6f * Lattice(8, 1, 9, seed));
+    return varied;
+}
+
+void Sphere(Raster& r, Point centre, float radius, const Surface& surface, uint64_t seed, const World& world = {})
 {
     // The halo first, then the lit ground over it.
     if (surface.air.r + surface.air.g + surface.air.b > 0)
@@ -87,6 +80,7 @@ void Sphere(Raster& r, Point centre, float radius, const Surface& surface, uint6
                          surface.air, 0.55f);
     const int x0 = std::max(0, int(centre.x - radius) - 1), x1 = std::min(r.Width(), int(centre.x + radius) + 2);
     const int y0 = std::max(0, int(centre.y - radius) - 1), y1 = std::min(r.Height(), int(centre.y + radius) + 2);
+    const Rgb ice = FromHex(0xF0F6FF), cloud = FromHex(0xF4F6FA), city = FromHex(0xFFC870);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const float dx = (float(x) + 0.5f - centre.x) / radius, dy = (float(y) + 0.5f - centre.y) / radius;
@@ -99,11 +93,25 @@ void Sphere(Raster& r, Point centre, float radius, const Surface& surface, uint6
                 ground = 0.5f + 0.5f * std::sin(dy * 9 + 2.5f * Fractal(dx * 1.5f, dy * 6, dz * 1.5f, seed));
             else
                 ground = Fractal(dx * surface.frequency + 10, dy * surface.frequency + 10, dz * surface.frequency + 10, seed);
-            Rgb colour = Mix(surface.low, surface.high, std::clamp((ground - 0.3f) * 2.2f, 0.0f, 1.0f));
+            const float land = std::clamp((ground - world.sea) * 2.2f, 0.0f, 1.0f);
+            Rgb colour = Mix(surface.low, surface.high, land);
+            if (world.caps > 0) colour = Mix(colour, ice, std::clamp((std::fabs(dy) - (1 - world.caps)) * 12 + (ground - 0.5f), 0.0f, 1.0f));
+            if (world.clouds > 0) {
+                const float swirl = Fractal(dx * 2.2f + 30 + dy * 0.8f, dy * 4.5f + 30, dz * 2.2f + 30, seed + 99);
+                colour = Mix(colour, cloud, std::clamp((swirl - (1 - world.clouds)) * 3, 0.0f, 0.85f));
+            }
             const float light = std::max(0.0f, dx * LightX + dy * LightY + dz * LightZ);
             colour = Scale(colour, 0.08f + 1.05f * light);
             const float rim = std::pow(1 - dz, 3.0f);
             colour = Mix(colour, surface.air, std::min(0.6f, rim * (0.3f + light)));
+            if (world.cities && light < 0.18f && land > 0.35f) {
+                // The night side of a capital: clusters of city lights along its coasts and plains.
+                const float region = Fractal(dx * 5 + 50, dy * 5 + 50, dz * 5 + 50, seed + 7);
+                const float towns = Noise(dx * 60 + 80, dy * 60 + 80, dz * 60 + 80, seed + 8);
+                const float glow = std::clamp((region - 0.45f) * 5, 0.0f, 1.0f) * std::clamp((towns - 0.62f) * 6, 0.0f, 1.0f) *
+                                   (1 - light / 0.18f);
+                colour = Mix(colour, city, glow * 0.85f);
+            }
             r.Blend(x, y, colour, coverage);
         }
 }
@@ -146,14 +154,27 @@ void Wormhole(Raster& r, Point centre, float radius, uint64_t seed)
     r.FillCircle(centre, radius * 0.2f, FromHex(0x000000), 0.9f);
 }
 
+// A field: a band of rocks across the picture, a few large ones among many small ones and dust,
+// each lit from the upper left.
 void Asteroids(Raster& r, const Box& area, uint64_t seed)
 {
     const Surface& rock = Surfaces().at("rock");
-    const int count = 7;
+    const bool icon = area.w < 64;
+    const int count = icon ? 6 : 70;
+    const float slope = 0.25f + 0.3f * Lattice(1, 5, 1, seed);
+    const float smallest = std::min(area.w, area.h) * (icon ? 0.08f : 0.008f), largest = std::min(area.w, area.h) * (icon ? 0.2f : 0.09f);
+    if (!icon)
+        for (int i = 0; i < 900; ++i) {  // dust and pebbles along the band
+            const float t = Lattice(i, 9, 3, seed), off = (Lattice(i, 10, 3, seed) + Lattice(i, 11, 3, seed) - 1) * area.h * 0.22f;
+            const Point at{area.x + t * area.w, area.y + area.h * (0.5f + slope * (t - 0.5f)) + off};
+            r.Blend(int(at.x), int(at.y), FromHex(0x8A8078), 0.25f + 0.4f * Lattice(i, 12, 3, seed));
+        }
     for (int i = 0; i < count; ++i) {
-        const float size = std::min(area.w, area.h) * (0.08f + 0.14f * Lattice(i, 5, 1, seed));
-        const Point at{area.x + size + (area.w - 2 * size) * Lattice(i, 6, 1, seed), area.y + size + (area.h - 2 * size) * Lattice(i, 7, 1, seed)};
-        Sphere(r, at, size, {rock.low, rock.high, {0, 0, 0}, 5.0f, false}, seed + uint64_t(i));
+        // Sizes fall off steeply: most rocks are small.
+        const float pick = Lattice(i, 5, 1, seed), size = smallest + (largest - smallest) * pick * pick * pick;
+        const float t = Lattice(i, 6, 1, seed), off = (Lattice(i, 7, 1, seed) + Lattice(i, 8, 1, seed) - 1) * area.h * (icon ? 0.3f : 0.2f);
+        const Point at{area.x + size + (area.w - 2 * size) * t, area.y + area.h * (0.5f + slope * (t - 0.5f)) + off};
+        Sphere(r, at, size, {rock.low, Mix(rock.high, FromHex(0xA08A70), Lattice(i, 9, 1, seed)), {0, 0, 0}, 5.0f, false}, seed + uint64_t(i));
     }
 }
 } // namespace
@@ -169,8 +190,14 @@ Raster Planet(const PictureOrder& order, Lettering&)
     const uint64_t seed = Fingerprint(order.Option("seed", order.name));
     const bool scene = std::min(w, h) >= 64;  // a location's own picture: the place on a starfield
     // Around a map icon, pure black: the map shows through it (its bottom-left pixel is the see-through colour).
-    Raster r(order.width, order.height, scene ? FromHex(0x020308) : Rgb{});
-    if (scene) Starfield(r, seed);
+    Raster r(order.width, order.height, scene ? EmptySpace() : Rgb{});
+    if (scene) {
+        SpaceLook sky;
+        sky.seed = seed;
+        sky.nebula = 0.22f;
+        sky.galaxies = 1;
+        PaintSpace(r, sky);
+    }
     const std::string kind = order.Option("class", "rock");
     const float radius = scene ? std::min(w, h) * 0.36f : std::min(w, h) / 2 - 1.5f;
     const Point centre{w / 2 + (scene ? w * 0.08f : 0), h / 2 + (scene ? h * 0.04f : 0)};
@@ -181,10 +208,10 @@ Raster Planet(const PictureOrder& order, Lettering&)
     } else if (kind == "asteroids") {
         Asteroids(r, Box{0, 0, w, h}.Inset(std::min(w, h) * 0.05f), seed);
     } else {
-        const Surface& surface = Surfaces().at(kind);
+        const Surface surface = Varied(Surfaces().at(kind), seed);
         const float body = kind == "ringed" ? radius * 0.55f : kind == "moon" && !scene ? radius * 0.8f : radius;
         if (kind == "ringed") Rings(r, centre, body, surface.high, false);
-        Sphere(r, centre, body, surface, seed);
+        Sphere(r, centre, body, surface, seed, WorldOf(kind, seed, order.Has("capital")));
         if (kind == "ringed") Rings(r, centre, body, surface.high, true);
         if (kind == "base") {
             // Lights of the hideout on the dark side.

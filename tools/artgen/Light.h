@@ -1,0 +1,16 @@
+// Light added to a raster rather than paint laid over it: glows, stars and beams brighten what is
+// beneath them, as light does, so a nebula shows through a star and two glows add up.
+#pragma once
+
+#include "Raster.h"
+
+// Adds `amount` (0..1 and beyond) of the colour to one pixel.
+void AddLight(Raster& r, int x, int y, Rgb colour, float amount);
+// A round glow that fades smoothly from its middle to nothing at `radius`.
+void Glow(Raster& r, Point centre, float radius, Rgb colour, float strength);
+// An elliptical glow: `stretch` times as long along `angle` (radians) as across it.
+void GlowEllipse(Raster& r, Point centre, float radius, float stretch, float angle, Rgb colour, float strength);
+// A line of light with a soft edge `width` wide, brightest along its middle.
+void Beam(Raster& r, Point from, Point to, float width, Rgb colour, float strength);
+// A star: a point of light with a halo, and for the bright ones thin rays along the axes.
+void Star(Raster& r, Point at, float brightness, Rgb colour, bool rays);
