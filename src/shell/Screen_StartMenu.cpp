@@ -18,7 +18,7 @@
 #include "shell/Screen_SelectName.h"
 #include "shell/Screen_SelectProfession.h"
 #include "shell/Screen_SelectRace.h"
-#include "state/NewGameSetup.h"
+#include "simulation/NewGameSetup.h"
 #include "state/ProfessionStart.h"
 #include "state/Random.h"
 #include "state/SaveGame.h"
@@ -225,6 +225,7 @@ void TForm1::RunNewGame(bool tutorial)
 {
     ResetStartMenuHighlight();
     ClearGameState();
+    HideTravelPanels();
     if (tutorial) {
         StartTutorial();
         BeginTutorialStep1();
@@ -276,6 +277,7 @@ void TForm1::Interface7Click(Control&)
 {
     PlayButtonSound();
     ClearGameState();
+    HideTravelPanels();
     if (!LoadGame() || PlayerShip[Ship::InPlay] <= 0) {
         Show();
         return;
