@@ -12,7 +12,7 @@
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_StartMenu.h"
 #include "shell/Screen_Startup.h"
-#include "state/NewCaptain.h"
+#include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "travel/Screen_Travel.h"

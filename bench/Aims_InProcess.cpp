@@ -7,9 +7,9 @@
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
+#include "simulation/NewCaptain.h"
 #include "state/DataFileLayout.h"
 #include "state/DataFiles.h"
-#include "state/NewCaptain.h"
 #include "state/SaveGame.h"
 #include "state/Variables.h"
 

@@ -6,7 +6,7 @@
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
-#include "state/NewCaptain.h"
+#include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "trade/Screen_CreateTradeScreens.h"
 #include "trade/GalaxyMapService.h"

@@ -5,7 +5,7 @@
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
-#include "state/NewCaptain.h"
+#include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/ShipRecord.h"

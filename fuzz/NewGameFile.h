@@ -5,7 +5,7 @@
 
 #include "files/RegularFile.h"
 #include "shell/Screen_MessageBoxScreens.h"
-#include "state/NewCaptain.h"
+#include "simulation/NewCaptain.h"
 #include "state/Random.h"
 #include "state/SaveGame.h"
 #include "state/SaveGameFormat.h"

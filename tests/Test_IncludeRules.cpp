@@ -6,11 +6,14 @@
 // - main.cpp, the program.
 // A rule file includes no screen-side header, not even through another header, only the plain
 // service headers (named *Service.h, function declarations without platform or screen types)
-// that the screen units implement. Read from the #include lines of src/. There are no exceptions.
+// that the screen units implement. The game state (state/) is the bottom layer: it includes only
+// its own headers and the folders of files/. Read from the #include lines of src/. There are no
+// exceptions.
 // The build keeps the same wall (the rules library sees only rule and service headers); this
 // check names the file and the header at fault, even where one header brings another along.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -66,6 +69,12 @@ bool IsScreenSide(const std::string& file)
 bool IsRuleFile(const std::string& file)
 {
     return !IsScreenSide(file) && !StartsWith(file, "headless/") && fs::path(file).has_parent_path();
+}
+
+// What a state/ file may include: the game state and the files it is read from and written to.
+bool BelowTheGameState(const std::string& header)
+{
+    return StartsWith(header, "state/") || StartsWith(header, "files/");
 }
 
 // A screen-side header, or any header that brings one along.
@@ -125,6 +134,42 @@ TEST_F(IncludeRules, TellsFilesApartByTheirNames)
         EXPECT_EQ(IsRuleFile(c.file), c.rule) << c.file;
         EXPECT_EQ(screens.Contains(c.file), c.screenHeader) << c.file;
     }
+}
+
+// Guards the state check: the names it lets through, and that the state files were read.
+TEST_F(IncludeRules, TellsTheGameStatesOwnHeadersFromThoseAboveIt)
+{
+    struct Case {
+        const char* header;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"state/Variables.h", true},
+        {"state/records/PlayerRecord.h", true},
+        {"files/UserFolder.h", true},
+        {"travel/TravelRedrawService.h", false},
+        {"shell/MessageBoxService.h", false},
+        {"simulation/DayStep.h", false},
+        {"platform/Form.h", false},
+        {"statehood/Flag.h", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BelowTheGameState(c.header), c.allowed) << c.header;
+    const std::vector<std::string>& money = includes.at("state/Money.cpp");
+    EXPECT_NE(std::find(money.begin(), money.end(), "state/Money.h"), money.end()) << "state/Money.cpp was not read";
+}
+
+TEST_F(IncludeRules, StateFilesBuildOnNothingAboveTheGameState)
+{
+    int stateFiles = 0;
+    for (const auto& [file, headers] : includes) {
+        if (!StartsWith(file, "state/")) continue;
+        ++stateFiles;
+        for (const std::string& header : headers)
+            EXPECT_TRUE(BelowTheGameState(header))
+                << file << " includes " << header << ": the game state builds on nothing above it; move what "
+                << "needs that subsystem up to the subsystem that calls it";
+    }
+    EXPECT_GT(stateFiles, 40) << "src/state was not read";
 }
 
 TEST_F(IncludeRules, RuleFilesIncludeNoScreenSideHeader)

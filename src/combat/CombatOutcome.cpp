@@ -7,6 +7,7 @@
 #include "combat/EffectSlots.h"
 #include "crew/CareerProgress.h"
 #include "crew/PersonalStatus.h"
+#include "crew/Rewards.h"
 #include "shell/MessageBoxService.h"
 #include "simulation/NewsList.h"
 #include "simulation/NewsTexts.h"

@@ -7,6 +7,7 @@
 #include "crew/CrewCombat.h"
 #include "crew/CrewCombatScreenService.h"
 #include "crew/PersonalStatus.h"
+#include "crew/Rewards.h"
 #include "shell/MessageBoxService.h"
 #include "simulation/FactionWar.h"
 #include "state/GameData_Ships.h"

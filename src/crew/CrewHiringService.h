@@ -3,17 +3,9 @@
 // crew/Screen_CrewHiring.h.
 #pragma once
 
-#include <cstdint>
+#include "crew/CrewHiring.h"
 
-// The kinds as the hiring screen numbers them (not in the order of the ship record's fields).
-namespace CrewKind {
-inline constexpr int32_t Crewmen = 1;
-inline constexpr int32_t Officers = 2;
-inline constexpr int32_t Pirates = 3;
-inline constexpr int32_t Marines = 4;
-inline constexpr int32_t BattleDroids = 5;
-inline constexpr int32_t Count = 5;
-} // namespace CrewKind
+#include <cstdint>
 
 // Fills the screen and shows it modally; the opener plays its button sound first.
 void ShowCrewHiring();

@@ -72,30 +72,23 @@ TForm20::TForm20() : Form("Form20", WindowWidth, WindowHeight)
     Interface3->SetStretch(true);
     hover_.BindReset(*Interface3);
     hover_.BindReset(*AddImage("Image2", Image2Bounds, "", ScreenLook::UnnamedPlaceholder));
-    struct Button {
-        int item;
-        int control;  // number of the picture files and of the control InterfaceN
-        const char* captionName;
-        const char* caption;
-        void (TForm20::*click)();
-    };
-    const Button buttons[] = {
+    const ScreenButton<TForm20> buttons[] = {
         {Drink, 4, "Label2", "Order a drink", &TForm20::Interface4Click},
         {Hire, 5, "Label1", "Hire crewmen", &TForm20::SpeedButton1Click},
         {Retire, 6, "Label3", "Retire", &TForm20::Interface6Click},
         {Leave, 7, "Label4", "Close", &TForm20::SpeedButton4Click},
     };
-    for (const Button& b : buttons) {
+    for (const ScreenButton<TForm20>& b : buttons) {
         const Rect bounds{ButtonLeft + ButtonPitch * (b.item - 1), ButtonTop, ButtonWidth, ButtonHeight};
         AddPictureButton(*this, hover_, b.item,
                          {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
                           HoverPictures::Pair(ButtonPicture("SpacePortBarScreen_", b.control),
                                               ButtonPicture("SpacePortBarScreenHIGHLIGHT_", b.control))},
-                         [this, click = b.click](Control&) { (this->*click)(); });
+                         b.PressOn(*this));
     }
 }
 
-void TForm20::Interface4Click()
+void TForm20::Interface4Click(Control&)
 {
     PlayButtonSound();
     const BarDrinkOutcome drink = OrderBarDrink();
@@ -112,19 +105,19 @@ void TForm20::Interface4Click()
     if (drink.passesDay) PassBarDay();
 }
 
-void TForm20::SpeedButton1Click()
+void TForm20::SpeedButton1Click(Control&)
 {
     PlayButtonSound();
     ShowCrewHiring();
 }
 
-void TForm20::SpeedButton4Click()
+void TForm20::SpeedButton4Click(Control&)
 {
     PlayButtonSound();
     Close();
 }
 
-void TForm20::Interface6Click()
+void TForm20::Interface6Click(Control&)
 {
     if (!AskYesNo("Retire?", "Do you really wish to retire? (The game would be over and the highscore would be "
                              "calculated)."))

@@ -17,10 +17,10 @@ public:
     TForm20();
     Image* Interface3;  // the bar
 
-    void Interface4Click();    // "Order a drink", also its caption Label2
-    void SpeedButton1Click();  // "Hire crewmen": the picture Interface5 and its caption Label1
-    void Interface6Click();    // "Retire", also its caption Label3
-    void SpeedButton4Click();  // "Close": the picture Interface7 and its caption Label4
+    void Interface4Click(Control&);    // "Order a drink", also its caption Label2
+    void SpeedButton1Click(Control&);  // "Hire crewmen": the picture Interface5 and its caption Label1
+    void Interface6Click(Control&);    // "Retire", also its caption Label3
+    void SpeedButton4Click(Control&);  // "Close": the picture Interface7 and its caption Label4
 
 private:
     HoverPictures hover_{BarHoverState};

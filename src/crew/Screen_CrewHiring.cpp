@@ -1,6 +1,7 @@
 #include "crew/Screen_CrewHiring.h"
 
 #include "audio/SoundService.h"
+#include "crew/CrewHiring.h"
 #include "crew/CrewMix.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -16,7 +17,6 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "travel/TravelRedrawService.h"
 
 #include <string>
 
@@ -45,14 +45,8 @@ constexpr int32_t DedivezFaction = 4;
 constexpr int32_t OwnFaction = 5;
 constexpr int32_t LastHumanFaction = 3;
 
-enum class SoldAt { Planets, PirateHideouts, Nowhere };
-
-struct CrewKindFacts {
-    const char* name;            // in the refusal at the wrong place
+struct CrewKindLook {
     const char* blindCaption;
-    int field;                   // of the ship record
-    int32_t price;
-    SoldAt soldAt;
     const char* humanPicture;
     const char* dedivezPicture;
     int plusPicture;             // "CrewHiringScreen_<n>.jpg"; the "-" is the next number
@@ -61,47 +55,26 @@ struct CrewKindFacts {
     const char* infoTopic;
     const char* infoText;
 };
-const CrewKindFacts Kinds[CrewKind::Count + 1] = {
+const CrewKindLook Kinds[CrewKind::Count + 1] = {
     {},
-    {"crewmen", "Crewmen", Ship::Crewmen, 1000, SoldAt::Planets, "Crew_Crewman.jpg", "Dedivez_Crewman.jpg", 22,
-     "Label9", "Label10", "Crewmen",
+    {"Crewmen", "Crew_Crewman.jpg", "Dedivez_Crewman.jpg", 22, "Label9", "Label10", "Crewmen",
      "Crewmen are the cheapest and most versatile members of your crew, but they are trained in navigation not in "
      "combat."},
-    {"officers", "Officers", Ship::Officers, 5000, SoldAt::Planets, "Crew_Officer.jpg", "Dedivez_Captain.jpg", 24,
-     "Label13", "Label14", "Officers",
+    {"Officers", "Crew_Officer.jpg", "Dedivez_Captain.jpg", 24, "Label13", "Label14", "Officers",
      "Officers are highly skilled and experienced soldiers that can navigate a ship and can increase the fighting "
      "force of your crew by 5% (max. 50%)."},
-    {"pirates", "Pirates", Ship::Pirates, 2000, SoldAt::PirateHideouts, "Crew_Rogue.jpg", "Dedivez_Normal.jpg", 26,
-     "Label20", "Label21", "Pirates",
+    {"Pirates", "Crew_Rogue.jpg", "Dedivez_Normal.jpg", 26, "Label20", "Label21", "Pirates",
      "If you are committing crimes all other kinds of crew members might rally and leave your ship. Pirates will be "
      "used to this kind of foul deeds."},
-    {"marines", "Marines", Ship::Marines, 5000, SoldAt::Planets, "Crew_Marine.jpg", "Dedivez_Marine.jpg", 28,
-     "Label24", "Label25", "Space marines",
+    {"Marines", "Crew_Marine.jpg", "Dedivez_Marine.jpg", 28, "Label24", "Label25", "Space marines",
      "Space marines are the toughest fighting force you can muster. They are trained and equipped for combat."},
-    {"battle droids", "Battle droids", Ship::BattleDroids, 0, SoldAt::Nowhere, "Crew_Droid.jpg", "Crew_Droid.jpg",
-     30, "Label28", "Label29", "Battle droids",
+    {"Battle droids", "Crew_Droid.jpg", "Crew_Droid.jpg", 30, "Label28", "Label29", "Battle droids",
      "Heavily armed and even better armored these monsters are almost unstoppable. Capture some during crew combat!"},
 };
 
 std::string Numbered(const char* stem, int n, const char* ending = "")
 {
     return stem + std::to_string(n) + ending;
-}
-
-// Kind of the location where the ship lies; at a hidden place in space there is none (0).
-int32_t ShipsLocationKind()
-{
-    const int32_t system = PlayerShip[Ship::System];
-    const int32_t place = PlayerShip[Ship::Location];
-    if (system < 1 || system >= SystemSlots || place < 1 || place >= LocationSlots) return 0;
-    return Locations[system][place][Loc::Kind];
-}
-
-bool SoldHere(const CrewKindFacts& kind)
-{
-    const int32_t here = ShipsLocationKind();
-    if (kind.soldAt == SoldAt::Planets) return here >= 1;
-    return here == Loc::KindPirateHideout;
 }
 
 // The crew pictures follow the faction of the selected location: the Dedivez have their own.
@@ -121,11 +94,9 @@ void ShowCrewPictures(TForm21& f)
 
 int32_t MaxCrew() { return GetMaxCrew(PlayerShip[Ship::ShipClass], PlayerShip[Ship::CargoUpgrade]); }
 
-void StopRepeat(const char* topic, const char* text)
+void Tell(const CrewHiringRefusal& refusal)
 {
-    Form21->Timer1->SetEnabled(false);
-    Form21->StopHiring = true;
-    ShowInformation(topic, text);
+    ShowInformation(refusal.topic, refusal.text);
 }
 
 } // namespace
@@ -164,7 +135,7 @@ TForm21::TForm21() : Form("Form21", ScreenWidth, ScreenHeight)
 
 void TForm21::AddKindColumn(int32_t kind)
 {
-    const CrewKindFacts& facts = Kinds[kind];
+    const CrewKindLook& facts = Kinds[kind];
     const int left = ColumnLefts[kind];
     const int pictureNumber = 7 + 2 * (kind - 1);  // Interface7, 9, 11, 13, 15
     CrewPicture[kind] = AddImage(Numbered("Interface", pictureNumber), {left, PictureTop, ColumnWidth, PictureHeight},
@@ -190,7 +161,7 @@ void TForm21::AddKindColumn(int32_t kind)
         return HoverPictures::Pair(Numbered("CrewHiringScreen_", number, ".jpg"),
                                    Numbered("CrewHiringScreenHighlight_", number, ".jpg"));
     };
-    const bool sold = facts.soldAt != SoldAt::Nowhere;
+    const bool sold = CrewKindSold(kind);
     PlusButton[kind] =
         AddPictureButton(*this, hover_, hoverPlus,
                          {Numbered("Interface", facts.plusPicture), facts.plusName,
@@ -212,24 +183,13 @@ void TForm21::AddKindColumn(int32_t kind)
 void TForm21::PlusMouseDown(int32_t kind)
 {
     PlayButtonSound();
-    const CrewKindFacts& facts = Kinds[kind];
-    if (facts.soldAt == SoldAt::Nowhere) {
-        ShowInformation("N/A", "Battle droids are very dangerous weapons and are not available on the free market. You "
-                               "will have to seize some on enemy ships.");
-        return;
-    }
+    const std::optional<CrewHiringRefusal> notHere = CrewNotSoldHere(kind);
+    if (!CrewKindSold(kind)) return Tell(*notHere);
     StopHiring = false;
-    if (!SoldHere(facts)) {
-        if (facts.soldAt == SoldAt::PirateHideouts)
-            ShowInformation("N/A", "You can only hire pirates at pirate hideouts - not at common planets.");
-        else
-            ShowInformation("N/A", std::string("You can only hire ") + facts.name +
-                                       " at normal planets. Only pirates are available at pirate hideouts.");
-        return;
-    }
+    if (notHere) return Tell(*notHere);
     // A refusal box can swallow the release of the last press: every press starts at the slow pace.
     Timer1->SetInterval(RepeatAtRestMs);
-    HireCrewMember(kind);
+    Hire(kind);
     if (StopHiring) return;
     Timer1->Tag = kind;
     Timer1->SetEnabled(true);
@@ -247,13 +207,14 @@ void TForm21::Timer1Timer(Timer& timer)
     PlayButtonSound();
     const int faster = timer.Interval() - RepeatStepMs;
     timer.SetInterval(faster < RepeatFastestMs ? RepeatFastestMs : faster);
-    HireCrewMember(timer.Tag);
+    Hire(timer.Tag);
 }
 
 void TForm21::MinusClick(int32_t kind)
 {
     PlayButtonSound();
-    DismissCrewMember(kind);
+    if (const std::optional<CrewHiringRefusal> refusal = DismissCrewMember(kind)) return Tell(*refusal);
+    RefreshCrewHiring();
 }
 
 void TForm21::SpeedButton4Click()
@@ -274,38 +235,19 @@ void RefreshCrewHiring()
     f.Label8->SetCaption(std::to_string(MaxCrew()));
     f.Label30->SetCaption(std::to_string(CrewTotal(PlayerShip)));
     for (int32_t kind = 1; kind <= CrewKind::Count; ++kind) {
-        const CrewKindFacts& facts = Kinds[kind];
-        f.CrewCount[kind]->SetCaption(std::to_string(PlayerShip[facts.field]));
-        f.CrewPrice[kind]->SetCaption(facts.soldAt == SoldAt::Nowhere ? "N/A" : "$C " + std::to_string(facts.price));
+        f.CrewCount[kind]->SetCaption(std::to_string(PlayerShip[CrewKindField(kind)]));
+        f.CrewPrice[kind]->SetCaption(CrewKindSold(kind) ? "$C " + std::to_string(CrewKindPrice(kind)) : "N/A");
     }
     UpdateCrewHiringBlindLabels();
 }
 
-void HireCrewMember(int32_t kind)
+void TForm21::Hire(int32_t kind)
 {
-    if (kind < 1 || kind > CrewKind::Count || Kinds[kind].soldAt == SoldAt::Nowhere) return;
-    const CrewKindFacts& facts = Kinds[kind];
-    const int32_t berths = MaxCrew();
-    if (berths == 0) return StopRepeat("No crew space!", "This kind of ship cannot carry a crew. Buy a bigger one!");
-    if (CrewTotal(PlayerShip) >= berths) return StopRepeat("No crew space!", "Your ship cannot carry more crew members!");
-    if (Player[PlayerF::Credits] < facts.price)
-        return StopRepeat("Not enough money!", "Unfortunately you do not have enough money.");
-    Player[PlayerF::Credits] -= facts.price;
-    PlayerShip[facts.field] += 1;
-    RefreshCrewHiring();
-    RefreshStatusBars();
-}
-
-void DismissCrewMember(int32_t kind)
-{
-    if (kind < 1 || kind > CrewKind::Count) return;
-    int32_t& count = PlayerShip[Kinds[kind].field];
-    if (count <= 0) {
-        ShowInformation("No crew!", "There is nobody to dismiss!");
-        return;
-    }
-    count -= 1;
-    RefreshCrewHiring();
+    const std::optional<CrewHiringRefusal> refusal = HireCrewMember(kind);
+    if (!refusal) return RefreshCrewHiring();
+    Timer1->SetEnabled(false);
+    StopHiring = true;
+    Tell(*refusal);
 }
 
 void UpdateCrewHiringBlindLabels()

@@ -48,13 +48,11 @@ private:
     HoverPictures hover_{hoverState_};
 
     void AddKindColumn(int32_t kind);
+    // Hires one member of the kind (crew/CrewHiring.h); a refusal stops the auto-repeat and says why.
+    void Hire(int32_t kind);
 };
 
 extern TForm21* Form21;
 
 void RefreshCrewHiring();
-// Hires one member of the kind when berths, money and place allow; otherwise says why and stops
-// the auto-repeat.
-void HireCrewMember(int32_t kind);
-void DismissCrewMember(int32_t kind);
 void UpdateCrewHiringBlindLabels();

@@ -20,15 +20,16 @@
 #include "platform/ScriptedEventSource.h"
 #include "platform/Timer.h"
 #include "shell/Screen_StartMenu.h"
+#include "simulation/NewGameSetup.h"
 #include "state/GalaxyData.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
-#include "state/NewGameSetup.h"
 #include "state/Random.h"
 #include "state/TradeGoods.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "travel/TravelScreenService.h"
 
 #include <utility>
 
@@ -134,6 +135,7 @@ void ReadyPlayerShipForCombat(int32_t shipClass)
 void SetUpHeadlessCombatGalaxy()
 {
     ClearGameState();
+    HideTravelPanels();
     WriteGalaxyData();
     WriteTradeGoods();
     WriteFactionNames();

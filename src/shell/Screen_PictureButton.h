@@ -33,3 +33,23 @@ struct PictureButton {
 PictureButton AddPictureButton(Form& form, HoverPictures& hover, int number, const PictureButtonLayout& layout,
                                std::function<void(Control&)> press,
                                HoverPictures::PressOn pressOn = HoverPictures::PressOn::Click);
+
+// A row of a screen's table of picture buttons, which the screen walks through to add them: the
+// button's number among the screen's hover pictures, the number of its picture files and of its
+// control InterfaceN, its caption label and text, its handler and, where the screen does not work
+// it out from the row's place, where it lies.
+template <class Screen>
+struct ScreenButton {
+    int item;
+    int control;
+    const char* captionName;
+    const char* caption;
+    void (Screen::*click)(Control&);
+    Rect bounds = {};
+
+    // A press on the button runs its handler on `screen`.
+    std::function<void(Control&)> PressOn(Screen& screen) const
+    {
+        return [&screen, click = click](Control& sender) { (screen.*click)(sender); };
+    }
+};

@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
+#include "shell/SavedGameDialogs.h"
 #include "shell/Screen_GameIntroduction.h"
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_PictureButton.h"
@@ -18,10 +19,8 @@
 #include "shell/Screen_SelectName.h"
 #include "shell/Screen_SelectProfession.h"
 #include "shell/Screen_SelectRace.h"
-#include "state/NewGameSetup.h"
+#include "simulation/NewGameSetup.h"
 #include "state/ProfessionStart.h"
-#include "state/Random.h"
-#include "state/SaveGame.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
@@ -50,6 +49,8 @@ constexpr int ButtonHeight = 47;
 constexpr int Interface3BlinkLitMs = 500;
 constexpr int Interface3BlinkDarkMinMs = 1500;
 constexpr int Interface3BlinkDarkRangeMs = 2500;
+// The same blinks at every start, as any other seed would do.
+constexpr uint64_t BlinkSeed = 3;
 
 struct MenuButton {
     const char* picture;
@@ -104,7 +105,8 @@ void PlayGame(TForm2& travel)
 } // namespace
 
 TForm1::TForm1()
-    : Form("Form1", MenuWidth, MenuHeight), tutorialHintRegistration_([this] { TutorialMessage_Panel->Hide(); })
+    : Form("Form1", MenuWidth, MenuHeight), tutorialHintRegistration_([this] { TutorialMessage_Panel->Hide(); }),
+      blinkRandom_(BlinkSeed)
 {
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
@@ -202,8 +204,8 @@ void TForm1::FormActivate()
 
 // The lights change only while the menu is in front: under the game's screens a blink would look
 // up a picture nobody sees. The first light's timer stops until the menu is in front again; the
-// second one keeps its rhythm, because its dark phases draw from the game's generator, on which
-// seeded runs depend.
+// second one keeps its rhythm, drawing its dark phases from a generator of its own, so that the
+// game's draws never depend on how long the menu blinked.
 bool TForm1::InFront() const
 {
     return Application::Instance().ActiveForm() == this;
@@ -225,6 +227,7 @@ void TForm1::RunNewGame(bool tutorial)
 {
     ResetStartMenuHighlight();
     ClearGameState();
+    HideTravelPanels();
     if (tutorial) {
         StartTutorial();
         BeginTutorialStep1();
@@ -276,6 +279,7 @@ void TForm1::Interface7Click(Control&)
 {
     PlayButtonSound();
     ClearGameState();
+    HideTravelPanels();
     if (!LoadGame() || PlayerShip[Ship::InPlay] <= 0) {
         Show();
         return;
@@ -332,7 +336,8 @@ void TForm1::Timer2Timer(Timer& timer)
 {
     timer.SetEnabled(false);
     bool light = Interface3->Tag == 0;
-    timer.SetInterval(light ? Interface3BlinkLitMs : Interface3BlinkDarkMinMs + Random(Interface3BlinkDarkRangeMs));
+    timer.SetInterval(light ? Interface3BlinkLitMs
+                            : Interface3BlinkDarkMinMs + blinkRandom_.Next(Interface3BlinkDarkRangeMs));
     interface3Unshown_ = !InFront();
     if (!interface3Unshown_) Interface3->SetPicture(light ? Interface3Lit : Interface3Dark);
     Interface3->Tag = light ? 1 : 0;

@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "shell/Screen_HoverPictures.h"
 #include "shell/Screen_TutorialPanelRegistry.h"
+#include "state/Random.h"
 
 #include <cstdint>
 
@@ -64,6 +65,8 @@ private:
     TutorialPanelRegistration tutorialHintRegistration_;
     // A blink of Interface3 happened while the menu was not in front; shown when it is again.
     bool interface3Unshown_ = false;
+    // Draws the dark phases of Interface3, apart from the game's generator.
+    RandomStream blinkRandom_;
 
     bool InFront() const;
     Image* AddMenuButton(int item);

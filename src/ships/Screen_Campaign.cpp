@@ -119,33 +119,24 @@ void TForm25::AddSymbols()
 
 void TForm25::AddButtons()
 {
-    struct Button {
-        int item;
-        const char* picture;
-        const char* lit;
-        const char* captionName;
-        const char* caption;
-        void (TForm25::*click)();
+    const ScreenButton<TForm25> buttons[] = {
+        {AskForMission, 6, "Label41", "Ask for a mission", &TForm25::Interface6Click},
+        {Strike, 7, "Label6", "Strike starbase", &TForm25::Interface7Click},
+        {Leave, 8, "Label7", "Close", &TForm25::SpeedButton1Click},
     };
-    const Button buttons[] = {
-        {AskForMission, "CampaignScreen_06.jpg", "CampaignScreenH_06.jpg", "Label41", "Ask for a mission",
-         &TForm25::Interface6Click},
-        {Strike, "CampaignScreen_07.jpg", "CampaignScreenH_07.jpg", "Label6", "Strike starbase",
-         &TForm25::Interface7Click},
-        {Leave, "CampaignScreen_08.jpg", "CampaignScreenH_08.jpg", "Label7", "Close", &TForm25::SpeedButton1Click},
-    };
-    for (const Button& b : buttons) {
+    for (const ScreenButton<TForm25>& b : buttons) {
         const Rect bounds{ButtonLeft + ButtonPitch * (b.item - 1), ButtonTop, ButtonWidth, ButtonHeight};
-        PictureButton button =
-            AddPictureButton(*this, hover_, b.item,
-                             {"Interface" + std::to_string(5 + b.item), b.captionName, bounds, b.caption,
-                              HoverPictures::Pair(b.picture, b.lit)},
-                             [this, click = b.click](Control&) { (this->*click)(); });
+        const std::string number = "0" + std::to_string(b.control);
+        PictureButton button = AddPictureButton(
+            *this, hover_, b.item,
+            {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
+             HoverPictures::Pair("CampaignScreen_" + number + ".jpg", "CampaignScreenH_" + number + ".jpg")},
+            b.PressOn(*this));
         if (b.item == Strike) Label6 = button.caption;
     }
 }
 
-void TForm25::Interface6Click()
+void TForm25::Interface6Click(Control&)
 {
     PlayButtonSound();
     if (ActiveMission[Mission::Present] > 0) ShowInformation("N/A", "You can only accept one mission at a time!");
@@ -153,7 +144,7 @@ void TForm25::Interface6Click()
     RefreshCampaignScreen();
 }
 
-void TForm25::Interface7Click()
+void TForm25::Interface7Click(Control&)
 {
     PlayButtonSound();
     const bool defending = PlayerDefends();
@@ -191,7 +182,7 @@ void TForm25::Interface7Click()
     Close();
 }
 
-void TForm25::SpeedButton1Click()
+void TForm25::SpeedButton1Click(Control&)
 {
     PlayButtonSound();
     PlayCloseWindowSound();

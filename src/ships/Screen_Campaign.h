@@ -34,9 +34,9 @@ public:
     Image* Symbol_Starbase;
     Image* Symbol_System;
 
-    void Interface6Click();     // "Ask for a mission", also Label41
-    void Interface7Click();     // the strike, also Label6
-    void SpeedButton1Click();   // "Close": Interface8 and Label7
+    void Interface6Click(Control&);    // "Ask for a mission", also Label41
+    void Interface7Click(Control&);    // the strike, also Label6
+    void SpeedButton1Click(Control&);  // "Close": Interface8 and Label7
 
 private:
     HoverPictures hover_{CampaignHoverState};

@@ -56,26 +56,18 @@ TForm44::TForm44() : Form("Form44", WindowWidth, WindowHeight)
 
 void TForm44::AddButtons()
 {
-    struct Button {
-        int control;  // number of the picture files and of the control InterfaceN
-        const char* captionName;
-        const char* caption;
-        void (TForm44::*click)(Control&);
+    const ScreenButton<TForm44> buttons[] = {
+        {1, 4, "Label2", "Status report", &TForm44::Interface4Click},
+        {2, 5, "Label1", "Upgrade fleet", &TForm44::SpeedButton1Click},
+        {3, 6, "Label3", "Order ostrand", &TForm44::Interface6Click},
+        {4, 7, "Label4", "Close", &TForm44::SpeedButton4Click},
     };
-    const Button buttons[] = {
-        {4, "Label2", "Status report", &TForm44::Interface4Click},
-        {5, "Label1", "Upgrade fleet", &TForm44::SpeedButton1Click},
-        {6, "Label3", "Order ostrand", &TForm44::Interface6Click},
-        {7, "Label4", "Close", &TForm44::SpeedButton4Click},
-    };
-    int number = 1;
-    for (const Button& b : buttons) {
-        const Rect bounds{ButtonLeft, ButtonTop + ButtonPitch * (number - 1), ButtonWidth, ButtonHeight};
-        AddPictureButton(*this, hover_, number,
+    for (const ScreenButton<TForm44>& b : buttons) {
+        const Rect bounds{ButtonLeft, ButtonTop + ButtonPitch * (b.item - 1), ButtonWidth, ButtonHeight};
+        AddPictureButton(*this, hover_, b.item,
                          {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
                           HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
-                         [this, click = b.click](Control& sender) { (this->*click)(sender); });
-        ++number;
+                         b.PressOn(*this));
     }
 }
 

@@ -130,32 +130,24 @@ void TForm45::AddFigures()
 
 void TForm45::AddButtons()
 {
-    struct Button {
-        int control;  // number of the picture files and of the control InterfaceN
-        const char* captionName;
-        const char* caption;
-        void (TForm45::*click)(Control&);
+    const ScreenButton<TForm45> buttons[] = {
+        {1, 3, "Label47", "Switch tax rate", &TForm45::Button2Click},
+        {2, 4, "Label48", "Switch infrastructure", &TForm45::Button4Click},
+        {3, 5, "Label49", "Switch production", &TForm45::Button5Click},
+        {4, 6, "Label50", "Switch defense", &TForm45::Button6Click},
+        {5, 7, "Label52", "Pay debts", &TForm45::Button1Click},
+        {6, 9, "Label53", "N/A", &TForm45::Button3Click},
+        {7, 10, "Label54", "Fleet command", &TForm45::Button11Click},
+        {8, 11, "Label55", "Close", &TForm45::Button13Click},
     };
-    const Button buttons[] = {
-        {3, "Label47", "Switch tax rate", &TForm45::Button2Click},
-        {4, "Label48", "Switch infrastructure", &TForm45::Button4Click},
-        {5, "Label49", "Switch production", &TForm45::Button5Click},
-        {6, "Label50", "Switch defense", &TForm45::Button6Click},
-        {7, "Label52", "Pay debts", &TForm45::Button1Click},
-        {9, "Label53", "N/A", &TForm45::Button3Click},
-        {10, "Label54", "Fleet command", &TForm45::Button11Click},
-        {11, "Label55", "Close", &TForm45::Button13Click},
-    };
-    int number = 1;
-    for (const Button& b : buttons) {
-        const Rect bounds{ButtonLeft, ButtonTop + ButtonPitch * (number - 1), ButtonWidth, ButtonHeight};
+    for (const ScreenButton<TForm45>& b : buttons) {
+        const Rect bounds{ButtonLeft, ButtonTop + ButtonPitch * (b.item - 1), ButtonWidth, ButtonHeight};
         const PictureButton button = AddPictureButton(
-            *this, hover_, number,
+            *this, hover_, b.item,
             {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
              HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
-            [this, click = b.click](Control& sender) { (this->*click)(sender); });
+            b.PressOn(*this));
         if (b.control == 9) button.caption->SetEnabled(false);  // diplomacy is not offered
-        ++number;
     }
 }
 

@@ -142,14 +142,7 @@ void TForm41::AddActivityRows()
 
 void TForm41::AddButtons()
 {
-    struct Button {
-        int item;
-        int control;
-        const char* captionLabel;
-        const char* caption;
-        void (TForm41::*click)(Control&);
-    };
-    const Button buttons[] = {
+    const ScreenButton<TForm41> buttons[] = {
         {Item::PayDebts, 2, "Label18", "Pay debts", &TForm41::Button11Click},
         {Item::BuyHideout, 3, "Label19", "Buy hideout", &TForm41::Button12Click},
         {Item::Explore, 5, "Label30", "Explore", &TForm41::Button1Click},
@@ -159,14 +152,14 @@ void TForm41::AddButtons()
         {Item::Attack, 10, "Label34", "Attack && Plunder", &TForm41::Button9Click},
         {Item::Leave, 11, "Label35", "Leave outpost", &TForm41::Button2Click},
     };
-    for (const Button& b : buttons) {
+    for (const ScreenButton<TForm41>& b : buttons) {
         const int index = b.item - 1;
         const int top = b.item <= Item::BuyHideout ? OwnerButtonTop : VisitorButtonTop + VisitorButtonPitch * ((index - 2) / 2);
         const Rect bounds{ButtonLefts[index % 2], top, ButtonWidth, ButtonHeight};
         Label* caption = AddPictureButton(*this, hover_, b.item,
-                                          {"Interface" + std::to_string(b.control), b.captionLabel, bounds, b.caption,
+                                          {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
                                            HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
-                                          [this, click = b.click](Control& sender) { (this->*click)(sender); })
+                                          b.PressOn(*this))
                              .caption;
         if (b.item == Item::PayDebts) Label18 = caption;
         if (b.item == Item::BuyHideout) Label19 = caption;

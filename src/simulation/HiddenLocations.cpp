@@ -1,6 +1,7 @@
 #include "simulation/HiddenLocations.h"
 #include "shell/MessageBoxService.h"
 
+#include "crew/Rewards.h"
 #include "ships/OwnFaction.h"
 #include "simulation/WorldMessages.h"
 #include "state/Abilities.h"

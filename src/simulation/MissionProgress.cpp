@@ -1,6 +1,7 @@
 #include "simulation/MissionProgress.h"
 
 #include "audio/SoundService.h"
+#include "crew/Rewards.h"
 #include "shell/MessageBoxService.h"
 #include "simulation/FactionWar.h"
 #include "simulation/MissionBattles.h"

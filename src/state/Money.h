@@ -1,5 +1,6 @@
-// Money, valuation and rewards: how every screen shows an amount, what the player's ship and
-// wealth are worth, and how rewards and fame are handed out with the abilities that raise them.
+// Money and valuation: how every screen shows an amount, what the player's ship and wealth are
+// worth, and the round figures rewards come in. Rewards and fame themselves are paid in
+// crew/Rewards.h.
 #pragma once
 
 #include "state/Variables.h"
@@ -17,7 +18,3 @@ int32_t GetShipTradeInValue(const TDataRow& ship);
 int32_t GetPlayerFortune();
 // The amount rounded up to the next figure of the fixed series 10, 25, 50 ... 10,000,000.
 int32_t RoundUpToNiceAmount(int32_t amount);
-// Pays a reward with the reward abilities applied; returns the paid amount, formatted.
-std::string PayReward(int32_t amount);
-// Adds experience points with the fame abilities applied, then checks the career.
-void AddFame(int32_t points);

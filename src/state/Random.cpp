@@ -9,9 +9,9 @@ constexpr uint64_t Increment = 1442695040888963407ULL;
 
 constexpr uint64_t ProgramStartState = 0x853c49e6748fea9bULL;
 
-uint64_t state = ProgramStartState;
+uint64_t gameState = ProgramStartState;
 
-uint32_t Next32()
+uint32_t Next32(uint64_t& state)
 {
     uint64_t old = state;
     state = old * Multiplier + Increment;
@@ -20,29 +20,38 @@ uint32_t Next32()
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
 }
 
-} // namespace
-
-void SeedRandom(uint64_t seed)
+uint64_t SeededState(uint64_t seed)
 {
-    state = 0;
-    Next32();
-    state += seed;
-    Next32();
+    uint64_t seeded = 0;
+    Next32(seeded);
+    seeded += seed;
+    Next32(seeded);
+    return seeded;
 }
 
-void ResetRandomToProgramStart() { state = ProgramStartState; }
+int32_t Draw(uint64_t& state, int32_t n)
+{
+    if (n <= 0) return 0;
+    // Multiply-shift maps 32 random bits onto 0..n-1 without a division.
+    return static_cast<int32_t>((static_cast<uint64_t>(Next32(state)) * static_cast<uint64_t>(n)) >> 32);
+}
+
+} // namespace
+
+RandomStream::RandomStream(uint64_t seed) : state_(SeededState(seed)) {}
+
+int32_t RandomStream::Next(int32_t n) { return Draw(state_, n); }
+
+void SeedRandom(uint64_t seed) { gameState = SeededState(seed); }
+
+void ResetRandomToProgramStart() { gameState = ProgramStartState; }
 
 void Randomize()
 {
     SeedRandom(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-int32_t Random(int32_t n)
-{
-    if (n <= 0) return 0;
-    // Multiply-shift maps 32 random bits onto 0..n-1 without a division.
-    return static_cast<int32_t>((static_cast<uint64_t>(Next32()) * static_cast<uint64_t>(n)) >> 32);
-}
+int32_t Random(int32_t n) { return Draw(gameState, n); }
 
 void SkipRandomDraws(uint64_t count)
 {
@@ -58,5 +67,5 @@ void SkipRandomDraws(uint64_t count)
         stepIncrement = (stepMultiplier + 1) * stepIncrement;
         stepMultiplier *= stepMultiplier;
     }
-    state = multiplier * state + increment;
+    gameState = multiplier * gameState + increment;
 }

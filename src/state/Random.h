@@ -1,8 +1,20 @@
-// The one process-wide random generator. Our own generator (PCG32), so that a seeded run gives
-// the same draws on every machine and every standard library.
+// The one process-wide random generator of the game. Our own generator (PCG32), so that a seeded
+// run gives the same draws on every machine and every standard library.
 #pragma once
 
 #include <cstdint>
+
+// A generator of the same kind with a state of its own, for draws that must leave the game's
+// alone: what only decorates a screen (the start menu's blinking light) never changes a seeded run.
+class RandomStream {
+public:
+    explicit RandomStream(uint64_t seed);
+    // A uniformly drawn integer 0..n-1, as Random draws it; n <= 0 gives 0.
+    int32_t Next(int32_t n);
+
+private:
+    uint64_t state_;
+};
 
 void SeedRandom(uint64_t seed);
 // Puts the generator back where it stands when the program starts, before any seeding, so that

@@ -1,6 +1,7 @@
 // Saved games: the whole saved part of the game state in one file of fixed records that the
 // player names (layout in SaveGameFormat.h). Saving never destroys the previous file of that
-// name, and a load changes the running game only when the whole file was read and checked.
+// name, and a load changes the running game only when the whole file was read and checked. The
+// player chooses the file in the dialogs of shell/SavedGameDialogs.h.
 #pragma once
 
 #include <cstddef>
@@ -26,13 +27,3 @@ SaveGameResult LoadGameFromBytes(const char* bytes, size_t size, const std::stri
 inline constexpr const char* SavedGameFilterCaption = "Vizizide 5: Ostrand Savegame";
 inline constexpr const char* SavedGamePattern = "*.vg2";
 inline constexpr const char* SavedGameExtension = "vg2";
-
-// Asks for a file in the user's folder (creating it) and saves there. Errors are shown in the
-// information box with the system's text; success shows nothing.
-void SaveGame();
-
-// Asks for a saved game in the user's folder and loads it, re-reads the data files a saved game
-// leaves out (also when the file was refused) and reports the outcome, and any data file that
-// could not be read. True only when a file was loaded. The common combat skills every captain has are
-// set on every return after the user's folder was found, also after a cancel or a refused file.
-bool LoadGame();

@@ -1,7 +1,6 @@
 #include "state/Variables.h"
 
 #include "state/CampaignTables.h"
-#include "travel/TravelScreenService.h"
 
 TDataRow Locations[SystemSlots][LocationSlots];
 TDataRow Spawns[SystemSlots][SpawnSlots];
@@ -216,6 +215,4 @@ void ClearGameState()
     // from the game before.
     for (int e = 0; e < StoryStateEntries; ++e) BackgroundStoryTexts[0][0][e] = "";
     NoAging = 0;
-
-    HideTravelPanels();
 }

@@ -193,6 +193,6 @@ extern uint8_t CombatCloseAllowed;
 extern uint8_t FleetBattleCloseAllowed;
 extern uint8_t PlanetCloseAllowed;
 
-// Empties the game state before a new game, a tutorial or a load, and hides the panels and
-// windows that showed the game before.
+// Empties the game state before a new game, a tutorial or a load. The panels and windows that
+// showed the game before are the callers' to hide (HideTravelPanels).
 void ClearGameState();

@@ -3,6 +3,7 @@
 // story file.
 #include "story/StoryLines.h"
 
+#include "crew/Rewards.h"
 #include "shell/MessageBoxService.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"

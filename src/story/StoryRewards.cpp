@@ -2,6 +2,7 @@
 // the hideouts of the place's system and the end of a visit.
 #include "story/StoryEffectKinds.h"
 
+#include "crew/Rewards.h"
 #include "shell/MessageBoxService.h"
 #include "ships/GovernorDealings.h"
 #include "ships/PirateOutpostService.h"

@@ -7,11 +7,10 @@
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_Look.h"
-#include "state/IntMath.h"
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
-#include "travel/TravelRedrawService.h"
+#include "trade/Bank.h"
 
 #include <algorithm>
 #include <string>
@@ -35,31 +34,7 @@ constexpr Rect BondOfferBounds{TextLeft, 314, TextWidth, 40};
 constexpr int BondFiguresTop = 370, BondFigurePitch = 24;
 constexpr int SmallLoanTop = 116, LargeLoanTop = 196, BuyBondsTop = 310, SellBondsTop = 370, LeaveTop = 500;
 
-// What the bank offers a captain of a rank.
-struct Loan {
-    int32_t get, owe, days;
-};
-struct BankOffer {
-    Loan small, large;
-    int32_t bonds, bondLockDays;
-};
-constexpr BankOffer OffersByRank[] = {
-    {{5000, 25000, 100}, {25000, 100000, 500}, 25000, 125},            // ranks 0 and 1
-    {{25000, 100000, 500}, {100000, 500000, 500}, 100000, 125},        // 2
-    {{100000, 500000, 500}, {500000, 1500000, 1000}, 500000, 250},     // 3
-    {{500000, 1500000, 1000}, {1000000, 3000000, 1000}, 1000000, 250}, // 4
-    {{500000, 1000000, 500}, {1000000, 3000000, 1000}, 1000000, 250},  // 5
-    {{500000, 1000000, 500}, {2500000, 5000000, 1000}, 2500000, 250},  // 6 and above
-};
-constexpr int32_t EarlyRepaymentShare = 8;  // the early offer lasts this part of the term
-
-const BankOffer& OfferForRank()
-{
-    const int32_t rank = Player[PlayerF::Rank];
-    return OffersByRank[rank <= 1 ? 0 : rank >= 6 ? 5 : rank - 1];
-}
-
-std::string DescribeLoan(const Loan& loan, const char* currency)
+std::string DescribeLoan(const BankLoan& loan, const char* currency)
 {
     return "\"We lend you " + std::string(currency) + " " + FormatMoney(loan.get) + " if you pay us " + currency +
            " " + FormatMoney(loan.owe) + " in " + std::to_string(loan.days) + " turns.\"";
@@ -71,19 +46,12 @@ const char* BondEffect(int32_t level)
     return level < -1 ? "Unknown yet" : Effects[std::min(level, 4) + 1];
 }
 
-void TakeLoan(const Loan& loan)
-{
-    Player[PlayerF::Loan] = loan.owe;
-    Player[PlayerF::LoanDaysLeft] = loan.days;
-    Player[PlayerF::EarlyRepaymentWindow] = loan.days / EarlyRepaymentShare;
-    SatAddTo(Player[PlayerF::Credits], loan.get);
-    RefreshStatusBars();
-    RefreshBankScreen();
-    ShowInformation("Loan", "You loan $ " + FormatMoney(loan.get) +
-                                " from the local bank. Remember to pay it back in time!");
-}
-
 enum Item { LargeLoanOrRepay = 1, SmallLoan, Leave, BuyBonds, SellBonds };
+
+constexpr Rect ButtonAt(int top)
+{
+    return {ButtonLeft, top, ButtonWidth, ButtonHeight};
+}
 
 std::string ButtonPicture(int control, bool lit)
 {
@@ -131,25 +99,19 @@ void TForm32::AddOffers()
 
 void TForm32::AddButtons()
 {
-    struct Button {
-        int item, control, top;
-        const char* captionName;
-        const char* caption;
-        void (TForm32::*click)(Control&);
+    const ScreenButton<TForm32> buttons[] = {
+        {SmallLoan, 6, "Label12", "Take this loan", &TForm32::SpeedButton2Click, ButtonAt(SmallLoanTop)},
+        {LargeLoanOrRepay, 12, "Label4", "Take this loan", &TForm32::SpeedButton4Click, ButtonAt(LargeLoanTop)},
+        {BuyBonds, 5, "Label11", "Buy war bonds", &TForm32::SpeedButton9Click, ButtonAt(BuyBondsTop)},
+        {SellBonds, 13, "Label10", "Sell war bonds", &TForm32::SpeedButton5Click, ButtonAt(SellBondsTop)},
+        {Leave, 10, "Label9", "Leave bank", &TForm32::SpeedButton3Click, ButtonAt(LeaveTop)},
     };
-    const Button buttons[] = {
-        {SmallLoan, 6, SmallLoanTop, "Label12", "Take this loan", &TForm32::SpeedButton2Click},
-        {LargeLoanOrRepay, 12, LargeLoanTop, "Label4", "Take this loan", &TForm32::SpeedButton4Click},
-        {BuyBonds, 5, BuyBondsTop, "Label11", "Buy war bonds", &TForm32::SpeedButton9Click},
-        {SellBonds, 13, SellBondsTop, "Label10", "Sell war bonds", &TForm32::SpeedButton5Click},
-        {Leave, 10, LeaveTop, "Label9", "Leave bank", &TForm32::SpeedButton3Click},
-    };
-    for (const Button& b : buttons) {
+    for (const ScreenButton<TForm32>& b : buttons) {
         const PictureButton button = AddPictureButton(
             *this, hover_, b.item,
-            {"Interface" + std::to_string(b.control), b.captionName, {ButtonLeft, b.top, ButtonWidth, ButtonHeight},
-             b.caption, HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
-            [this, click = b.click](Control& sender) { (this->*click)(sender); });
+            {"Interface" + std::to_string(b.control), b.captionName, b.bounds, b.caption,
+             HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
+            b.PressOn(*this));
         if (b.item == LargeLoanOrRepay) Label4 = button.caption;
         if (b.item == Leave) AddEscapeControl(*button.picture);
     }
@@ -158,7 +120,7 @@ void TForm32::AddButtons()
 void RefreshBankScreen()
 {
     TForm32& form = *Form32;
-    const BankOffer& offer = OfferForRank();
+    const BankOffer& offer = BankOfferForRank();
     form.Label7->SetCaption("Your credits: $ " + FormatMoney(Player[PlayerF::Credits]));
     const int32_t owed = Player[PlayerF::Loan];
     if (owed <= 0) {
@@ -198,73 +160,36 @@ void RefreshBankScreen()
                             " and support your country. -6% to 2% a turn, no guarantees made!\"");
 }
 
+void TForm32::Tell(const BankAnswer& answer)
+{
+    if (answer.done) RefreshBankScreen();
+    ShowInformation(answer.topic, answer.text);
+}
+
 void TForm32::SpeedButton2Click(Control&)
 {
     PlayButtonSound();
-    if (Player[PlayerF::Loan] != 0) {
-        ShowInformation("Sorry", "You first have to repay your debts before you can get a bigger loan.");
-        return;
-    }
-    TakeLoan(OfferForRank().small);
+    Tell(TakeSmallLoan());
 }
 
 void TForm32::SpeedButton4Click(Control&)
 {
     PlayButtonSound();
-    int32_t& owed = Player[PlayerF::Loan];
-    int32_t& credits = Player[PlayerF::Credits];
-    if (owed == 0) {
-        TakeLoan(OfferForRank().large);
-        return;
-    }
-    if (Player[PlayerF::EarlyRepaymentWindow] > 0 && credits >= owed / 2) owed /= 2;
-    if (credits < owed) {
-        ShowInformation("Loan", "You do not have enough money to repay your debts.");
-        return;
-    }
-    credits -= owed;
-    owed = 0;
-    RefreshStatusBars();
-    RefreshBankScreen();
-    ShowInformation("Loan", "You pay all your debts.");
+    Tell(TakeLargeLoanOrRepay());
 }
 
 void TForm32::SpeedButton9Click(Control&)
 {
     PlayButtonSound();
-    const BankOffer& offer = OfferForRank();
-    if (Player[PlayerF::Credits] < offer.bonds) {
-        ShowInformation("War bonds", "You do not have enough money to buy war bonds.");
-        return;
-    }
-    Player[PlayerF::Credits] -= offer.bonds;
-    SatAddTo(Player[PlayerF::WarBonds], offer.bonds);
-    SatAddTo(Player[PlayerF::WarBondLockDays], offer.bondLockDays);
-    Player[PlayerF::WarBondRisk] = -1;
-    RefreshStatusBars();
-    RefreshBankScreen();
-    ShowInformation("War bonds", "Thank you for supporting your nation!");
-    AddFame(offer.bonds / 10);
-    ShowExperienceMessage();
+    const BankAnswer answer = BuyWarBonds();
+    Tell(answer);
+    if (answer.done) AwardWarBondExperience();
 }
 
 void TForm32::SpeedButton5Click(Control&)
 {
     PlayButtonSound();
-    if (Player[PlayerF::WarBonds] == 0) {
-        ShowInformation("War bonds", "You do not have any war bonds to sell!");
-        return;
-    }
-    if (Player[PlayerF::WarBondLockDays] > 0) {
-        ShowInformation("War bonds", "You cannot yet sell your war bonds.");
-        return;
-    }
-    SatAddTo(Player[PlayerF::Credits], Player[PlayerF::WarBonds]);
-    Player[PlayerF::WarBonds] = 0;
-    Player[PlayerF::WarBondRisk] = 0;
-    RefreshStatusBars();
-    RefreshBankScreen();
-    ShowInformation("War bonds", "You sell your war bonds.");
+    Tell(SellWarBonds());
 }
 
 void TForm32::SpeedButton3Click(Control&)

@@ -1,5 +1,5 @@
-// The planet's bank: one loan at a time, small or large by the captain's rank, with an offer to
-// pay back early for half; and war bonds that support the faction and may be sold after a while.
+// The planet's bank screen: its offers, the running loan and the bonds, and the buttons that ask
+// the bank's rules (trade/Bank.h) for a loan, its repayment or war bonds.
 #pragma once
 
 #include "platform/Form.h"
@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+struct BankAnswer;
 class Control;
 class Label;
 class Panel;
@@ -42,6 +43,8 @@ private:
 
     void AddOffers();
     void AddButtons();
+    // Shows the figures the bank's answer changed, then the answer.
+    void Tell(const BankAnswer& answer);
 };
 
 // Fills the bank for the player as things stand.

@@ -190,27 +190,21 @@ void TForm31::AddUpgrades()
 
 void TForm31::AddButtons()
 {
-    struct Button {
-        int item;
-        const char* captionName;
-        const char* caption;
-        void (TForm31::*click)(Control&);
-    };
-    const Button buttons[] = {
-        {PayDebts, "Label23", "Pay debts", &TForm31::Button1Click},
-        {Withdraw, "Label24", "Withdraw $", &TForm31::Button2Click},
-        {EndBusiness, "Label21", "End business", &TForm31::Button4Click},
-        {Load, "Label25", "Load", &TForm31::Button9Click},
-        {Unload, "Label26", "Unload", &TForm31::Button10Click},
-        {CloseItem, "Label22", "Close", &TForm31::Button6Click},
+    const ScreenButton<TForm31> buttons[] = {
+        {PayDebts, PayDebts + 2, "Label23", "Pay debts", &TForm31::Button1Click},
+        {Withdraw, Withdraw + 2, "Label24", "Withdraw $", &TForm31::Button2Click},
+        {EndBusiness, EndBusiness + 2, "Label21", "End business", &TForm31::Button4Click},
+        {Load, Load + 2, "Label25", "Load", &TForm31::Button9Click},
+        {Unload, Unload + 2, "Label26", "Unload", &TForm31::Button10Click},
+        {CloseItem, CloseItem + 2, "Label22", "Close", &TForm31::Button6Click},
     };
     for (int index = 0; index < 6; ++index) {
-        const Button& b = buttons[index];
+        const ScreenButton<TForm31>& b = buttons[index];
         const Rect bounds{ActionLeft + ActionPitch * (index % 3), ActionTops[index / 3], ActionWidth, ActionHeight};
         AddPictureButton(*this, hover_, b.item,
-                         {"Interface" + std::to_string(b.item + 2), b.captionName, bounds, b.caption,
+                         {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
                           [item = b.item](bool lit) { return ButtonPicture(item, lit); }},
-                         [this, click = b.click](Control& sender) { (this->*click)(sender); });
+                         b.PressOn(*this));
     }
 }
 

@@ -1,5 +1,6 @@
-// The player's company on a planet: its figures and description, loading and unloading goods,
-// paying its debts and taking its revenue, its upgrades, automation and name, and closing it down.
+// The player's company on a planet: its figures and description, and the buttons for loading and
+// unloading goods, paying its debts and taking its revenue, its upgrades, automation and name, and
+// closing it down, which the company's rules do (trade/CompanyDealings.h).
 #pragma once
 
 #include "platform/Form.h"
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 
+struct CompanyAnswer;
 class Control;
 class Edit;
 class Image;
@@ -64,6 +66,8 @@ private:
     void AddAutomation();
     void AddUpgrades();
     void AddButtons();
+    // Shows the figures the answer changed, then its box.
+    void Tell(const CompanyAnswer& answer);
 };
 
 // Fills the screen for the company on the location where the ship is.

@@ -177,23 +177,16 @@ TForm7_Expansion::TForm7_Expansion() : Form("Form7_Expansion", WindowWidth, Wind
     hover_.BindReset(*AddImage("Interface1", MapArea, MapPicture, ScreenLook::UnnamedPlaceholder));
     Space = Add<GalaxyMapSpace>("Space", MapArea, nullptr, MapPicture);
     hover_.BindReset(*AddImage("Interface2", {0, 520, 481, 63}, "GalaxyScreen_02.jpg", ScreenLook::UnnamedPlaceholder));
-    struct Button {
-        int item;
-        int number;  // of the picture files and of the controls InterfaceN and LabelN
-        const char* caption;
-        Rect bounds;
-        void (TForm7_Expansion::*click)(Control&);
+    const ScreenButton<TForm7_Expansion> buttons[] = {
+        {PricesItem, 3, "Label3", "Prices", &TForm7_Expansion::Interface3Click, {481, 520, 84, 63}},
+        {InfoItem, 4, "Label4", "Info", &TForm7_Expansion::Interface4Click, {565, 520, 83, 63}},
+        {CloseItem, 5, "Label5", "Close", &TForm7_Expansion::Interface5Click, {648, 520, 92, 63}},
     };
-    const Button buttons[] = {
-        {PricesItem, 3, "Prices", {481, 520, 84, 63}, &TForm7_Expansion::Interface3Click},
-        {InfoItem, 4, "Info", {565, 520, 83, 63}, &TForm7_Expansion::Interface4Click},
-        {CloseItem, 5, "Close", {648, 520, 92, 63}, &TForm7_Expansion::Interface5Click},
-    };
-    for (const Button& b : buttons) {
-        const std::string n = std::to_string(b.number);
+    for (const ScreenButton<TForm7_Expansion>& b : buttons) {
         PictureButton button = AddPictureButton(*this, hover_, b.item,
-                                                {"Interface" + n, "Label" + n, b.bounds, b.caption, ButtonPictures(b.number)},
-                                                [this, click = b.click](Control& sender) { (this->*click)(sender); });
+                                                {"Interface" + std::to_string(b.control), b.captionName, b.bounds,
+                                                 b.caption, ButtonPictures(b.control)},
+                                                b.PressOn(*this));
         if (b.item == InfoItem) Label4 = button.caption;
     }
     AddLegend();

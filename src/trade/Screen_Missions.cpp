@@ -42,6 +42,11 @@ constexpr int ValueLeft = 308;
 constexpr int ButtonTop = 530, ButtonWidth = 240, ButtonHeight = 48;
 constexpr int AcceptLeft = 20, MapLeft = 280, CloseLeft = 540;
 
+constexpr Rect ButtonAt(int left)
+{
+    return {left, ButtonTop, ButtonWidth, ButtonHeight};
+}
+
 // Tall enough for the mission lesson's explanation, down to the buttons.
 constexpr Rect TutorialBounds{520, 236, 260, 290};
 constexpr Point TutorialMinimizedAt{640, 470};
@@ -129,26 +134,17 @@ void TForm13::AddDescription()
 
 void TForm13::AddButtons()
 {
-    struct Button {
-        int32_t item;
-        int control;  // number of the picture files and of the control InterfaceN
-        const char* captionName;
-        const char* caption;
-        int left;
-        void (TForm13::*click)(Control&);
+    const ScreenButton<TForm13> buttons[] = {
+        {AcceptItem, 25, "Label2", "Accept mission", &TForm13::SpeedButton3Click, ButtonAt(AcceptLeft)},
+        {MapItem, 26, "Label1", "Show galaxy map", &TForm13::SpeedButton2Click, ButtonAt(MapLeft)},
+        {CloseItem, 27, "Label3", "Close", &TForm13::SpeedButton1Click, ButtonAt(CloseLeft)},
     };
-    const Button buttons[] = {
-        {AcceptItem, 25, "Label2", "Accept mission", AcceptLeft, &TForm13::SpeedButton3Click},
-        {MapItem, 26, "Label1", "Show galaxy map", MapLeft, &TForm13::SpeedButton2Click},
-        {CloseItem, 27, "Label3", "Close", CloseLeft, &TForm13::SpeedButton1Click},
-    };
-    for (const Button& b : buttons) {
+    for (const ScreenButton<TForm13>& b : buttons) {
         const std::string number = std::to_string(b.control);
         AddPictureButton(*this, hover_, b.item,
-                         {"Interface" + number, b.captionName, {b.left, ButtonTop, ButtonWidth, ButtonHeight},
-                          b.caption,
+                         {"Interface" + number, b.captionName, b.bounds, b.caption,
                           HoverPictures::Pair("Mission-Screen_" + number + ".jpg", "Mission-ScreenH_" + number + ".jpg")},
-                         [this, click = b.click](Control& sender) { (this->*click)(sender); });
+                         b.PressOn(*this));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "state/records/SystemRecord.h"
 #include "story/StoryLines.h"
 #include "story/TutorialService.h"
+#include "trade/CompanyDealings.h"
 #include "trade/PlanetScreenService.h"
 #include "trade/PlanetServices.h"
 #include "trade/Screen_Bank.h"
@@ -110,14 +111,7 @@ TForm6::TForm6() : Form("Form6", WindowWidth, WindowHeight)
 
 void TForm6::AddButtons()
 {
-    struct Button {
-        int item;
-        int control;  // number of the picture files and of the control InterfaceN
-        const char* captionName;
-        const char* caption;
-        void (TForm6::*click)(Control&);
-    };
-    const Button buttons[] = {
+    const ScreenButton<TForm6> buttons[] = {
         {Governor, 3, "Label2", "Visit governor", &TForm6::Interface3Click},
         {Bank, 4, "Label3", "Visit the bank", &TForm6::SpeedButton2Click},
         {Shipyard, 7, "Label4", "Buy a new ship", &TForm6::SpeedButton3Click},
@@ -127,7 +121,7 @@ void TForm6::AddButtons()
         {Explore, 11, "Label9", "Explore planet", &TForm6::Interface11Click},
         {BackToSpace, 12, "Label10", "Back to space", &TForm6::Interface12Click},
     };
-    for (const Button& b : buttons) {
+    for (const ScreenButton<TForm6>& b : buttons) {
         const int index = b.item - 1;
         const Rect bounds{ButtonLeft + ButtonPitch * (index % 4), ButtonTops[index / 4], ButtonWidth, ButtonHeight};
         PictureButton button = AddPictureButton(
@@ -135,7 +129,7 @@ void TForm6::AddButtons()
             {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
              HoverPictures::Pair(ButtonPicture("PlanetScreen_", b.control),
                                  ButtonPicture("PlanetScreenHIGHLIGHT_", b.control))},
-            [this, click = b.click](Control& sender) { (this->*click)(sender); });
+            b.PressOn(*this));
         if (b.item == Bar) Label5 = button.caption;
         if (b.item == Company) Label8 = button.caption;
     }
@@ -220,21 +214,7 @@ void TForm6::Label8Click(Control&)
 
 void TForm6::OfferCompany()
 {
-    const int32_t system = PlayerShip[Ship::System];
-    const int32_t location = PlayerShip[Ship::Location];
-    const int32_t planetClass = Locations[system][location][Loc::Kind];
-    const int32_t answer = AskWithPicture(
-        CompanyOfferPicture(planetClass), "Buy company?",
-        "You browse through the local offers and find a company for sale." + CompanyOfferPhrase(planetClass) +
-            FormatMoney(CompanyPrice) + " credits.",
-        "Yes", "No");
-    if (answer != 1) return;
-    if (Player[PlayerF::Credits] < CompanyPrice) {
-        ShowInformation("Not enough money!", "Unfortunately you do not have enough money to buy the company.");
-        return;
-    }
-    Player[PlayerF::Credits] -= CompanyPrice;
-    FoundCompany(system, location);
+    if (!BuyCompanyHere()) return;
     RefreshPlanetScreen();
     ShowCompanyScreen();
 }

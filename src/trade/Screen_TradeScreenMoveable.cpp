@@ -137,26 +137,18 @@ void TForm33::AddRow(int32_t good, int top)
 
 void TForm33::AddButtons()
 {
-    struct Button {
-        int item;
-        int picture;  // number of the picture files and of the control Popup_Trade_InterfaceN
-        const char* caption;
-        const char* captionName;
-        Rect bounds;
-        void (TForm33::*click)(Control&);
+    const ScreenButton<TForm33> buttons[] = {
+        {BuyAllItem, 9, "BuyAllLabel", "Buy all", &TForm33::Popup_Trade_Interface9Click, BuyAllBounds},
+        {SellAllItem, 10, "SellAllLabel", "Sell all", &TForm33::Popup_Trade_Interface10Click, SellAllBounds},
+        {BuyItem, 11, "BuyLabel", "Buy", &TForm33::Popup_Trade_Interface11Click, BuyBounds},
+        {SellItem, 12, "SellLabel", "Sell", &TForm33::Popup_Trade_Interface12Click, SellBounds},
+        {CloseItem, 13, "CloseLabel", "Close", &TForm33::Popup_Trade_Interface13Click, CloseBounds},
     };
-    const Button buttons[] = {
-        {BuyAllItem, 9, "Buy all", "BuyAllLabel", BuyAllBounds, &TForm33::Popup_Trade_Interface9Click},
-        {SellAllItem, 10, "Sell all", "SellAllLabel", SellAllBounds, &TForm33::Popup_Trade_Interface10Click},
-        {BuyItem, 11, "Buy", "BuyLabel", BuyBounds, &TForm33::Popup_Trade_Interface11Click},
-        {SellItem, 12, "Sell", "SellLabel", SellBounds, &TForm33::Popup_Trade_Interface12Click},
-        {CloseItem, 13, "Close", "CloseLabel", CloseBounds, &TForm33::Popup_Trade_Interface13Click},
-    };
-    for (const Button& b : buttons)
+    for (const ScreenButton<TForm33>& b : buttons)
         AddPictureButton(*this, hover_, b.item,
-                         {"Popup_Trade_Interface" + std::to_string(b.picture), b.captionName, b.bounds, b.caption,
-                          ButtonPictures(b.picture), {}, TradePanel},
-                         [this, click = b.click](Control& sender) { (this->*click)(sender); });
+                         {"Popup_Trade_Interface" + std::to_string(b.control), b.captionName, b.bounds, b.caption,
+                          ButtonPictures(b.control), {}, TradePanel},
+                         b.PressOn(*this));
 
     const char* stepCaptionNames[StepCount] = {"Label10", "Label20", "Label21", "Label22"};
     for (int step = 0; step < StepCount; ++step) {

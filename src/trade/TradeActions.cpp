@@ -1,10 +1,10 @@
 #include "trade/TradeActions.h"
 
+#include "crew/Rewards.h"
 #include "shell/MessageBoxService.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/MissionProgress.h"
 #include "state/IntMath.h"
-#include "state/Money.h"
 #include "state/TradeGoods.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"

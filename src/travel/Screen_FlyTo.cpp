@@ -4,23 +4,18 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
-#include "shell/MessageBoxService.h"
 #include "shell/Screen_Look.h"
-#include "simulation/DayStep.h"
-#include "simulation/TravelEncounter.h"
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
-#include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "story/TutorialService.h"
 #include "travel/Arrival.h"
+#include "travel/Flight.h"
 #include "travel/FlightDays.h"
 #include "travel/FlightService.h"
-#include "travel/PatrolScan.h"
 #include "travel/TravelRedrawService.h"
-#include "travel/TravelScreenService.h"
 
-#include <string>
+#include <optional>
 
 TForm4* Form4 = nullptr;
 
@@ -33,23 +28,11 @@ constexpr Rect SceneBounds{10, 10, 300, 150};
 constexpr Rect TravellingBounds{20, 170, 140, 22};
 constexpr Rect DaysBounds{170, 170, 40, 22};
 constexpr Rect DaysLeftBounds{210, 170, 100, 22};
-constexpr int FlightDieOfScan = 4000;
-constexpr int32_t FirstFlyingTutorialStep = 6;
 
 void ShowShipScene()
 {
     Form4->Image1->SetPicture(GetFactionShipPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction]) +
                               "_scene.jpg");
-}
-
-// The crew question of an under-crewed ship; false when the player stays.
-bool FlyUnderCrewed()
-{
-    int32_t needed = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::MinCrew);
-    return AskYesNo("Not enough crew!", "You need a crew of at least " + std::to_string(needed) +
-                                            " crewmen, officers or pirates to fly this ship. Space Marines and "
-                                            "droids do not count! Do you still wish to fly? (Travel time would be "
-                                            "greatly increased)");
 }
 
 // Arms the day timer; shows the window modally unless a flight already has it up, in which case
@@ -65,12 +48,10 @@ void Fly(int32_t days, bool showDays)
 
 void StartInSystemFlight(bool toSpawn)
 {
-    bool underCrewed = ShipUnderCrewed();
-    if (underCrewed && !FlyUnderCrewed()) return;
+    const std::optional<int32_t> days = PlanInSystemFlight(toSpawn);
+    if (!days) return;
     ShowShipScene();
-    int32_t days = toSpawn ? SpawnFlightDays(underCrewed) : LocationFlightDays(underCrewed);
-    Player[PlayerF::FlightEncounters] = 0;
-    Fly(days, true);
+    Fly(*days, true);
 }
 
 } // namespace
@@ -107,12 +88,10 @@ void TForm4::Timer1Timer(Timer&)
         Close();
         return;
     }
-    AdvanceDay();
-    CheckTravelEncounter();
-    if (PlayerShip[Ship::InPlay] > 0) PatrolContrabandScan(FlightDieOfScan, true);
+    PassFlightDay();
     Timer1->Tag -= 1;
     ShowDaysLeft();
-    if (PlayerShip[Ship::InPlay] == 0) Timer1->Tag = 0;
+    if (FlightCutShort()) Timer1->Tag = 0;
     if (Timer1->Tag > 0) {
         Timer1->SetEnabled(true);
     } else {
@@ -128,11 +107,6 @@ void TForm4::Timer1Timer(Timer&)
 
 void StartFlightToLocation(int32_t, int32_t)
 {
-    if (TutorialActive == 1 && TutorialStep < FirstFlyingTutorialStep) {
-        ShowInformation("Tutorial", "Sorry, but please follow the tutorial instructions in the green window or "
-                                    "alternatively close the tutorial.");
-        return;
-    }
     StartInSystemFlight(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
+#include "crew/Rewards.h"
 #include "shell/MessageBoxService.h"
 #include "simulation/DayStep.h"
 #include "simulation/Encounters.h"
@@ -11,7 +12,6 @@
 #include "state/Abilities.h"
 #include "state/GameData_Ships.h"
 #include "state/IntMath.h"
-#include "state/Money.h"
 #include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"

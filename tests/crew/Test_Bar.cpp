@@ -191,12 +191,12 @@ TEST_F(Bar, SmallTalkAtTheScreenPassesADayAndARefusalDoesNot)
 {
     SeedEventDraw(61, 69);
     const int32_t date = GameDate;
-    Form20->Interface4Click();
+    Form20->Interface4Click(*Form20->Interface3);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].topic, "Smalltalk");
     EXPECT_EQ(GameDate, date + 1);
 
-    Form20->Interface4Click();
+    Form20->Interface4Click(*Form20->Interface3);
     ASSERT_EQ(boxes.Count(), 2u);
     EXPECT_EQ(boxes[1].box, "FMessage3");
     EXPECT_EQ(boxes[1].topic, "N/A");

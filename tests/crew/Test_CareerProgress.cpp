@@ -2,6 +2,7 @@
 #include "crew/CareerProgress.h"
 #include "crew/CareerTestSupport.h"
 #include "crew/RetirementScreenService.h"
+#include "crew/Rewards.h"
 #include "crew/Screen_Message9.h"
 #include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_Promotion.h"

@@ -10,7 +10,7 @@
 #include "ships/Screen_ShipPurchase.h"
 #include "shell/Screen_Settings.h"
 #include "shell/Screen_SelectName.h"
-#include "state/NewCaptain.h"
+#include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "trade/Screen_Bank.h"
 

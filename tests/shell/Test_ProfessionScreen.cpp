@@ -6,9 +6,9 @@
 #include "platform/Panel.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_SelectProfession.h"
+#include "simulation/NewGameSetup.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
-#include "state/NewGameSetup.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "headless/BoxRecorder.h"
+#include "shell/SavedGameDialogs.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_StartMenu.h"
 #include "state/SaveGame.h"

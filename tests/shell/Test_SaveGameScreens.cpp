@@ -2,9 +2,9 @@
 
 #include "platform/Timer.h"
 #include "headless/BoxRecorder.h"
+#include "shell/SavedGameDialogs.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_StartMenu.h"
-#include "state/SaveGame.h"
 #include "state/Variables.h"
 
 #include <filesystem>

@@ -14,6 +14,7 @@
 #include "state/records/HighScoreRecord.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 // Runs the start menu modally until the script has played.
@@ -74,7 +75,6 @@ TEST_F(ShellTest, Interface3IsLitForHalfASecondAndDarkForOneAndAHalfToFourSecond
     });
     int shortest = 4000, longest = 0;
     script.Call([&] {
-        SeedRandom(11);
         for (int blink = 0; blink < 200; ++blink) {
             Form1->Timer2Timer(*Form1->Timer2);
             EXPECT_EQ(Form1->Interface3->Tag, 0);
@@ -92,6 +92,22 @@ TEST_F(ShellTest, Interface3IsLitForHalfASecondAndDarkForOneAndAHalfToFourSecond
     EXPECT_GT(longest - shortest, 2000) << "the dark phase varies";
 }
 
+// The blink draws from a generator of its own: however long the menu blinks, a seeded game draws
+// the same numbers.
+TEST_F(ShellTest, BlinkingLeavesTheGamesGeneratorAlone)
+{
+    SeedRandom(7);
+    const int32_t unblinked = Random(1 << 30);
+    SeedRandom(7);
+    std::set<int> darkPhases;
+    for (int blink = 0; blink < 40; ++blink) {
+        Form1->Timer2Timer(*Form1->Timer2);
+        darkPhases.insert(Form1->Timer2->Interval());
+    }
+    EXPECT_GT(darkPhases.size(), 3u) << "the menu did blink, with phases of varying length";
+    EXPECT_EQ(Random(1 << 30), unblinked);
+}
+
 TEST_F(ShellTest, Interface12BlinksEverySecond)
 {
     Form1->Timer1->SetEnabled(false);
@@ -105,7 +121,7 @@ TEST_F(ShellTest, Interface12BlinksEverySecond)
 }
 
 // Under another screen the lights change no picture: the first light's timer stops, the second
-// keeps its rhythm (its draws belong to seeded runs) and shows its state when the menu is in front.
+// keeps its rhythm and shows its state when the menu is in front.
 TEST_F(ShellTest, TheLightsRestWhileAScreenCoversTheMenu)
 {
     std::string covered3, covered12;

@@ -9,7 +9,7 @@
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
 #include "shell/Screen_SelectStory.h"
-#include "state/NewGameSetup.h"
+#include "simulation/NewGameSetup.h"
 #include "state/ProfessionStart.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"

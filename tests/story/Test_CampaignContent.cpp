@@ -3,9 +3,9 @@
 // no answer that gives something can be given twice. Then a new game explores its home planet's tier.
 #include "story/StoryFixture.h"
 
+#include "simulation/NewCaptain.h"
 #include "state/DataFiles.h"
 #include "state/GalaxyData.h"
-#include "state/NewCaptain.h"
 #include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"

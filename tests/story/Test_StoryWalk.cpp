@@ -4,7 +4,7 @@
 #include "story/StoryFixture.h"
 
 #include "simulation/DayStep.h"
-#include "state/NewCaptain.h"
+#include "simulation/NewCaptain.h"
 #include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"

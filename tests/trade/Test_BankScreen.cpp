@@ -1,5 +1,5 @@
-// The bank: loans by rank, paying back early for half, a loan left unpaid, war bonds bought,
-// locked and sold, and a screenshot.
+// The bank screen: its offers and figures as its buttons change them, a loan left unpaid, war
+// bonds bought, locked and sold, and a screenshot. The rules alone are tested in Test_Bank.cpp.
 #include "trade/PlanetTestSupport.h"
 
 #include "platform/Label.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class Bank : public PlanetTest {
+class BankScreen : public PlanetTest {
 protected:
     void SetUp() override
     {
@@ -32,7 +32,7 @@ protected:
     Control& Sender() { return *Form32->Label7; }
 };
 
-TEST_F(Bank, SmallLoanIsOneAtATime)
+TEST_F(BankScreen, SmallLoanIsOneAtATime)
 {
     EXPECT_EQ(Form32->Label8->Caption(), "Small loan:");
     EXPECT_EQ(Form32->Label5->Caption(), "\"We lend you $ 5,000 if you pay us $ 25,000 in 100 turns.\"");
@@ -57,54 +57,7 @@ TEST_F(Bank, SmallLoanIsOneAtATime)
     EXPECT_EQ(Form32->Label21->Caption(), "Pay back $C 12,500 in 12 turns and the rest of your loan is waived.");
 }
 
-TEST_F(Bank, LargeLoanIsSizedByRank)
-{
-    struct Case {
-        int32_t rank, get, owe, days;
-    };
-    const Case cases[] = {{0, 25000, 100000, 500},      {2, 100000, 500000, 500},    {3, 500000, 1500000, 1000},
-                          {4, 1000000, 3000000, 1000}, {5, 1000000, 3000000, 1000}, {9, 2500000, 5000000, 1000}};
-    for (const Case& c : cases) {
-        Player[PlayerF::Rank] = c.rank;
-        Player[PlayerF::Loan] = 0;
-        Player[PlayerF::Credits] = 0;
-        Form32->SpeedButton4Click(Sender());
-        EXPECT_EQ(Player[PlayerF::Credits], c.get) << "rank " << c.rank;
-        EXPECT_EQ(Player[PlayerF::Loan], c.owe) << "rank " << c.rank;
-        EXPECT_EQ(Player[PlayerF::LoanDaysLeft], c.days) << "rank " << c.rank;
-        EXPECT_EQ(Player[PlayerF::EarlyRepaymentWindow], c.days / 8) << "rank " << c.rank;
-    }
-}
-
-TEST_F(Bank, RepaysInFullOrEarlyForHalf)
-{
-    struct Case {
-        int32_t earlyDays, credits;
-        int32_t creditsAfter, owedAfter;
-        const char* text;
-    };
-    const Case cases[] = {
-        {5, 60000, 10000, 0, "You pay all your debts."},
-        {5, 40000, 40000, 100000, "You do not have enough money to repay your debts."},
-        {0, 60000, 60000, 100000, "You do not have enough money to repay your debts."},
-        {0, 150000, 50000, 0, "You pay all your debts."},
-    };
-    for (const Case& c : cases) {
-        boxes.Clear();
-        Player[PlayerF::Loan] = 100000;
-        Player[PlayerF::LoanDaysLeft] = 200;
-        Player[PlayerF::EarlyRepaymentWindow] = c.earlyDays;
-        Player[PlayerF::Credits] = c.credits;
-        Form32->SpeedButton4Click(Sender());
-        ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_EQ(boxes[0].text, c.text);
-        EXPECT_EQ(Player[PlayerF::Credits], c.creditsAfter) << c.text;
-        EXPECT_EQ(Player[PlayerF::Loan], c.owedAfter) << c.text;
-    }
-    EXPECT_EQ(Form32->Label8->Caption(), "Small loan:");
-}
-
-TEST_F(Bank, UnpaidLoanDoublesAndRunsAgain)
+TEST_F(BankScreen, UnpaidLoanDoublesAndRunsAgain)
 {
     Form32->SpeedButton2Click(Sender());
     Player[PlayerF::LoanDaysLeft] = 1;  // the last day of the term, the early offer long over
@@ -122,7 +75,7 @@ TEST_F(Bank, UnpaidLoanDoublesAndRunsAgain)
     EXPECT_EQ(Form32->Label20->Caption(), "Payback: Delayed");
 }
 
-TEST_F(Bank, WarBondsAreBoughtLockedAndSold)
+TEST_F(BankScreen, WarBondsAreBoughtLockedAndSold)
 {
     Player[PlayerF::Credits] = 24999;
     Form32->SpeedButton9Click(Sender());
@@ -168,7 +121,7 @@ TEST_F(Bank, WarBondsAreBoughtLockedAndSold)
     EXPECT_EQ(Form32->Label14->Caption(), "War bonds: None");
 }
 
-TEST_F(Bank, Screenshot)
+TEST_F(BankScreen, Screenshot)
 {
     Player[PlayerF::Credits] = 123456;
     Player[PlayerF::Loan] = 100000;

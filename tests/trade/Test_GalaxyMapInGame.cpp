@@ -7,7 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "state/NewCaptain.h"
+#include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/ShipRecord.h"

@@ -6,7 +6,7 @@
 #include "combat/EncounterStandIn.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "state/NewCaptain.h"
+#include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"

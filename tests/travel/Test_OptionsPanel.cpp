@@ -8,7 +8,7 @@
 #include "platform/Panel.h"
 #include "shell/Screen_MessageBoxScreens.h"
 #include "shell/Screen_Settings.h"
-#include "state/NewCaptain.h"
+#include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"

@@ -13,6 +13,7 @@
 #include "shell/Screen_Cheats.h"
 #include "shell/Screen_MessageBoxScreens.h"
 #include "shell/Screen_Startup.h"
+#include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "story/TutorialService.h"
 #include "support/Screenshots.h"
@@ -131,14 +132,14 @@ TEST_F(TravelScreen, ADoubleClickOnTheTopLeftCornerOpensTheCheatScreen)
     EXPECT_TRUE(script.Finished());
 }
 
-TEST_F(TravelScreen, ANewGameOrALoadHidesTheOptionsTheDescriptionAndTheMissionStatus)
+TEST_F(TravelScreen, ANewGameHidesTheOptionsTheDescriptionAndTheMissionStatus)
 {
     TForm2& travel = StartOn(1600, 1000);
     TForm40& missionStatus = *Form40;
     travel.OptionsPanel->Show();
     travel.TargetDescriptionPanel->Show();
     missionStatus.Show();
-    ClearGameState();
+    ASSERT_TRUE(StartNewGameHeadless({}).Ok());
     EXPECT_FALSE(travel.OptionsPanel->Visible());
     EXPECT_FALSE(travel.TargetDescriptionPanel->Visible());
     EXPECT_FALSE(missionStatus.Visible());

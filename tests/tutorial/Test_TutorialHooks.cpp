@@ -6,7 +6,7 @@
 #include "platform/Label.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_Message1.h"
-#include "state/NewCaptain.h"
+#include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"

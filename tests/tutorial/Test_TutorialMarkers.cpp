@@ -12,7 +12,7 @@
 #include "platform/Timer.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_TutorialPanel.h"
-#include "state/NewCaptain.h"
+#include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "story/TutorialService.h"

@@ -10,7 +10,7 @@
 #include "platform/Screenshot.h"
 #include "shell/Screen_BlindModeLabels.h"
 #include "shell/Screen_TutorialPanelRegistry.h"
-#include "state/NewCaptain.h"
+#include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "story/TutorialService.h"
 #include "support/OverflowRecords.h"

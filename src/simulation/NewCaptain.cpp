@@ -1,13 +1,15 @@
-#include "state/NewCaptain.h"
+#include "simulation/NewCaptain.h"
 
-#include "state/NewGameSetup.h"
+#include "simulation/NewGameSetup.h"
 #include "state/ProfessionStart.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
+#include "travel/TravelScreenService.h"
 
 DataFileStatus StartNewGameHeadless(const CaptainChoices& choices)
 {
     ClearGameState();
+    HideTravelPanels();
     Player[PlayerF::Faction] = choices.faction;
     Player[PlayerF::Portrait] = choices.portrait;
     Player[PlayerF::Gender] = choices.gender;

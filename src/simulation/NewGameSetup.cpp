@@ -1,4 +1,4 @@
-#include "state/NewGameSetup.h"
+#include "simulation/NewGameSetup.h"
 
 #include "crew/SkillBar.h"
 #include "ships/EquipmentOffers.h"
