@@ -109,7 +109,7 @@ private:
 // A player at the combat screen who presses one bar button while the action points cover it and
 // otherwise ends the turn. A press that changed nothing (the same turn, the same points: refused)
 // ends the turn too, so a refusal never loops; and the presser means it when the screen asks
-// whether to end a turn with points left, as it does while a stun other than "EMP" holds the ship.
+// whether to end a turn with points left, as it asks while the enemy's "EMP II" refuses the guns.
 class BarButtonPresser {
 public:
     // Slot 0 asks for the end of the turn at once.
