@@ -2,6 +2,7 @@
 // same run, and reported at the end of `make bench` in one line per aim.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,15 +25,35 @@ struct StartUpTimes {
 // starts: the first frame, the memory after a new game and the processor at rest. Waits for it.
 std::vector<AimResult> MeasureFreshProgramAims(const StartUpTimes& startUp);
 
-// Measured in this process: the campaign file and a saved game read against raw reads of the same
-// bytes, and whole combats on the campaign galaxy.
+// The campaign file's first read, as a new game after the program's start reads it, in several
+// processes forked before anything else ran, beside a raw read of the same bytes in each.
+AimResult MeasureCampaignFirstRead();
+
+// Measured in this process: a saved game read against a raw read of the same bytes, and whole
+// combats on the campaign galaxy.
 std::vector<AimResult> MeasureInProcessAims();
+
+// Runs the work in a child process forked now, which is as fresh as this process is, and returns
+// the text the work gave back; "" when the child could not run or failed. Waits for it.
+std::string InForkedProcess(const std::function<std::string()>& work);
 
 // The wall-clock time the work takes, in milliseconds.
 double WallMs(const std::function<void()>& work);
 
 // The processor time of the whole process so far, every thread's, in milliseconds.
 double ProcessCpuMs();
+// The processor time the work takes on this thread, in milliseconds: unlike the wall-clock time,
+// not lengthened by other programs that share the machine.
+double ThreadCpuMs(const std::function<void()>& work);
+
+// The middle one of the values (the upper middle of an even count).
+double Median(std::vector<double> values);
+
+// The file's bytes read into the buffer, the physical reference of a file read.
+void RawRead(const std::filesystem::path& path, std::vector<char>& buffer);
+// A read against its raw read: met when it takes at most `aim` times as long.
+AimResult RatioAim(const std::string& figure, double aim, double measuredMs, double referenceMs,
+                   const std::string& how = {});
 
 // printf into a string, for the texts of a result.
 __attribute__((format(printf, 1, 2))) std::string FormatAim(const char* format, ...);

@@ -2,24 +2,19 @@
 #include "Aims.h"
 
 #include "headless/HeadlessCombat.h"
-#include "files/Folders.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
 #include "simulation/NewCaptain.h"
-#include "state/DataFileLayout.h"
-#include "state/DataFiles.h"
 #include "state/SaveGame.h"
 #include "state/Variables.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -27,8 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int Repeats = 15;
-constexpr double CampaignReadRatio = 2.0;  // times a raw read
-constexpr double LoadRatio = 1.2;          // times a raw read
+constexpr double LoadRatio = 1.2;  // times a raw read
 constexpr double CombatAimMs = 2.0;
 constexpr int CombatSeeds = 1000;
 constexpr double CombatShare = 0.99;
@@ -38,12 +32,6 @@ struct PairedMs {
     double work = 0;
     double reference = 0;
 };
-
-double Median(std::vector<double> times)
-{
-    std::nth_element(times.begin(), times.begin() + Repeats / 2, times.end());
-    return times[Repeats / 2];
-}
 
 // The medians of several runs of the work and of its reference, taken in turns so that a machine
 // slowed for a while slows both alike. Each timed run follows an untimed one of its own, which
@@ -60,36 +48,6 @@ PairedMs MedianMs(const std::function<void()>& work, const std::function<void()>
     return {Median(workTimes), Median(referenceTimes)};
 }
 
-// The physical reference: the file's bytes read into a buffer that every read reuses.
-void RawRead(const fs::path& path, std::vector<char>& buffer)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    buffer.resize(fs::file_size(path));
-    size_t done = 0;
-    while (done < buffer.size()) {
-        const ssize_t got = ::read(fd, buffer.data() + done, buffer.size() - done);
-        if (got <= 0) break;
-        done += size_t(got);
-    }
-    ::close(fd);
-}
-
-AimResult RatioAim(const std::string& figure, double aim, double measuredMs, double referenceMs)
-{
-    const double ratio = measuredMs / referenceMs;
-    return {figure, FormatAim("at most %.1f x a raw read", aim),
-            FormatAim("%.2f x (%.1f ms, raw read %.1f ms)", ratio, measuredMs, referenceMs), ratio <= aim};
-}
-
-AimResult CampaignReadAim()
-{
-    const fs::path file = ProgramFilePath(std::string(CampaignFile::Stem) + CampaignFile::Extension);
-    std::vector<char> buffer;
-    const PairedMs read = MedianMs([&] { (void)LoadCampaignFile(file); }, [&] { RawRead(file, buffer); });
-    return RatioAim("campaign file read", CampaignReadRatio, read.work, read.reference);
-}
-
 AimResult LoadAim()
 {
     const fs::path file = fs::temp_directory_path() / "vizizide5-aims-load.vg2";
@@ -100,7 +58,8 @@ AimResult LoadAim()
     return RatioAim("saved game load", LoadRatio, load.work, load.reference);
 }
 
-// Whole combats on the campaign galaxy, a new seed each, against the aim for all but the slowest.
+// Whole combats on the campaign galaxy, a new seed each, against the aim for all but the slowest;
+// timed in processor time, which other programs on the machine do not lengthen.
 AimResult CombatAim()
 {
     SetUpHeadlessCombatGalaxy();
@@ -111,11 +70,11 @@ AimResult CombatAim()
     for (int seed = 1; seed <= CombatSeeds; ++seed) {
         ReadyPlayerShipForCombat(Patton);
         setup.seed = uint64_t(seed);
-        times.push_back(WallMs([&] { RunHeadlessCombat(setup); }));
+        times.push_back(ThreadCpuMs([&] { RunHeadlessCombat(setup); }));
     }
     std::sort(times.begin(), times.end());
     const double share = times[size_t(CombatShare * CombatSeeds) - 1];
-    return {"whole combat, 99 % of seeds", FormatAim("under %.0f ms", CombatAimMs),
+    return {"whole combat, 99 % of seeds, processor time", FormatAim("under %.0f ms", CombatAimMs),
             FormatAim("%.2f ms (median %.2f ms, slowest %.1f ms)", share, times[times.size() / 2], times.back()),
             share < CombatAimMs};
 }
@@ -128,7 +87,7 @@ std::vector<AimResult> MeasureInProcessAims()
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     CreateMessageBoxes();
-    std::vector<AimResult> aims{CampaignReadAim()};
+    std::vector<AimResult> aims;
     if (StartNewGameHeadless({}).Ok()) aims.push_back(LoadAim());
     aims.push_back(CombatAim());
     return aims;

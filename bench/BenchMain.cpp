@@ -83,8 +83,12 @@ int main(int argc, char** argv)
     const bool aims = aimsOnly || !BenchmarksChosen(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    // The fresh program first, in a process of its own, so that nothing else runs meanwhile.
-    std::vector<AimResult> results = aims ? MeasureFreshProgramAims(startUp) : std::vector<AimResult>{};
+    // The fresh programs first, each in a process of its own, so that nothing else runs meanwhile.
+    std::vector<AimResult> results;
+    if (aims) {
+        results.push_back(MeasureCampaignFirstRead());
+        for (AimResult& result : MeasureFreshProgramAims(startUp)) results.push_back(std::move(result));
+    }
     if (!aimsOnly) benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (aims) {

@@ -185,7 +185,7 @@ TForm15::TForm15(const ScreenLayout& layout)
     // The background catches the mouse that leaves a lit button.
     AddImage("Image1", layout_.Scale(Rect{0, 0, NormalWidth, NormalHeight}), layout_.Prefixed("CombatScreen_Back.jpg"),
              ScreenLook::UnnamedPlaceholder);
-    AddImage("Interface2", layout_.Scale(Rect{0, 458, 560, 108}), layout_.Prefixed("CombatScreen_Bar.jpg"),
+    AddImage("Interface2", layout_.Scale(Rect{0, 458, 560, 108}), layout_.Prefixed("ShipCombat_Interface2_Exp.jpg"),
              ScreenLook::UnnamedPlaceholder);
     AddShips();
     AddSceneAndGauges();

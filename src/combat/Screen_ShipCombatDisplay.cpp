@@ -164,7 +164,7 @@ std::string BlindText(int n)
         return ReinforcementText(EnemyShip[Ship::ReinforcementCountdown], "No enemy reinforcements in reach.",
                                  "Enemy reinforcements attack!", "Enemy reinforcements approaching - ");
     case UpLabel: return "Up";
-    case DownLabel: return "Down";
+    case DownLabel: return "Do -wn";
     default: return "";
     }
 }

@@ -19,6 +19,7 @@
 #include "platform/Panel.h"
 #include "platform/ScriptedEventSource.h"
 #include "platform/Timer.h"
+#include "shell/Screen_MessageBoxBase.h"
 #include "shell/Screen_StartMenu.h"
 #include "simulation/NewGameSetup.h"
 #include "state/GalaxyData.h"
@@ -94,6 +95,7 @@ HeadlessCombatResult RunCombatThroughScreen(const HeadlessCombatSetup& setup)
     TForm15* screen = nullptr;
     BarButtonPresser gunner;
     script.SetIdlePolicy([&](ScriptedEventSource& s) {
+        if (gunner.ConfirmEndOfTurn(s)) return true;
         if (answerBoxes(s)) return true;
         if (AnswerCombatSidePanels(s, boxes)) return true;
         if (Application::Instance().TopModalForm() != screen || !PlayersTurn()) return false;
@@ -233,6 +235,16 @@ void BarButtonPresser::PressOrEndTurn(ScriptedEventSource& script, TForm15& scre
         script.Click(*screen.AbilityButton[static_cast<size_t>(slot)]);
     } else {
         lastTurn_ = -1;
+        endedTurn_ = CombatTurn;
         script.Click(*screen.Label1);
     }
+}
+
+bool BarButtonPresser::ConfirmEndOfTurn(ScriptedEventSource& script) const
+{
+    const auto* box = dynamic_cast<const MessageBoxForm*>(Application::Instance().TopModalForm());
+    if (box == nullptr || box->Name != "FMessage4" || box->Content().topic != "Really?") return false;
+    if (endedTurn_ != CombatTurn || !PlayersTurn()) return false;
+    script.Click(box->Name, box->ButtonPicture(1).Name);
+    return true;
 }

@@ -108,13 +108,18 @@ private:
 
 // A player at the combat screen who presses one bar button while the action points cover it and
 // otherwise ends the turn. A press that changed nothing (the same turn, the same points: refused)
-// ends the turn too, so a refusal never loops.
+// ends the turn too, so a refusal never loops; and the presser means it when the screen asks
+// whether to end a turn with points left, as it asks while the enemy's "EMP II" refuses the guns.
 class BarButtonPresser {
 public:
     // Slot 0 asks for the end of the turn at once.
     void PressOrEndTurn(ScriptedEventSource& script, TForm15& screen, int slot, int32_t cost);
+    // Answers "Yes" when the box on top asks whether to end the turn this presser just ended; false
+    // for any other form. Called before the boxes are answered otherwise.
+    bool ConfirmEndOfTurn(ScriptedEventSource& script) const;
 
 private:
     int32_t lastTurn_ = -1;  // the turn and the action points of the last press
     int32_t lastPoints_ = 0;
+    int32_t endedTurn_ = -1;  // the turn whose end the presser clicked last
 };

@@ -124,6 +124,31 @@ TextSize MeasureText(const std::string& text, int pixelSize, unsigned style)
     return size;
 }
 
+TextInk MeasureTextInk(const std::string& text, int pixelSize, unsigned style)
+{
+    std::lock_guard lock(fontMutex);
+    TTF_Font* font = FontOf(pixelSize, style);
+    if (!font) return {0, pixelSize * 6 / 5};
+    const int lineHeight = LineHeightOf(font, pixelSize, style);
+    SDL_Surface* surface = text.empty() ? nullptr : TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return {0, 0};
+    // A blended line is 32-bit with its alpha in the top byte, unlocked.
+    int first = surface->h, last = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            size_t(y) * size_t(surface->pitch));
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & surface->format->Amask) != 0) {
+                first = std::min(first, y);
+                last = y;
+                break;
+            }
+    }
+    const int shift = (lineHeight - surface->h) / 2;
+    SDL_FreeSurface(surface);
+    return last < 0 ? TextInk{0, 0} : TextInk{shift + first, last - first + 1};
+}
+
 SDL_Surface* RenderTextSurface(const std::string& text, int pixelSize, Color color, unsigned style)
 {
     std::lock_guard lock(fontMutex);

@@ -22,3 +22,12 @@ struct TextSize {
 // One line of UTF-8 text in pixels at that pixel size; the height is the font's line spacing, also
 // for empty text. Without a font, an estimate, so layouts still work.
 TextSize MeasureText(const std::string& text, int pixelSize, unsigned style = FontNormal);
+
+// The rows of a line that the text's glyphs ink, counted from the line's top as a label draws the
+// line (its glyphs centred in the line's height); height 0 for a text that inks nothing. Without a
+// font, the whole line.
+struct TextInk {
+    int top;
+    int height;
+};
+TextInk MeasureTextInk(const std::string& text, int pixelSize, unsigned style = FontNormal);

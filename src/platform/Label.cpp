@@ -1,5 +1,6 @@
 #include "platform/Label.h"
 
+#include "platform/Font.h"
 #include "platform/TextLayout.h"
 
 #include <algorithm>
@@ -128,13 +129,16 @@ std::vector<Rect> Label::PrintedLines()
     const Rect box = ScreenRect();
     const int lineHeight = MeasureText("", fitted.pixelSize, fitted.style).height;
     int y = FirstLineTop(box, int(fitted.lines.size()) * lineHeight);
+    const int shadow = shadowed_ ? ShadowOffset : 0;
     std::vector<Rect> rects;
     for (const std::string& text : fitted.lines) {
         const int width = MeasureText(text, fitted.pixelSize, fitted.style).width;
+        const TextInk ink = MeasureTextInk(text, fitted.pixelSize, fitted.style);
         int x = box.x;
         if (alignment_ == TextAlign::Centre) x += (box.w - width) / 2;
         if (alignment_ == TextAlign::Right) x += box.w - width;
-        const Rect line = Rect{x, y, width, lineHeight}.Intersect({box.x, y, box.w, lineHeight});
+        const Rect line = Rect{x, y + ink.top, width + shadow, ink.height > 0 ? ink.height + shadow : 0}.Intersect(
+            {box.x, y, box.w, lineHeight + shadow});
         if (!line.Empty()) rects.push_back(line);
         y += lineHeight;
     }

@@ -41,8 +41,9 @@ public:
     // The lines and size the label is drawn in: made smaller, down to a floor, when the text does
     // not fit the box at the font's size.
     const FittedText& Fitted();
-    // Where each line prints on the screen: as wide as its text, placed in the box as Paint draws it,
-    // cut at the box's sides.
+    // Where each line prints on the screen: as wide as its text and as high as the rows its glyphs
+    // (and their shadow) ink, placed in the box as Paint draws it, cut at the box's sides. A line
+    // that inks nothing is left out.
     std::vector<Rect> PrintedLines();
 
     void Paint(Canvas& canvas, const Rect& screen) override;

@@ -93,7 +93,9 @@ PicturePtr DecodeBmp(const uint8_t* bytes, size_t size)
 }
 
 // Least recently used first; failures are remembered as empty entries so that a missing picture
-// costs one look-up, not one per frame.
+// costs one look-up, not one per frame. A file found is remembered too, decoded or not: screens name
+// pictures on every refresh that are drawn only later or never, and the data folder is asked once
+// per name while the program runs.
 class PictureCache {
 public:
     PictureSource Find(const std::string& name)
@@ -101,9 +103,13 @@ public:
         std::string key = LowerCaseName(name);
         std::lock_guard lock(mutex_);
         if (const Entry* known = Touch(key)) return {known->picture, {}};
+        if (auto found = files_.find(key); found != files_.end()) return {nullptr, found->second};
         std::optional<std::filesystem::path> file = FindProgramFile(name);
-        if (!file) Remember(key, nullptr);
-        return {nullptr, file ? *file : std::filesystem::path()};
+        if (!file) {
+            Remember(key, nullptr);
+            return {};
+        }
+        return {nullptr, files_.emplace(std::move(key), std::move(*file)).first->second};
     }
 
     PicturePtr Load(const std::string& name, const std::filesystem::path& file)
@@ -134,6 +140,7 @@ public:
         std::lock_guard lock(mutex_);
         entries_.clear();
         order_.clear();
+        files_.clear();
         bytes_ = 0;
     }
 
@@ -147,6 +154,7 @@ private:
     std::mutex mutex_;
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> order_;
+    std::unordered_map<std::string, std::filesystem::path> files_;  // by the name's lower case
     size_t bytes_ = 0;
     size_t limit_ = size_t(384) << 20;
 

@@ -41,7 +41,8 @@ inline constexpr int MaxPictureSide = 4096;
 inline constexpr size_t MaxPictureFileBytes = size_t(MaxPictureSide) * MaxPictureSide * 4 + (size_t(1) << 20);
 
 // The picture of that bare name (JPEG or BMP, letter case ignored), or nullptr when it is missing or
-// cannot be decoded. Decoded pictures and failures are cached.
+// cannot be decoded. Decoded pictures, the files found and failures are cached: a picture put into the
+// data folder while the program runs is seen from its next start.
 PicturePtr LoadPicture(const std::string& name);
 // Where a picture of that name comes from, found without decoding it: the cached picture when it
 // was decoded already, else its file; neither when the file is missing or is known not to decode.

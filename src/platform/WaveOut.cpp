@@ -242,6 +242,12 @@ bool AudioDeviceOpen()
     return TheDevice.Id != 0;
 }
 
+std::string AudioDriverName()
+{
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver != nullptr ? driver : "none";
+}
+
 void SetEffectVoice(const int16_t* samples, size_t count)
 {
     DeviceLock lock;

@@ -72,6 +72,9 @@ bool OpenAudioDevice(std::string& error);
 // Whether the device is open now: it closes itself, by a timer of the message loop, once nothing
 // has played for a while (its thread would mix silence), and the next sound opens it again.
 bool AudioDeviceOpen();
+// The system's sound interface the device plays through ("pulseaudio", "alsa", ...); "none" before
+// the first opening.
+std::string AudioDriverName();
 // Replaces the sound effect being mixed (interleaved device-format samples) by another, or
 // silences it with nullptr. The samples must stay alive while they may be mixed.
 void SetEffectVoice(const int16_t* samples, size_t count);

@@ -64,6 +64,13 @@ int32_t CountOtherOffers(int32_t system, int32_t slot, int32_t kind)
     return count;
 }
 
+// Whether the board's other offers already hold as many of the kind as a board may.
+bool AtBoardLimit(int32_t system, int32_t slot, int32_t kind)
+{
+    const int32_t limit = kind >= FirstOncePerBoardKind ? 1 : 2;
+    return CountOtherOffers(system, slot, kind) >= limit;
+}
+
 // A fighter pilot's kind: drawn, then a kind missing from the board comes first.
 int32_t DrawFighterKind(int32_t system, int32_t slot)
 {
@@ -100,9 +107,13 @@ void FillSlot(int32_t system, int32_t slot, int32_t sizeClass)
         int32_t kind = DrawKind(system, slot, sizeClass, siege);
         offer[Mission::Kind] = attempt >= SupplyFromTry ? Supply : kind;
         // The board limit counts the drawn kind, also on the tries that make a Supply offer.
-        int32_t limit = kind >= FirstOncePerBoardKind ? 1 : 2;
-        if (CountOtherOffers(system, slot, kind) >= limit) offer[Mission::Kind] = 0;
-        BuildMissionOffer(offer[Mission::Kind], system, slot);
+        if (AtBoardLimit(system, slot, kind)) offer[Mission::Kind] = 0;
+        const int32_t built = offer[Mission::Kind];
+        BuildMissionOffer(built, system, slot);
+        // An offer that turned into another kind against a bigger enemy (Ambush, Assault) keeps
+        // that kind's limit too.
+        if (offer[Mission::Kind] != built && AtBoardLimit(system, slot, offer[Mission::Kind]))
+            offer[Mission::Present] = 0;
         if (offer[Mission::Present] == 1) return;
     }
 }

@@ -11,28 +11,6 @@ CampaignTextTable campaignTexts;
 // Zero at start, as the tables are.
 CampaignRowFlags dataMayHold;
 CampaignRowFlags textsMayHold;
-CampaignTierBytes readFrom;
-CampaignShelf shelf;
-
-// While the tables hold what readFrom's bytes brought, the rows those bytes reach are moved aside
-// for the read that follows a clear.
-void ShelveHeldRows()
-{
-    size_t dataRows = 0;
-    size_t textRows = 0;
-    for (int n = 0; n < CampaignTableTiers; ++n) {
-        dataRows += static_cast<size_t>(readFrom.Of(n).rows);
-        textRows += static_cast<size_t>(readFrom.Of(CampaignTableTiers + n).rows);
-    }
-    shelf.Begin(2 * CampaignTableTiers, dataRows, textRows);
-    for (int n = 0; n < CampaignTableTiers; ++n) {
-        const CampaignTier at = CampaignTierAt(n);
-        if (const int rows = readFrom.Of(n).rows; rows != 0)
-            shelf.Put(n, campaignData[at.s][at.l][at.t], dataMayHold[at.s][at.l][at.t], rows);
-        if (const int rows = readFrom.Of(CampaignTableTiers + n).rows; rows != 0)
-            shelf.Put(CampaignTableTiers + n, campaignTexts[at.s][at.l][at.t], textsMayHold[at.s][at.l][at.t], rows);
-    }
-}
 
 } // namespace
 
@@ -42,25 +20,22 @@ const CampaignTextTable& CampaignTexts = campaignTexts;
 CampaignDataTable& WritableCampaignData()
 {
     std::memset(dataMayHold, 1, sizeof dataMayHold);
-    readFrom.TablesWrittenOtherwise();
     return campaignData;
 }
 
 CampaignTextTable& WritableCampaignTexts()
 {
     std::memset(textsMayHold, 1, sizeof textsMayHold);
-    readFrom.TablesWrittenOtherwise();
     return campaignTexts;
 }
 
 CampaignTablesToFill FillCampaignTables()
 {
-    return {campaignData, campaignTexts, dataMayHold, textsMayHold, readFrom, shelf};
+    return {campaignData, campaignTexts, dataMayHold, textsMayHold};
 }
 
 void ClearCampaignTables()
 {
-    if (readFrom.Held()) ShelveHeldRows();
     for (int s = 0; s <= LastSystem; ++s)
         for (int l = 0; l <= LastLocation; ++l)
             for (int t = 0; t <= LastTier; ++t)
@@ -72,5 +47,4 @@ void ClearCampaignTables()
                 }
     std::memset(dataMayHold, 0, sizeof dataMayHold);
     std::memset(textsMayHold, 0, sizeof textsMayHold);
-    readFrom.TablesWrittenOtherwise();
 }

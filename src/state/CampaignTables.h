@@ -5,8 +5,6 @@
 // CampaignData and CampaignTexts (Variables.h).
 #pragma once
 
-#include "state/CampaignShelf.h"
-#include "state/CampaignTierBytes.h"
 #include "state/Variables.h"
 
 #include <cstdint>
@@ -23,36 +21,14 @@ CampaignTextTable& WritableCampaignTexts();
 // holds only zeros (empty texts), 1 where it may hold more.
 using CampaignRowFlags = uint8_t[LastSystem + 1][LastLocation + 1][LastTier + 1][LastTierStep + 1];
 
-// The tiers of one table, which the file gives in this order: system, location, tier number.
-// CampaignTierBytes and CampaignShelf number the data table's from 0, then the text table's.
-constexpr int CampaignTableTiers = (LastSystem + 1) * (LastLocation + 1) * (LastTier + 1);
-
-// A tier: its system, location and number.
-struct CampaignTier {
-    int s, l, t;
-};
-
-// The tier at place n of the file's order, where the tier number goes fastest.
-constexpr CampaignTier CampaignTierAt(int n)
-{
-    constexpr int Locations = LastLocation + 1;
-    constexpr int Tiers = LastTier + 1;
-    return {n / (Locations * Tiers), n / Tiers % Locations, n % Tiers};
-}
-
-// The tables and their flags, for the campaign file's reader, which keeps the flags true; the bytes
-// the filled tiers were read from, which it keeps; and the rows the last clear moved aside, which it
-// takes back where it passes the bytes that brought them.
+// The tables and their flags, for the campaign file's reader, which keeps the flags true.
 struct CampaignTablesToFill {
     CampaignDataTable& data;
     CampaignTextTable& texts;
     CampaignRowFlags& dataMayHold;
     CampaignRowFlags& textsMayHold;
-    CampaignTierBytes& readFrom;
-    CampaignShelf& shelf;
 };
 CampaignTablesToFill FillCampaignTables();
 
-// Empties every row of that range, writing only to the rows that may hold something. The rows the
-// campaign file's read brought are moved aside for the next read.
+// Empties every row of that range, writing only to the rows that may hold something.
 void ClearCampaignTables();

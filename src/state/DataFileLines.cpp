@@ -237,33 +237,30 @@ void DataFileLines::ReadAhead(size_t bytes)
     if (!allRead_ && static_cast<size_t>(end_ - next_) < bytes) ReadMore(bytes);
 }
 
-// What lies ahead of the next line, and the marked bytes behind it, move to the window's start,
-// and the next piece of the file follows them.
+// What lies ahead of the next line moves to the window's start, and the next piece of the file
+// follows it.
 void DataFileLines::ReadMore(size_t bytes)
 {
     std::vector<char>& window = reused_.window;
     while (!allRead_ && static_cast<size_t>(end_ - next_) < bytes) {
-        const char* from = marking_ && marked_ != nullptr ? marked_ : next_;
-        const size_t behind = static_cast<size_t>(next_ - from);
-        const size_t held = static_cast<size_t>(end_ - from);
+        const size_t ahead = static_cast<size_t>(end_ - next_);
         // Whole pieces, so that every read starts at a page of the file too.
         const size_t pieces = (std::max(bytes, PieceBytes) + PieceBytes - 1) / PieceBytes;
         const size_t wanted = std::min(pieces * PieceBytes, size_ - read_);
-        // What is held goes where it ends on a cache line, and the piece is read after it.
-        const size_t lead = (CacheLine - held % CacheLine) % CacheLine;
-        const size_t needed = CacheLine + lead + held + wanted;
+        // What lies ahead goes where it ends on a cache line, and the piece is read after it.
+        const size_t lead = (CacheLine - ahead % CacheLine) % CacheLine;
+        const size_t needed = CacheLine + lead + ahead + wanted;
         if (window.size() < needed) {
-            const size_t fromAt = from == nullptr ? 0 : static_cast<size_t>(from - window.data());
+            const size_t nextAt = next_ == nullptr ? 0 : static_cast<size_t>(next_ - window.data());
             window.resize(needed);
-            from = held == 0 ? nullptr : window.data() + fromAt;
+            next_ = window.data() + nextAt;
         }
         const size_t firstLine = (CacheLine - reinterpret_cast<uintptr_t>(window.data()) % CacheLine) % CacheLine;
         char* const start = window.data() + firstLine + lead;
-        if (held > 0 && from != start) std::memmove(start, from, held);
-        const size_t got = reader_->Read(start + held, wanted);
-        marked_ = start;
-        next_ = start + behind;
-        end_ = start + held + got;
+        if (ahead > 0 && next_ != start) std::memmove(start, next_, ahead);
+        const size_t got = reader_->Read(start + ahead, wanted);
+        next_ = start;
+        end_ = start + ahead + got;
         read_ += got;
         allRead_ = got < wanted || read_ == size_;
     }
@@ -364,7 +361,6 @@ bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride, uint8_
 {
     constexpr bool numbers = std::is_same_v<Slot, int32_t>;
     const auto rowLength = static_cast<size_t>(count);
-    filledRows_ = 0;
     if (Run(count * rows, numbers)) {
         ClearRows(first, 0, rows, stride, mayHold, rowLength);
         return true;
@@ -387,10 +383,6 @@ bool DataFileLines::Rows(int count, Slot* first, int rows, size_t stride, uint8_
         }
         if (empty && mayHold[r] != 0) Clear(row, rowLength);
         SetFlag(mayHold[r], empty ? 0 : 1);
-        if (!empty && marking_) {
-            filledRows_ = r + 1;
-            filledBytes_ = static_cast<size_t>(next_ - marked_);
-        }
     }
     return true;
 }
@@ -501,73 +493,6 @@ void DataFileLines::SetFlag(uint8_t& flag, uint8_t value)
     if (flag == value) return;
     reused_.flags.push_back({&flag, flag});
     flag = value;
-}
-
-void DataFileLines::Mark()
-{
-    marking_ = true;
-    marked_ = next_;
-    filledRows_ = 0;
-}
-
-DataFileLines::FilledRows DataFileLines::Filled() const
-{
-    if (!marking_ || filledRows_ == 0) return {};
-    return {{marked_, filledBytes_}, filledRows_};
-}
-
-bool DataFileLines::Ahead(std::string_view bytes)
-{
-    ReadAhead(bytes.size());
-    return static_cast<size_t>(end_ - next_) >= bytes.size() && std::memcmp(next_, bytes.data(), bytes.size()) == 0;
-}
-
-bool DataFileLines::Pass(std::string_view bytes, int64_t lines)
-{
-    if (!Ahead(bytes)) return false;
-    next_ += bytes.size();
-    line_ += lines;
-    return true;
-}
-
-void DataFileLines::Restore(int count, int32_t* first, int rows, size_t stride, uint8_t* mayHold, const TDataRow* kept,
-                            const uint8_t* keptFlags)
-{
-    const auto rowLength = static_cast<size_t>(count);
-    for (int r = 0; r < rows; ++r) {
-        int32_t* row = first + static_cast<size_t>(r) * stride;
-        // A row flagged empty holds only zeros, in the table as on the shelf.
-        if (keptFlags[r] == 0) {
-            if (mayHold[r] != 0) Clear(row, rowLength);
-        } else if (mayHold[r] == 0) {
-            reused_.numbers.push_back({row, rowLength, WereZeros});
-            std::copy_n(kept[r].data(), rowLength, row);
-        } else {
-            Store(row, kept[r].data(), rowLength);
-        }
-        SetFlag(mayHold[r], keptFlags[r]);
-    }
-}
-
-void DataFileLines::Restore(int count, TableText* first, int rows, size_t stride, uint8_t* mayHold,
-                            TTableTextRow* kept, const uint8_t* keptFlags)
-{
-    for (int r = 0; r < rows; ++r) {
-        TableText* row = first + static_cast<size_t>(r) * stride;
-        for (int e = 0; e < count; ++e) {
-            TableText& slot = row[e];
-            TableText& from = kept[r][static_cast<size_t>(e)];
-            if (from.empty()) {
-                if (!slot.empty()) Store(slot, {}, true);
-            } else if (slot.empty()) {
-                reused_.tableTexts.push_back({&slot, std::string()});
-                swap(slot, from);
-            } else {
-                Store(slot, from.str(), true);
-            }
-        }
-        SetFlag(mayHold[r], keptFlags[r]);
-    }
 }
 
 // Latest first, so that a slot written twice gets back what it held before the file.

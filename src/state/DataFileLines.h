@@ -44,26 +44,6 @@ public:
     bool Numbers(int count, int32_t* values, int rows, size_t stride, uint8_t* mayHold);
     bool Texts(int count, TableText* slots, int rows, size_t stride, uint8_t* mayHold);
 
-    // Marks the next line: from it on, the bytes read stay in memory until the next mark.
-    void Mark();
-    // The bytes from the marked line through the last row the last call for rows found filled, and
-    // how many of its rows they reach: none when it found every row empty.
-    struct FilledRows {
-        std::string_view bytes;
-        int rows = 0;
-    };
-    FilledRows Filled() const;
-    // Whether the next bytes are `bytes`. Pass also passes them, as the `lines` lines they are;
-    // when they are not, nothing is passed.
-    bool Ahead(std::string_view bytes);
-    bool Pass(std::string_view bytes, int64_t lines);
-    // Stores `rows` rows, `count` entries each, kept from an earlier read of the lines just passed,
-    // and their flags: numbers are copied, texts moved out of `kept`.
-    void Restore(int count, int32_t* first, int rows, size_t stride, uint8_t* mayHold, const TDataRow* kept,
-                 const uint8_t* keptFlags);
-    void Restore(int count, TableText* first, int rows, size_t stride, uint8_t* mayHold, TTableTextRow* kept,
-                 const uint8_t* keptFlags);
-
     // Puts back everything the calls so far have stored, for a file that has failed.
     void TakeBack();
 
@@ -103,10 +83,6 @@ private:
     bool allRead_ = false;       // the file's end, or a read error, was reached
     const char* end_ = nullptr;  // of what has been read so far
     const char* next_ = nullptr;
-    const char* marked_ = nullptr;  // kept in memory from here, when marking_
-    bool marking_ = false;
-    size_t filledBytes_ = 0;  // from marked_ through the last filled row
-    int filledRows_ = 0;
     int64_t line_ = 0;           // index of the next line
     bool notANumber_ = false;    // the failing line was there but held no number
 

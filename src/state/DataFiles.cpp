@@ -7,7 +7,6 @@
 #include "state/records/PlayerRecord.h"
 
 #include <array>
-#include <type_traits>
 
 static_assert(CampaignFile::Systems < SystemSlots && CampaignFile::Locations < LocationSlots &&
               CampaignFile::Tiers < TierSlots && CampaignFile::Steps < TierStepSlots);
@@ -38,92 +37,40 @@ DataFileStatus ReadFile(const std::filesystem::path& file, int64_t linesNeeded, 
     return {lines.Problem(linesNeeded)};
 }
 
+// A tier of the campaign file: its system, location and number.
+struct CampaignTier {
+    int s, l, t;
+};
+constexpr int CampaignTiers = CampaignFile::Systems * CampaignFile::Locations * CampaignFile::Tiers;
+
+// The tier at place n of the file's order, where the tier number goes fastest.
+constexpr CampaignTier CampaignTierAt(int n)
+{
+    namespace Layout = CampaignFile;
+    return {n / (Layout::Locations * Layout::Tiers), n / Layout::Tiers % Layout::Locations, n % Layout::Tiers};
+}
+
 // The rows of the tier this many ahead are asked for from memory while a tier is read: far enough
 // for them to arrive before they are compared, near enough to be in the cache still.
 constexpr int FetchTiersAhead = 2;
 
-constexpr size_t RowStride(const TDataRow&) { return sizeof(TDataRow) / sizeof(int32_t); }
-constexpr size_t RowStride(const TTableTextRow&) { return sizeof(TTableTextRow) / sizeof(TableText); }
-
-// `steps` steps of a tier, `entries` lines each, from the step at `first` on.
-bool ReadSteps(DataFileLines& lines, int entries, TDataRow* first, uint8_t* mayHold, int steps)
+// Reads one table of the campaign file, a tier at a time in file order: readTier(first, mayHold)
+// reads the steps of one tier, which lie one after the other in the file and in the table, each
+// with `entries` lines.
+template <typename Row, typename ReadTier>
+bool WalkCampaignTable(Row (&table)[SystemSlots][LocationSlots][TierSlots][TierStepSlots], CampaignRowFlags& mayHold,
+                       int entries, ReadTier readTier)
 {
-    return lines.Numbers(entries, first->data(), steps, RowStride(*first), mayHold);
-}
-
-bool ReadSteps(DataFileLines& lines, int entries, TTableTextRow* first, uint8_t* mayHold, int steps)
-{
-    return lines.Texts(entries, first->data(), steps, RowStride(*first), mayHold);
-}
-
-// What the bytes a tier was last read from spared of reading it.
-struct KnownBytes {
-    int stepsPassed = 0;
-    // They came again where the table no longer held what they brought, so its steps were read anew.
-    bool cameAgain = false;
-};
-
-// Where a tier's known bytes come next, they are passed while the table holds what they brought, or
-// the steps a new game's clear moved aside are taken back from the shelf.
-template <typename Row>
-KnownBytes PassKnownBytes(DataFileLines& lines, const CampaignTierBytes& readFrom, CampaignShelf& shelf, int tier,
-                          Row* steps, uint8_t* mayHold, int entries)
-{
-    const CampaignTierBytes::Filled known = readFrom.Of(tier);
-    if (known.rows == 0) return {};
-    const int64_t knownLines = int64_t{known.rows} * entries;
-    if (readFrom.Held()) return {lines.Pass(known.bytes, knownLines) ? known.rows : 0, false};
-    std::conditional_t<std::is_same_v<Row, TDataRow>, const TDataRow, TTableTextRow>* shelved = nullptr;
-    const uint8_t* shelvedFlags = nullptr;
-    if (shelf.Of(tier, shelved, shelvedFlags) && lines.Pass(known.bytes, knownLines)) {
-        lines.Restore(entries, steps->data(), known.rows, RowStride(*steps), mayHold, shelved, shelvedFlags);
-        return {known.rows, false};
-    }
-    return {0, lines.Ahead(known.bytes)};
-}
-
-// Keeps the bytes of a tier just read through its last filled step, unless they are kept already.
-// Bytes that end in a line's LF end that step whatever follows them.
-void KeepTierBytes(CampaignTierBytes& readFrom, int tier, KnownBytes known, const DataFileLines::FilledRows& filled)
-{
-    if (filled.rows == 0) {
-        if (known.stepsPassed == 0) readFrom.Forget(tier);
-    } else if (!known.cameAgain || filled.bytes.size() != readFrom.Of(tier).bytes.size()) {
-        if (filled.bytes.back() == '\n') readFrom.Keep(tier, filled.bytes, known.stepsPassed + filled.rows);
-        else readFrom.Forget(tier);
-    }
-}
-
-// Reads one table of the campaign file, a tier at a time in file order: the steps of a tier lie one
-// after the other in the file and in the table, each with `entries` lines. A tier that brings the
-// bytes it was last read from again is passed by comparing them (PassKnownBytes): only the steps
-// after them, which were empty, are read, and the tier's rows are not asked for from memory. The
-// table's tiers are numbered in readFrom from firstTier on.
-template <typename Row>
-bool WalkCampaignTable(DataFileLines& lines, CampaignTablesToFill& tables, int firstTier,
-                       Row (&table)[SystemSlots][LocationSlots][TierSlots][TierStepSlots], CampaignRowFlags& mayHold,
-                       int entries)
-{
-    constexpr int Steps = CampaignFile::Steps;
-    CampaignTierBytes& readFrom = tables.readFrom;
     auto fetch = [&](int n) {
-        if (readFrom.Held() && readFrom.Of(firstTier + n).rows != 0) return;
         const CampaignTier at = CampaignTierAt(n);
-        FetchRows(table[at.s][at.l][at.t], Steps, entries * sizeof(typename Row::value_type), sizeof(Row),
+        FetchRows(table[at.s][at.l][at.t], CampaignFile::Steps, entries * sizeof(typename Row::value_type), sizeof(Row),
                   mayHold[at.s][at.l][at.t]);
     };
     for (int n = 0; n < FetchTiersAhead; ++n) fetch(n);
-    for (int n = 0; n < CampaignTableTiers; ++n) {
-        if (n + FetchTiersAhead < CampaignTableTiers) fetch(n + FetchTiersAhead);
-        const int tier = firstTier + n;
+    for (int n = 0; n < CampaignTiers; ++n) {
+        if (n + FetchTiersAhead < CampaignTiers) fetch(n + FetchTiersAhead);
         const CampaignTier at = CampaignTierAt(n);
-        Row* const steps = table[at.s][at.l][at.t];
-        uint8_t* const flags = mayHold[at.s][at.l][at.t];
-        lines.Mark();
-        const KnownBytes known = PassKnownBytes(lines, readFrom, tables.shelf, tier, steps, flags, entries);
-        const int passed = known.stepsPassed;
-        if (passed < Steps && !ReadSteps(lines, entries, steps + passed, flags + passed, Steps - passed)) return false;
-        KeepTierBytes(readFrom, tier, known, lines.Filled());
+        if (!readTier(table[at.s][at.l][at.t][0].data(), mayHold[at.s][at.l][at.t])) return false;
     }
     return true;
 }
@@ -131,13 +78,16 @@ bool WalkCampaignTable(DataFileLines& lines, CampaignTablesToFill& tables, int f
 bool WalkCampaign(DataFileLines& lines)
 {
     namespace Layout = CampaignFile;
+    constexpr size_t DataStride = sizeof(TDataRow) / sizeof(int32_t);
+    constexpr size_t TextStride = sizeof(TTableTextRow) / sizeof(TableText);
     CampaignTablesToFill tables = FillCampaignTables();
-    tables.readFrom.BeginRead(2 * CampaignTableTiers);
-    const bool whole = WalkCampaignTable(lines, tables, 0, tables.data, tables.dataMayHold, Layout::Fields) &&
-                       WalkCampaignTable(lines, tables, CampaignTableTiers, tables.texts, tables.textsMayHold, Layout::Texts);
-    tables.readFrom.EndRead(whole);
-    tables.shelf.Empty();
-    return whole;
+    return WalkCampaignTable(tables.data, tables.dataMayHold, Layout::Fields,
+                             [&](int32_t* first, uint8_t* mayHold) {
+                                 return lines.Numbers(Layout::Fields, first, Layout::Steps, DataStride, mayHold);
+                             }) &&
+           WalkCampaignTable(tables.texts, tables.textsMayHold, Layout::Texts, [&](TableText* first, uint8_t* mayHold) {
+               return lines.Texts(Layout::Texts, first, Layout::Steps, TextStride, mayHold);
+           });
 }
 
 template <typename Row>

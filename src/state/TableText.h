@@ -11,7 +11,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <utility>
 
 class TableText {
 public:
@@ -32,8 +31,6 @@ public:
     friend bool operator==(const TableText& a, std::string_view b) { return std::string_view(a.str()) == b; }
     friend bool operator==(const TableText& a, const TableText& b) { return a.str() == b.str(); }
     friend std::ostream& operator<<(std::ostream& out, const TableText& text) { return out << text.str(); }
-    // Moves texts between slots without copying them.
-    friend void swap(TableText& a, TableText& b) noexcept { std::swap(a.text_, b.text_); }
 
 private:
     std::string* text_ = nullptr;

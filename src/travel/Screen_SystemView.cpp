@@ -1,5 +1,6 @@
 #include "travel/Screen_SystemView.h"
 
+#include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
@@ -12,7 +13,6 @@
 #include "travel/Screen_Travel.h"
 #include "travel/TravelRedrawService.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +26,8 @@ constexpr Point NameOffset{-47, 38};
 constexpr int PriceBelowName = 14;
 constexpr Point SpawnNameOffset{-15, 34};
 constexpr int AbovePictureGap = 2;  // a label moved above its picture, to keep clear of another
+// Seven digits: more than any good fetches.
+constexpr const char* LongestPrice = "$ 8888888";
 
 // How far each cursor's corner lies up and left of its target's stored position, in every layout.
 constexpr Point SelectionOnLocation{13, 14};
@@ -108,11 +110,16 @@ private:
     std::vector<Rect> taken_;
 };
 
-// The height the label's text prints in.
-int TextHeight(Label& label)
+// The height of one of the label's lines, and of all of them: a whole line each.
+int FittedLineHeight(Label& label)
 {
-    const std::vector<Rect> lines = label.PrintedLines();
-    return lines.empty() ? 0 : lines.back().y + lines.back().h - lines.front().y;
+    const FittedText& fitted = label.Fitted();
+    return MeasureText("", fitted.pixelSize, fitted.style).height;
+}
+
+int LinesHeight(Label& label)
+{
+    return int(label.Fitted().lines.size()) * FittedLineHeight(label);
 }
 
 // Puts the label at its place under its picture, or above the picture when it would print there
@@ -129,12 +136,15 @@ void PlaceClearOfOthers(Label& label, Point below, int pictureTop, int blockHeig
     area.Take(label);
 }
 
-// A location's price line under its name, whether or not the trade window shows prices now.
-Rect PriceLine(Label& price)
+// A location's price under its name, whether or not the trade window shows prices now: the rows
+// and width of the longest price it may show, and of what it shows.
+void TakePrice(PrintedArea& area, Label& price)
 {
     const Rect box = price.ScreenRect();
-    const int height = TextHeight(price);
-    return {box.x, box.y, box.w, height > 0 ? height : box.h};
+    const int width = MeasureText(LongestPrice, price.PixelSize(), price.FontStyles()).width;
+    const TextInk ink = MeasureTextInk(LongestPrice, price.PixelSize(), price.FontStyles());
+    area.Take(Rect{box.x + (box.w - width) / 2, box.y + ink.top, width, ink.height});
+    area.Take(price);
 }
 
 void DrawLocations(TForm2& screen, int32_t system)
@@ -157,16 +167,17 @@ void DrawLocations(TForm2& screen, int32_t system)
         Label& name = *screen.Text_Planet[n];
         name.SetCaption(LocationTexts[system][n][Loc::TextName]);
         name.Show();
-        // The price keeps clear of a name that prints taller than its usual line.
-        const int nameHeight = TextHeight(name);
-        const int priceBelow = std::max(ScaleToScreen(PriceBelowName), nameHeight);
+        // A name that wraps would have its price printed over its second line: the price goes under
+        // its last line instead.
+        const bool wraps = name.Fitted().lines.size() > 1;
+        const int priceBelow = wraps ? LinesHeight(name) : ScaleToScreen(PriceBelowName);
         const Point below{at.x + ScaleToScreen(NameOffset.x), at.y + ScaleToScreen(NameOffset.y)};
-        PlaceClearOfOthers(name, below, at.y, priceBelow + nameHeight, area);
+        PlaceClearOfOthers(name, below, at.y, priceBelow + FittedLineHeight(name), area);
 
         Label& price = *screen.Price_Planet[n];
         price.SetLeft(name.Left());
         price.SetTop(name.Top() + priceBelow);
-        area.Take(PriceLine(price));
+        TakePrice(area, price);
     }
 }
 
@@ -177,7 +188,7 @@ PrintedArea LocationTextArea(TForm2& screen)
     for (int n = 1; n <= TravelPlanetControls; ++n) {
         if (!screen.Text_Planet[n]->Visible()) continue;
         area.Take(*screen.Text_Planet[n]);
-        area.Take(PriceLine(*screen.Price_Planet[n]));
+        TakePrice(area, *screen.Price_Planet[n]);
     }
     return area;
 }
@@ -223,7 +234,7 @@ void DrawSpawns(TForm2& screen)
         name.SetCaption(look.name);
         name.Show();
         const Point below{at.x + ScaleToScreen(SpawnNameOffset.x), at.y + ScaleToScreen(SpawnNameOffset.y)};
-        PlaceClearOfOthers(name, below, at.y, TextHeight(name), area);
+        PlaceClearOfOthers(name, below, at.y, LinesHeight(name), area);
     }
 }
 

@@ -12,7 +12,6 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ScriptedEventSource.h"
-#include "shell/Screen_MessageBoxBase.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
@@ -41,14 +40,6 @@ int BarButtonOf(int32_t skill)
     return 0;
 }
 
-// The question of the combat screen when a turn ends with action points left.
-bool AskedToEndTheTurn(const Form* top)
-{
-    const auto* box = dynamic_cast<const MessageBoxForm*>(top);
-    return box != nullptr && box->Name == "FMessage4" && box->Content().topic == "Really?" &&
-           CombatScreenInUse()->Visible() && PlayersTurn();
-}
-
 // The shown enemy blip with the highest row, or null.
 Image* LastEnemyBlip()
 {
@@ -68,11 +59,8 @@ void MilitaryPlay::SetUp()
     script.SetIdlePolicy([this, careerSteps = script.GetIdlePolicy()](ScriptedEventSource& source) {
         const Form* top = Application::Instance().TopModalForm();
         if (top != nullptr && top == CombatScreenInUse()) return FightOnCombatScreen(source);
-        if (AskedToEndTheTurn(top)) {
-            // The captain ends a turn whose guns are refused, whatever action points are left.
-            source.Click(static_cast<const MessageBoxForm*>(top)->ButtonPicture(1));
-            return true;
-        }
+        // The captain ends a turn whose guns are refused, whatever action points are left.
+        if (gunner_.ConfirmEndOfTurn(source)) return true;
         if (top == Form22) return FightCrewCombat(source);
         if (top == Form17 && !skillChoices.empty()) return ChooseSkill(source);
         if (top == Form28) return FightFleetBattle(source);

@@ -43,6 +43,7 @@ void OutlawPlay::SetUp()
     BackgroundStoriesAvailable = 1;  // as the start-up finds the story files
     script.SetIdlePolicy([career = script.GetIdlePolicy(),
                           gunner = BarButtonPresser{}, duelling = std::set<Image*>{}](ScriptedEventSource& source) mutable {
+        if (gunner.ConfirmEndOfTurn(source)) return true;
         Form* top = Application::Instance().TopModalForm();
         if (top == nullptr || dynamic_cast<MessageBoxForm*>(top) != nullptr) return career(source);
         if (top == Form17) {

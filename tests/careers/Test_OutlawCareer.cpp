@@ -29,7 +29,7 @@ namespace {
 
 constexpr int PirateProfession = 6;
 constexpr int RezudariGuildRow = 1;
-constexpr uint64_t CareerSeed = 1;
+constexpr uint64_t CareerSeed = 11;
 constexpr uint64_t LoadedGameSeed = 1;
 // Set before the flight past Carse's patrol, it fixes the scan and the fight there and the raid
 // after them, whatever the stories met on the way have drawn.

@@ -185,6 +185,11 @@ int32_t ChooseSupplyOffer()
         const int32_t target = offer[Mission::TargetSystem];
         if (offer[Mission::Present] <= 0 || offer[Mission::Kind] != MissionKind::Supply || !InteriorSystem(target)) continue;
         if (target != here && NextSystemTowards(here, target) == here) continue;
+        // A good the system's markets hold half the order of is bought in a few loads, as they restock.
+        int64_t stock = 0;
+        for (int32_t l = 1; l <= LastLocation; ++l)
+            if (IsTradingPlanet(here, l)) stock += LocationStock[here][l][offer[Mission::Good]];
+        if (2 * stock < offer[Mission::Quantity]) continue;
         const int64_t cost = int64_t(offer[Mission::Quantity]) * KnownPrices[here][offer[Mission::Good]];
         if (best == 0 || cost < bestCost) {
             best = slot;

@@ -44,7 +44,7 @@ struct TradePlan {
 };
 TradePlan PlanTradeRun();
 
-// The board's supply offer that costs least to fill among those for a system far from the front;
-// 0 when there is none.
+// The board's supply offer that costs least to fill among those for a system far from the front
+// whose good the ship's system holds enough of; 0 when there is none.
 int32_t ChooseSupplyOffer();
 bool SupplyMissionActive();

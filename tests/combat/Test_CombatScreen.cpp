@@ -18,6 +18,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/PlatformTestSupport.h"
 #include "platform/Screenshot.h"
 #include "platform/ScriptedEventSource.h"
 #include "platform/Shape.h"
@@ -34,6 +35,7 @@
 #include "state/records/MissileRecord.h"
 #include "state/records/ShipRecord.h"
 #include "support/Screenshots.h"
+#include "platform/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +297,11 @@ TEST_F(CombatScreen, InBlindModeASkillIsCarriedToTheSecondPage)
     UpdateCombatBlindLabels();
     Label& down = *screen.BlindCompatibility_Label[22];
     ASSERT_TRUE(down.Visible());
+    const std::pair<int, const char*> captions[] = {
+        {1, "Compatibility mode for the visually impaired (Click to turn off!)"},
+        {2, "Fire your guns"}, {3, "Start missiles"}, {4, "Use ECM to destroy enemy missiles"},
+        {21, "Up"}, {22, "Do -wn"}};
+    for (const auto& [label, caption] : captions) EXPECT_EQ(screen.BlindCompatibility_Label[size_t(label)]->Caption(), caption);
     const int32_t carried = SkillBar[8];
     const Point eight = Middle(*screen.AbilityButton[8]);
     const Point downAt = Middle(down);
@@ -431,6 +438,30 @@ TEST_F(CombatScreen, ScreenshotsMidCombatAndInBlindModeInBothLayouts)
         }
     }
     BlindMode = 0;
+}
+
+// The bar's background is the picture of its own name in the data folder, in both layouts: one
+// dropped in there is the one shown.
+TEST(CombatScreenPictures, TheBarShowsThePictureUnderItsNameInTheDataFolder)
+{
+    const Color normal{220, 40, 40};
+    const Color large{40, 40, 220};
+    TempDataFolder data;
+    data.Write("ShipCombat_Interface2_Exp.jpg", EncodeJpeg(SolidPicture(560, 108, normal.Rgb()), 95));
+    data.Write("BG_ShipCombat_Interface2_Exp.jpg", EncodeJpeg(SolidPicture(840, 162, large.Rgb()), 95));
+    CreateMessageBoxes();
+    CreateCombatScreens();
+    for (TForm15* screen : {Form15, static_cast<TForm15*>(Form15_Big)}) {
+        SCOPED_TRACE(screen->Name);
+        const Color colour = screen == Form15 ? normal : large;
+        screen->SetPosition(0, 0);
+        screen->Show();
+        const Control& bar = *screen->FindControl("Interface2");
+        const Rect area = bar.ScreenRect();
+        // The bar's buttons cover part of it.
+        EXPECT_GT(CountPixels(*CaptureScreen(), area, colour, 12), area.w * area.h / 4);
+        screen->Hide();
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -59,38 +60,55 @@ TEST_F(HeadlessCombat, TheSameSeedGivesTheSameLogTurnByTurn)
 }
 
 // The fight from the rules alone, no screen created, and the fight played on the screen's controls,
-// paced by its timers, give the same log and the same boxes, seed for seed, over every enemy class
-// and kind and both layouts.
+// paced by its timers, give the same log and the same boxes, seed for seed, over every enemy class,
+// kind and level and both layouts.
 TEST_F(HeadlessCombat, ACombatPlayedOnTheScreensControlsGivesTheRunnersLog)
 {
-    constexpr uint64_t Seeds = 200;
-    const auto setUp = [](uint64_t seed) {
-        ReadyPlayerShipForCombat(Patton);
+    struct Fight {
+        uint64_t seed;
+        int32_t playerClass;
+        int32_t enemyClass;
+        int32_t kind;
+        int32_t level;
+    };
+    std::vector<Fight> fights;
+    // Each kind meets each level every fifteen seeds.
+    for (uint64_t seed = 1; seed <= 200; ++seed)
+        fights.push_back({seed, Patton, int32_t(seed % LastShipClass) + 1, int32_t(seed % 3) + 1, int32_t(seed / 3 % 5)});
+    // The enemy's "EMP II" holds a small ship that has points left: the screen asks before the turn ends.
+    fights.push_back({12, 1, 4, EnemyKind::Pirate, 3});
+    const auto setUp = [](const Fight& fight) {
+        ReadyPlayerShipForCombat(fight.playerClass);
         HeadlessCombatSetup setup;
-        setup.seed = seed;
-        setup.enemyClass = int32_t(seed % LastShipClass) + 1;
-        setup.kind = int32_t(seed % 3) + 1;
+        setup.seed = fight.seed;
+        setup.enemyClass = fight.enemyClass;
+        setup.kind = fight.kind;
+        setup.level = fight.level;
         return setup;
     };
     // A won fight may promote the captain, and a higher rank meets stronger enemies.
     const SavedStateSnapshot before = TakeSavedStateSnapshot();
     std::vector<HeadlessCombatResult> byRules;
-    for (uint64_t seed = 1; seed <= Seeds; ++seed) {
-        byRules.push_back(RunHeadlessCombat(setUp(seed)));
+    for (const Fight& fight : fights) {
+        byRules.push_back(RunHeadlessCombat(setUp(fight)));
         RestoreSavedStateSnapshot(before);
     }
     CreateScreens();
-    for (uint64_t seed = 1; seed <= Seeds; ++seed) {
-        LargeLayout = seed % 10 == 0 ? 1 : 0;
-        HeadlessCombatSetup setup = setUp(seed);
+    for (size_t i = 0; i < fights.size(); ++i) {
+        const Fight& fight = fights[i];
+        SCOPED_TRACE("seed " + std::to_string(fight.seed) + ", player " + std::to_string(fight.playerClass) +
+                     ", enemy " + std::to_string(fight.enemyClass) + ", kind " + std::to_string(fight.kind) +
+                     ", level " + std::to_string(fight.level));
+        LargeLayout = i % 10 == 9 ? 1 : 0;
+        HeadlessCombatSetup setup = setUp(fight);
         setup.throughScreen = true;
         const HeadlessCombatResult byClicks = RunHeadlessCombat(setup);
         RestoreSavedStateSnapshot(before);
-        const HeadlessCombatResult& expected = byRules[size_t(seed - 1)];
-        ASSERT_EQ(byClicks.outcome, expected.outcome) << "seed " << seed;
-        ASSERT_EQ(byClicks.turns, expected.turns) << "seed " << seed;
-        ASSERT_EQ(byClicks.log, expected.log) << "seed " << seed;
-        ASSERT_EQ(byClicks.boxTopics, expected.boxTopics) << "seed " << seed;
+        const HeadlessCombatResult& expected = byRules[i];
+        ASSERT_EQ(byClicks.outcome, expected.outcome);
+        ASSERT_EQ(byClicks.turns, expected.turns);
+        ASSERT_EQ(byClicks.log, expected.log);
+        ASSERT_EQ(byClicks.boxTopics, expected.boxTopics);
     }
 }
 

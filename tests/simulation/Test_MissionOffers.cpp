@@ -185,37 +185,45 @@ TEST_F(MissionOffers, BesiegedBoardOffersOnlySiegeKindsNamingTheSystem)
                        {SearchAndDestroy, Ambush, Patrol, Transport, Supply}));
 }
 
-TEST_F(MissionOffers, BoardLimitsAndNoOfferAgainstNoShip)
+// Looked at every day of several seeded runs for each ship size, a siege at the player's system:
+// no kind but Supply stands more than twice on a board, Strike and the kinds from Analysis on at
+// most once. An offer that turned into Ambush or Assault against a bigger enemy counts as that kind.
+TEST_F(MissionOffers, BoardLimitsHoldEveryDayAndNoOfferAgainstNoShip)
 {
-    for (int32_t sizeClass = 1; sizeClass <= 5; ++sizeClass) {
-        SetUp();
-        StartWar(1, 4);
-        StarSystems[PlayerSystem][Sys::Sieged] = 1;
-        StarSystems[PlayerSystem][Sys::SiegeAttacker] = 4;
-        Fly(sizeClass, 1);
-        RunDays(Days);
-        for (int32_t s = 1; s <= LastSystem; ++s) {
-            std::map<int32_t, int> count;
-            for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
-                const TDataRow& offer = MissionBoards[s][slot];
-                if (offer[Mission::Present] != 1) continue;
-                int32_t kind = offer[Mission::Kind];
-                ++count[kind];
-                EXPECT_GT(offer[Mission::Reward], 0) << "kind " << kind;
-                if (kind == SearchAndDestroy || kind == Ambush || kind == Bounty || kind == Strike ||
-                    kind == Assault || kind == Abduction) {
-                    EXPECT_GT(offer[Mission::EnemyClass], 0) << "kind " << kind;
+    constexpr uint64_t Seeds = 4;
+    for (int32_t sizeClass = 1; sizeClass <= 5; ++sizeClass)
+        for (uint64_t seed = 1; seed <= Seeds; ++seed) {
+            SetUp();
+            SeedRandom(seed);
+            StartWar(1, 4);
+            StarSystems[PlayerSystem][Sys::Sieged] = 1;
+            StarSystems[PlayerSystem][Sys::SiegeAttacker] = 4;
+            Fly(sizeClass, 1);
+            for (int32_t day = 0; day < Days; ++day) {
+                GenerateMissionOffers();
+                for (int32_t s = 1; s <= LastSystem; ++s) {
+                    std::map<int32_t, int> count;
+                    for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
+                        const TDataRow& offer = MissionBoards[s][slot];
+                        if (offer[Mission::Present] != 1) continue;
+                        int32_t kind = offer[Mission::Kind];
+                        ++count[kind];
+                        ASSERT_GT(offer[Mission::Reward], 0) << "kind " << kind;
+                        if (kind == SearchAndDestroy || kind == Ambush || kind == Bounty || kind == Strike ||
+                            kind == Assault || kind == Abduction) {
+                            ASSERT_GT(offer[Mission::EnemyClass], 0) << "kind " << kind;
+                        }
+                        ASSERT_GE(offer[Mission::BriefingVariant], 1);
+                    }
+                    for (auto [kind, n] : count) {
+                        if (kind == Supply) continue;
+                        const int limit = kind >= Analysis || kind == Strike ? 1 : 2;
+                        ASSERT_LE(n, limit) << "system " << s << ", kind " << kind << ", size " << sizeClass
+                                            << ", seed " << seed << ", day " << day;
+                    }
                 }
-                EXPECT_GE(offer[Mission::BriefingVariant], 1);
-            }
-            // Ambush and Assault stand for kinds 1 and 9 and are not counted themselves.
-            for (auto [kind, n] : count) {
-                if (kind == Ambush || kind == Assault || kind == Supply) continue;
-                int limit = kind >= Analysis || kind == Strike ? 1 : 2;
-                EXPECT_LE(n, limit) << "system " << s << ", kind " << kind << ", size " << sizeClass;
             }
         }
-    }
 }
 
 // Every offer's reward lies in the range its kind's factor and rounding allow.

@@ -3,6 +3,7 @@
 // screen as the player first sees it.
 #include "shell/ShellTestSupport.h"
 
+#include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ScreenSize.h"
@@ -96,10 +97,11 @@ TEST_F(SystemView, ShowsEachLocationOfTheShownSystemAtItsPlaceWithNameAndPriceBe
                 EXPECT_EQ(screen.Pic_Planet[n]->PictureName(), GetLocationPictureName(row[Loc::Picture]) + ".jpg");
                 EXPECT_EQ(screen.Text_Planet[n]->Caption(), LocationTexts[system][n][Loc::TextName]);
                 EXPECT_EQ(At(*screen.Text_Planet[n]), (Place{place.first - 47, place.second + 38})) << "offsets never scale";
-                // The price 14 pixels under the name, or under the name's last line when it prints taller.
-                const std::vector<Rect> name = screen.Text_Planet[n]->PrintedLines();
-                const int nameHeight = name.back().y + name.back().h - name.front().y;
-                EXPECT_EQ(At(*screen.Price_Planet[n]), (Place{place.first - 47, place.second + 38 + std::max(14, nameHeight)}));
+                // The price 14 pixels under the name, or under the name's last line when it wraps.
+                const FittedText& name = screen.Text_Planet[n]->Fitted();
+                const int lines = int(name.lines.size());
+                const int priceBelow = lines > 1 ? lines * MeasureText("", name.pixelSize, name.style).height : 14;
+                EXPECT_EQ(At(*screen.Price_Planet[n]), (Place{place.first - 47, place.second + 38 + priceBelow}));
             }
         }
         // Sol: the Sun at (344, 260), Earth with its own picture, and no ninth location left over.
@@ -325,5 +327,42 @@ TEST_F(SystemView, ScreenshotsOfANewGameInBothLayouts)
             SaveScreenshot(shot, std::string("travel_new_game_") + captain.name + "_" + layout.name);
             screen.Hide();
         }
+    }
+}
+
+// Every place of every system found, with and without prices shown: a name leaves its place under
+// its picture only where it would print over another text there.
+TEST_F(SystemView, ANameLeavesItsPlaceOnlyWhereItWouldPrintOverAnother)
+{
+    LocationPriceTexts prices;
+    prices.fill("$ 12345");
+    for (const Layout& layout : Layouts) {
+        SCOPED_TRACE(layout.name);
+        TForm2& screen = StartOn(layout);
+        screen.Show();
+        for (const bool priced : {false, true})
+            for (int32_t system = 1; system <= LastStarSystem; ++system) {
+                for (int32_t n = 1; n <= LastLocation; ++n)
+                    if (!LocationTexts[system][n][Loc::TextName].empty()) Locations[system][n][Loc::Exists] = 1;
+                ShowLocationPrices(screen, priced ? prices : LocationPriceTexts{});
+                DrawSystemView(1, system);
+                for (int n = 1; n <= LastLocation; ++n) {
+                    Label& name = *screen.Text_Planet[n];
+                    if (!name.Visible()) continue;
+                    const TDataRow& row = Locations[system][n];
+                    const Place place{row[Loc::X] * layout.percent / 100 - 47, row[Loc::Y] * layout.percent / 100 + 38};
+                    const Place moved = At(name);
+                    if (moved == place) continue;
+                    name.SetLeft(place.first);
+                    name.SetTop(place.second);
+                    bool over = false;
+                    for (const std::string& clash : TextsPrintedOverOthers(screen))
+                        over = over || clash.find("(" + name.Name + ")") != std::string::npos;
+                    EXPECT_TRUE(over) << "system " << system << ": " << name.Caption() << " moved for nothing";
+                    name.SetLeft(moved.first);
+                    name.SetTop(moved.second);
+                }
+            }
+        screen.Hide();
     }
 }

@@ -56,6 +56,7 @@ void TutorialPlay::SetUp()
     const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
     CareerPlay::SetUp();
     script.SetIdlePolicy([this, answerBoxes, playSteps = script.GetIdlePolicy()](ScriptedEventSource& source) {
+        if (gunner_.ConfirmEndOfTurn(source)) return true;
         if (answerBoxes(source)) return true;
         // A promotion offers a new ability; the captain chooses later.
         if (Application::Instance().TopModalForm() == Form17) {
