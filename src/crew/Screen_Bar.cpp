@@ -84,11 +84,13 @@ TForm20::TForm20() : Form("Form20", WindowWidth, WindowHeight)
     };
     for (const Button& b : buttons) {
         const Rect bounds{ButtonLeft + ButtonPitch * (b.item - 1), ButtonTop, ButtonWidth, ButtonHeight};
-        AddPictureButton(*this, hover_, b.item,
-                         {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
-                          HoverPictures::Pair(ButtonPicture("SpacePortBarScreen_", b.control),
-                                              ButtonPicture("SpacePortBarScreenHIGHLIGHT_", b.control))},
-                         [this, click = b.click](Control&) { (this->*click)(); });
+        const PictureButton button =
+            AddPictureButton(*this, hover_, b.item,
+                             {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
+                              HoverPictures::Pair(ButtonPicture("SpacePortBarScreen_", b.control),
+                                                  ButtonPicture("SpacePortBarScreenHIGHLIGHT_", b.control))},
+                             [this, click = b.click](Control&) { (this->*click)(); });
+        if (b.item == Leave) AddEscapeControl(*button.picture);
     }
 }
 

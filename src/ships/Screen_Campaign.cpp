@@ -138,6 +138,7 @@ void TForm25::AddButtons()
                               HoverPictures::Pair(b.picture, b.lit)},
                              [this, click = b.click](Control&) { (this->*click)(); });
         if (b.item == Strike) Label6 = button.caption;
+        if (b.item == Leave) AddEscapeControl(*button.picture);
     }
 }
 

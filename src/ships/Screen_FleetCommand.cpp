@@ -68,10 +68,12 @@ void TForm44::AddButtons()
     int number = 1;
     for (const Button& b : buttons) {
         const Rect bounds{ButtonLeft, ButtonTop + ButtonPitch * (number - 1), ButtonWidth, ButtonHeight};
-        AddPictureButton(*this, hover_, number,
-                         {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
-                          HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
-                         [this, click = b.click](Control& sender) { (this->*click)(sender); });
+        const PictureButton button = AddPictureButton(
+            *this, hover_, number,
+            {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
+             HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
+            [this, click = b.click](Control& sender) { (this->*click)(sender); });
+        if (b.click == &TForm44::SpeedButton4Click) AddEscapeControl(*button.picture);
         ++number;
     }
 }

@@ -207,10 +207,12 @@ void TForm31::AddButtons()
     for (int index = 0; index < 6; ++index) {
         const Button& b = buttons[index];
         const Rect bounds{ActionLeft + ActionPitch * (index % 3), ActionTops[index / 3], ActionWidth, ActionHeight};
-        AddPictureButton(*this, hover_, b.item,
-                         {"Interface" + std::to_string(b.item + 2), b.captionName, bounds, b.caption,
-                          [item = b.item](bool lit) { return ButtonPicture(item, lit); }},
-                         [this, click = b.click](Control& sender) { (this->*click)(sender); });
+        const PictureButton button =
+            AddPictureButton(*this, hover_, b.item,
+                             {"Interface" + std::to_string(b.item + 2), b.captionName, bounds, b.caption,
+                              [item = b.item](bool lit) { return ButtonPicture(item, lit); }},
+                             [this, click = b.click](Control& sender) { (this->*click)(sender); });
+        if (b.item == CloseItem) AddEscapeControl(*button.picture);
     }
 }
 

@@ -161,6 +161,7 @@ TForm7_Expansion::TForm7_Expansion() : Form("Form7_Expansion", WindowWidth, Wind
                                                 {"Interface" + n, "Label" + n, b.bounds, b.caption, ButtonPictures(b.number)},
                                                 [this, click = b.click](Control& sender) { (this->*click)(sender); });
         if (b.item == InfoItem) Label4 = button.caption;
+        if (b.item == CloseItem) AddEscapeControl(*button.picture);
     }
     AddLegend();
     for (int32_t system = 1; system <= GalaxyMapSystems; ++system) AddSystem(system);

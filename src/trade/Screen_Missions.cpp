@@ -144,11 +144,12 @@ void TForm13::AddButtons()
     };
     for (const Button& b : buttons) {
         const std::string number = std::to_string(b.control);
-        AddPictureButton(*this, hover_, b.item,
-                         {"Interface" + number, b.captionName, {b.left, ButtonTop, ButtonWidth, ButtonHeight},
-                          b.caption,
-                          HoverPictures::Pair("Mission-Screen_" + number + ".jpg", "Mission-ScreenH_" + number + ".jpg")},
-                         [this, click = b.click](Control& sender) { (this->*click)(sender); });
+        const PictureButton button = AddPictureButton(
+            *this, hover_, b.item,
+            {"Interface" + number, b.captionName, {b.left, ButtonTop, ButtonWidth, ButtonHeight}, b.caption,
+             HoverPictures::Pair("Mission-Screen_" + number + ".jpg", "Mission-ScreenH_" + number + ".jpg")},
+            [this, click = b.click](Control& sender) { (this->*click)(sender); });
+        if (b.item == CloseItem) AddEscapeControl(*button.picture);
     }
 }
 

@@ -138,6 +138,7 @@ void TForm6::AddButtons()
             [this, click = b.click](Control& sender) { (this->*click)(sender); });
         if (b.item == Bar) Label5 = button.caption;
         if (b.item == Company) Label8 = button.caption;
+        if (b.item == BackToSpace) AddEscapeControl(*button.picture);
     }
 }
 

@@ -152,11 +152,14 @@ void TForm33::AddButtons()
         {SellItem, 12, "Sell", "SellLabel", SellBounds, &TForm33::Popup_Trade_Interface12Click},
         {CloseItem, 13, "Close", "CloseLabel", CloseBounds, &TForm33::Popup_Trade_Interface13Click},
     };
-    for (const Button& b : buttons)
-        AddPictureButton(*this, hover_, b.item,
-                         {"Popup_Trade_Interface" + std::to_string(b.picture), b.captionName, b.bounds, b.caption,
-                          ButtonPictures(b.picture), {}, TradePanel},
-                         [this, click = b.click](Control& sender) { (this->*click)(sender); });
+    for (const Button& b : buttons) {
+        const PictureButton button =
+            AddPictureButton(*this, hover_, b.item,
+                             {"Popup_Trade_Interface" + std::to_string(b.picture), b.captionName, b.bounds, b.caption,
+                              ButtonPictures(b.picture), {}, TradePanel},
+                             [this, click = b.click](Control& sender) { (this->*click)(sender); });
+        if (b.item == CloseItem) AddEscapeControl(*button.picture);
+    }
 
     const char* stepCaptionNames[StepCount] = {"Label10", "Label20", "Label21", "Label22"};
     for (int step = 0; step < StepCount; ++step) {
