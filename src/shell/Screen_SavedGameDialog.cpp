@@ -129,8 +129,11 @@ bool TSavedGameDialog::Choose(FileDialogKind kind, const fs::path& folder, fs::p
     FolderLabel->SetCaption("In " + folder.string());
     Status->SetCaption("");
     ListGames();
-    // Saving offers the captain's name, selected, so that typing replaces it.
-    FileName->SetText(saving ? PlayerName : "");
+    // Saving offers the captain's name, selected, so that typing replaces it; a slash, which no
+    // file name holds, becomes a dash.
+    std::string offered = saving ? PlayerName : "";
+    std::replace(offered.begin(), offered.end(), '/', '-');
+    FileName->SetText(offered);
     FileName->SelectAll();
     SetFocus(FileName);
     hover_.Reset();

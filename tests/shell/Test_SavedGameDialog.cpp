@@ -66,6 +66,9 @@ TEST_F(SavedGameDialogs, TheSaveDialogOffersTheCaptainsNameAndAddsTheExtension)
     EXPECT_EQ(Choose(FileDialogKind::Save), user.SavedGame("Ada"));
     script.Type("Captain Kirk").Key(Keys::Return);
     EXPECT_EQ(Choose(FileDialogKind::Save), user.SavedGame("Captain Kirk")) << "typing replaces the offered name";
+    PlayerName = "R2/D2";
+    script.Key(Keys::Return);
+    EXPECT_EQ(Choose(FileDialogKind::Save), user.SavedGame("R2-D2"));
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
