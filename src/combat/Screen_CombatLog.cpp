@@ -22,6 +22,7 @@ TForm34::TForm34() : Form("Form34", LogWidth, LogHeight)
 {
     SetCaption("Vizizide 5 - Combat log");
     SetBorder(FormBorder::TitleBar);
+    SetEscapeCloses(true);
     SetColor(Colors::Black);
     Image1 = AddImage("Image1", {0, 0, LogWidth, LogHeight}, "CombatLogBackground.jpg", " ");
     Image1->SetStretch(true);

@@ -5,6 +5,7 @@
 // close query.
 #include "combat/CombatScreenService.h"
 #include "combat/Screen_ShipCombat.h"
+
 #include "combat/Screen_ShipCombatParts.h"
 #include "combat/Screen_TargetShip.h"
 
@@ -15,6 +16,7 @@
 #include "combat/PlayerTurn.h"
 #include "crew/ShipDataSheetService.h"
 #include "crew/SkillPopupText.h"
+#include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -125,6 +127,10 @@ void TForm15::BindInput()
     for (Control* close : {static_cast<Control*>(Popup_Interface2), static_cast<Control*>(Popup_Interface2_Text)}) {
         close->OnClick = [this](Control&) { Popup_Interface2Click(); };
         close->OnMouseMove = [this](Control&, int, int) { PopupCloseMouseMove(); };
+        // The open pop-up keeps the pointer from the catchers beside it: leaving it puts the button out.
+        close->OnMouseLeave = [this](Control&) {
+            if (!Application::Instance().HoveredControl()) PutOutHover();
+        };
     }
     for (const char* catcher : {"Image1", "Interface2", "Popup_Interface1"})
         FindControl(catcher)->OnMouseMove = [this](Control&, int, int) { PutOutHover(); };

@@ -252,6 +252,7 @@ void TForm28::BuildPanels()
             [this, press = p.closePress](Control&) { (this->*press)(); });
         p.closePicture = close.picture;
         p.closeCaption = close.caption;
+        AddEscapeControl(*close.picture);
     }
 }
 

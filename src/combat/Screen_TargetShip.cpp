@@ -60,6 +60,7 @@ TForm46::TForm46() : Form("Form46", PanelWidth, PanelHeight)
 {
     SetCaption("Vizizide 5");
     SetBorder(FormBorder::TitleBar);
+    SetEscapeCloses(true);
     SetStayOnTop(true);
     SetColor(Colors::Black);
     Interface1 = AddStretched(*this, "Interface1", {0, 0, PanelWidth, HeaderHeight}, "TargetShipPanel_01.jpg");

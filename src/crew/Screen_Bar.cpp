@@ -80,11 +80,12 @@ TForm20::TForm20() : Form("Form20", WindowWidth, WindowHeight)
     };
     for (const ScreenButton<TForm20>& b : buttons) {
         const Rect bounds{ButtonLeft + ButtonPitch * (b.item - 1), ButtonTop, ButtonWidth, ButtonHeight};
-        AddPictureButton(*this, hover_, b.item,
-                         {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
-                          HoverPictures::Pair(ButtonPicture("SpacePortBarScreen_", b.control),
-                                              ButtonPicture("SpacePortBarScreenHIGHLIGHT_", b.control))},
-                         b.PressOn(*this));
+        const PictureButton button = AddPictureButton(*this, hover_, b.item,
+                                                      {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
+                                                       HoverPictures::Pair(ButtonPicture("SpacePortBarScreen_", b.control),
+                                                                           ButtonPicture("SpacePortBarScreenHIGHLIGHT_", b.control))},
+                                                      b.PressOn(*this));
+        if (b.item == Leave) AddEscapeControl(*button.picture);
     }
 }
 

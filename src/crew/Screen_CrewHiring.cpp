@@ -127,6 +127,7 @@ TForm21::TForm21() : Form("Form21", ScreenWidth, ScreenHeight)
          HoverPictures::Pair("CrewHiringScreen_34.jpg", "CrewHiringScreenHighlight_34.jpg")},
         [this](Control&) { SpeedButton4Click(); });
     Interface34 = back.picture;
+    AddEscapeControl(*Interface34);
 
     Timer1 = AddTimer("Timer1", RepeatAtRestMs, false);
     Timer1->OnTimer = [this](Timer& t) { Timer1Timer(t); };

@@ -92,6 +92,7 @@ TForm26::TForm26() : Form("Form26", ScreenWidth, ScreenHeight)
         [this](Control&) { SpeedButton1Click(); });
     Interface12 = back.picture;
     Label17 = back.caption;
+    AddEscapeControl(*Interface12);
 
     Tutorial.Build(*this, {ScreenWidth - 250, 120, 232, 270}, {ScreenWidth - 158, ScreenHeight - 130}, {},
                    {.minimize = "SpeedButton6", .cancel = "SpeedButton7", .show = "SpeedButton4"});

@@ -137,7 +137,7 @@ void TForm17::AddPopup()
         [this](Control&) { Popup_Interface2Click(); });
     Popup_Interface2 = close.picture;
     Popup_Interface2_Text = close.caption;
-    AddEscapeControl(*Popup_Interface2);
+    MakePopup(*popup, *Popup_Interface2);
     const PictureButton choose = AddPictureButton(
         *this, popupHover_, PopupChooseButton,
         {"Popup_Interface4", "Popup_Interface4_Text", {193, 410, 170, 44}, "Choose skill",

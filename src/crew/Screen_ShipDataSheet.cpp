@@ -238,6 +238,7 @@ TForm39::TForm39() : Form("Form39", ScreenWidth, ScreenHeight)
         [this](Control&) { Interface8Click(); });
     Interface8 = close.picture;
     Label37 = close.caption;
+    AddEscapeControl(*Interface8);
     const PictureButton third = AddPictureButton(
         *this, hover_, ThirdButton,
         {"Interface9", "Label38", {RightColumn + 10, 498, MiddleColumnWidth, 50}, "N/A",

@@ -83,6 +83,11 @@ void Application::MouseDown(Form* form, Control* target, const Event& event)
     Activate(form);
     if (!captured_ && TitleBarPress(form, event)) return;
     if (!target) {
+        // A press beside an open pop-up closes it or goes nowhere.
+        if (form->OpenPopup()) {
+            if (Control* close = form->PopupCloseForPressAt(event.x, event.y)) Press(*close);
+            return;
+        }
         // The form's own surface, where no control lies, moves a form that asks for it.
         if (!captured_ && form->DragBySurface() && event.button == MouseButton::Left) StartDrag(form, event);
         return;
@@ -188,8 +193,11 @@ void Application::DispatchKey(const Event& event)
         }
         if (key != 0) focused->KeyDown(key, event.shift);
     }
-    if (key != 0 && event.shift == ShiftNone && Registered(form))
-        if (Control* control = form->KeyControl(key)) Press(*control);
+    if (key == 0 || event.shift != ShiftNone || !Registered(form)) return;
+    if (Control* control = form->KeyControl(key))
+        Press(*control);
+    else if (key == Keys::Escape && form->EscapeCloses())
+        form->Close();
 }
 
 // A key that stands for a control acts as a click on it, or as a press for the controls that

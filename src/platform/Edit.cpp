@@ -8,6 +8,9 @@
 
 namespace {
 constexpr int Padding = 3;
+// The selection as desktop fields show it: light words on a blue band.
+constexpr Color SelectionColor{40, 90, 180};
+constexpr Color SelectedTextColor = Colors::White;
 
 size_t CharacterCount(const std::string& text)
 {
@@ -51,11 +54,35 @@ void Edit::SetMaxLength(int characters)
 
 void Edit::SetCaretPosition(size_t at)
 {
+    MoveCaret(at, false);
+}
+
+void Edit::MoveCaret(size_t at, bool extend)
+{
     at = std::min(at, text_.size());
     // Snap to the start of the character it falls in.
     while (at > 0 && at < text_.size() && (static_cast<unsigned char>(text_[at]) & 0xC0) == 0x80) --at;
     caret_ = at;
+    if (!extend) anchor_ = at;
     Invalidate();
+}
+
+void Edit::SelectAll()
+{
+    anchor_ = 0;
+    caret_ = text_.size();
+    Invalidate();
+}
+
+std::string Edit::SelectedText() const
+{
+    return text_.substr(SelectionStart(), SelectionEnd() - SelectionStart());
+}
+
+void Edit::DeleteSelection()
+{
+    const size_t from = SelectionStart();
+    Change(text_.substr(0, from) + text_.substr(SelectionEnd()), from);
 }
 
 void Edit::Change(std::string text, size_t caret)
@@ -63,46 +90,61 @@ void Edit::Change(std::string text, size_t caret)
     bool changed = text != text_;
     text_ = std::move(text);
     caret_ = std::min(caret, text_.size());
+    anchor_ = caret_;
     firstShown_ = std::min(firstShown_, caret_);
     Invalidate();
     if (changed && OnChange) OnChange(*this);
 }
 
+// What is typed takes the selection's place; the length limit counts the text without it.
 void Edit::TextInput(const std::string& typed)
 {
     std::string text = typedFilter_(typed);
+    const size_t from = SelectionStart();
+    const std::string kept = text_.substr(0, from) + text_.substr(SelectionEnd());
     if (maxLength_ > 0) {
-        size_t have = CharacterCount(text_);
+        size_t have = CharacterCount(kept);
         size_t room = have < size_t(maxLength_) ? size_t(maxLength_) - have : 0;
         text = FirstCharacters(text, room);
     }
     if (text.empty()) return;
-    Change(text_.substr(0, caret_) + text + text_.substr(caret_), caret_ + text.size());
+    Change(kept.substr(0, from) + text + kept.substr(from), from + text.size());
 }
 
-void Edit::KeyDown(int& key, unsigned)
+void Edit::KeyDown(int& key, unsigned shift)
 {
+    const bool extend = (shift & ShiftShift) != 0;
+    // Without Shift, Left and Right put the caret at that edge of a selection.
+    const bool collapse = HasSelection() && !extend;
     switch (key) {
     case Keys::Back:
-        if (caret_ > 0) {
-            size_t from = PreviousCharStart(text_, caret_);
-            Change(text_.substr(0, from) + text_.substr(caret_), from);
-        }
+        if (HasSelection())
+            DeleteSelection();
+        else if (caret_ > 0)
+            Change(text_.substr(0, PreviousCharStart(text_, caret_)) + text_.substr(caret_),
+                   PreviousCharStart(text_, caret_));
         break;
     case Keys::Delete:
-        if (caret_ < text_.size()) Change(text_.substr(0, caret_) + text_.substr(NextCharStart(text_, caret_)), caret_);
+        if (HasSelection())
+            DeleteSelection();
+        else if (caret_ < text_.size())
+            Change(text_.substr(0, caret_) + text_.substr(NextCharStart(text_, caret_)), caret_);
         break;
     case Keys::Left:
-        SetCaretPosition(PreviousCharStart(text_, caret_));
+        MoveCaret(collapse ? SelectionStart() : PreviousCharStart(text_, caret_), extend);
         break;
     case Keys::Right:
-        SetCaretPosition(NextCharStart(text_, caret_));
+        MoveCaret(collapse ? SelectionEnd() : NextCharStart(text_, caret_), extend);
         break;
     case Keys::Home:
-        SetCaretPosition(0);
+        MoveCaret(0, extend);
         break;
     case Keys::End:
-        SetCaretPosition(text_.size());
+        MoveCaret(text_.size(), extend);
+        break;
+    case 'A':
+        if (shift != ShiftCtrl) return;
+        SelectAll();
         break;
     default:
         return;
@@ -146,9 +188,16 @@ void Edit::Paint(Canvas& canvas, const Rect& screen)
     Rect inner{screen.x + Padding, screen.y, screen.w - 2 * Padding, screen.h};
     std::string shown = text_.substr(firstShown_);
     canvas.DrawText(shown, inner, TextColor(), PixelSize(), TextAlign::Left, FontStyles());
-    if (Owner().FocusedControl() == this && Enabled() && Owner().Enabled()) {
-        int caretX = inner.x + TextWidth(text_.substr(firstShown_, caret_ - firstShown_));
-        int lineHeight = std::min(LineHeight(), screen.h - 2);
-        canvas.FillRect({caretX, screen.y + (screen.h - lineHeight) / 2, 1, lineHeight}, FontColor());
+    if (Owner().FocusedControl() != this || !Enabled() || !Owner().Enabled()) return;
+    auto xAt = [&](size_t at) { return inner.x + TextWidth(text_.substr(firstShown_, at - firstShown_)); };
+    const int lineHeight = std::min(LineHeight(), screen.h - 2);
+    const int lineTop = screen.y + (screen.h - lineHeight) / 2;
+    const size_t from = std::max(SelectionStart(), firstShown_);
+    if (SelectionEnd() > from) {
+        const int left = xAt(from);
+        canvas.FillRect({left, lineTop, xAt(SelectionEnd()) - left, lineHeight}, SelectionColor);
+        canvas.DrawText(text_.substr(from, SelectionEnd() - from), {left, screen.y, inner.x + inner.w - left, screen.h},
+                        SelectedTextColor, PixelSize(), TextAlign::Left, FontStyles());
     }
+    canvas.FillRect({xAt(caret_), lineTop, 1, lineHeight}, FontColor());
 }

@@ -41,6 +41,14 @@ Control* FirstFocusable(const std::vector<Control*>& controls)
     return nullptr;
 }
 
+// The control itself or one of the controls inside it.
+bool Within(const Control* control, const Control& outer)
+{
+    for (; control; control = control->Parent())
+        if (control == &outer) return true;
+    return false;
+}
+
 Control* HitIn(const std::vector<Control*>& controls, int x, int y, const Rect& clip)
 {
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
@@ -277,6 +285,8 @@ void Form::SetFocus(Control* control)
 
 Control* Form::KeyControl(int key) const
 {
+    if (key == Keys::Escape)
+        if (const Popup* popup = ShowingPopup()) return popup->close;
     const std::vector<Control*>* controls = key == Keys::Escape ? &escapeControls_
                                             : key == Keys::Return ? &enterControls_
                                                                   : nullptr;
@@ -286,11 +296,46 @@ Control* Form::KeyControl(int key) const
     return nullptr;
 }
 
+std::vector<Control*> Form::EscapeControls() const
+{
+    std::vector<Control*> controls = escapeControls_;
+    for (const Popup& popup : popups_) controls.push_back(popup.close);
+    return controls;
+}
+
+void Form::MakePopup(Control& popup, Control& close, PressOutside outside)
+{
+    popups_.push_back({&popup, &close, outside});
+}
+
+const Form::Popup* Form::ShowingPopup() const
+{
+    for (auto it = popups_.rbegin(); it != popups_.rend(); ++it)
+        if (it->panel->Showing()) return &*it;
+    return nullptr;
+}
+
+Control* Form::OpenPopup() const
+{
+    const Popup* popup = ShowingPopup();
+    return popup ? popup->panel : nullptr;
+}
+
+Control* Form::PopupCloseForPressAt(int x, int y) const
+{
+    const Popup* popup = ShowingPopup();
+    if (!popup || popup->outside == PressOutside::Ignored || popup->panel->ScreenRect().Contains(x, y)) return nullptr;
+    return popup->close;
+}
+
 Control* Form::ControlAt(int x, int y) const
 {
     Rect client = ClientScreenRect();
     if (!client.Contains(x, y)) return nullptr;
-    return HitIn(rootControls_, x, y, client);
+    Control* hit = HitIn(rootControls_, x, y, client);
+    // While a pop-up is open, nothing outside it takes the mouse.
+    const Control* popup = OpenPopup();
+    return !popup || Within(hit, *popup) ? hit : nullptr;
 }
 
 void Form::Paint(Canvas& canvas) const

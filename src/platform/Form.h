@@ -103,12 +103,29 @@ public:
 
     // The desktop's keys: Escape presses the form's close, back or cancel control, Enter its
     // confirming one, as a click on it would, when the form and the control under focus leave the
-    // key alone. Of several, the one added last that is showing and enabled (a pop-up's own close
-    // before the screen's).
+    // key alone. Of several, the one added last that is showing and enabled; an open pop-up's
+    // close comes before them all.
     void AddEscapeControl(Control& control) { escapeControls_.push_back(&control); }
     void AddEnterControl(Control& control) { enterControls_.push_back(&control); }
+    // For a window whose close box is its only way out: Escape acts as the close box when no
+    // Escape control shows.
+    void SetEscapeCloses(bool on) { escapeCloses_ = on; }
+    bool EscapeCloses() const { return escapeCloses_; }
     // The control that a key presses now, or nullptr.
     Control* KeyControl(int key) const;
+    // Every control that Escape presses while it shows, pop-up closes included.
+    std::vector<Control*> EscapeControls() const;
+
+    // A pop-up of the form (a panel shown over the screen, such as a skill's explanation) holds
+    // the mouse while it shows, as a desktop menu does: the controls outside it take no pointer,
+    // and a press outside it presses `close` (as a click on it would) or, for a pop-up that stays
+    // until its close is clicked, does nothing. Escape presses `close` first.
+    enum class PressOutside { Closes, Ignored };
+    void MakePopup(Control& popup, Control& close, PressOutside outside = PressOutside::Closes);
+    // The showing pop-up added last, or nullptr.
+    Control* OpenPopup() const;
+    // The control that a press at this desktop point beside the open pop-up presses, or nullptr.
+    Control* PopupCloseForPressAt(int x, int y) const;
 
     // Where the keyboard goes inside the form.
     Control* FocusedControl() const { return focused_; }
@@ -138,6 +155,14 @@ private:
     Control* focused_ = nullptr;
     std::vector<Control*> escapeControls_;
     std::vector<Control*> enterControls_;
+    bool escapeCloses_ = false;
+    struct Popup {
+        Control* panel;
+        Control* close;
+        PressOutside outside;
+    };
+    std::vector<Popup> popups_;
+    const Popup* ShowingPopup() const;
 
     std::string caption_;
     int left_ = 0;

@@ -11,6 +11,8 @@ const Color SelectedFace{0, 84, 166};
 const Color SelectedText = Colors::White;
 constexpr int Border = 1;
 constexpr int RowPadding = 2;
+constexpr int TextPadding = 2;  // between a row's text and its edges
+constexpr int NoteGap = 16;     // at least this much room between a row's text and its note
 } // namespace
 
 ListBox::ListBox(Form& owner, std::string name) : TextControl(owner, std::move(name), Colors::Black, Colors::White) {}
@@ -18,8 +20,15 @@ ListBox::ListBox(Form& owner, std::string name) : TextControl(owner, std::move(n
 void ListBox::SetItems(std::vector<std::string> items)
 {
     items_ = std::move(items);
+    notes_.clear();
     itemIndex_ = -1;
     scroll_.first = 0;
+    Invalidate();
+}
+
+void ListBox::SetNotes(std::vector<std::string> notes)
+{
+    notes_ = std::move(notes);
     Invalidate();
 }
 
@@ -131,10 +140,14 @@ void ListBox::Paint(Canvas& canvas, const Rect& screen)
             canvas.FillRect(r, SelectedFace);
             if (Enabled()) color = SelectedText;
         }
-        const FittedText fitted = FitLine(items_[size_t(row)], r.w - 2, PixelSize(), FontStyles());
+        const std::string& note = size_t(row) < notes_.size() ? notes_[size_t(row)] : std::string();
+        const int noteWidth = note.empty() ? 0 : TextWidth(note) + NoteGap;
+        if (noteWidth > 0)
+            canvas.DrawText(note, {r.x, r.y, r.w - TextPadding, r.h}, color, PixelSize(), TextAlign::Right, FontStyles());
+        const FittedText fitted = FitLine(items_[size_t(row)], r.w - TextPadding - noteWidth, PixelSize(), FontStyles());
         if (!fitted.fits) ReportTextOverflow(*this, items_[size_t(row)]);
-        canvas.DrawText(items_[size_t(row)], {r.x + 2, r.y, r.w - 2, r.h}, color, fitted.pixelSize, TextAlign::Left,
-                        fitted.style);
+        canvas.DrawText(items_[size_t(row)], {r.x + TextPadding, r.y, r.w - TextPadding - noteWidth, r.h}, color,
+                        fitted.pixelSize, TextAlign::Left, fitted.style);
         y += ItemHeight();
     }
     if (ShowsScrollBar())

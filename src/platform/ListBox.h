@@ -14,7 +14,10 @@ public:
     ListBox(Form& owner, std::string name);
 
     const std::vector<std::string>& Items() const { return items_; }
+    // Clears the notes too.
     void SetItems(std::vector<std::string> items);
+    // A note per row, drawn at the row's right end (when a game was saved, beside its name).
+    void SetNotes(std::vector<std::string> notes);
     void AddItem(const std::string& item);
     void Clear();
     int Count() const { return int(items_.size()); }
@@ -39,6 +42,7 @@ public:
 
 private:
     std::vector<std::string> items_;
+    std::vector<std::string> notes_;
     int itemIndex_ = -1;
     mutable ScrollBar scroll_;
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 enum class FileDialogKind {
-    Save,  // no question before replacing an existing file
+    Save,  // offers the captain's name; asks before replacing an existing file
     Open,  // the chosen file must exist; starts with an empty name
 };
 

@@ -199,6 +199,7 @@ void TForm30::AddItem(size_t index)
         [this, handler = item.click](Control& sender) { (this->*handler)(sender); });
     ItemPicture[index] = button.picture;
     ItemLabel[index] = button.caption;
+    if (item.click == &TForm30::Interface13Click) AddEscapeControl(*button.picture);
 }
 
 void RefreshCheatScreen()

@@ -5,6 +5,7 @@
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Cheats.h"
 #include "shell/Screen_Credits.h"
+#include "shell/Screen_SavedGameDialog.h"
 #include "shell/Screen_SelectStory.h"
 #include "shell/Screen_Settings.h"
 #include "shell/Screen_StartMenu.h"
@@ -25,4 +26,5 @@ void CreateShellScreens()
     app.CreateScreen(Form10);
     app.CreateScreen(Form47);
     app.CreateScreen(Form30);
+    app.CreateScreen(SavedGameDialog);
 }

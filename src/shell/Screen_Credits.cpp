@@ -80,6 +80,7 @@ TForm24::TForm24() : Form("Form24", ScreenWidth, ScreenHeight)
         [this](Control& sender) { Interface12Click(sender); });
     Interface12 = back.picture;
     Label4 = back.caption;
+    AddEscapeControl(*Interface12);
 }
 
 void TForm24::Interface12Click(Control&)

@@ -1,7 +1,7 @@
 // Picture buttons that show another picture while the mouse is over them. The number of the lit
 // button (0 for none) lives in a state the screen owns, so it can outlive a closed screen. The pointer
 // leaving a button for anything but the same button's other control puts it out, as does a screen or
-// box opened over it.
+// box opened over it. A button whose picture or caption is disabled keeps its plain face.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,8 @@ public:
     // Buttons are numbered by the screen (from 1, not necessarily in order).
     void Add(int number, Image* picture, PictureFor pictureFor);
     void Add(int number, Image* picture, const std::string& normal, const std::string& lit);
+    // The greyed face a disabled button shows, where the picture set has one; Refresh puts it on.
+    void SetGreyed(int number, const std::string& greyed);
 
     // The control (the button's picture or its caption) acts as button `number`: a move over it
     // lights the button, a press runs `press`.
@@ -39,7 +41,8 @@ public:
     // A move over the control takes the highlight away.
     void BindReset(Control& control);
 
-    // The mouse is over button `number`: the previously lit one goes back to its plain picture.
+    // The mouse is over button `number`: the previously lit one goes back to its plain picture, and
+    // this one lights up unless it is disabled.
     void Hover(int number);
     // Takes the highlight away, if any.
     void Reset();
@@ -51,6 +54,7 @@ private:
     struct Button {
         Image* picture;
         PictureFor pictureFor;
+        std::string greyed;
     };
     int32_t* state_;
     std::map<int, Button> buttons_;
@@ -58,5 +62,6 @@ private:
     std::function<void(int)> route_;
 
     void Show(int number, bool lit) const;
+    bool Disabled(int number) const;
     void ResetWhenLeft(Control& control, int number);
 };

@@ -1,12 +1,9 @@
 #include "shell/SaveGameDialogService.h"
 
-#include "platform/FileDialogs.h"
 #include "platform/Timer.h"
 #include "shell/Screen_Background.h"
+#include "shell/Screen_SavedGameDialog.h"
 #include "shell/Screen_StartMenu.h"
-#include "state/SaveGame.h"
-
-#include <string>
 
 namespace {
 
@@ -22,14 +19,7 @@ void SetSaveGameTimers(bool enabled)
 
 bool ChooseSavedGameFile(FileDialogKind kind, const std::filesystem::path& folder, std::filesystem::path& chosen)
 {
-    FileDialog dialog(kind == FileDialogKind::Open ? FileDialogMode::Open : FileDialogMode::Save);
-    dialog.InitialDir = folder;
-    dialog.Filter = std::string(SavedGameFilterCaption) + "|" + SavedGamePattern;
-    dialog.DefaultExt = SavedGameExtension;
-    dialog.FileMustExist = kind == FileDialogKind::Open;
-    if (!dialog.Execute()) return false;
-    chosen = dialog.FileName;
-    return true;
+    return SavedGameDialog->Choose(kind, folder, chosen);
 }
 
 void PauseTimersForSavedGame()

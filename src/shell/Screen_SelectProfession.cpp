@@ -266,6 +266,7 @@ void TForm10::AddSkillPopup()
         [this](Control&) { Popup_Interface2_TextClick(); });
     Popup_Interface2 = close.picture;
     Popup_Interface2_Text = close.caption;
+    MakePopup(*popup, *Popup_Interface2);
 
     const Rect chooseBounds{193, 402, 170, 44};
     Popup_Interface4 = AddImage("Popup_Interface4", chooseBounds, "skill_desc_04.jpg", UnnamedPlaceholder, "", popup);

@@ -133,6 +133,7 @@ void TForm25::AddButtons()
              HoverPictures::Pair("CampaignScreen_" + number + ".jpg", "CampaignScreenH_" + number + ".jpg")},
             b.PressOn(*this));
         if (b.item == Strike) Label6 = button.caption;
+        if (b.item == Leave) AddEscapeControl(*button.picture);
     }
 }
 

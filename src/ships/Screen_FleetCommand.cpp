@@ -64,10 +64,12 @@ void TForm44::AddButtons()
     };
     for (const ScreenButton<TForm44>& b : buttons) {
         const Rect bounds{ButtonLeft, ButtonTop + ButtonPitch * (b.item - 1), ButtonWidth, ButtonHeight};
-        AddPictureButton(*this, hover_, b.item,
-                         {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
-                          HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
-                         b.PressOn(*this));
+        const PictureButton button = AddPictureButton(
+            *this, hover_, b.item,
+            {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
+             HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
+            b.PressOn(*this));
+        if (b.click == &TForm44::SpeedButton4Click) AddEscapeControl(*button.picture);
     }
 }
 

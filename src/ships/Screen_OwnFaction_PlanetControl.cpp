@@ -1,6 +1,7 @@
 #include "ships/Screen_OwnFaction_PlanetControl.h"
 
 #include "audio/SoundService.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "shell/Screen_PictureButton.h"
@@ -148,6 +149,7 @@ void TForm45::AddButtons()
              HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
             b.PressOn(*this));
         if (b.control == 9) button.caption->SetEnabled(false);  // diplomacy is not offered
+        if (b.click == &TForm45::Button13Click) AddEscapeControl(*button.picture);
     }
 }
 

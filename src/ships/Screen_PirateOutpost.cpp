@@ -156,12 +156,13 @@ void TForm41::AddButtons()
         const int index = b.item - 1;
         const int top = b.item <= Item::BuyHideout ? OwnerButtonTop : VisitorButtonTop + VisitorButtonPitch * ((index - 2) / 2);
         const Rect bounds{ButtonLefts[index % 2], top, ButtonWidth, ButtonHeight};
-        Label* caption = AddPictureButton(*this, hover_, b.item,
-                                          {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
-                                           HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
-                                          b.PressOn(*this))
-                             .caption;
-        if (b.item == Item::PayDebts) Label18 = caption;
-        if (b.item == Item::BuyHideout) Label19 = caption;
+        const PictureButton button = AddPictureButton(
+            *this, hover_, b.item,
+            {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
+             HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
+            b.PressOn(*this));
+        if (b.item == Item::PayDebts) Label18 = button.caption;
+        if (b.item == Item::BuyHideout) Label19 = button.caption;
+        if (b.item == Item::Leave) AddEscapeControl(*button.picture);
     }
 }

@@ -295,7 +295,7 @@ void TForm16::AddPopup()
         [this](Control&) { SpeedButton4Click(); });
     Popup_Interface20 = close.picture;
     Label31 = close.caption;
-    AddEscapeControl(*Popup_Interface20);
+    MakePopup(*Panel2, *Popup_Interface20);
 }
 
 void TForm16::CategoryMouseDown(int32_t category)

@@ -201,10 +201,11 @@ void TForm31::AddButtons()
     for (int index = 0; index < 6; ++index) {
         const ScreenButton<TForm31>& b = buttons[index];
         const Rect bounds{ActionLeft + ActionPitch * (index % 3), ActionTops[index / 3], ActionWidth, ActionHeight};
-        AddPictureButton(*this, hover_, b.item,
-                         {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
-                          [item = b.item](bool lit) { return ButtonPicture(item, lit); }},
-                         b.PressOn(*this));
+        const PictureButton button = AddPictureButton(*this, hover_, b.item,
+                                                      {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
+                                                       [item = b.item](bool lit) { return ButtonPicture(item, lit); }},
+                                                      b.PressOn(*this));
+        if (b.item == CloseItem) AddEscapeControl(*button.picture);
     }
 }
 

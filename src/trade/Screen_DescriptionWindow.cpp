@@ -53,10 +53,12 @@ DescriptionWindow::DescriptionWindow(const DescriptionNames& names)
                               TextAlign::Left, panel);
     Description = AddScreenText(*this, "Label52", DescriptionBounds, "", LinePoints, FontNormal, Colors::White,
                                 TextAlign::Left, panel);
-    AddPictureButton(*this, hover_, CloseItem,
-                     {"Popup_Target_Interface6", names.closeCaption, CloseBounds, "Close",
-                      HoverPictures::Pair("Target-Description_06.jpg", "Target-DescriptionON_06.jpg"), {}, panel},
-                     [this](Control&) { CloseButtonClick(); });
+    const PictureButton close =
+        AddPictureButton(*this, hover_, CloseItem,
+                         {"Popup_Target_Interface6", names.closeCaption, CloseBounds, "Close",
+                          HoverPictures::Pair("Target-Description_06.jpg", "Target-DescriptionON_06.jpg"), {}, panel},
+                         [this](Control&) { CloseButtonClick(); });
+    AddEscapeControl(*close.picture);
 }
 
 void DescriptionWindow::ShowTarget(const TargetText& target)

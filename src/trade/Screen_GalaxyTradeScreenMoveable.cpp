@@ -90,10 +90,12 @@ TForm36::TForm36() : Form("Form36", WindowWidth, WindowHeight)
     AddTableText(*this, TradePanel, "Label70", FreeSpaceCaptionBounds, "Free cargo space:");
     Label71 = AddTableText(*this, TradePanel, "Label71", FreeSpaceBounds);
 
-    AddPictureButton(*this, hover_, CloseItem,
-                     {"Popup_Trade_Interface4", "Label6", CloseBounds, "Close",
-                      HoverPictures::Pair("PricesScreen_04.jpg", "PricesScreenON_04.jpg"), {}, TradePanel},
-                     [this](Control& sender) { Label6Click(sender); });
+    const PictureButton close =
+        AddPictureButton(*this, hover_, CloseItem,
+                         {"Popup_Trade_Interface4", "Label6", CloseBounds, "Close",
+                          HoverPictures::Pair("PricesScreen_04.jpg", "PricesScreenON_04.jpg"), {}, TradePanel},
+                         [this](Control& sender) { Label6Click(sender); });
+    AddEscapeControl(*close.picture);
 
     OnKeyDown = [this](int& key, unsigned shift) { FormKeyDown(key, shift); };
     OnClose = [this] { FormClose(); };

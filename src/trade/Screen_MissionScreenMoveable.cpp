@@ -65,10 +65,12 @@ TForm40::TForm40() : Form("Form40", WindowWidth, WindowHeight)
                      {"Popup_Mission_Interface6", "Label15", CancelBounds, "Cancel mission",
                       HoverPictures::Pair("MissionPopup_06.jpg", "MissionPopupON_06.jpg"), {}, MissionPanel},
                      [this](Control& sender) { Popup_Mission_Interface6Click(sender); });
-    AddPictureButton(*this, hover_, CloseItem,
-                     {"Popup_Mission_Interface7", "Label13", CloseBounds, "Close",
-                      HoverPictures::Pair("MissionPopup_07.jpg", "MissionPopupON_07.jpg"), {}, MissionPanel},
-                     [this](Control& sender) { Popup_Mission_Interface7Click(sender); });
+    const PictureButton close =
+        AddPictureButton(*this, hover_, CloseItem,
+                         {"Popup_Mission_Interface7", "Label13", CloseBounds, "Close",
+                          HoverPictures::Pair("MissionPopup_07.jpg", "MissionPopupON_07.jpg"), {}, MissionPanel},
+                         [this](Control& sender) { Popup_Mission_Interface7Click(sender); });
+    AddEscapeControl(*close.picture);
     OnClose = [this] { FormClose(); };
 }
 

@@ -141,10 +141,11 @@ void TForm13::AddButtons()
     };
     for (const ScreenButton<TForm13>& b : buttons) {
         const std::string number = std::to_string(b.control);
-        AddPictureButton(*this, hover_, b.item,
-                         {"Interface" + number, b.captionName, b.bounds, b.caption,
-                          HoverPictures::Pair("Mission-Screen_" + number + ".jpg", "Mission-ScreenH_" + number + ".jpg")},
-                         b.PressOn(*this));
+        const PictureButton button = AddPictureButton(*this, hover_, b.item,
+                                                      {"Interface" + number, b.captionName, b.bounds, b.caption,
+                                                       HoverPictures::Pair("Mission-Screen_" + number + ".jpg", "Mission-ScreenH_" + number + ".jpg")},
+                                                      b.PressOn(*this));
+        if (b.item == CloseItem) AddEscapeControl(*button.picture);
     }
 }
 

@@ -132,6 +132,7 @@ void TForm6::AddButtons()
             b.PressOn(*this));
         if (b.item == Bar) Label5 = button.caption;
         if (b.item == Company) Label8 = button.caption;
+        if (b.item == BackToSpace) AddEscapeControl(*button.picture);
     }
 }
 

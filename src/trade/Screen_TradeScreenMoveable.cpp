@@ -144,11 +144,14 @@ void TForm33::AddButtons()
         {SellItem, 12, "SellLabel", "Sell", &TForm33::Popup_Trade_Interface12Click, SellBounds},
         {CloseItem, 13, "CloseLabel", "Close", &TForm33::Popup_Trade_Interface13Click, CloseBounds},
     };
-    for (const ScreenButton<TForm33>& b : buttons)
-        AddPictureButton(*this, hover_, b.item,
-                         {"Popup_Trade_Interface" + std::to_string(b.control), b.captionName, b.bounds, b.caption,
-                          ButtonPictures(b.control), {}, TradePanel},
-                         b.PressOn(*this));
+    for (const ScreenButton<TForm33>& b : buttons) {
+        const PictureButton button =
+            AddPictureButton(*this, hover_, b.item,
+                             {"Popup_Trade_Interface" + std::to_string(b.control), b.captionName, b.bounds, b.caption,
+                              ButtonPictures(b.control), {}, TradePanel},
+                             b.PressOn(*this));
+        if (b.item == CloseItem) AddEscapeControl(*button.picture);
+    }
 
     const char* stepCaptionNames[StepCount] = {"Label10", "Label20", "Label21", "Label22"};
     for (int step = 0; step < StepCount; ++step) {

@@ -104,6 +104,7 @@ TForm14::TForm14() : Form("Form14", ScreenWidth, ScreenHeight)
     Label8 = made[Communicate].caption;
     Interface8 = made[Back].picture;
     Label9 = made[Back].caption;
+    AddEscapeControl(*Interface8);
 
     Timer1 = AddTimer("Timer1", TimerIntervalMs, false);
     Timer1->OnTimer = [this](Timer&) { Timer1Timer(); };

@@ -240,6 +240,32 @@ TEST_F(CombatScreen, ARightClickExplainsTheSkillAndDoesNotAct)
     Run(script, screen);
 }
 
+// The pop-up stays until its close is clicked: a press beside it, on "Fire guns" or "Fire
+// missiles", reaches nothing; Escape closes it as its close does, and then the bar answers again.
+TEST_F(CombatScreen, TheSkillPopupTakesTheClicksWhileItIsOpen)
+{
+    for (const uint8_t layout : {0, 1}) {
+        SCOPED_TRACE(layout == 1 ? "large layout" : "normal layout");
+        TForm15& screen = Start(layout);
+        const int32_t points = PlayerShip[Ship::ActionPoints];
+        ScriptedEventSource script;
+        BoxRecorder boxes(script);
+        script.RightClick(*screen.AbilityButton[7]);
+        script.Click(*screen.AbilityButton[BarSlot::Guns]).Click(*screen.AbilityButton[BarSlot::Missiles]);
+        script.Call([&] {
+            EXPECT_TRUE(screen.PopupInterface_Panel->Visible());
+            EXPECT_EQ(PlayerShip[Ship::ActionPoints], points) << "nothing fired";
+            EXPECT_EQ(boxes.Count(), 0u);
+            EXPECT_EQ(Application::Instance().HoveredControl(), nullptr) << "nothing beside the pop-up lights up";
+        });
+        script.Key(Keys::Escape);
+        script.Call([&] { EXPECT_FALSE(screen.PopupInterface_Panel->Visible()); });
+        script.Click(*screen.AbilityButton[BarSlot::Guns]);
+        script.Call([&] { EXPECT_LT(PlayerShip[Ship::ActionPoints], points); });
+        Run(script, screen);
+    }
+}
+
 TEST_F(CombatScreen, AQuickRightClickOnTheBarExplainsButAHeldPressDoesNothing)
 {
     TForm15& screen = Start(1);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,98 @@ TEST(Edit, TheFieldsOwnKeyHandlerCanConsumeAKey)
     form.ShowModal();
     EXPECT_EQ(edit->Text(), "ab") << "Backspace consumed, Left then Delete removed the c";
     EXPECT_EQ(keys, (Log{"8", "37", "46", "13"}));
+}
+
+// The desktop's selection keys: Shift with the caret keys, Ctrl+A; what is typed, Backspace and
+// Delete take the selection's place. Each case starts with the caret after "Captain Ada", in a
+// field that takes one character more.
+TEST(Edit, TheSelectionKeysOfADesktopField)
+{
+    struct Case {
+        const char* keys;
+        std::function<void(ScriptedEventSource&)> steps;
+        const char* text;
+        const char* selected;
+    };
+    const auto shifted = [](int key) { return [key](ScriptedEventSource& s) { s.Key(key, ShiftShift); }; };
+    const Case cases[] = {
+        {"Ctrl+A", [](ScriptedEventSource& s) { s.Key('A', ShiftCtrl); }, "Captain Ada", "Captain Ada"},
+        {"Ctrl+A, typing", [](ScriptedEventSource& s) { s.Key('A', ShiftCtrl).Type("Bo"); }, "Bo", ""},
+        {"Shift+Left twice, Backspace",
+         [&](ScriptedEventSource& s) {
+             shifted(Keys::Left)(s);
+             shifted(Keys::Left)(s);
+             s.Key(Keys::Back);
+         },
+         "Captain A", ""},
+        {"Left three times, Shift+Home",
+         [&](ScriptedEventSource& s) {
+             s.Key(Keys::Left).Key(Keys::Left).Key(Keys::Left);
+             shifted(Keys::Home)(s);
+         },
+         "Captain Ada", "Captain "},
+        {"Left three times, Shift+Home, Delete",
+         [&](ScriptedEventSource& s) {
+             s.Key(Keys::Left).Key(Keys::Left).Key(Keys::Left);
+             shifted(Keys::Home)(s);
+             s.Key(Keys::Delete);
+         },
+         "Ada", ""},
+        {"Ctrl+A, Left, typing", [](ScriptedEventSource& s) { s.Key('A', ShiftCtrl).Key(Keys::Left).Type("X"); },
+         "XCaptain Ada", ""},
+        {"Home, Shift+End, Right, typing",
+         [&](ScriptedEventSource& s) {
+             s.Key(Keys::Home);
+             shifted(Keys::End)(s);
+             s.Key(Keys::Right).Type("!");
+         },
+         "Captain Ada!", ""},
+        {"Home, Shift+Right, typing two bytes",
+         [&](ScriptedEventSource& s) {
+             s.Key(Keys::Home);
+             shifted(Keys::Right)(s);
+             s.Type("é");
+         },
+         "éaptain Ada", ""},
+        {"Shift+Left three times, typing more than fits",
+         [&](ScriptedEventSource& s) {
+             for (int i = 0; i < 3; ++i) shifted(Keys::Left)(s);
+             s.Type("Bobbyy");
+         },
+         "Captain Bobb", ""},
+        {"Shift+Home, then End", [&](ScriptedEventSource& s) {
+             shifted(Keys::Home)(s);
+             s.Key(Keys::End);
+         },
+         "Captain Ada", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ScriptedEventSource script;
+        Form form("Name", 300, 100);
+        Edit* edit = form.AddEdit("Edit1", {10, 10, 200, 24}, "Captain Ada");
+        edit->SetMaxLength(12);
+        c.steps(script);
+        script.Call([&] {
+            EXPECT_EQ(edit->Text(), c.text);
+            EXPECT_EQ(edit->SelectedText(), c.selected);
+            form.Close();
+        });
+        form.ShowModal();
+    }
+}
+
+TEST(Edit, TheSelectionShowsAsABandUnderTheFocusedFieldsWords)
+{
+    Application::Instance().SetDesktopSize(400, 200);
+    Form form("Name", 300, 100);
+    form.SetColor(Colors::Black);
+    Edit* edit = form.AddEdit("Edit1", {10, 10, 200, 24}, "Captain Ada");
+    form.Show();
+    const Rect words{12, 12, 60, 20};
+    EXPECT_EQ(CountPixels(*CaptureForm(form), words, Color{40, 90, 180}), 0);
+    edit->SelectAll();
+    EXPECT_GT(CountPixels(*CaptureForm(form), words, Color{40, 90, 180}), 100);
 }
 
 TEST(Edit, ALongTextScrollsSoThatTheCaretStaysInView)

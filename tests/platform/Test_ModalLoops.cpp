@@ -211,6 +211,7 @@ TEST(ModalLoops, AScreenIsCreatedOnlyOnce)
     EXPECT_EQ(created, 1);
     EXPECT_EQ(screen, first);
     EXPECT_EQ(app.FindForm("TestScreen"), first);
+    app.Reset();  // while the pointer it clears still lives
 }
 
 // Each test starts from a fresh application: a screen left over from the test before would answer

@@ -1,35 +1,25 @@
 #include "ScreenPixels.h"
-#include "support/TempHome.h"
 
-#include "files/UserFolder.h"
 #include "platform/Application.h"
 #include "platform/Edit.h"
-#include "platform/FileDialogs.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/Memo.h"
 #include "platform/Screenshot.h"
-#include "platform/ScriptedEventSource.h"
 #include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 const Color FormBack{16, 24, 48};
 const Color TextColor{220, 220, 120};
 } // namespace
 
-// A demo screen with wrapped text, an edit field, a list and a memo, with the open dialog over it.
-TEST(Screenshot, TextControlsAndTheOpenDialog)
+// A demo screen with wrapped text, an edit field, a list and a memo.
+TEST(Screenshot, TextControls)
 {
-    TempHome home;
-    for (const char* name : {"Frontier run.vg2", "Second try.vg2", "Ostrand war.vg2"})
-        home.WriteInUserFolder(name);
     Application::Instance().SetDesktopSize(1024, 768);
-    ScriptedEventSource script;
 
     Form demo("Demo", 560, 420);
     demo.SetPosition(20, 20);
@@ -62,19 +52,7 @@ TEST(Screenshot, TextControlsAndTheOpenDialog)
                       std::to_string(turn * 7) + " damage; its shields flicker.");
     demo.Show();
 
-    PicturePtr shot;
-    Rect dialogRect;
-    script.Type("Frontier")
-        .Call([&] {
-            shot = CaptureScreen();
-            dialogRect = Application::Instance().FindForm("OpenDialog")->ScreenRect();
-        })
-        .Key(Keys::Escape);
-    FileDialog dialog(FileDialogMode::Open);
-    dialog.InitialDir = UserFolder();
-    dialog.Filter = "Vizizide 5: Ostrand Savegame|*.vg2";
-    dialog.DefaultExt = "vg2";
-    EXPECT_FALSE(dialog.Execute());
+    PicturePtr shot = CaptureScreen();
     ASSERT_TRUE(shot);
     SaveScreenshot(shot, "platform_text_controls");
 
@@ -87,9 +65,5 @@ TEST(Screenshot, TextControlsAndTheOpenDialog)
                           Color{0, 84, 166}),
               100)
         << "the selected row";
-    EXPECT_EQ(shot->At(d.x + 2, d.y + 2), FormBack) << "the demo form beneath";
-    // The dialog lies centred on top, over the demo form.
-    Rect over = dialogRect.Intersect(d);
-    ASSERT_FALSE(over.Empty());
-    EXPECT_EQ(CountPixels(*shot, over, FormBack), 0);
+    EXPECT_EQ(shot->At(d.x + 2, d.y + 2), FormBack);
 }

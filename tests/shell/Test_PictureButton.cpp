@@ -96,3 +96,29 @@ TEST(PictureButton, ALitButtonGoesDarkWhenThePointerLeavesIt)
         });
     screen.form.ShowModal();
 }
+
+// A button whose caption is disabled (a "Continue" that may not be taken yet) keeps its plain face
+// under the pointer, and puts out the one that was lit.
+TEST(PictureButton, ADisabledButtonDoesNotLightUp)
+{
+    ButtonScreen screen(HoverPictures::PressOn::Click);
+    Image* other = screen.form.AddImage("Other", {0, 0, 40, 40});
+    screen.hover.Add(2, other, "other.jpg", "other_lit.jpg");
+    screen.hover.Bind(2, *other, [](Control&) {});
+    screen.button.caption->SetEnabled(false);
+    ScriptedEventSource script;
+    script.MoveTo("Screen", "Other")
+        .MoveTo("Screen", "Picture")
+        .Call([&] {
+            EXPECT_EQ(screen.button.picture->PictureName(), "plain.jpg");
+            EXPECT_EQ(other->PictureName(), "other.jpg");
+            EXPECT_EQ(screen.hoverState, 0);
+            screen.button.caption->SetEnabled(true);
+        })
+        .MoveTo("Screen", "Caption")
+        .Call([&] {
+            EXPECT_EQ(screen.button.picture->PictureName(), "lit.jpg") << "enabled again, it lights";
+            screen.form.Close();
+        });
+    screen.form.ShowModal();
+}

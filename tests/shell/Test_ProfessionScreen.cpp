@@ -179,6 +179,8 @@ TEST_F(ShellTest, ANameOnThePageExplainsItsSkillInTheBorrowedPopup)
             EXPECT_EQ(f.PI_SkillDetails->Caption(), "No requirements");
             EXPECT_FALSE(f.Popup_Interface4->Enabled()) << "nothing is chosen here";
         })
+        .Click("Form10", "Label21")  // beside the open pop-up: closes it, as a desktop menu does
+        .Call([&f] { EXPECT_FALSE(f.PopupInterface_Panel->Visible()); })
         .Click("Form10", "Label21")  // "Syndicate,": an ability
         .Call([&f] {
             EXPECT_EQ(f.PI_SkillName->Caption(), GetAbilityName(27));

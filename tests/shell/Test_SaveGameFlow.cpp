@@ -9,6 +9,7 @@
 #include "headless/BoxRecorder.h"
 #include "shell/SavedGameDialogs.h"
 #include "shell/Screen_Background.h"
+#include "shell/Screen_SavedGameDialog.h"
 #include "shell/Screen_StartMenu.h"
 #include "state/SaveGame.h"
 #include "state/SaveGameFormat.h"
@@ -42,8 +43,8 @@ bool CommonSkillsSet()
 
 // A file dialog as the player met it.
 struct ShownDialog {
-    std::string form;    // "SaveDialog" or "OpenDialog"
-    std::string folder;  // its "Look in:" line
+    std::string title;   // "Save game" or "Load game"
+    std::string folder;  // the line that says where the games are
     bool timersRest;
 };
 
@@ -66,9 +67,9 @@ protected:
     void Answer(const fs::path& file)
     {
         script.Call([this] {
-            const Form* dialog = Application::Instance().TopModalForm();
-            const auto* folder = static_cast<const Label*>(dialog->FindControl("FolderLabel"));
-            dialogs.push_back({dialog->Name, folder->Caption(), SaveGameTimersRest()});
+            const TSavedGameDialog& dialog = *SavedGameDialog;
+            EXPECT_EQ(Application::Instance().TopModalForm(), &dialog);
+            dialogs.push_back({dialog.Title->Caption(), dialog.FolderLabel->Caption(), SaveGameTimersRest()});
         });
         if (file.empty()) script.Key(Keys::Escape);
         else script.Type(file.string()).Key(Keys::Return);
@@ -81,26 +82,27 @@ protected:
         return messages;
     }
 
-    std::string LookIn(const fs::path& folder) const { return "Look in: " + folder.string(); }
+    std::string LookIn(const fs::path& folder) const { return "In " + folder.string(); }
 };
 
 } // namespace
 
-TEST_F(SaveGameFlow, SavingOpensTheDialogInTheCreatedUserFolderAndSaysNothing)
+TEST_F(SaveGameFlow, SavingOpensTheDialogInTheCreatedUserFolderAndAsksOnlyBeforeReplacing)
 {
     const fs::path file = user.SavedGame("first");
     Player[PlayerF::Credits] = 5000;
     Answer(file);
     SaveGame();
     Answer(file);
-    SaveGame();  // the folder exists now, and the file is replaced without a question
+    boxes.Answer("FMessage4", 1);
+    SaveGame();  // the folder exists now, and the file is replaced once the player agrees
 
     ASSERT_EQ(dialogs.size(), 2u);
-    EXPECT_EQ(dialogs[0].form, "SaveDialog");
+    EXPECT_EQ(dialogs[0].title, "Save game");
     EXPECT_EQ(dialogs[0].folder, LookIn(user.UserFolder()));
     EXPECT_TRUE(dialogs[0].timersRest);
     EXPECT_EQ(fs::file_size(file), SavedGameBytes);
-    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(boxes.Topics(), std::vector<std::string>{"Replace saved game?"});
     EXPECT_TRUE(SaveGameTimersRun());
 }
 
@@ -148,7 +150,7 @@ TEST_F(SaveGameFlow, LoadingReportsRereadsTheDataFilesAndRestoresTheCommonSkills
         const std::vector<Message> loaded{{"Game loaded!", "The game has been successfully loaded."}};
         EXPECT_EQ(Messages(), loaded);
         ASSERT_EQ(dialogs.size(), 1u);
-        EXPECT_EQ(dialogs[0].form, "OpenDialog");
+        EXPECT_EQ(dialogs[0].title, "Load game");
         EXPECT_EQ(dialogs[0].folder, LookIn(user.UserFolder()));
         EXPECT_TRUE(dialogs[0].timersRest);
         EXPECT_TRUE(CommonSkillsSet()) << c.what;

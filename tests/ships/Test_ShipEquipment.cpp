@@ -111,6 +111,7 @@ TEST_F(ShipEquipmentTest, EachRefusalLeavesCreditsAndShipAsTheyWere)
         .Click("Form16", "Label29")  // too dear
         .Then([] { Player[PlayerF::Credits] = 10'000'000; })
         .Click("Form16", "Label29")  // goods aboard
+        .Click("Form16", "Label28")  // beside the open pop-up: closes only the pop-up
         .Click("Form16", "Label28");
     ShowEquipmentDealer(false);
     EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Cannot upgrade!", "Not enough money!", "Cargo space full!"}));

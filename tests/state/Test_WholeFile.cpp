@@ -1,5 +1,5 @@
-#include "platform/FileDialogs.h"
 #include "state/SaveGame.h"
+#include "state/SavedGameList.h"
 #include "state/WholeFile.h"
 
 #include "support/TempHome.h"
@@ -108,5 +108,7 @@ TEST_F(FileReplacing, TemporaryFilesOfAKilledSaveGoAtTheNextSaveButNotThoseOfASa
     ::close(writer);
     const std::vector<std::string> expected{".notes.saving-kept", ".other.vg2.saving-Zz99Yy", "game.vg2"};
     EXPECT_EQ(FolderNames(home.Path()), expected);
-    EXPECT_FALSE(MatchesFilter(abandoned.filename().string(), SavedGamePattern));
+    const std::vector<SavedGameEntry> listed = ListSavedGames(home.Path());
+    ASSERT_EQ(listed.size(), 1u) << "a save being written is no saved game of the dialogs";
+    EXPECT_EQ(listed[0].name, "game");
 }

@@ -42,6 +42,10 @@ void FreshProgramAfterEachTest::OnTestEnd(const testing::TestInfo&)
     TutorialActive = 0;  // a test may leave a tutorial running that only its game's end would close
     InfoWindowShowsStory = 0;
     CombatEvent.fill(0);  // not saved: a fight's special event would show its intro in the next test's fight
+    // A fight or flight decided without its screen leaves that screen's close lock open.
+    for (uint8_t* lock : {&FlyToCloseAllowed, &CrewCombatCloseAllowed, &CombatCloseAllowed, &FleetBattleCloseAllowed,
+                          &PlanetCloseAllowed})
+        *lock = 0;
     LargeLayout = 0;  // a setting, not game state: tests of the large layout switch it on for themselves
     AlienStoryLineAvailable = 0;  // start-up switches it on once the line's texts are read
     ReplaceEncounterCombat({});  // a test's stand-in for the fights would decide the next test's fights
