@@ -2,6 +2,7 @@
 
 #include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
+#include "combat/CombatState.h"
 #include "combat/FleetBattle.h"
 #include "combat/SceneEvents.h"
 #include "combat/Screen_ShipCombat.h"
@@ -27,6 +28,7 @@
 #include "state/Random.h"
 #include "state/TradeGoods.h"
 #include "state/Variables.h"
+#include "state/records/CombatEventRecord.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/ShipRecord.h"
 #include "trade/GalaxyMapService.h"
@@ -128,6 +130,10 @@ const Scene Scenes[] = {
     {"combat", "Form15", [](BoxRecorder&) {
          ReadyPlayerShipForCombat(ManualPlayerClass);
          StartShipCombat(ManualEnemyClass, ManualEnemyFaction, EnemyKind::Military, 0);
+         // The picture shows a fight in an asteroid field whatever the set-up drew, so that its
+         // special event can be pointed at.
+         CombatEvent[CombatEv::InForce] = 1;
+         CombatEvent[CombatEv::Type] = CombatEventType::Asteroids;
          ApplySceneEventEffects();
          RefreshCombatScreen();
          Form15->Show();
