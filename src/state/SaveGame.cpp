@@ -9,6 +9,7 @@
 #include "state/Variables.h"
 #include "state/WholeFile.h"
 
+#include <cctype>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -43,6 +44,18 @@ private:
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0;
 };
+
+// The refusal of a load with its reason as a sentence after it: the error without the name of the
+// file, which the player has just chosen ("Too short for a saved game.", "Permission denied.").
+std::string RefusalText(const std::string& error, const fs::path& file)
+{
+    std::string reason = error;
+    if (const std::string named = file.string() + ": "; reason.rfind(named, 0) == 0) reason.erase(0, named.size());
+    std::string text = "Cannot load the selected file.";
+    if (reason.empty()) return text;
+    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return text + " " + reason + ".";
+}
 
 void RestoreCommonCombatSkills()
 {
@@ -92,12 +105,13 @@ bool LoadGame()
     bool loaded = false;
     fs::path chosen;
     if (ChooseSavedGameFile(FileDialogKind::Open, folder, chosen)) {
-        loaded = LoadGameFromFile(chosen).ok;
+        const SaveGameResult result = LoadGameFromFile(chosen);
+        loaded = result.ok;
         DataFileStatus dataFiles = ReloadDataFilesAfterLoad();
         if (loaded)
             ShowInformation("Game loaded!", "The game has been successfully loaded.");
         else
-            ShowInformation("Error", "Cannot load the selected file.");
+            ShowInformation("Error", RefusalText(result.error, chosen));
         if (!dataFiles.Ok()) ShowInformation("Error", dataFiles.error);
     }
     ResumeTimersForSavedGame();

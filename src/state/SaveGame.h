@@ -17,7 +17,7 @@ struct SaveGameResult {
 SaveGameResult SaveGameToFile(const std::filesystem::path& path);
 
 // Reads and checks the whole file first; only a complete, well-formed saved game replaces the
-// game state. A file longer than a saved game is read up to its end; the rest is ignored.
+// game state. A file of any other size than a saved game's is refused unread.
 SaveGameResult LoadGameFromFile(const std::filesystem::path& path);
 // The same over a file's bytes already in memory; `name` names the file in the error.
 SaveGameResult LoadGameFromBytes(const char* bytes, size_t size, const std::string& name);
@@ -32,7 +32,7 @@ inline constexpr const char* SavedGameExtension = "vg2";
 void SaveGame();
 
 // Asks for a saved game in the user's folder and loads it, re-reads the data files a saved game
-// leaves out (also when the file was refused) and reports the outcome, and any data file that
-// could not be read. True only when a file was loaded. The common combat skills every captain has are
+// leaves out (also when the file was refused) and reports the outcome, with the reason a file was
+// refused, and any data file that could not be read. True only when a file was loaded. The common combat skills every captain has are
 // set on every return after the user's folder was found, also after a cancel or a refused file.
 bool LoadGame();
