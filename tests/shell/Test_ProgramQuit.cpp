@@ -182,6 +182,12 @@ const LeaveCase LeaveCases[] = {
          answer();
      },
      "Form11"},
+    {"NameScreen",
+     [](QuittingProgram& t, std::function<void()> answer) {
+         t.script.Click("Form1", "Interface6").Click("Form11", "Interface4").Click("Form11", "Image4").CloseWindow();
+         answer();
+     },
+     "Form5"},
     // The refusing screen is the yes/no box itself.
     {"QuestionBox",
      [](QuittingProgram& t, std::function<void()> answer) {
