@@ -23,6 +23,32 @@ constexpr size_t MaxEffectFileBytes = size_t(16) << 20;
 // keep reading one while another starts; a file that failed is kept as an empty entry.
 std::map<std::string, std::vector<int16_t>> EffectCache;
 
+// A wave file is a list of chunks after its 12-byte head, each an 8-byte head whose last four bytes
+// give the length of what follows (padded to an even length).
+constexpr size_t WaveHeadBytes = 12;
+constexpr size_t ChunkHeadBytes = 8;
+constexpr size_t ChunkLengthAt = 4;
+
+// SDL asks for the memory a chunk claims before it reads the chunk, so a few bytes that claim
+// gigabytes would get them: every chunk is cut to what the file holds after its head, as a file
+// cut short is read.
+std::vector<uint8_t> WithChunksCutToTheFile(const uint8_t* data, size_t size)
+{
+    std::vector<uint8_t> bytes(data, data + size);
+    for (size_t at = WaveHeadBytes; at + ChunkHeadBytes <= size;) {
+        uint8_t* field = bytes.data() + at + ChunkLengthAt;
+        uint32_t length = 0;
+        for (int i = 3; i >= 0; --i) length = length << 8 | field[i];
+        const size_t held = size - at - ChunkHeadBytes;
+        if (length > held) {
+            length = uint32_t(held);
+            for (int i = 0; i < 4; ++i) field[i] = uint8_t(length >> (8 * i));
+        }
+        at += ChunkHeadBytes + length + (length & 1);
+    }
+    return bytes;
+}
+
 // The decoded wave in the device's format, its length bounded before anything is converted.
 std::vector<int16_t> ConvertEffect(const SDL_AudioSpec& spec, const Uint8* wave, Uint32 length, std::string& error)
 {
@@ -88,11 +114,15 @@ bool PlaySoundFile(const std::string& path)
 
 std::vector<int16_t> DecodeEffect(const uint8_t* data, size_t size, std::string& error)
 {
+    if (size > size_t(INT_MAX)) {
+        error = "too large";
+        return {};
+    }
+    const std::vector<uint8_t> bytes = WithChunksCutToTheFile(data, size);
     SDL_AudioSpec spec{};
     Uint8* wave = nullptr;
     Uint32 length = 0;
-    if (size > size_t(INT_MAX) ||
-        !SDL_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1, &spec, &wave, &length)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(size)), 1, &spec, &wave, &length)) {
         error = SDL_GetError();
         return {};
     }
