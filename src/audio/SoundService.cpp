@@ -8,6 +8,7 @@
 #include "state/Variables.h"
 
 #include <cstdio>
+#include <exception>
 #include <iterator>
 #include <set>
 #include <string>
@@ -76,9 +77,22 @@ std::string DataFilePath(const char* name)
     return ProgramFilePath(name).string();
 }
 
+// A sound that fails in a way its reader did not foresee (memory, the device) is told once per
+// file, and the game goes on without it.
+void ReportNotPlayed(const char* what, const char* fileName, const std::exception& error)
+{
+    static std::set<std::string> reported;
+    if (reported.insert(fileName).second) std::fprintf(stderr, "%s \"%s\" not played: %s\n", what, fileName, error.what());
+}
+
 void PlayEffect(const char* fileName)
 {
-    if (PlaySoundEffects == 1) PlaySoundFile(DataFilePath(fileName));
+    if (PlaySoundEffects != 1) return;
+    try {
+        PlaySoundFile(DataFilePath(fileName));
+    } catch (const std::exception& error) {
+        ReportNotPlayed("Sound effect", fileName, error);
+    }
 }
 
 // The variant is drawn whatever the settings, so the random sequence does not depend on them.
@@ -100,9 +114,7 @@ void PlayTrackInSlot(int slot, const char* fileName)
         OpenMusicSlot(slot, DataFilePath(fileName));
         StartMusicSlot(slot);
     } catch (const std::exception& error) {
-        static std::set<std::string> reported;
-        if (reported.insert(fileName).second)
-            std::fprintf(stderr, "Music \"%s\" not played: %s\n", fileName, error.what());
+        ReportNotPlayed("Music", fileName, error);
     }
 }
 

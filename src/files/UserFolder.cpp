@@ -3,8 +3,10 @@
 #include "files/RegularFile.h"
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -19,8 +21,32 @@ std::string Environment(const char* name)
     return value ? value : "";
 }
 
-// The value of XDG_DOCUMENTS_DIR in the desktop's user-dirs.dirs, with "$HOME" put in: empty when the
-// file or the entry is missing or names no absolute folder.
+// The quoted value that starts at `open`, read as the shell reads a double-quoted word: the desktop's
+// tool writes the file so (a `"`, `\`, `$` or `` ` `` in a folder's name behind a backslash), and its
+// scripts read it by running it. A "$HOME" at its start, not escaped, is the home folder. nullopt
+// when the closing quote is missing.
+std::optional<std::string> ShellQuotedValue(const std::string& line, size_t open, const fs::path& home)
+{
+    constexpr std::string_view HomeVariable = "$HOME";
+    constexpr std::string_view Escapable = "\"\\$`";
+    std::string value;
+    size_t at = open + 1;
+    const size_t afterHome = at + HomeVariable.size();
+    if (line.compare(at, HomeVariable.size(), HomeVariable) == 0 && afterHome < line.size() &&
+        (line[afterHome] == '/' || line[afterHome] == '"')) {
+        value = home.string();
+        at = afterHome;
+    }
+    for (; at < line.size(); ++at) {
+        if (line[at] == '"') return value;
+        if (line[at] == '\\' && at + 1 < line.size() && Escapable.find(line[at + 1]) != std::string_view::npos) ++at;
+        value += line[at];
+    }
+    return std::nullopt;
+}
+
+// The value of XDG_DOCUMENTS_DIR in the desktop's user-dirs.dirs: empty when the file or the entry
+// is missing or names no absolute folder.
 fs::path DocumentsFromUserDirs(const fs::path& home)
 {
     const std::string configHome = Environment("XDG_CONFIG_HOME");
@@ -36,11 +62,9 @@ fs::path DocumentsFromUserDirs(const fs::path& home)
         size_t equals = line.find_first_not_of(" \t", start + name.size());
         if (equals == std::string::npos || line[equals] != '=') continue;
         size_t open = line.find('"', equals);
-        size_t close = open == std::string::npos ? open : line.find('"', open + 1);
-        if (close == std::string::npos) return {};
-        std::string value = line.substr(open + 1, close - open - 1);
-        if (value == "$HOME" || value.rfind("$HOME/", 0) == 0) value = home.string() + value.substr(5);
-        fs::path folder(value);
+        std::optional<std::string> value = open == std::string::npos ? std::nullopt : ShellQuotedValue(line, open, home);
+        if (!value) return {};
+        fs::path folder(*value);
         return folder.is_absolute() ? folder : fs::path();
     }
     return {};

@@ -15,7 +15,7 @@ enum class EventType {
     KeyDown,
     TextInput,
     CloseRequest,  // the window manager's close box, Alt+F4
-    QuitRequest,   // the system asks the program to end: SIGINT, SIGTERM
+    QuitRequest,   // the system asks the program to end: SIGINT, SIGTERM, SIGHUP
 };
 
 // Mouse positions are on the logical desktop.

@@ -3,9 +3,10 @@
 #include "platform/Picture.h"
 
 #include <csetjmp>
-#include <cstdlib>
-#include <vector>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -36,6 +37,27 @@ void InstallErrors(ErrorManager& errors, j_common_ptr info)
 }
 
 
+// Four-colour pictures (CMYK, and YCCK, which libjpeg turns into CMYK) are mixed into RGB here. The
+// files Adobe's programs write, known by their Adobe marker, store the inks inverted: 255 is none.
+bool FourColour(J_COLOR_SPACE space)
+{
+    return space == JCS_CMYK || space == JCS_YCCK;
+}
+
+void CmykRowToRgb(uint32_t* row, int width, bool inverted)
+{
+    for (int x = 0; x < width; ++x) {
+        uint8_t ink[4];
+        std::memcpy(ink, &row[x], sizeof ink);
+        const unsigned black = inverted ? ink[3] : 255u - ink[3];
+        auto channel = [&](int i) {
+            const unsigned light = inverted ? ink[i] : 255u - ink[i];
+            return (light * black + 127) / 255;
+        };
+        row[x] = channel(0) << 16 | channel(1) << 8 | channel(2);
+    }
+}
+
 // Runs libjpeg over the bytes into `pixels`. The setjmp lives here, apart from the pixels: a
 // jump back from a damaged file leaves the caller's vector whole, to be freed as it goes out of
 // scope, so a failed decode keeps no memory.
@@ -55,7 +77,8 @@ bool RunJpegDecoder(const uint8_t* data, size_t size, std::vector<uint32_t>& pix
         jpeg_destroy_decompress(&info);
         return false;
     }
-    info.out_color_space = JCS_EXT_BGRX;
+    const bool fourColour = FourColour(info.jpeg_color_space);
+    info.out_color_space = fourColour ? JCS_CMYK : JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
     width = int(info.output_width);
     height = int(info.output_height);
@@ -64,8 +87,10 @@ bool RunJpegDecoder(const uint8_t* data, size_t size, std::vector<uint32_t>& pix
     pixels.reserve(size_t(width) * size_t(height));
     while (info.output_scanline < info.output_height) {
         pixels.resize(pixels.size() + size_t(width));
-        auto* row = reinterpret_cast<JSAMPROW>(pixels.data() + size_t(info.output_scanline) * size_t(width));
+        uint32_t* pixelRow = pixels.data() + size_t(info.output_scanline) * size_t(width);
+        auto* row = reinterpret_cast<JSAMPROW>(pixelRow);
         jpeg_read_scanlines(&info, &row, 1);
+        if (fourColour) CmykRowToRgb(pixelRow, width, info.saw_Adobe_marker);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);

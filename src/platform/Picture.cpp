@@ -66,11 +66,17 @@ std::optional<BmpShape> ReadBmpShape(const uint8_t* bytes, size_t size)
                     headerLength >= BmpHeaderLengthWithCoding ? LittleEndianAt(bytes, BmpCodingAt, 4) : 0};
 }
 
-// Rows padded to whole 32-bit words. Run-length coded pixels may take far fewer bytes than they
-// fill; any other coding holds every row, so a file shorter than that has lost its pixels.
+// A run of run-length coded pixels takes two bytes and fills at most 255 pixels, so a file of a
+// hundred bytes cannot hold a picture of millions: one that claims more than its bytes can fill
+// is damaged. Any other coding holds every row, padded to whole 32-bit words, so a file shorter
+// than that has lost its pixels.
+constexpr uint64_t BmpRunBytes = 2;
+constexpr uint64_t BmpLongestRun = 255;
+
 bool HoldsItsPixels(const BmpShape& shape, size_t fileSize)
 {
-    if (shape.coding == BmpRunLength8 || shape.coding == BmpRunLength4) return true;
+    if (shape.coding == BmpRunLength8 || shape.coding == BmpRunLength4)
+        return shape.width * shape.height <= uint64_t(fileSize) / BmpRunBytes * BmpLongestRun;
     const uint64_t rowBytes = (shape.width * shape.bitsPerPixel + 31) / 32 * 4;
     return rowBytes * shape.height <= fileSize;
 }

@@ -55,7 +55,7 @@ public:
     ScriptedEventSource& Key(int key, unsigned shift = ShiftNone);
     // The window manager's close request.
     ScriptedEventSource& CloseWindow();
-    // The system's request to end the program, as SIGINT and SIGTERM give it.
+    // The system's request to end the program, as SIGINT, SIGTERM and SIGHUP give it.
     ScriptedEventSource& RequestQuit();
     // Lets virtual time pass; timers fire on the way.
     ScriptedEventSource& Wait(uint64_t ms);

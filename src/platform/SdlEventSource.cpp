@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -87,9 +88,27 @@ bool DrawsNowhere(const char* driver)
     return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
 }
 
-// SIGINT and SIGTERM reach the loop only when it asks SDL for events: a loop that sleeps by itself
+// SIGINT, SIGTERM and SIGHUP reach the loop only when it asks SDL for events: a loop that sleeps by itself
 // asks this often.
 constexpr uint64_t SignalCheckMs = 250;
+
+// Closing the terminal the game was started from (SIGHUP) ends it as SIGTERM does: SDL turns only
+// SIGINT and SIGTERM into its quit event, so the hang-up is passed on as the one SDL knows. A hang-up
+// the starting shell ignores (nohup) stays ignored.
+void PassHangUpOnAsTerminate(int)
+{
+    std::raise(SIGTERM);
+}
+
+void EndOnHangUpAsOnTerminate()
+{
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction passOn {};
+    passOn.sa_handler = PassHangUpOnAsTerminate;
+    sigemptyset(&passOn.sa_mask);
+    sigaction(SIGHUP, &passOn, nullptr);
+}
 
 MouseButton MouseButtonOf(Uint8 button)
 {
@@ -106,7 +125,7 @@ Display::~Display() = default;
 std::unique_ptr<Display> Display::Open(const std::string& title)
 {
     // The window's close box arrives as a window event, which the screens may refuse; SDL's quit
-    // event is left for SIGINT and SIGTERM, which SDL turns into one and which always end the run.
+    // event is left for SIGINT, SIGTERM and SIGHUP, which SDL turns into one and which always end the run.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Without a desktop SDL would fall back to a driver that draws nowhere, and the game would run
     // unseen; those drivers only when asked for by name. A console may still show the game.
@@ -118,6 +137,7 @@ std::unique_ptr<Display> Display::Open(const std::string& title)
         if (!driverAsked && !desktop) throw std::runtime_error(NoDisplayText());
         throw std::runtime_error(std::string("Cannot start the window system: ") + SDL_GetError());
     }
+    EndOnHangUpAsOnTerminate();
     auto impl = std::make_unique<Impl>();
     if (!driverAsked && DrawsNowhere(SDL_GetCurrentVideoDriver())) throw std::runtime_error(NoDisplayText());
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
@@ -195,6 +215,12 @@ std::string Display::Driver() const
 SdlEventSource::SdlEventSource(Display& display)
     : display_(display), wakeEvent_(SDL_RegisterEvents(1)), sleepsItself_(DrawsNowhere(SDL_GetCurrentVideoDriver()))
 {
+}
+
+SdlEventSource::~SdlEventSource()
+{
+    Application& app = Application::Instance();
+    if (app.Source() == this) app.SetEventSource(nullptr);
 }
 
 uint64_t SdlEventSource::Now()

@@ -40,6 +40,11 @@ union SDL_Event;
 class SdlEventSource : public EventSource {
 public:
     explicit SdlEventSource(Display& display);
+    // The loop lets go of a source that goes while it is still the loop's, as on the way out of an
+    // exception: a timer changed at exit (the audio device closing) reads the clock without it.
+    ~SdlEventSource() override;
+    SdlEventSource(const SdlEventSource&) = delete;
+    SdlEventSource& operator=(const SdlEventSource&) = delete;
 
     uint64_t Now() override;
     bool Next(Event& event, std::optional<uint64_t> deadline) override;

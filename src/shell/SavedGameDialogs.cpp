@@ -7,6 +7,8 @@
 #include "state/SaveGame.h"
 #include "state/Variables.h"
 
+#include <cctype>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -14,6 +16,18 @@ namespace {
 // The common combat skills every new captain learns; a load always restores them.
 struct SkillRange { int first; int last; };
 constexpr SkillRange CommonCombatSkills[] = {{55, 59}, {70, 76}};
+
+// The refusal of a load with its reason as a sentence after it: the error without the name of the
+// file, which the player has just chosen ("Too short for a saved game.", "Permission denied.").
+std::string RefusalText(const std::string& error, const fs::path& file)
+{
+    std::string reason = error;
+    if (const std::string named = file.string() + ": "; reason.rfind(named, 0) == 0) reason.erase(0, named.size());
+    std::string text = "Cannot load the selected file.";
+    if (reason.empty()) return text;
+    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return text + " " + reason + ".";
+}
 
 void RestoreCommonCombatSkills()
 {
@@ -53,12 +67,13 @@ bool LoadGame()
     bool loaded = false;
     fs::path chosen;
     if (ChooseSavedGameFile(FileDialogKind::Open, folder, chosen)) {
-        loaded = LoadGameFromFile(chosen).ok;
+        const SaveGameResult result = LoadGameFromFile(chosen);
+        loaded = result.ok;
         DataFileStatus dataFiles = ReloadDataFilesAfterLoad();
         if (loaded)
             ShowInformation("Game loaded!", "The game has been successfully loaded.");
         else
-            ShowInformation("Error", "Cannot load the selected file.");
+            ShowInformation("Error", RefusalText(result.error, chosen));
         if (!dataFiles.Ok()) ShowInformation("Error", dataFiles.error);
     }
     ResumeTimersForSavedGame();

@@ -1,8 +1,9 @@
 // The name screen, the second step of a new captain: the captain's name and portrait, which also
-// fixes the gender. It has no close lock; closed another way, it leaves the name as it was.
+// fixes the gender. It can be left only through "Continue".
 #pragma once
 
 #include "platform/Form.h"
+#include "shell/Screen_CloseLock.h"
 #include "shell/Screen_HoverPictures.h"
 #include "shell/Screen_TutorialPanel.h"
 
@@ -14,6 +15,9 @@ class Label;
 
 // The text the name field shows until the player types; kept as the name it becomes "Incognito".
 inline constexpr const char* NamePlaceholder = "(Please enter your name here)";
+
+// The screen's close lock: the flows set it to 0 before showing the screen, "Continue" to 1.
+extern uint8_t NameScreenCloseAllowed;
 
 class TForm5 : public Form {
 public:
@@ -43,6 +47,7 @@ public:
 private:
     int32_t hoverState_ = 0;
     HoverPictures hover_{hoverState_};
+    CloseLock closeLock_{*this, NameScreenCloseAllowed, CloseLock::AfterClose::Keep};
 
     Image* AddButton(int number, const char* picture, const char* label, const Rect& bounds, const char* caption,
                      const char* stem, void (TForm5::*click)(Control&));

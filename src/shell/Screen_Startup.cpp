@@ -73,12 +73,12 @@ void RemoveAbandonedSaveFiles()
     }
 }
 
-// Told once: on the terminal, and in a box unless the program is quitting, which must not wait
-// for the player; a quit request while the box waits ends the wait.
-void TellSettingsNotSaved(const std::string& error)
+// Told once: on the terminal, and in a box unless the program is quitting or ending after a fault,
+// which must not wait for the player; a quit request while the box waits ends the wait.
+void TellSettingsNotSaved(const std::string& error, bool inBox)
 {
     Report("the settings could not be written: " + error);
-    if (Application::Instance().Quitting()) return;
+    if (!inBox || Application::Instance().Quitting()) return;
     try {
         ShowInformation("Settings not saved", "The settings and high scores could not be written: " + error);
     } catch (const ProgramQuit&) {
@@ -157,14 +157,23 @@ void StartUp()
     Form1->Label3b->SetCaption("Highscores");
 }
 
-void ShutDown()
+namespace {
+// What every way out of the program does once the settings were read: writes them with the high
+// scores, and lets go of the sound while the window's clock is still there. Music still playing
+// would otherwise be torn down with the program's statics, after the audio device and while its
+// thread still mixes.
+void WriteSettingsAndStopSound(bool afterFault)
 {
-    if (std::string error = SaveGeneralData(); !error.empty()) TellSettingsNotSaved(error);
+    if (std::string error = SaveGeneralData(); !error.empty()) TellSettingsNotSaved(error, !afterFault);
     Fbackground->Timer1->SetEnabled(false);
-    // Music still playing would otherwise be torn down with the program's statics, after the
-    // audio device and while its thread still mixes.
     FreeAllMusicSlots();
     CloseAudioDevice();
+}
+} // namespace
+
+void ShutDown()
+{
+    WriteSettingsAndStopSound(false);
     Fbackground->Close();
 }
 
@@ -176,6 +185,10 @@ void RunProgram()
     } catch (const ProgramQuit&) {
         // Asked to quit from some screen: it and every screen under it have gone; a game in
         // progress is left unsaved, the settings are written as at every exit.
+    } catch (...) {
+        // A fault ends the program as a quit does, the fault told by ProgramMain.
+        WriteSettingsAndStopSound(true);
+        throw;
     }
     ShutDown();
 }
@@ -194,10 +207,12 @@ int ProgramMain()
         app.SetEventSource(&events);
         CreateScreens();
         app.Run();
-        app.SetEventSource(nullptr);
         return 0;
     } catch (const std::exception& e) {
         Report(e.what());
+        return 1;
+    } catch (...) {
+        Report("stopped by an unknown fault");
         return 1;
     }
 }

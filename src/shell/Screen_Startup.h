@@ -12,7 +12,8 @@ int ProgramMain();
 void CreateScreens();
 
 // What the background window's first activation runs: StartUp, the start menu shown modally
-// (the whole game happens inside it), ShutDown.
+// (the whole game happens inside it), ShutDown. A fault (an exception) that ends the run still
+// writes the settings and high scores and stops the sound, and goes on to ProgramMain.
 void RunProgram();
 // Prepares the process-wide state and the start menu: seed, layout, pictures, alien story texts,
 // settings and high scores, start counter, music timer, tutorial hint.

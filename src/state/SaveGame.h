@@ -18,7 +18,7 @@ struct SaveGameResult {
 SaveGameResult SaveGameToFile(const std::filesystem::path& path);
 
 // Reads and checks the whole file first; only a complete, well-formed saved game replaces the
-// game state. A file longer than a saved game is read up to its end; the rest is ignored.
+// game state. A file of any other size than a saved game's is refused unread.
 SaveGameResult LoadGameFromFile(const std::filesystem::path& path);
 // The same over a file's bytes already in memory; `name` names the file in the error.
 SaveGameResult LoadGameFromBytes(const char* bytes, size_t size, const std::string& name);

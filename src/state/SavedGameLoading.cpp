@@ -143,6 +143,14 @@ private:
     size_t text_ = 0;
 };
 
+// Every saved game has the same size: bytes after its end are as foreign as bytes missing.
+std::string WrongSize(size_t size, const std::string& name)
+{
+    if (size < SavedGameBytes) return name + ": too short for a saved game";
+    if (size > SavedGameBytes) return name + ": too long for a saved game";
+    return "";
+}
+
 SaveGameResult Load(RecordSource& source, const std::string& name)
 {
     static DecodedGame decoded;
@@ -161,7 +169,7 @@ SaveGameResult LoadGameFromFile(const std::filesystem::path& path)
 {
     FileReader file(path);
     if (!file.Error().empty()) return {false, file.Error()};
-    if (file.Size() < SavedGameBytes) return {false, path.string() + ": too short for a saved game"};
+    if (std::string wrongSize = WrongSize(file.Size(), path.string()); !wrongSize.empty()) return {false, wrongSize};
     FileSource source(file);
     SaveGameResult result = Load(source, path.string());
     // A read error cuts the file short; the system's text says more than "too short".
@@ -171,7 +179,7 @@ SaveGameResult LoadGameFromFile(const std::filesystem::path& path)
 
 SaveGameResult LoadGameFromBytes(const char* bytes, size_t size, const std::string& name)
 {
-    if (size < SavedGameBytes) return {false, name + ": too short for a saved game"};
+    if (std::string wrongSize = WrongSize(size, name); !wrongSize.empty()) return {false, wrongSize};
     BytesSource source(bytes, size);
     return Load(source, name);
 }

@@ -130,6 +130,33 @@ TEST_F(SoundTest, ADamagedEffectIsStillReportedByName)
     EXPECT_NE(told.find("maxi.wav\" not played"), std::string::npos) << told;
 }
 
+// What an effect becomes in the device's format grows with how long it lasts: a few bytes at a rate
+// of one sample a second would ask for gigabytes. Up to the longest an effect may last it plays.
+TEST_F(SoundTest, AnEffectLongerThanAnEffectMayLastIsRefusedInOneLine)
+{
+    const struct {
+        const char* file;
+        void (*routine)();
+        int rate;
+        int frames;
+        const char* reason;  // "" when it plays
+    } cases[] = {
+        {"maxi.wav", PlayOpenWindowSound, 7, 14, ""},
+        {"mini.wav", PlayCloseWindowSound, 8000, 30 * 8000, ""},
+        {"Alert.wav", PlayAlertSound, 8000, 30 * 8000 + 8000, "it lasts 31 seconds, longer than the 30 an effect may"},
+        {"button.wav", PlayButtonSound, 1, 100, "it lasts 100 seconds, longer than the 30 an effect may"},
+    };
+    for (const auto& c : cases) {
+        WriteWavFile(data.Path(c.file), c.rate, 1, c.frames, 1000);
+        testing::internal::CaptureStderr();
+        c.routine();
+        const std::string told = testing::internal::GetCapturedStderr();
+        const std::string expected =
+            *c.reason ? "Sound effect \"" + data.Path(c.file) + "\" not played: " + c.reason + "\n" : "";
+        EXPECT_EQ(told, expected) << c.file;
+    }
+}
+
 TEST_F(SoundTest, APipeUnderAnEffectsNameIsReportedNotWaitedOn)
 {
     ASSERT_EQ(::mkfifo(data.Path("maxi.wav").c_str(), 0600), 0);

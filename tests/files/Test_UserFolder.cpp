@@ -49,6 +49,31 @@ TEST(UserFolder, OnlyTheWholeDocumentsKeyOfTheDesktopSettingsCounts)
     EXPECT_EQ(DocumentsFolder(), h) << "no entry: no Documents folder either, so the home folder";
 }
 
+// The desktop's tool writes a folder's name as a shell word in double quotes, and its scripts read
+// the file by running it: a backslash keeps the next `"`, `\`, `$` or `` ` `` as it is.
+TEST(UserFolder, TheDesktopSettingsAreReadAsTheShellReadsThem)
+{
+    TempHome home;
+    const fs::path h = home.Path();
+    const struct {
+        const char* entry;  // the value of XDG_DOCUMENTS_DIR as the file holds it
+        fs::path folder;
+    } cases[] = {
+        {R"("$HOME/Say \"Cheese\"")", h / "Say \"Cheese\""},
+        {R"("$HOME/Back\\slash")", h / "Back\\slash"},
+        {R"("$HOME/\$HOME and \`ticks\`")", h / "$HOME and `ticks`"},
+        {R"("$HOME/a\b")", h / "a\\b"},  // other letters keep the backslash
+        {R"("\$HOME/Texts")", h},  // a name, not the home folder: not absolute
+        {R"("/srv/\"quoted\" papers" # a comment)", "/srv/\"quoted\" papers"},
+        {R"("$HOME")", h},
+        {R"("$HOME/unfinished\")", h},  // no closing quote
+    };
+    for (const auto& c : cases) {
+        home.Write(".config/user-dirs.dirs", std::string("XDG_DOCUMENTS_DIR=") + c.entry + "\n");
+        EXPECT_EQ(DocumentsFolder(), c.folder) << c.entry;
+    }
+}
+
 TEST(UserFolder, APipeInPlaceOfTheDesktopSettingsIsPassedOverAtOnce)
 {
     TempHome home;

@@ -1,8 +1,8 @@
 #!/bin/sh
 # installed-start.sh BUILD SCRATCH [CMAKE]: installs the build into a scratch root as a package is made from
 # it, then starts the installed program there headless, with no VIZIZIDE_DATA and no data folder
-# beside it. It must find the installed data folder, reach its start menu and, told to stop, end
-# cleanly with its settings written.
+# beside it. It must find the installed data folder, reach its start menu and, told to stop (by the
+# hang-up of the terminal it was started from), end cleanly with its settings written.
 set -eu
 build=$1
 scratch=$2
@@ -40,7 +40,8 @@ while read -r line <&3; do
         *"missing from $data"*) found=yes; break ;;
     esac
 done
-kill -TERM "$program" 2>/dev/null || true
+# Told to stop as a closed terminal tells it: the hang-up ends it as SIGTERM does.
+kill -HUP "$program" 2>/dev/null || true
 status=0
 wait "$program" || status=$?
 cat <&3

@@ -9,9 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <malloc.h>
 #include <sys/stat.h>
+
+#include <jpeglib.h>
 
 namespace {
 const Color Red{200, 30, 30};
@@ -36,11 +40,18 @@ void PutLittleEndian(std::vector<uint8_t>& bytes, uint32_t value, int length)
     for (int i = 0; i < length; ++i) bytes.push_back(uint8_t(value >> (8 * i)));
 }
 
-// A whole run-length coded BMP of that size in grey (palette entry 0): a handful of bytes, however
-// large the picture it decodes to. The run data is a single "end of picture" code.
-std::vector<uint8_t> RunLengthBmp(int32_t width, int32_t height)
+// A whole run-length coded BMP of that size in grey (palette entry 0). Its rows are runs of the
+// longest length, or else left out: the run data is then a single "end of picture" code, a handful
+// of bytes however large the picture claimed.
+std::vector<uint8_t> RunLengthBmp(int32_t width, int32_t height, bool everyRow = false)
 {
-    const std::vector<uint8_t> runs = {0x00, 0x01};
+    std::vector<uint8_t> runs;
+    for (int32_t row = 0; everyRow && row < std::abs(height); ++row) {
+        for (int32_t left = std::abs(width); left > 0; left -= 255)
+            runs.insert(runs.end(), {uint8_t(std::min(left, 255)), 0});
+        runs.insert(runs.end(), {0x00, 0x00});  // end of line
+    }
+    runs.insert(runs.end(), {0x00, 0x01});
     constexpr uint32_t HeadersLength = 14 + 40 + 4;  // file header, info header, one palette entry
     std::vector<uint8_t> bmp = {'B', 'M'};
     PutLittleEndian(bmp, HeadersLength + uint32_t(runs.size()), 4);
@@ -102,6 +113,39 @@ std::vector<uint8_t> CutBmp(int32_t width, int32_t height, size_t fileSize)
     return bmp;
 }
 
+// A JPEG of one colour in four inks, as Adobe's programs write it: the inks inverted (255 is none)
+// and the Adobe marker that says so, stored as CMYK or as YCCK.
+std::vector<uint8_t> FourColourJpeg(int width, int height, const uint8_t (&ink)[4], J_COLOR_SPACE stored)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, stored);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<uint8_t> row;
+    for (int x = 0; x < width; ++x)
+        for (uint8_t amount : ink) row.push_back(uint8_t(255 - amount));
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<uint8_t> bytes(buffer, buffer + size);
+    std::free(buffer);
+    return bytes;
+}
+
 // Bytes the process holds from the heap, mapped blocks included; 0 where the allocator keeps
 // no count (under the sanitizers).
 size_t HeapBytesInUse()
@@ -123,6 +167,30 @@ TEST(Pictures, JpegFilesAreFoundByNameWithoutRegardToCase)
     EXPECT_TRUE(Near(picture->At(5, 10), Red)) << int(picture->At(5, 10).r);
     EXPECT_TRUE(Near(picture->At(35, 10), Blue));
     EXPECT_EQ(LoadPicture("TRADESCREEN_05.jpg"), picture) << "decoded once, then cached";
+}
+
+TEST(Pictures, FourColourJpegFilesAreMixedIntoTheirColours)
+{
+    TempDataFolder data;
+    const uint8_t magenta[] = {0, 255, 0, 0}, darkGreen[] = {255, 0, 255, 128};
+    const struct {
+        const char* name;
+        const uint8_t (&ink)[4];
+        J_COLOR_SPACE stored;
+        Color expected;
+    } cases[] = {
+        {"Cmyk.jpg", magenta, JCS_CMYK, {255, 0, 255}},
+        {"Ycck.jpg", magenta, JCS_YCCK, {255, 0, 255}},
+        {"Darker.jpg", darkGreen, JCS_CMYK, {0, 127, 0}},
+    };
+    for (const auto& c : cases) {
+        data.Write(c.name, FourColourJpeg(24, 16, c.ink, c.stored));
+        PicturePtr picture = LoadPicture(c.name);
+        ASSERT_TRUE(picture) << c.name;
+        EXPECT_EQ(picture->Width(), 24) << c.name;
+        const Color got = picture->At(12, 8);
+        EXPECT_TRUE(Near(got, c.expected)) << c.name << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b);
+    }
 }
 
 TEST(Pictures, BmpFilesDecodeThroughTheSameLookup)
@@ -180,8 +248,10 @@ TEST(Pictures, BmpFilesAreBoundLikeJpegFiles)
         {"Endless.bmp", RunLengthBmp(60000, -60000), false},  // top row first
         {"Wide.bmp", RunLengthBmp(-900000, 100), false},
         {"Cut.bmp", {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0}, false},
-        {"AsWideAsTheBound.bmp", RunLengthBmp(MaxPictureSide, 4), true},
-        {"Wider.bmp", RunLengthBmp(MaxPictureSide + 1, 4), false},
+        {"AsWideAsTheBound.bmp", RunLengthBmp(MaxPictureSide, 4, true), true},
+        {"Wider.bmp", RunLengthBmp(MaxPictureSide + 1, 4, true), false},
+        {"Claims.bmp", RunLengthBmp(MaxPictureSide, MaxPictureSide), false},  // 60 bytes that once took 3 s and 140 MB
+        {"Filled.bmp", RunLengthBmp(1200, 900, true), true},
         {"Higher.bmp", RunLengthBmp(4, -(MaxPictureSide + 1)), false},
         {"Tall.bmp", CutBmp(59, 1'048'578, 72), false},  // 72 bytes that once took 5 s and 0.5 GB
         {"Emptied.bmp", CutBmp(MaxPictureSide, MaxPictureSide, 5000), false},  // rows missing, not set aside

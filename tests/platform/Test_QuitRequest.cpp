@@ -1,15 +1,17 @@
-// The system's request to end the program: SIGINT and SIGTERM reach the loop as a quit request,
+// The system's request to end the program: SIGINT, SIGTERM and SIGHUP reach the loop as a quit request,
 // which no screen can refuse and which unwinds every modal loop.
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/ScriptedEventSource.h"
 #include "platform/SdlEventSource.h"
+#include "platform/Timer.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,15 +75,17 @@ TEST(QuitRequest, TheCloseRequestGoesToItsHookFirst)
     EXPECT_FALSE(box.Visible()) << "the request the hook passed on closed the box";
 }
 
-// The real window system: SDL turns both signals into its quit event, and the window's close box
-// stays a close request that a screen may refuse. A loop waiting with no timer due sees them too,
-// also under a driver that cannot wait for events, where the loop sleeps by itself.
-TEST(QuitRequest, SigintAndSigtermArriveAsQuitRequests)
+// The real window system: SDL turns SIGINT and SIGTERM into its quit event, and a closed terminal's
+// SIGHUP comes as SIGTERM; the window's close box stays a close request that a screen may refuse. A
+// loop waiting with no timer due sees them too, also under a driver that cannot wait for events,
+// where the loop sleeps by itself.
+TEST(QuitRequest, SigintSigtermAndSighupArriveAsQuitRequests)
 {
+    std::signal(SIGHUP, SIG_DFL);  // as a game started from a terminal has it
     auto display = Display::Open("Quit request");
     SdlEventSource events(*display);
     for (bool timerDue : {true, false})
-        for (int signal : {SIGINT, SIGTERM}) {
+        for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
             struct sigaction installed {};
             sigaction(signal, nullptr, &installed);
             ASSERT_NE(installed.sa_handler, SIG_DFL) << "no handler for signal " << signal << ": it would kill the run";
@@ -93,4 +97,21 @@ TEST(QuitRequest, SigintAndSigtermArriveAsQuitRequests)
             ASSERT_TRUE(got) << "signal " << signal;
             EXPECT_EQ(event.type, EventType::QuitRequest) << "signal " << signal << (timerDue ? "" : ", no timer due");
         }
+}
+
+// A fault that ends the program unwinds past the window's event source; what runs at exit (the
+// audio device closing stops its idle timer) must not read the clock through the source gone.
+TEST(QuitRequest, TheWindowsEventSourceLeavesTheLoopWhenItGoes)
+{
+    Application& app = Application::Instance();
+    try {
+        auto display = Display::Open("Event source");
+        SdlEventSource events(*display);
+        app.SetEventSource(&events);
+        throw std::runtime_error("a fault");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(app.Source(), nullptr);
+    Timer timer("AfterTheSource", 10, false);
+    timer.SetEnabled(true);  // reads the loop's clock
 }

@@ -11,6 +11,10 @@
 #include <filesystem>
 #include <string>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 TEST(DataFolderCheck, NamesTheFolderThatLacksTheCampaignFile)
 {
     TempDataFolder data;
@@ -22,9 +26,11 @@ TEST(DataFolderCheck, NamesTheFolderThatLacksTheCampaignFile)
         const char* problem;  // "" for none
     } cases[] = {
         {"no such folder", folder + "/missing", false, " does not exist"},
+        {"a plain file", folder + "/plain", false, " is not a folder"},
         {"an empty folder", folder, false, " holds no TheOstrand.vgx"},
         {"the campaign file, its name in other letters", folder, true, ""},
     };
+    data.Write("plain", {'x'});
     for (const auto& c : cases) {
         if (c.writeCampaign) data.Write("THEOSTRAND.VGX", {'1'});
         setenv("VIZIZIDE_DATA", c.folderUsed.c_str(), 1);
@@ -37,6 +43,42 @@ TEST(DataFolderCheck, NamesTheFolderThatLacksTheCampaignFile)
             << c.setUp << ": " << problem;
         EXPECT_NE(problem.find(c.problem), std::string::npos) << c.setUp << ": " << problem;
     }
+}
+
+namespace {
+// The superuser reads every folder: as the superuser the check runs in a child process as nobody.
+std::string DataFolderProblemAsAPlayer()
+{
+    if (::geteuid() != 0) return DataFolderProblem();
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        const std::string problem =
+            ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0 ? DataFolderProblem()
+                                                                                           : "still the superuser";
+        ssize_t written = ::write(pipeEnds[1], problem.data(), problem.size());
+        ::_exit(written == ssize_t(problem.size()) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string problem;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) problem.append(buffer, size_t(got));
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+    return problem;
+}
+} // namespace
+
+TEST(DataFolderCheck, AFolderThePlayerMayNotReadSaysTheSystemsCause)
+{
+    TempDataFolder data;
+    data.Write("TheOstrand.vgx", {'1'});
+    std::filesystem::permissions(data.Path(), std::filesystem::perms::none);
+    const std::string problem = DataFolderProblemAsAPlayer();
+    std::filesystem::permissions(data.Path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(problem, "the data folder " + data.Path().string() + " (named by VIZIZIDE_DATA) cannot be read: Permission denied");
 }
 
 TEST(DataFolderCheck, AWrongFolderStopsTheProgramBeforeItsWindowOpens)

@@ -1,12 +1,13 @@
-// SIGINT and SIGTERM end the program in order from any screen, and so does a yes to leaving when
-// the window's close box is refused: the screens unwind, nothing more of a game runs, the settings
-// and high scores are written, a game in progress is not saved.
+// SIGINT, SIGTERM and SIGHUP end the program in order from any screen, and so do a yes to leaving
+// when the window's close box is refused and a fault: the screens unwind, nothing more of a game
+// runs, the settings and high scores are written, a game in progress is not saved.
 #include "shell/ShellTestSupport.h"
 
 #include "headless/BoxRecorder.h"
 #include "platform/Application.h"
 #include "platform/ListBox.h"
 #include "platform/Screenshot.h"
+#include "platform/WaveOut.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_SelectStory.h"
 #include "state/Variables.h"
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -105,6 +107,17 @@ TEST_F(QuittingProgram, LeavesTheCaptainsScreensWithoutSettingUpAGame)
     EXPECT_EQ(StoredNumber(StoredValue::StartCounter), 1);
 }
 
+// A fault (an exception no screen catches) ends the program as a quit does, and still reaches
+// the program's own end, which tells it.
+TEST_F(QuittingProgram, AFaultThatEndsTheProgramStillWritesTheSettings)
+{
+    StoreSettings(30);
+    script.Click("Form1", "Interface6").Call([] { throw std::runtime_error("a fault on the faction screen"); });
+    EXPECT_THROW(Application::Instance().Run(), std::runtime_error);
+    EXPECT_EQ(StoredNumber(StoredValue::StartCounter), 31) << "the settings were written";
+    EXPECT_FALSE(AudioDeviceOpen());
+}
+
 TEST_F(QuittingProgram, SettingsThatCannotBeWrittenAreReportedWithoutKeepingTheProgramWaiting)
 {
     std::ofstream(user.UserFolder()) << "in the way";
@@ -182,6 +195,12 @@ const LeaveCase LeaveCases[] = {
          answer();
      },
      "Form11"},
+    {"NameScreen",
+     [](QuittingProgram& t, std::function<void()> answer) {
+         t.script.Click("Form1", "Interface6").Click("Form11", "Interface4").Click("Form11", "Image4").CloseWindow();
+         answer();
+     },
+     "Form5"},
     // The refusing screen is the yes/no box itself.
     {"QuestionBox",
      [](QuittingProgram& t, std::function<void()> answer) {

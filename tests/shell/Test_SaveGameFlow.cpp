@@ -158,20 +158,36 @@ TEST_F(SaveGameFlow, LoadingReportsRereadsTheDataFilesAndRestoresTheCommonSkills
     }
 }
 
+// The refusal says why, after the sentence every refusal starts with. The files are zeros after their
+// first bytes, and sparse: a saved game's size costs no writing.
 TEST_F(SaveGameFlow, ARefusedFileKeepsTheRunningGameButStillRereadsAndSetsTheSkills)
 {
-    const fs::path file = user.Path() / "short.vg2";
-    std::ofstream(file, std::ios::binary) << std::string(RecordSize * 10, '\0');
-    GameDate = 345;
-    StoryFileName = "";
+    const struct {
+        const char* what;
+        const char* start;
+        size_t size;
+        const char* reason;
+    } cases[] = {
+        {"short", "", RecordSize * 10, "Too short for a saved game."},
+        {"longer", "", SavedGameBytes + 4, "Too long for a saved game."},
+        {"foreign", "PK", SavedGameBytes, "Not a saved game."},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = user.Path() / (std::string(c.what) + ".vg2");
+        std::ofstream(file, std::ios::binary) << c.start;
+        fs::resize_file(file, c.size);
+        GameDate = 345;
+        StoryFileName = "";
+        boxes.Clear();
 
-    Answer(file);
-    EXPECT_FALSE(LoadGame());
-    EXPECT_EQ(GameDate, 345);
-    const std::vector<Message> refused{{"Error", "Cannot load the selected file."}};
-    EXPECT_EQ(Messages(), refused);
-    EXPECT_EQ(StoryFileName, "TheOstrand");
-    EXPECT_TRUE(CommonSkillsSet());
+        Answer(file);
+        EXPECT_FALSE(LoadGame()) << c.what;
+        EXPECT_EQ(GameDate, 345) << c.what;
+        const std::vector<Message> refused{{"Error", std::string("Cannot load the selected file. ") + c.reason}};
+        EXPECT_EQ(Messages(), refused) << c.what;
+        EXPECT_EQ(StoryFileName, "TheOstrand") << c.what;
+        EXPECT_TRUE(CommonSkillsSet()) << c.what;
+    }
 }
 
 TEST_F(SaveGameFlow, ADataFileThatCannotBeReReadIsReportedAfterTheLoad)

@@ -115,16 +115,6 @@ TEST_F(SaveGameFile, SavingReplacesAnExistingFileAndLeavesNothingBeside)
     EXPECT_EQ(std::distance(fs::directory_iterator(home.Path()), fs::directory_iterator()), 1);
 }
 
-TEST_F(SaveGameFile, ALongerFileLoadsAndTheRestIsIgnored)
-{
-    GameDate = 812;
-    ASSERT_TRUE(SaveGameToFile(path).ok);
-    std::ofstream(path, std::ios::binary | std::ios::app) << std::string(300, 'z');
-    GameDate = 1;
-    ASSERT_TRUE(LoadGameFromFile(path).ok);
-    EXPECT_EQ(GameDate, 812);
-}
-
 TEST_F(SaveGameFile, DamagedOrForeignFilesAreRefusedAndTheGameStaysAsItWas)
 {
     ClearGameState();
@@ -152,6 +142,8 @@ TEST_F(SaveGameFile, DamagedOrForeignFilesAreRefusedAndTheGameStaysAsItWas)
         {"empty", ""},
         {"one record short", good.substr(0, SavedGameBytes - RecordSize)},
         {"last record partial", good.substr(0, SavedGameBytes - 1)},
+        {"bytes appended", good + std::string(300, 'z')},
+        {"a record appended", good + std::string(RecordSize, '\0')},
         {"random bytes", random},
         {"text in a number record", wordInNumberBlock},
         {"all zeros", std::string(SavedGameBytes, '\0')},
