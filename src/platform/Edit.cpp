@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Form.h"
+#include "platform/TextFit.h"
 #include "platform/TextLayout.h"
 
 #include <algorithm>
@@ -144,10 +145,13 @@ void Edit::Paint(Canvas& canvas, const Rect& screen)
     canvas.FillRect(screen, BackColor());
     canvas.FrameRect(screen, FieldFrame);
     Rect inner{screen.x + Padding, screen.y, screen.w - 2 * Padding, screen.h};
-    std::string shown = text_.substr(firstShown_);
-    canvas.DrawText(shown, inner, TextColor(), PixelSize(), TextAlign::Left, FontStyles());
+    // The text in the glyphs of the window's scale; the caret after the same glyphs.
+    const int pixels = ScaledTextPixels(PixelSize(), canvas.Scale());
+    canvas.DrawTextLine(text_.substr(firstShown_), canvas.OutputRect(inner), TextColor(), pixels, TextAlign::Left,
+                        FontStyles());
     if (Owner().FocusedControl() == this && Enabled() && Owner().Enabled()) {
-        int caretX = inner.x + TextWidth(text_.substr(firstShown_, caret_ - firstShown_));
+        const int before = MeasureText(text_.substr(firstShown_, caret_ - firstShown_), pixels, FontStyles()).width;
+        int caretX = inner.x + int(before / canvas.Scale());
         int lineHeight = std::min(LineHeight(), screen.h - 2);
         canvas.FillRect({caretX, screen.y + (screen.h - lineHeight) / 2, 1, lineHeight}, FontColor());
     }

@@ -131,10 +131,9 @@ void ListBox::Paint(Canvas& canvas, const Rect& screen)
             canvas.FillRect(r, SelectedFace);
             if (Enabled()) color = SelectedText;
         }
-        const FittedText fitted = FitLine(items_[size_t(row)], r.w - 2, PixelSize(), FontStyles());
-        if (!fitted.fits) ReportTextOverflow(*this, items_[size_t(row)]);
-        canvas.DrawText(items_[size_t(row)], {r.x + 2, r.y, r.w - 2, r.h}, color, fitted.pixelSize, TextAlign::Left,
-                        fitted.style);
+        if (!DrawFittedLine(canvas, items_[size_t(row)], {r.x + 2, r.y, r.w - 2, r.h}, color, PixelSize(),
+                            TextAlign::Left, FontStyles()))
+            ReportTextOverflow(*this, items_[size_t(row)]);
         y += ItemHeight();
     }
     if (ShowsScrollBar())

@@ -19,6 +19,8 @@ struct Display::Impl {
     SDL_Texture* frame = nullptr;
     int frameWidth = 0;
     int frameHeight = 0;
+    // Whether the window was maximised when it went full screen, to be so again when it comes back.
+    bool maximizedBeforeFullScreen = false;
 
     ~Impl()
     {
@@ -176,8 +178,13 @@ Point Display::ToDesktop(int x, int y) const
 
 void Display::ToggleFullScreen()
 {
-    const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window = impl_->window;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    const bool full = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) impl_->maximizedBeforeFullScreen = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // SDL gives the window back at its size before it was maximised; the player left a maximised one.
+    if (full && impl_->maximizedBeforeFullScreen) SDL_MaximizeWindow(window);
     Present();
 }
 

@@ -22,7 +22,7 @@ public:
     Point ToDesktop(int x, int y) const;
     // The window system's driver that shows the window ("x11", "wayland", ...).
     std::string Driver() const;
-    // Full screen (the desktop's size, no frame) or back to a window.
+    // Full screen (the desktop's size, no frame) or back to the window it came from.
     void ToggleFullScreen();
 
     struct Impl;

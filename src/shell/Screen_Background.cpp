@@ -20,7 +20,7 @@ TFbackground::TFbackground() : Form("Fbackground")
 {
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
-    SetPosition(0, 0);
+    SetCoversDesktop(true);
     Image* picture = nullptr;
     int n = 1;
     for (Point place : DecorationPlaces)

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
+#include "platform/TextFit.h"
 #include "platform/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -168,23 +169,38 @@ struct ScaledLine {
 };
 } // namespace
 
-TEST(Label, InAWindowSmallerThanTheDesktopTheTextKeepsItsScaledWidth)
+// A line that just fits its label at scale 1 is fitted again at each scale a window shows it at:
+// its glyphs stay inside the label's output pixels, none of its words is lost, and nothing is
+// reported as leaving the label.
+TEST(Label, AtEveryScaleOfTheWindowTheTextIsFittedToTheSizeItIsDrawnAt)
 {
-    // A line as word wrap leaves it: a run of small glyphs comes out wider than the scaled text.
-    const std::string line = "is easy to learn. Still – to help you";
-    ScaledLine desktop(line, {0, 0, 1000, 40});
-    Label* label = desktop.label;
-
-    for (int windowWidth : {640, 800, 950}) {
+    const std::string line = "is easy to learn. Still - to help you";
+    const int width = MeasureText(line, PointsToPixels(9)).width;
+    ScaledLine desktop(line, {20, 0, width, 40});
+    desktop.label->SetWordWrap(true);
+    std::vector<std::string> overflows;
+    SetTextOverflowReport([&](const std::string&, const std::string& control, const std::string&) {
+        overflows.push_back(control);
+    });
+    for (int windowWidth : {750, 980, 1250, 1500}) {
         const double scale = windowWidth / 1000.0;
         PicturePtr shot = ScaledLine::DrawnInWindow(windowWidth);
-        int rightmostInk = -1;
+        int leftmostInk = windowWidth, rightmostInk = -1;
         for (int y = 0; y < int(40 * scale); ++y)
             for (int x = 0; x < windowWidth; ++x)
-                if (shot->At(x, y) != FormBack) rightmostInk = std::max(rightmostInk, x);
-        EXPECT_GT(rightmostInk, 0) << windowWidth;
-        EXPECT_LE(rightmostInk, int(MeasureText(line, label->PixelSize()).width * scale) + 1) << windowWidth;
+                if (shot->At(x, y) != FormBack) {
+                    leftmostInk = std::min(leftmostInk, x);
+                    rightmostInk = std::max(rightmostInk, x);
+                }
+        const Rect box = Application::Instance().DesktopToWindow(desktop.label->ScreenRect());
+        EXPECT_GE(leftmostInk, box.x) << windowWidth;
+        EXPECT_LT(rightmostInk, box.x + box.w) << windowWidth;
+        std::string drawn;
+        for (const std::string& part : desktop.label->Fitted(scale).lines) drawn += (drawn.empty() ? "" : " ") + part;
+        EXPECT_EQ(drawn, line) << windowWidth;
     }
+    SetTextOverflowReport(nullptr);
+    EXPECT_TRUE(overflows.empty()) << overflows.size() << " overflows, the first in " << overflows.front();
 }
 
 namespace {
