@@ -4,9 +4,10 @@
 # line and keeps apt's whole output in the log (SETUP_LOG, build/setup.log by default).
 # `setup.sh fuzz` adds what the sanitizer and fuzz programs need (clang's runtime with libFuzzer).
 set -e
+# xvfb and openbox: make test starts the game in a real window on a virtual screen under a window manager.
 PACKAGES="build-essential clang make cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
 fonts-dejavu-core libjpeg62-turbo-dev libvorbis-dev libgtest-dev libbenchmark-dev groff ghostscript \
-libpng-dev desktop-file-utils appstream"
+libpng-dev desktop-file-utils appstream xvfb openbox"
 [ "$1" = fuzz ] && PACKAGES="libclang-rt-14-dev"
 LOG="${SETUP_LOG:-build/setup.log}"
 

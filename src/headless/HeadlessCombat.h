@@ -13,6 +13,7 @@
 #include <array>
 
 class BoxRecorder;
+class Control;
 class ScriptedEventSource;
 class TForm15;
 class Timer;
@@ -113,6 +114,8 @@ class BarButtonPresser {
 public:
     // Slot 0 asks for the end of the turn at once.
     void PressOrEndTurn(ScriptedEventSource& script, TForm15& screen, int slot, int32_t cost);
+    // The control that press is made on: the bar button, or the end of the turn.
+    Control& NextPress(TForm15& screen, int slot, int32_t cost);
 
 private:
     int32_t lastTurn_ = -1;  // the turn and the action points of the last press

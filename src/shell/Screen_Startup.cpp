@@ -23,6 +23,7 @@
 #include "shell/Screen_Layout.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_StartMenu.h"
+#include "shell/Screen_WindowWalk.h"
 #include "ships/Screen_CreateShipsScreens.h"
 #include "state/DataFiles.h"
 #include "state/GeneralData.h"
@@ -198,6 +199,7 @@ int ProgramMain()
         Application& app = Application::Instance();
         app.SetEventSource(&events);
         CreateScreens();
+        StartWindowWalkIfAsked();
         app.Run();
         app.SetEventSource(nullptr);
         return 0;

@@ -81,7 +81,7 @@ TEST(SetupScript, SaysOneLineAndKeepsAptsOutputInTheLog)
         const ScriptRun run = RunSetup(stubs, log, c.aptStatus);
         SCOPED_TRACE(run.output);
         EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.output.rfind("Installing 18 Debian packages (build-essential clang make cmake ", 0), 0u);
+        EXPECT_EQ(run.output.rfind("Installing 20 Debian packages (build-essential clang make cmake ", 0), 0u);
         EXPECT_NE(run.output.find(c.said + log.string()), std::string::npos);
         EXPECT_EQ(Lines(run.output), c.lines);
         std::ifstream file(log);
