@@ -42,14 +42,19 @@ namespace fs = std::filesystem;
 constexpr const char* WalkVariable = "VIZIZIDE_WALK";
 // Between two gestures, as a quick player takes them; the screens settle meanwhile.
 constexpr uint64_t PaceMs = 150;
-// A walk that neither acts nor sees the screen change for this long is stuck.
+// A walk that neither acts nor sees the screen change for this long is stuck, and so is one that
+// takes many more gestures than the tutorial asks for (going round in a circle).
 constexpr uint64_t StallLimitMs = 45000;
+constexpr int MostGestures = 400;
 constexpr int TraderProfession = 1;
 // The tutorial's steps that the marker asks to double-click (a market to trade at, a place to fly to).
 const std::set<int32_t> DoubleClickSteps = {6, 12};
 // The tutorial's combat: its lesson's last step asks for the fight, which ends in the next step.
 constexpr int32_t FightStep = 19;
 constexpr int32_t LastStepWalked = 20;
+// The one question the walk answers "yes", as a player following the tutorial does: its combat asks
+// to end the turn, and the game asks again while action points are left.
+constexpr const char* EndTurnQuestion = "Do you really wish to end this turn?";
 
 void AppendLine(const fs::path& file, const std::string& line)
 {
@@ -105,8 +110,12 @@ public:
         if (TutorialStep >= LastStepWalked) return Finish(std::string(WalkedToTheEnd) + ": tutorial step " + std::to_string(TutorialStep));
         if (now - lastProgress_ > StallLimitMs) return Finish("stuck: nothing changed for " +
                                                               std::to_string(StallLimitMs / 1000) + " s on " + seen);
+        if (gestures_ > MostGestures) return Finish("stuck: " + std::to_string(MostGestures) + " gestures, now on " + seen);
         if (now - lastAct_ < PaceMs) return;
-        if (Act()) lastAct_ = lastProgress_ = now;
+        if (Act()) {
+            lastAct_ = lastProgress_ = now;
+            ++gestures_;
+        }
     }
 
 private:
@@ -122,6 +131,7 @@ private:
     uint64_t lastProgress_ = 0;
     std::string lastSeen_;
     int pictures_ = 0;
+    int gestures_ = 0;
     bool finished_ = false;
     BarButtonPresser gunner_;
 
@@ -153,7 +163,8 @@ private:
         Form* top = Application::Instance().TopModalForm();
         if (auto* box = dynamic_cast<MessageBoxForm*>(top)) {
             // Information is continued; a question is answered "no" where it may be.
-            const int answer = box->ButtonCount() > 1 && box->ButtonAvailable(2) ? 2 : 1;
+            const bool agreed = box->Content().text.rfind(EndTurnQuestion, 0) == 0;
+            const int answer = box->ButtonCount() > 1 && box->ButtonAvailable(2) && !agreed ? 2 : 1;
             WindowInput::Click(box->ButtonPicture(answer));
             return true;
         }
