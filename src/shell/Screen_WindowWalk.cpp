@@ -96,11 +96,7 @@ public:
         Application& app = Application::Instance();
         const uint64_t now = app.Now();
         if (finished_) return;
-        if (started_ == 0) {
-            started_ = lastProgress_ = now;
-            Log("desktop " + std::to_string(app.DesktopWidth()) + "x" + std::to_string(app.DesktopHeight()) + " " +
-                WindowScaleWord + " " + std::to_string(app.WindowScale()));
-        }
+        if (started_ == 0) started_ = lastProgress_ = now;
         const std::string seen = app.DescribeScreen() + ", tutorial step " + std::to_string(TutorialStep);
         if (seen != lastSeen_) {
             lastSeen_ = seen;
@@ -150,9 +146,13 @@ private:
         Log(std::string(name) + ": " + seen);
     }
 
+    // The window's scale at the end, when the window manager has long since given the window its size.
     void Finish(const std::string& verdict)
     {
         finished_ = true;
+        const Application& app = Application::Instance();
+        Log("desktop " + std::to_string(app.DesktopWidth()) + "x" + std::to_string(app.DesktopHeight()) + " " +
+            WindowScaleWord + " " + std::to_string(app.WindowScale()));
         Log(verdict);
         WindowInput::RequestQuit();
     }

@@ -7,8 +7,8 @@
 // step (NN.bmp) and walk.log, whose last line says how the walk ended.
 #pragma once
 
-// What walk.log says: the scale the window shows the desktop at (its first line), and the last
-// line of a walk that came through.
+// What walk.log says: the scale the window shows the desktop at (the line before the last), and the
+// last line of a walk that came through.
 inline constexpr const char* WindowScaleWord = "at scale";
 inline constexpr const char* WalkedToTheEnd = "walked to the end";
 

@@ -121,10 +121,12 @@ TEST_P(RealWindow, TheTutorialToItsCombatDrawsEveryTextWholeAndNoPlaceholder)
     EXPECT_NE(walk.back().find(WalkedToTheEnd), std::string::npos) << Joined(walk);
 
     // Maximised, the window holds the layout: shown 1:1 or larger, never shrunk.
-    const size_t scaleAt = walk.front().find(WindowScaleWord);
-    ASSERT_NE(scaleAt, std::string::npos) << walk.front();
-    EXPECT_GE(std::stod(walk.front().substr(scaleAt + std::strlen(WindowScaleWord))), 1.0)
-        << "the maximised window shows the desktop shrunk: " << walk.front();
+    ASSERT_GE(walk.size(), 2u) << Joined(walk);
+    const std::string& window = walk[walk.size() - 2];
+    const size_t scaleAt = window.find(WindowScaleWord);
+    ASSERT_NE(scaleAt, std::string::npos) << Joined(walk);
+    EXPECT_GE(std::stod(window.substr(scaleAt + std::strlen(WindowScaleWord))), 1.0)
+        << "the maximised window shows the desktop shrunk: " << window;
 
     for (const std::string& line : LinesOf(folder / "overflow.txt"))
         ADD_FAILURE() << "a text leaves its control (screen, control, text): " << line;
