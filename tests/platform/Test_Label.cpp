@@ -5,8 +5,10 @@
 #include "platform/FontSdl.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "platform/Memo.h"
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
+#include "platform/ScrollBar.h"
 #include "platform/TextFit.h"
 #include "platform/TextLayout.h"
 
@@ -201,6 +203,46 @@ TEST(Label, AtEveryScaleOfTheWindowTheTextIsFittedToTheSizeItIsDrawnAt)
     }
     SetTextOverflowReport(nullptr);
     EXPECT_TRUE(overflows.empty()) << overflows.size() << " overflows, the first in " << overflows.front();
+}
+
+// A memo, as the combat log, wraps its lines in the glyphs the window draws them in and spaces them
+// by those glyphs' height: at every scale its text stays left of its scroll bar, and each line it
+// shows is a band of ink of its own.
+TEST(Memo, AtEveryScaleOfTheWindowItsLinesStayLeftOfItsScrollBarAndApart)
+{
+    Application::Instance().SetDesktopSize(1000, 500);
+    Form form("Form", 1000, 500);
+    form.SetPosition(0, 0);
+    form.SetColor(FormBack);
+    Memo* log = form.AddMemo("Log", {20, 20, 300, 200});
+    log->SetColor(FormBack);
+    log->SetFontColor(Yellow);
+    for (int i = 0; i < 4; ++i) log->AddLine("2495.68 - New Moscow : Increased patrols near the wormhole to Carse");
+    form.Show();
+    for (int windowWidth : {750, 980, 1250, 1500}) {
+        OffscreenScreen window(windowWidth, windowWidth / 2);
+        window.Draw();
+        const PicturePtr shot = window.Copy({0, 0, windowWidth, windowWidth / 2});
+        const Rect box = Application::Instance().DesktopToWindow(log->ScreenRect());
+        const int scrollBarLeft = box.x + box.w - int(ScrollBar::Width * windowWidth / 1000.0) - 1;
+        int rightmostInk = -1;
+        int bands = 0;
+        bool inkAbove = false;
+        for (int y = box.y + 2; y < box.y + box.h - 2; ++y) {
+            bool ink = false;
+            for (int x = box.x + 2; x < box.x + box.w - 2; ++x)
+                if (const Color c = shot->At(x, y); c.r > 150 && c.g > 150 && c.b < 100) {
+                    rightmostInk = std::max(rightmostInk, x);
+                    ink = true;
+                }
+            bands += ink && !inkAbove;
+            inkAbove = ink;
+        }
+        EXPECT_GT(rightmostInk, box.x) << windowWidth;
+        EXPECT_LT(rightmostInk, scrollBarLeft) << windowWidth;
+        EXPECT_GT(log->Lines().size(), 4u) << windowWidth;
+        EXPECT_EQ(bands, std::min(int(log->Lines().size()), log->VisibleLines())) << windowWidth << ": lines run into each other";
+    }
 }
 
 namespace {
