@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -107,7 +108,13 @@ TEST_P(RealWindow, TheTutorialToItsCombatDrawsEveryTextWholeAndNoPlaceholder)
     ASSERT_TRUE(WaitUntil(ServerStart, [&] { return fs::exists(ready); }))
         << "openbox did not start on " << display << " within " << ServerStart.count() << " s";
 
+    // Under the sanitizers the window system's libraries (D-Bus, the X server's drawing driver) keep
+    // blocks that leak checking would blame on the program; the game's own memory is checked by the
+    // tests that run it headless.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string noLeakCheck = (sanitizer && *sanitizer ? std::string(sanitizer) + ":" : "") + "detect_leaks=0";
     ChildProcess game({VIZIZIDE_PROGRAM}, {{"DISPLAY", display},
+                                           {"ASAN_OPTIONS", noLeakCheck},
                                            {"WAYLAND_DISPLAY", ""},
                                            {"SDL_VIDEODRIVER", ""},
                                            {"SDL_AUDIODRIVER", "dummy"},
