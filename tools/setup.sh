@@ -6,9 +6,10 @@
 # `setup.sh --packages` only lists every package the build may take files from, for the check that
 # the build takes nothing from the system that these lists leave out.
 set -e
+# xvfb and openbox: make test starts the game in a real window on a virtual screen under a window manager.
 BUILD_PACKAGES="build-essential clang make cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
 fonts-dejavu-core fonts-dejavu-extra libjpeg62-turbo-dev libvorbis-dev libgtest-dev libbenchmark-dev groff \
-ghostscript libpng-dev desktop-file-utils appstream poppler-utils"
+ghostscript libpng-dev desktop-file-utils appstream poppler-utils xvfb openbox"
 FUZZ_PACKAGES="libclang-rt-14-dev"
 case "$1" in
     --packages) echo $BUILD_PACKAGES $FUZZ_PACKAGES; exit 0 ;;

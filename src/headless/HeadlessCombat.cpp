@@ -227,17 +227,21 @@ StartMenuLightsHeld::~StartMenuLightsHeld()
 
 void BarButtonPresser::PressOrEndTurn(ScriptedEventSource& script, TForm15& screen, int slot, int32_t cost)
 {
+    script.Click(NextPress(screen, slot, cost));
+}
+
+Control& BarButtonPresser::NextPress(TForm15& screen, int slot, int32_t cost)
+{
     const int32_t points = PlayerShip[Ship::ActionPoints];
     const bool refused = lastTurn_ == CombatTurn && lastPoints_ == points;
     if (slot != 0 && points >= cost && !refused) {
         lastTurn_ = CombatTurn;
         lastPoints_ = points;
-        script.Click(*screen.AbilityButton[static_cast<size_t>(slot)]);
-    } else {
-        lastTurn_ = -1;
-        endedTurn_ = CombatTurn;
-        script.Click(*screen.Label1);
+        return *screen.AbilityButton[static_cast<size_t>(slot)];
     }
+    lastTurn_ = -1;
+    endedTurn_ = CombatTurn;
+    return *screen.Label1;
 }
 
 bool BarButtonPresser::ConfirmEndOfTurn(ScriptedEventSource& script) const

@@ -13,6 +13,7 @@
 #include <array>
 
 class BoxRecorder;
+class Control;
 class ScriptedEventSource;
 class TForm15;
 class Timer;
@@ -114,6 +115,8 @@ class BarButtonPresser {
 public:
     // Slot 0 asks for the end of the turn at once.
     void PressOrEndTurn(ScriptedEventSource& script, TForm15& screen, int slot, int32_t cost);
+    // The control that press is made on: the bar button, or the end of the turn.
+    Control& NextPress(TForm15& screen, int slot, int32_t cost);
     // Answers "Yes" when the box on top asks whether to end the turn this presser just ended; false
     // for any other form. Called before the boxes are answered otherwise.
     bool ConfirmEndOfTurn(ScriptedEventSource& script) const;

@@ -39,11 +39,52 @@ uint64_t Application::Now() const
     return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+namespace {
+// A window up to this much larger than the layout shows it 1:1, crisp, with a margin of the
+// background; a larger one shows it scaled up to fill the window.
+constexpr double LargestUnscaledFit = 1.1;
+} // namespace
+
 void Application::SetDesktopSize(int width, int height)
 {
-    desktopWidth_ = std::max(1, width);
-    desktopHeight_ = std::max(1, height);
+    layoutWidth_ = std::max(1, width);
+    layoutHeight_ = std::max(1, height);
+    window_ = {0, 0, layoutWidth_, layoutHeight_};
+    scale_ = 1.0;
+    origin_ = {};
+    ResizeDesktop(layoutWidth_, layoutHeight_);
+}
+
+void Application::FitWindow(const Rect& window)
+{
+    if (window == window_ || window.Empty()) return;
+    window_ = window;
+    const double fit = std::min(double(window.w) / layoutWidth_, double(window.h) / layoutHeight_);
+    scale_ = fit < 1.0 || fit > LargestUnscaledFit ? fit : 1.0;
+    // The desktop covers the whole window: the layout's side that limits the scale, and more of the other.
+    const int width = std::max(layoutWidth_, int(std::ceil(window.w / scale_ - 1e-6)));
+    const int height = std::max(layoutHeight_, int(std::ceil(window.h / scale_ - 1e-6)));
+    origin_ = {window.x + int(std::lround((window.w - width * scale_) / 2)),
+               window.y + int(std::lround((window.h - height * scale_) / 2))};
+    ResizeDesktop(width, height);
+}
+
+void Application::ResizeDesktop(int width, int height)
+{
+    const Point shift{(width - desktopWidth_) / 2, (height - desktopHeight_) / 2};
+    desktopWidth_ = width;
+    desktopHeight_ = height;
+    for (Form* form : forms_) form->DesktopResized(shift);
     Invalidate();
+}
+
+Rect Application::DesktopToWindow(const Rect& desktop) const
+{
+    const int left = origin_.x + int(std::floor(desktop.x * scale_));
+    const int top = origin_.y + int(std::floor(desktop.y * scale_));
+    const int right = origin_.x + int(std::floor((desktop.x + desktop.w) * scale_));
+    const int bottom = origin_.y + int(std::floor((desktop.y + desktop.h) * scale_));
+    return {left, top, right - left, bottom - top};
 }
 
 void Application::SetBackgroundPicture(const std::string& name)
@@ -94,8 +135,7 @@ void Application::Reset()
     }
     mainForm_ = activeForm_ = dragForm_ = nullptr;
     hover_ = captured_ = pressed_ = lastPressed_ = dispatching_ = nullptr;
-    desktopWidth_ = DefaultDesktopWidth;
-    desktopHeight_ = DefaultDesktopHeight;
+    SetDesktopSize(DefaultDesktopWidth, DefaultDesktopHeight);
     backgroundPicture_.clear();
     terminated_ = false;
     quitting_ = quitPending_ = false;
@@ -386,16 +426,14 @@ bool Application::FireDueTimer()
 
 void Application::PaintScreen(Canvas& canvas, const Rect& window)
 {
+    FitWindow(window);
     canvas.SetTransform(1.0, 0, 0);
     canvas.ClearClip();
     canvas.FillRect(window, Colors::Black);
     if (!backgroundPicture_.empty()) {
         if (PicturePtr picture = LoadPicture(backgroundPicture_)) canvas.DrawPicture(*picture, window);
     }
-    double scale = std::min(double(window.w) / desktopWidth_, double(window.h) / desktopHeight_);
-    int dx = window.x + int((window.w - desktopWidth_ * scale) / 2);
-    int dy = window.y + int((window.h - desktopHeight_ * scale) / 2);
-    canvas.SetTransform(scale, dx, dy);
+    canvas.SetTransform(scale_, origin_.x, origin_.y);
     for (const Form* form : forms_)
         if (form->Visible()) form->Paint(canvas);
     Tooltip::Instance().Paint(canvas);
@@ -404,28 +442,22 @@ void Application::PaintScreen(Canvas& canvas, const Rect& window)
 
 Rect Application::TakeDamagedArea(const Rect& window)
 {
+    FitWindow(window);
     Rect area = damagedAll_ ? window : Rect{};
     if (!damagedAll_ && !damaged_.Empty()) {
-        double scale = std::min(double(window.w) / desktopWidth_, double(window.h) / desktopHeight_);
-        int dx = window.x + int((window.w - desktopWidth_ * scale) / 2);
-        int dy = window.y + int((window.h - desktopHeight_ * scale) / 2);
         // A pixel more on each side: a scaled picture's smoothing reaches over its edge.
-        int left = dx + int(std::floor(damaged_.x * scale)) - 1;
-        int top = dy + int(std::floor(damaged_.y * scale)) - 1;
-        int right = dx + int(std::ceil((damaged_.x + damaged_.w) * scale)) + 1;
-        int bottom = dy + int(std::ceil((damaged_.y + damaged_.h) * scale)) + 1;
-        area = Rect{left, top, right - left, bottom - top}.Intersect(window);
+        const Rect shown = DesktopToWindow(damaged_);
+        const int right = origin_.x + int(std::ceil((damaged_.x + damaged_.w) * scale_)) + 1;
+        const int bottom = origin_.y + int(std::ceil((damaged_.y + damaged_.h) * scale_)) + 1;
+        area = Rect{shown.x - 1, shown.y - 1, right - shown.x + 1, bottom - shown.y + 1}.Intersect(window);
     }
     damagedAll_ = false;
     damaged_ = {};
     return area;
 }
 
-Point Application::WindowToDesktop(const Rect& window, int x, int y) const
+Point Application::WindowToDesktop(const Rect& window, int x, int y)
 {
-    double scale = std::min(double(window.w) / desktopWidth_, double(window.h) / desktopHeight_);
-    if (scale <= 0) return {x, y};
-    int dx = window.x + int((window.w - desktopWidth_ * scale) / 2);
-    int dy = window.y + int((window.h - desktopHeight_ * scale) / 2);
-    return {int((x - dx) / scale), int((y - dy) / scale)};
+    FitWindow(window);
+    return {int(std::floor((x - origin_.x) / scale_)), int(std::floor((y - origin_.y) / scale_))};
 }

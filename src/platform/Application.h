@@ -64,10 +64,22 @@ public:
     // Milliseconds on the event source's clock (a steady clock while there is none).
     uint64_t Now() const;
 
-    // The logical desktop the forms are laid out on; the window shows it scaled to fit.
+    // The logical desktop the forms are laid out on, as large as the screens need it (the layout's
+    // size), shown as a window of just that size shows it until a window of another size is drawn.
+    // The window shows the desktop 1:1 where it holds it, scaled down only where it is smaller and
+    // scaled up to fill it where the layout would otherwise sit in wide bands; the desktop then
+    // grows to the window's shape, so it covers the whole window. The forms are centred on it
+    // unless positioned, and move with its middle when it changes.
     void SetDesktopSize(int width, int height);
     int DesktopWidth() const { return desktopWidth_; }
     int DesktopHeight() const { return desktopHeight_; }
+    // Shows the desktop in `window` (an area of a canvas's output) from now on: chooses the scale
+    // and the desktop's size as above and places the forms again when that changes it.
+    void FitWindow(const Rect& window);
+    // Output pixels per desktop pixel in the window fitted last.
+    double WindowScale() const { return scale_; }
+    // Where a rectangle of the desktop shows in that window.
+    Rect DesktopToWindow(const Rect& desktop) const;
     // A picture stretched over the whole window, under every form.
     void SetBackgroundPicture(const std::string& name);
 
@@ -123,13 +135,14 @@ public:
     }
     bool NeedsRedraw() const { return dirty_; }
     // The part of `window` (as PaintScreen shows the desktop in it) that changed since the last
-    // call: all of it after a change that named no area, empty when nothing changed.
+    // call: all of it after a change that named no area or a new size of the window, empty when
+    // nothing changed.
     Rect TakeDamagedArea(const Rect& window);
     // Draws the background and every visible form into `window` (an area of the canvas's output),
-    // the desktop scaled to fit with its aspect kept.
+    // the desktop fitted to it (FitWindow).
     void PaintScreen(Canvas& canvas, const Rect& window);
     // Maps a point of that area back to the desktop.
-    Point WindowToDesktop(const Rect& window, int x, int y) const;
+    Point WindowToDesktop(const Rect& window, int x, int y);
 
 private:
     [[noreturn]] static void RefuseSecondScreen(const std::string& name);
@@ -153,8 +166,14 @@ private:
     EventSource* source_ = nullptr;
     static constexpr int DefaultDesktopWidth = 1024;
     static constexpr int DefaultDesktopHeight = 768;
+    int layoutWidth_ = DefaultDesktopWidth;  // the least desktop
+    int layoutHeight_ = DefaultDesktopHeight;
     int desktopWidth_ = DefaultDesktopWidth;
     int desktopHeight_ = DefaultDesktopHeight;
+    // The window fitted last: the desktop's scale in it and where the desktop's origin lies there.
+    Rect window_{0, 0, DefaultDesktopWidth, DefaultDesktopHeight};
+    double scale_ = 1.0;
+    Point origin_;
     std::string backgroundPicture_;
     bool terminated_ = false;
     bool quitting_ = false;
@@ -188,6 +207,8 @@ private:
     // Whether a visible form above `form` paints over the whole area (a change there shows nowhere).
     bool Covered(const Form& form, const Rect& area) const;
 
+    // The desktop became this large: the forms follow its middle.
+    void ResizeDesktop(int width, int height);
     void Raise(Form* form);
     void Activate(Form* form);
     void FormHidden(Form* form);

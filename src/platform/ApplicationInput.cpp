@@ -38,8 +38,11 @@ Form* Application::FormAt(int x, int y) const
 void Application::DispatchMouse(const Event& event)
 {
     if (dragForm_) {
-        if (event.type == EventType::MouseMove)
+        if (event.type == EventType::MouseMove) {
+            // A window dragged to the desktop's edge stops there, whole and in reach.
             dragForm_->SetPosition(event.x - dragOffset_.x, event.y - dragOffset_.y);
+            dragForm_->KeepOnDesktop();
+        }
         else if (event.type == EventType::MouseUp && event.button == MouseButton::Left)
             dragForm_ = nullptr;
         return;

@@ -30,7 +30,7 @@ void Button::Paint(Canvas& canvas, const Rect& screen)
     canvas.FillRect({inner.x, inner.y + inner.h - 1, inner.w, 1}, Shadow);
     canvas.FillRect({inner.x + inner.w - 1, inner.y, 1, inner.h}, Shadow);
     const std::string shown = DisplayCaption(caption_);
-    const FittedText fitted = FitLine(shown, inner.w - 2 * CaptionMargin, PixelSize(), FontStyles());
-    if (!fitted.fits) ReportTextOverflow(*this, caption_);
-    canvas.DrawText(shown, inner, TextColor(), fitted.pixelSize, TextAlign::Centre, fitted.style);
+    const Rect caption{inner.x + CaptionMargin, inner.y, inner.w - 2 * CaptionMargin, inner.h};
+    if (!DrawFittedLine(canvas, shown, caption, TextColor(), PixelSize(), TextAlign::Centre, FontStyles()))
+        ReportTextOverflow(*this, caption_);
 }

@@ -50,17 +50,6 @@ std::vector<uint32_t> KeyedOut(const Picture& picture)
     return pixels;
 }
 
-// The pixel size that draws a run of text at the canvas's scale: the scaled size, or a size smaller
-// when glyphs at that size come out wider than the scaled run (they seldom scale exactly), so that
-// wrapped lines keep to their labels without squeezing the glyphs into blur.
-int ScaledTextSize(const std::string& text, int sizePx, double scale, unsigned style)
-{
-    int size = std::max(4, int(std::lround(sizePx * scale)));
-    if (size == sizePx) return size;
-    int room = std::max(1, int(std::lround(MeasureText(text, sizePx, style).width * scale)));
-    while (size > 4 && MeasureText(text, size, style).width > room) --size;
-    return size;
-}
 } // namespace
 
 Canvas::Impl::~Impl()
@@ -117,6 +106,17 @@ void Canvas::SetTransform(double scale, int dx, int dy)
     impl_->scale = scale;
     impl_->dx = dx;
     impl_->dy = dy;
+}
+
+double Canvas::Scale() const
+{
+    return impl_->scale;
+}
+
+Rect Canvas::OutputRect(const Rect& desktop) const
+{
+    const SDL_Rect r = impl_->Map(desktop);
+    return {r.x, r.y, r.w, r.h};
 }
 
 void Canvas::SetClip(const Rect& clip)
@@ -213,15 +213,15 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& dst, bool transpare
     SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
 }
 
-void Canvas::DrawText(const std::string& text, const Rect& r, Color color, int sizePx, TextAlign align,
-                      unsigned style)
+void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color color, int outputPixels, TextAlign align,
+                          unsigned style)
 {
-    if (text.empty() || r.Empty()) return;
-    std::string key = "t" + std::to_string(sizePx) + "@" + std::to_string(impl_->scale) + ":" + std::to_string(style) +
-                      ":" + std::to_string(color.Rgb()) + ":" + text;
+    if (text.empty() || outputBox.Empty()) return;
+    std::string key = "t" + std::to_string(outputPixels) + ":" + std::to_string(style) + ":" +
+                      std::to_string(color.Rgb()) + ":" + text;
     Impl::Texture* texture = impl_->Find(key);
     if (!texture) {
-        SDL_Surface* surface = RenderTextSurface(text, ScaledTextSize(text, sizePx, impl_->scale, style), color, style);
+        SDL_Surface* surface = RenderTextSurface(text, outputPixels, color, style);
         if (!surface) return;
         SDL_Texture* created = SDL_CreateTextureFromSurface(impl_->renderer, surface);
         int w = surface->w;
@@ -230,13 +230,12 @@ void Canvas::DrawText(const std::string& text, const Rect& r, Color color, int s
         if (!created) return;
         texture = impl_->Store(key, created, w, h);
     }
-    // Glyphs are copied pixel for pixel, never resampled, so text stays crisp at any window size.
-    SDL_Rect box = impl_->Map(r);
+    const SDL_Rect box{outputBox.x, outputBox.y, outputBox.w, outputBox.h};
     SDL_Rect out{box.x, box.y + (box.h - texture->height) / 2, texture->width, texture->height};
     if (align == TextAlign::Centre) out.x = box.x + (box.w - out.w) / 2;
     if (align == TextAlign::Right) out.x = box.x + box.w - out.w;
-    // Cut at the rectangle's sides, but never through a glyph's top or its descender: only the
-    // current clip limits the height.
+    // Cut at the box's sides, but never through a glyph's top or its descender: only the current
+    // clip limits the height.
     SDL_Rect line{box.x, std::min(box.y, out.y), box.w, std::max(box.h, out.h)};
     SDL_Rect clip;
     SDL_RenderGetClipRect(impl_->renderer, &clip);

@@ -1,5 +1,6 @@
 // Drawing on a window or an offscreen surface. Coordinates are on the logical desktop; the canvas
-// maps them onto its output with a scale and an offset.
+// maps them onto its output with a scale and an offset. Text alone is laid out in output pixels:
+// it is fitted and drawn at the size it shows at (platform/TextFit.h), never resampled.
 #pragma once
 
 #include "platform/Geometry.h"
@@ -20,6 +21,10 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     void SetTransform(double scale, int dx, int dy);
+    // Output pixels per desktop pixel.
+    double Scale() const;
+    // The output pixels that a rectangle of the desktop covers.
+    Rect OutputRect(const Rect& desktop) const;
     void SetClip(const Rect& clip);
     void ClearClip();
     // Keeps every drawing inside this area of the output, whatever clip is set, until Unlimit: a
@@ -34,10 +39,11 @@ public:
     // Stretches the picture over `dst`. Transparent leaves out the pixels of the picture's
     // bottom-left colour and those within a few levels of it, which a JPEG leaves around it.
     void DrawPicture(const Picture& picture, const Rect& dst, bool transparent = false);
-    // One line of text, cut at the rectangle, centred vertically. Draws nothing when no font is found.
-    // `style` combines FontStyle bits.
-    void DrawText(const std::string& text, const Rect& r, Color color, int sizePx, TextAlign align,
-                  unsigned style = 0);
+    // One line of text in output pixels: glyphs of `outputPixels` placed in `outputBox` (as fitted
+    // at Scale()), copied pixel for pixel, cut at the box's sides and centred vertically on it.
+    // Draws nothing when no font is found. `style` combines FontStyle bits.
+    void DrawTextLine(const std::string& text, const Rect& outputBox, Color color, int outputPixels, TextAlign align,
+                      unsigned style = 0);
 
     Impl& Internals() { return *impl_; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Form.h"
+#include "platform/TextFit.h"
 #include "platform/TextLayout.h"
 
 #include <algorithm>
@@ -186,18 +187,24 @@ void Edit::Paint(Canvas& canvas, const Rect& screen)
     canvas.FillRect(screen, BackColor());
     canvas.FrameRect(screen, FieldFrame);
     Rect inner{screen.x + Padding, screen.y, screen.w - 2 * Padding, screen.h};
-    std::string shown = text_.substr(firstShown_);
-    canvas.DrawText(shown, inner, TextColor(), PixelSize(), TextAlign::Left, FontStyles());
+    // The text in the glyphs of the window's scale; the selection and the caret after the same glyphs.
+    const int pixels = ScaledTextPixels(PixelSize(), canvas.Scale());
+    canvas.DrawTextLine(text_.substr(firstShown_), canvas.OutputRect(inner), TextColor(), pixels, TextAlign::Left,
+                        FontStyles());
     if (Owner().FocusedControl() != this || !Enabled() || !Owner().Enabled()) return;
-    auto xAt = [&](size_t at) { return inner.x + TextWidth(text_.substr(firstShown_, at - firstShown_)); };
+    auto xAt = [&](size_t at) {
+        return inner.x + int(MeasureText(text_.substr(firstShown_, at - firstShown_), pixels, FontStyles()).width /
+                             canvas.Scale());
+    };
     const int lineHeight = std::min(LineHeight(), screen.h - 2);
     const int lineTop = screen.y + (screen.h - lineHeight) / 2;
     const size_t from = std::max(SelectionStart(), firstShown_);
     if (SelectionEnd() > from) {
         const int left = xAt(from);
         canvas.FillRect({left, lineTop, xAt(SelectionEnd()) - left, lineHeight}, SelectionColor);
-        canvas.DrawText(text_.substr(from, SelectionEnd() - from), {left, screen.y, inner.x + inner.w - left, screen.h},
-                        SelectedTextColor, PixelSize(), TextAlign::Left, FontStyles());
+        canvas.DrawTextLine(text_.substr(from, SelectionEnd() - from),
+                            canvas.OutputRect({left, screen.y, inner.x + inner.w - left, screen.h}), SelectedTextColor,
+                            pixels, TextAlign::Left, FontStyles());
     }
     canvas.FillRect({xAt(caret_), lineTop, 1, lineHeight}, FontColor());
 }

@@ -13,6 +13,7 @@
 #include "platform/TextFit.h"
 #include "platform/Timer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -227,12 +228,44 @@ void Form::SetEnabled(bool enabled)
     Invalidate();
 }
 
+void Form::SetCoversDesktop(bool on)
+{
+    coversDesktop_ = on;
+    DesktopResized({});
+}
+
 void Form::CentreOnDesktop()
 {
     const Application& app = Application::Instance();
     Rect outer = ScreenRect();
     left_ = (app.DesktopWidth() - outer.w) / 2;
     top_ = (app.DesktopHeight() - outer.h) / 2;
+}
+
+void Form::DesktopResized(Point shift)
+{
+    const Application& app = Application::Instance();
+    if (coversDesktop_) {
+        left_ = top_ = 0;
+        clientWidth_ = app.DesktopWidth();
+        clientHeight_ = app.DesktopHeight() - (ScreenRect().h - clientHeight_);
+        if (OnResize) OnResize();
+    } else if (!positioned_) {
+        CentreOnDesktop();
+    } else {
+        left_ += shift.x;
+        top_ += shift.y;
+        KeepOnDesktop();
+    }
+    Invalidate();
+}
+
+void Form::KeepOnDesktop()
+{
+    const Application& app = Application::Instance();
+    const Rect outer = ScreenRect();
+    left_ = std::max(0, std::min(left_, app.DesktopWidth() - outer.w));
+    top_ = std::max(0, std::min(top_, app.DesktopHeight() - outer.h));
 }
 
 void Form::Show()
@@ -347,11 +380,10 @@ void Form::Paint(Canvas& canvas) const
         Rect bar{outer.x, outer.y, outer.w, TitleBarHeight};
         canvas.FillRect(bar, TitleBarColor);
         const Rect title{bar.x + 6, bar.y, bar.w - TitleBarHeight - 6, bar.h};
-        const FittedText fitted = FitLine(caption_, title.w, TitleTextSize, FontNormal);
-        if (!fitted.fits) ReportTextOverflow(Name, TitleControlName, caption_);
-        canvas.DrawText(caption_, title, TitleTextColor, fitted.pixelSize, TextAlign::Left);
+        if (!DrawFittedLine(canvas, caption_, title, TitleTextColor, TitleTextSize, TextAlign::Left))
+            ReportTextOverflow(Name, TitleControlName, caption_);
         Rect closeBox{bar.x + bar.w - TitleBarHeight, bar.y, TitleBarHeight, TitleBarHeight};
-        canvas.DrawText("x", closeBox, TitleTextColor, TitleTextSize, TextAlign::Centre);
+        DrawFittedLine(canvas, "x", closeBox, TitleTextColor, TitleTextSize, TextAlign::Centre);
         canvas.FrameRect(outer, FrameColor);
     }
     if (fillBackground_) canvas.FillRect(client, color_);

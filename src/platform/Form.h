@@ -61,7 +61,9 @@ public:
     Timer* FindTimer(const std::string& name) const;
     const std::vector<Control*>& Controls() const { return rootControls_; }
 
-    // Geometry on the logical desktop. A form is centred when shown unless it was given a position.
+    // Geometry on the logical desktop. A form is centred when shown unless it was given a position;
+    // when the desktop changes size, a centred form stays centred and a positioned one moves with
+    // the desktop's middle, kept on the desktop.
     int Left() const { return left_; }
     int Top() const { return top_; }
     void SetPosition(int left, int top);
@@ -77,6 +79,9 @@ public:
     void SetColor(Color color);
     // A form without its own background shows what lies below (the background window's picture).
     void SetFillBackground(bool fill);
+    // The background window: always as large as the whole desktop, from its top-left corner.
+    void SetCoversDesktop(bool on);
+    bool CoversDesktop() const { return coversDesktop_; }
     FormBorder Border() const { return border_; }
     void SetBorder(FormBorder border);
     bool StayOnTop() const { return stayOnTop_; }
@@ -138,6 +143,7 @@ public:
     std::function<bool()> OnCloseQuery;  // false refuses the close
     std::function<bool()> OnDragQuery;   // false refuses moving the form by the mouse
     std::function<void()> OnClose;
+    std::function<void()> OnResize;  // a form that covers the desktop took the desktop's new size
     std::function<void(int& key, unsigned shift)> OnKeyDown;
     std::function<void(int id, intptr_t param)> OnMessage;  // messages sent with PostMessage
 
@@ -172,6 +178,7 @@ private:
     bool positioned_ = false;
     Color color_ = Colors::Black;
     bool fillBackground_ = true;
+    bool coversDesktop_ = false;
     FormBorder border_ = FormBorder::None;
     bool stayOnTop_ = false;
     bool dragBySurface_ = false;
@@ -183,6 +190,10 @@ private:
 
     void Adopt(std::unique_ptr<Control> control, const Rect& bounds, Control* parent);
     void CentreOnDesktop();
+    void DesktopResized(Point shift);
+    // Moves the form as little as it takes to lie wholly on the desktop (its top-left corner, when
+    // it is larger).
+    void KeepOnDesktop();
     void PaintChildren(Canvas& canvas, const std::vector<Control*>& children, const Rect& clip) const;
     void Invalidate() const;
 };

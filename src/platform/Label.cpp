@@ -65,17 +65,18 @@ const std::vector<std::string>& Label::Lines()
     return lines_;
 }
 
-const FittedText& Label::Fitted()
+const FittedText& Label::Fitted(double scale)
 {
-    if (fittedFor_.w != Width() || fittedFor_.h != Height()) {
+    if (fittedFor_.w != Width() || fittedFor_.h != Height() || fittedScale_ != scale) {
         const std::string shown = DisplayCaption(caption_);
-        if (autoSize_)
-            fitted_ = {PixelSize(), FontStyles(), Lines(), true};
+        if (autoSize_ && scale == 1.0)
+            fitted_ = {PixelSize(), FontStyles(), Lines(), true};  // sized to these very lines
         else if (wordWrap_)
-            fitted_ = FitWrapped(shown, Width(), Height(), PixelSize(), FontStyles());
+            fitted_ = FitWrapped(shown, Width(), Height(), PixelSize(), FontStyles(), scale);
         else
-            fitted_ = FitLines(SplitLines(shown), Width(), Height(), PixelSize(), FontStyles());
+            fitted_ = FitLines(SplitLines(shown), Width(), Height(), PixelSize(), FontStyles(), scale);
         fittedFor_ = Bounds();
+        fittedScale_ = scale;
     }
     return fitted_;
 }
@@ -99,19 +100,22 @@ void Label::FontChanged()
     Invalidate();
 }
 
+// The lines are placed in output pixels, at the height of the size they are drawn in.
 void Label::Paint(Canvas& canvas, const Rect& screen)
 {
     if (!transparent_) canvas.FillRect(screen, BackColor());
-    const FittedText& fitted = Fitted();
+    const FittedText& fitted = Fitted(canvas.Scale());
     if (!fitted.fits && !screen.Empty()) ReportTextOverflow(*this, caption_);
+    const Rect box = canvas.OutputRect(screen);
     const std::vector<std::string>& lines = fitted.lines;
     const int lineHeight = MeasureText("", fitted.pixelSize, fitted.style).height;
-    int y = FirstLineTop(screen, int(lines.size()) * lineHeight);
+    const int shadow = std::max(ShadowOffset, int(ShadowOffset * canvas.Scale()));
+    int y = FirstLineTop(box, int(lines.size()) * lineHeight);
     for (const std::string& line : lines) {
         if (shadowed_)
-            canvas.DrawText(line, {screen.x + ShadowOffset, y + ShadowOffset, screen.w, lineHeight}, ShadowColor,
-                            fitted.pixelSize, alignment_, fitted.style);
-        canvas.DrawText(line, {screen.x, y, screen.w, lineHeight}, TextColor(), fitted.pixelSize, alignment_, fitted.style);
+            canvas.DrawTextLine(line, {box.x + shadow, y + shadow, box.w, lineHeight}, ShadowColor, fitted.pixelSize,
+                                alignment_, fitted.style);
+        canvas.DrawTextLine(line, {box.x, y, box.w, lineHeight}, TextColor(), fitted.pixelSize, alignment_, fitted.style);
         y += lineHeight;
     }
 }

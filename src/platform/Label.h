@@ -38,12 +38,12 @@ public:
 
     // The lines at the label's font size and present width.
     const std::vector<std::string>& Lines();
-    // The lines and size the label is drawn in: made smaller, down to a floor, when the text does
-    // not fit the box at the font's size.
-    const FittedText& Fitted();
-    // Where each line prints on the screen: as wide as its text and as high as the rows its glyphs
-    // (and their shadow) ink, placed in the box as Paint draws it, cut at the box's sides. A line
-    // that inks nothing is left out.
+    // The lines and size the label is drawn in at that scale of the window: made smaller, down to a
+    // floor, when the text does not fit the box at the font's size.
+    const FittedText& Fitted(double scale = 1.0);
+    // Where each line prints on the desktop at scale 1: as wide as its text and as high as the rows
+    // its glyphs (and their shadow) ink, placed in the box as Paint draws it, cut at the box's sides.
+    // A line that inks nothing is left out.
     std::vector<Rect> PrintedLines();
 
     void Paint(Canvas& canvas, const Rect& screen) override;
@@ -67,4 +67,5 @@ private:
     int linesWidth_ = -1;  // the width the lines were laid out for; -1 when they must be laid out again
     FittedText fitted_;
     Rect fittedFor_{-1, -1, -1, -1};  // the box the fitted lines were laid out for; w -1: lay out again
+    double fittedScale_ = 1.0;        // and the scale
 };

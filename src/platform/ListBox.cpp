@@ -143,11 +143,11 @@ void ListBox::Paint(Canvas& canvas, const Rect& screen)
         const std::string& note = size_t(row) < notes_.size() ? notes_[size_t(row)] : std::string();
         const int noteWidth = note.empty() ? 0 : TextWidth(note) + NoteGap;
         if (noteWidth > 0)
-            canvas.DrawText(note, {r.x, r.y, r.w - TextPadding, r.h}, color, PixelSize(), TextAlign::Right, FontStyles());
-        const FittedText fitted = FitLine(items_[size_t(row)], r.w - TextPadding - noteWidth, PixelSize(), FontStyles());
-        if (!fitted.fits) ReportTextOverflow(*this, items_[size_t(row)]);
-        canvas.DrawText(items_[size_t(row)], {r.x + TextPadding, r.y, r.w - TextPadding - noteWidth, r.h}, color,
-                        fitted.pixelSize, TextAlign::Left, fitted.style);
+            DrawFittedLine(canvas, note, {r.x, r.y, r.w - TextPadding, r.h}, color, PixelSize(), TextAlign::Right,
+                           FontStyles());
+        if (!DrawFittedLine(canvas, items_[size_t(row)], {r.x + TextPadding, r.y, r.w - TextPadding - noteWidth, r.h},
+                            color, PixelSize(), TextAlign::Left, FontStyles()))
+            ReportTextOverflow(*this, items_[size_t(row)]);
         y += ItemHeight();
     }
     if (ShowsScrollBar())

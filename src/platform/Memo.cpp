@@ -1,6 +1,7 @@
 #include "platform/Memo.h"
 
 #include "platform/Canvas.h"
+#include "platform/TextFit.h"
 #include "platform/TextLayout.h"
 
 #include <algorithm>
@@ -42,16 +43,26 @@ Rect Memo::TextArea() const
     return {Border + Padding, Border, Width() - 2 * (Border + Padding) - ScrollBar::Width, Height() - 2 * Border};
 }
 
+int Memo::OutputPixels() const
+{
+    return ScaledTextPixels(PixelSize(), scale_);
+}
+
+int Memo::OutputLineHeight() const
+{
+    return MeasureText("", OutputPixels(), FontStyles()).height;
+}
+
 const std::vector<std::string>& Memo::Lines()
 {
-    int width = TextArea().w;
+    const int width = ScaledLength(TextArea().w, scale_);
     if (linesWidth_ != width) {
         lines_.clear();
         lineColors_.clear();
         const std::vector<std::string> paragraphs =
             paragraphColors_.empty() ? std::vector<std::string>{} : SplitLines(text_);
         for (size_t p = 0; p < paragraphs.size(); ++p) {
-            for (std::string& line : WrapText(paragraphs[p], width, PixelSize(), FontStyles())) {
+            for (std::string& line : WrapText(paragraphs[p], width, OutputPixels(), FontStyles())) {
                 lines_.push_back(std::move(line));
                 lineColors_.push_back(p < paragraphColors_.size() ? paragraphColors_[p] : std::nullopt);
             }
@@ -70,7 +81,7 @@ Color Memo::LineColor(size_t line)
 
 ScrollBar& Memo::Scroll()
 {
-    scroll_.visible = std::max(1, TextArea().h / LineHeight());
+    scroll_.visible = std::max(1, ScaledLength(TextArea().h, scale_) / OutputLineHeight());
     scroll_.total = int(Lines().size());
     scroll_.ScrollTo(scroll_.first);
     return scroll_;
@@ -118,15 +129,20 @@ void Memo::MousePressed(MouseButton, int x, int y)
 
 void Memo::Paint(Canvas& canvas, const Rect& screen)
 {
+    if (canvas.Scale() != scale_) {
+        scale_ = canvas.Scale();
+        linesWidth_ = -1;
+    }
     canvas.FillRect(screen, BackColor());
     canvas.FrameRect(screen, FieldFrame);
     const ScrollBar& scroll = Scroll();
-    Rect area = TextArea();
-    int lineHeight = LineHeight();
-    int y = screen.y + area.y;
+    const Rect area = TextArea();
+    const Rect box = canvas.OutputRect({screen.x + area.x, screen.y + area.y, area.w, area.h});
+    const int lineHeight = OutputLineHeight();
+    int y = box.y;
     for (int line = scroll.first; line < scroll.total && line < scroll.first + scroll.visible; ++line) {
-        canvas.DrawText(lines_[size_t(line)], {screen.x + area.x, y, area.w, lineHeight}, LineColor(size_t(line)), PixelSize(),
-                        TextAlign::Left, FontStyles());
+        canvas.DrawTextLine(lines_[size_t(line)], {box.x, y, box.w, lineHeight}, LineColor(size_t(line)), OutputPixels(),
+                            TextAlign::Left, FontStyles());
         y += lineHeight;
     }
     scroll.Draw(canvas, {screen.x + screen.w - Border - ScrollBar::Width, screen.y + Border, ScrollBar::Width,

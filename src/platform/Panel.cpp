@@ -52,7 +52,6 @@ void Panel::Paint(Canvas& canvas, const Rect& screen)
         canvas.FillRect({screen.x + screen.w - 1, screen.y, 1, screen.h}, BevelShadow);
     }
     if (caption_.empty()) return;
-    const FittedText fitted = FitLine(caption_, screen.w, CaptionSize, FontNormal);
-    if (!fitted.fits) ReportTextOverflow(*this, caption_);
-    canvas.DrawText(caption_, screen, captionColor_, fitted.pixelSize, TextAlign::Centre);
+    if (!DrawFittedLine(canvas, caption_, screen, captionColor_, CaptionSize, TextAlign::Centre))
+        ReportTextOverflow(*this, caption_);
 }

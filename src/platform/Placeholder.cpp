@@ -2,6 +2,7 @@
 
 #include "files/Folders.h"
 #include "platform/Canvas.h"
+#include "platform/TextFit.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,8 +87,8 @@ void DrawPlaceholder(Canvas& canvas, const Rect& r, const std::string& pictureNa
     canvas.FillRect(r, PlaceholderTint(pictureName));
     canvas.FrameRect(r, highlighted ? HighlightFrame : NormalFrame, highlighted ? 2 : 1);
     int size = std::clamp(r.h / 3, 8, 14);
-    canvas.DrawText(caption.empty() ? PictureStem(pictureName) : caption, {r.x + 3, r.y, r.w - 6, r.h},
-                    highlighted ? Colors::Black : Colors::White, size, TextAlign::Centre);
+    DrawFittedLine(canvas, caption.empty() ? PictureStem(pictureName) : caption, {r.x + 3, r.y, r.w - 6, r.h},
+                   highlighted ? Colors::Black : Colors::White, size, TextAlign::Centre);
 }
 
 void SetPlaceholderObserver(PlaceholderObserver newObserver)

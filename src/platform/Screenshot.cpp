@@ -44,6 +44,13 @@ void OffscreenScreen::Draw()
     SDL_RenderPresent(impl_->renderer);
 }
 
+void OffscreenScreen::DrawArea(const Rect& area)
+{
+    impl_->canvas->LimitTo(area);
+    Draw();
+    impl_->canvas->Unlimit();
+}
+
 PicturePtr OffscreenScreen::Copy(const Rect& area) const
 {
     return CopySurface(impl_->surface, area);

@@ -21,6 +21,8 @@ public:
 
     // Draws every visible form as the window would.
     void Draw();
+    // The same within an area of the surface only, the rest left as it was.
+    void DrawArea(const Rect& area);
     // The pixels of an area of the last drawing.
     PicturePtr Copy(const Rect& area) const;
 

@@ -2,6 +2,9 @@
 
 #include "platform/Application.h"
 #include "platform/CanvasSdl.h"
+#include "platform/PictureSdl.h"
+#include "platform/Screenshot.h"
+#include "platform/WindowInput.h"
 
 #include <SDL.h>
 
@@ -20,6 +23,8 @@ struct Display::Impl {
     SDL_Texture* frame = nullptr;
     int frameWidth = 0;
     int frameHeight = 0;
+    // Whether the window was maximised when it went full screen, to be so again when it comes back.
+    bool maximizedBeforeFullScreen = false;
 
     ~Impl()
     {
@@ -118,9 +123,54 @@ MouseButton MouseButtonOf(Uint8 button)
 }
 } // namespace
 
-Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+namespace {
+Display* currentDisplay = nullptr;
+} // namespace
 
-Display::~Display() = default;
+Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
+{
+    currentDisplay = this;
+}
+
+Display::~Display()
+{
+    if (currentDisplay == this) currentDisplay = nullptr;
+}
+
+Display* Display::Current()
+{
+    return currentDisplay;
+}
+
+uint32_t Display::WindowId() const
+{
+    return SDL_GetWindowID(impl_->window);
+}
+
+Rect Display::DesktopToWindowArea(const Rect& desktop) const
+{
+    // Window coordinates differ from output pixels on high-density screens.
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(impl_->window, &ww, &wh);
+    const Rect out = impl_->OutputArea();
+    const Rect shown = Application::Instance().DesktopToWindow(desktop);
+    if (out.w <= 0 || out.h <= 0) return shown;
+    return {shown.x * ww / out.w, shown.y * wh / out.h, shown.w * ww / out.w, shown.h * wh / out.h};
+}
+
+bool Display::SaveFrame(const std::filesystem::path& file) const
+{
+    const Rect out = impl_->OutputArea();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!surface) return false;
+    if (impl_->frame) SDL_SetRenderTarget(impl_->renderer, impl_->frame);
+    const bool read = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_XRGB8888, surface->pixels,
+                                           surface->pitch) == 0;
+    if (impl_->frame) SDL_SetRenderTarget(impl_->renderer, nullptr);
+    const PicturePtr picture = read ? CopySurface(surface, out) : nullptr;
+    SDL_FreeSurface(surface);
+    return picture && SaveBmp(*picture, file);
+}
 
 std::unique_ptr<Display> Display::Open(const std::string& title)
 {
@@ -196,8 +246,13 @@ Point Display::ToDesktop(int x, int y) const
 
 void Display::ToggleFullScreen()
 {
-    const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window = impl_->window;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    const bool full = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) impl_->maximizedBeforeFullScreen = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // SDL gives the window back at its size before it was maximised; the player left a maximised one.
+    if (full && impl_->maximizedBeforeFullScreen) SDL_MaximizeWindow(window);
     Present();
 }
 
@@ -271,6 +326,7 @@ bool SdlEventSource::SleepFor(SDL_Event& event, std::optional<uint64_t> deadline
 
 bool SdlEventSource::Next(Event& event, std::optional<uint64_t> deadline)
 {
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0) WindowInput::LoopIdle();
     SDL_Event e;
     if (!Take(e, deadline)) return false;
     switch (e.type) {

@@ -4,6 +4,8 @@
 #include "platform/EventSource.h"
 
 #include <condition_variable>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,8 +24,16 @@ public:
     Point ToDesktop(int x, int y) const;
     // The window system's driver that shows the window ("x11", "wayland", ...).
     std::string Driver() const;
-    // Full screen (the desktop's size, no frame) or back to a window.
+    // Full screen (the desktop's size, no frame) or back to the window it came from.
     void ToggleFullScreen();
+
+    // The display open now, if any (there is one window per program).
+    static Display* Current();
+    uint32_t WindowId() const;
+    // Where a rectangle of the desktop lies in the window, in the window's own coordinates.
+    Rect DesktopToWindowArea(const Rect& desktop) const;
+    // The window's picture as last presented, as a BMP file; false when it cannot be read or written.
+    bool SaveFrame(const std::filesystem::path& file) const;
 
     struct Impl;
 

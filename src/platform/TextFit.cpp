@@ -6,6 +6,7 @@
 #include "platform/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -26,10 +27,12 @@ bool LinesFit(const std::vector<std::string>& lines, int width, int height, int 
 
 // The sizes tried, largest first: the control's own, then a pixel smaller each time down to the
 // floor (a text already set below the floor is not made smaller still); then the same without bold.
+// Sizes and floor are output pixels at the scale.
 template <class Attempt>
-FittedText FitFromSize(int pixelSize, unsigned style, Attempt attempt)
+FittedText FitFromSize(int pixelSize, unsigned style, double scale, Attempt attempt)
 {
-    const int floor = std::min(pixelSize, SmallestTextPixels);
+    const int floor = ScaledTextPixels(std::min(pixelSize, SmallestTextPixels), scale);
+    pixelSize = ScaledTextPixels(pixelSize, scale);
     std::vector<unsigned> weights{style};
     if (style & FontBold) weights.push_back(style & ~unsigned(FontBold));
     FittedText smallest;  // in the text's own weight, when nothing fits
@@ -45,9 +48,22 @@ FittedText FitFromSize(int pixelSize, unsigned style, Attempt attempt)
 }
 } // namespace
 
-FittedText FitWrapped(const std::string& text, int width, int height, int pixelSize, unsigned style)
+int ScaledTextPixels(int pixelSize, double scale)
 {
-    return FitFromSize(pixelSize, style, [&](int size, unsigned weight) {
+    return std::max(1, int(std::lround(pixelSize * scale)));
+}
+
+int ScaledLength(int length, double scale)
+{
+    // A hair above the product, so that 100 x 0.98 counts as the 98 it is.
+    return std::max(0, int(std::floor(length * scale + 1e-6)));
+}
+
+FittedText FitWrapped(const std::string& text, int width, int height, int pixelSize, unsigned style, double scale)
+{
+    width = ScaledLength(width, scale);
+    height = ScaledLength(height, scale);
+    return FitFromSize(pixelSize, style, scale, [&](int size, unsigned weight) {
         FittedText fitted;
         bool brokeWord = false;
         fitted.lines = WrapText(text, width, size, weight, &brokeWord);
@@ -56,9 +72,12 @@ FittedText FitWrapped(const std::string& text, int width, int height, int pixelS
     });
 }
 
-FittedText FitLines(std::vector<std::string> lines, int width, int height, int pixelSize, unsigned style)
+FittedText FitLines(std::vector<std::string> lines, int width, int height, int pixelSize, unsigned style,
+                    double scale)
 {
-    return FitFromSize(pixelSize, style, [&](int size, unsigned weight) {
+    width = ScaledLength(width, scale);
+    height = ScaledLength(height, scale);
+    return FitFromSize(pixelSize, style, scale, [&](int size, unsigned weight) {
         FittedText fitted;
         fitted.lines = lines;
         fitted.fits = LinesFit(fitted.lines, width, height, size, weight);
@@ -66,9 +85,17 @@ FittedText FitLines(std::vector<std::string> lines, int width, int height, int p
     });
 }
 
-FittedText FitLine(const std::string& text, int width, int pixelSize, unsigned style)
+FittedText FitLine(const std::string& text, int width, int pixelSize, unsigned style, double scale)
 {
-    return FitLines({text}, width, 0, pixelSize, style);
+    return FitLines({text}, width, 0, pixelSize, style, scale);
+}
+
+bool DrawFittedLine(Canvas& canvas, const std::string& text, const Rect& box, Color color, int pixelSize,
+                    TextAlign align, unsigned style)
+{
+    const FittedText fitted = FitLine(text, box.w, pixelSize, style, canvas.Scale());
+    canvas.DrawTextLine(text, canvas.OutputRect(box), color, fitted.pixelSize, align, fitted.style);
+    return fitted.fits;
 }
 
 void SetTextOverflowReport(TextOverflowReport report)

@@ -2,7 +2,14 @@
 // a size smaller, down to a floor, while it still does not fit; bold text that does not fit even
 // then is set in the normal weight. A text that does not fit even at
 // the floor is told to the overflow report, so such a place can be found and mended.
+//
+// A text is fitted at the scale it is drawn at: the box and the sizes are given on the desktop,
+// and the fitting measures the glyphs of the size the window shows (the pixel size times the
+// scale) against the box as many output pixels wide as the window gives it, so that what fits is
+// what is drawn. The fitted size and lines are those output pixels.
 #pragma once
+
+#include "platform/Canvas.h"
 
 #include <functional>
 #include <string>
@@ -10,23 +17,33 @@
 
 class Control;
 
-// The smallest size a text is set in to make it fit, in pixels: smaller glyphs are hard to read.
+// The smallest size a text is set in to make it fit, in pixels of the desktop: smaller glyphs are
+// hard to read.
 inline constexpr int SmallestTextPixels = 8;
 
 struct FittedText {
-    int pixelSize = 0;
+    int pixelSize = 0;  // in output pixels
     unsigned style = 0;
     std::vector<std::string> lines;
     bool fits = true;
 };
 
+// The glyph size that a font of `pixelSize` desktop pixels shows at in a window of that scale.
+int ScaledTextPixels(int pixelSize, double scale);
+// The whole output pixels that a length of the desktop holds at that scale, wherever it lies.
+int ScaledLength(int length, double scale);
+
 // Word-wrapped into `width`, no taller than `height`; no word is broken while a smaller size keeps
 // it whole. A height of 0 or less sets no limit.
-FittedText FitWrapped(const std::string& text, int width, int height, int pixelSize, unsigned style);
+FittedText FitWrapped(const std::string& text, int width, int height, int pixelSize, unsigned style, double scale = 1.0);
 // The given lines each no wider than `width` (and together no taller than `height`, when above 0).
-FittedText FitLines(std::vector<std::string> lines, int width, int height, int pixelSize, unsigned style);
+FittedText FitLines(std::vector<std::string> lines, int width, int height, int pixelSize, unsigned style,
+                    double scale = 1.0);
 // One line no wider than `width`; the pixel size to draw it in.
-FittedText FitLine(const std::string& text, int width, int pixelSize, unsigned style);
+FittedText FitLine(const std::string& text, int width, int pixelSize, unsigned style, double scale = 1.0);
+// One line fitted into the desktop box at the canvas's scale and drawn there; whether it fits.
+bool DrawFittedLine(Canvas& canvas, const std::string& text, const Rect& box, Color color, int pixelSize,
+                    TextAlign align, unsigned style = 0);
 
 // Whoever wants to hear of texts that leave their controls: the form's name, the control's name
 // and the text. None by default; an empty function stops the reports.

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/Font.h"
+#include "platform/TextFit.h"
 #include "platform/TextLayout.h"
 
 #include <algorithm>
@@ -104,7 +105,8 @@ void Tooltip::Paint(Canvas& canvas) const
     const int lineHeight = MeasureText("", HintTextSize).height;
     int y = bounds_.y + Padding;
     for (const std::string& line : lines_) {
-        canvas.DrawText(line, {bounds_.x + Padding, y, bounds_.w - Padding, lineHeight}, Frame, HintTextSize, TextAlign::Left);
+        DrawFittedLine(canvas, line, {bounds_.x + Padding, y, bounds_.w - Padding, lineHeight}, Frame, HintTextSize,
+                       TextAlign::Left);
         y += lineHeight;
     }
 }

@@ -44,9 +44,10 @@ TFbackground::TFbackground() : Form("Fbackground")
 {
     SetCaption("Vizizide 5");
     SetColor(Colors::Black);
-    SetPosition(0, 0);
     space_ = AddImage("Space", {0, 0, ClientWidth(), ClientHeight()});
     space_->SetStretch(true);
+    OnResize = [this] { FillDesktop(); };
+    SetCoversDesktop(true);
     Image* picture = nullptr;
     int n = 1;
     for (Point place : DecorationPlaces)

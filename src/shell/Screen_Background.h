@@ -15,7 +15,7 @@ public:
 
     void FormActivate();
     // Lays space over the whole desktop in the picture drawn nearest its shape, so it is never
-    // shown squashed; start-up calls it once the desktop's size is known.
+    // shown squashed; called whenever the desktop takes a new size.
     void FillDesktop();
 
 private:

@@ -23,6 +23,7 @@
 #include "shell/Screen_Layout.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_StartMenu.h"
+#include "shell/Screen_WindowWalk.h"
 #include "ships/Screen_CreateShipsScreens.h"
 #include "state/DataFiles.h"
 #include "state/GeneralData.h"
@@ -43,6 +44,12 @@
 namespace {
 constexpr int LargeLayoutMinWidth = 1401;
 constexpr int LargeLayoutMinHeight = 881;
+// The desktop each layout's screens are laid out on, so that a window that holds it shows them 1:1
+// and a larger one fills itself with them: the normal one holds its largest screens (the travel
+// screen, the fleet battle) and its widest screen with the tutorial's panel beside it (the missions);
+// the large one is the least screen that gets that layout.
+constexpr ScreenSize NormalLayoutDesktop{1080, 640};
+constexpr ScreenSize LargeLayoutDesktop{LargeLayoutMinWidth - 1, LargeLayoutMinHeight - 1};
 constexpr int32_t FirstYear = 2495;
 constexpr int32_t LastStartWithHint = 3;
 constexpr Point HintPlace{8, 295};
@@ -129,9 +136,8 @@ void StartUp()
 
     ScreenSize screen = GetScreenSize();
     LargeLayout = ChooseLargeLayout(screen.width, screen.height);
-    Application::Instance().SetDesktopSize(screen.width, screen.height);
-    Fbackground->SetClientSize(screen.width, screen.height);
-    Fbackground->FillDesktop();
+    const ScreenSize desktop = LargeLayout == 1 ? LargeLayoutDesktop : NormalLayoutDesktop;
+    Application::Instance().SetDesktopSize(desktop.width, desktop.height);
 
     // A missing picture shows as a placeholder and says so once.
     Form1->Interface1->SetPicture("Start_Interface1_Exp.jpg");
@@ -206,6 +212,7 @@ int ProgramMain()
         Application& app = Application::Instance();
         app.SetEventSource(&events);
         CreateScreens();
+        StartWindowWalkIfAsked();
         app.Run();
         return 0;
     } catch (const std::exception& e) {

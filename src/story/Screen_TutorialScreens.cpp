@@ -41,6 +41,25 @@ void KeepInSightOfTradeWindow(const Rect& marked)
 }
 } // namespace
 
+std::vector<Image*> BlinkingClickMarkers()
+{
+    struct MarkerName {
+        const char* marker;
+        const char* blink;
+    };
+    constexpr MarkerName Markers[] = {{"TutorialClick_Panel", "TutorialTimer1"}, {"TutorialClick_Panel2", "TutorialTimer2"}};
+    std::vector<Image*> shown;
+    for (Form* form : std::vector<Form*>{&TravelScreenInUse(), Form33, Form13, CombatScreenInUse()}) {
+        if (!form->Visible()) continue;
+        for (const MarkerName& name : Markers) {
+            auto* marker = dynamic_cast<Image*>(form->FindControl(name.marker));
+            const Timer* blink = form->FindTimer(name.blink);
+            if (marker && blink && blink->Enabled()) shown.push_back(marker);
+        }
+    }
+    return shown;
+}
+
 void ShowTravelStep(const std::string& explanation, const std::string& instruction)
 {
     TravelScreenInUse().Tutorial.ShowStep(explanation, instruction);

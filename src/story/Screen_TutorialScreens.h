@@ -1,13 +1,19 @@
 // What the tutorial's steps show and hide on the screens they guide: the instruction panels and
-// the blinking click markers, by screen. Only the tutorial's own units use it.
+// the blinking click markers, by screen. Only the tutorial's own units use it, and those that play
+// the tutorial as a player does (the walk in a real window, the tests).
 #pragma once
 
 #include "shell/Screen_TutorialPanel.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Control;
+class Image;
+
+// The click markers blinking now on the screens the tutorial guides; one while a step points.
+std::vector<Image*> BlinkingClickMarkers();
 
 // The travel screen of the layout in use. Marker 2 is the second, opposite arrow.
 void ShowTravelStep(const std::string& explanation, const std::string& instruction);

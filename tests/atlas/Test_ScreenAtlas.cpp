@@ -1,7 +1,10 @@
 // The screen atlas: every screen of a running game in each of its layouts, and in the mode for the
 // visually impaired where it has labels for it, saved under build/screens/atlas/ with an index page
 // (build/screens/index.html). The list of screens comes from docs/screens.md, so a screen added
-// there without a picture here fails.
+// there without a picture here fails. Each screen is also drawn in the windows players meet with
+// its layout (the common screen sizes, and the layout at the scales between them): it lies wholly
+// on the desktop in each, no control reaches out of its window, and the texts drawn at each scale
+// go to the run's overflow record. A few screens keep their pictures in two of those windows too.
 #include "travel/TravelScreenTestSupport.h"
 
 #include "combat/CombatScreenService.h"
@@ -75,11 +78,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,6 +114,50 @@ constexpr int32_t AtlasGovernorFondness = 80;
 constexpr int AtlasDinners = 40;
 // How much the governor who breaks away trusts the captain.
 constexpr int32_t AtlasGovernorTrust = 95;
+
+// The windows a player meets with each layout: the common screens that get it (maximised, less a
+// title bar, they show the layout 1:1 or larger), and the layout's desktop at the scales that a
+// smaller or larger window gives it.
+struct AtlasWindow {
+    int width;
+    int height;
+};
+const std::vector<AtlasWindow> NormalLayoutWindows = {{1280, 720}, {1280, 800}, {1366, 768}, {810, 480},
+                                                      {1058, 627}, {1350, 800}, {1620, 960}};
+const std::vector<AtlasWindow> LargeLayoutWindows = {{1920, 1080}, {2560, 1440}, {1050, 660},
+                                                     {1372, 862},  {1750, 1100}, {2100, 1320}};
+// The screens whose pictures are kept as those windows show them as well, to look at, in the
+// windows of the two screens most met (a laptop's and a desktop's).
+const std::set<std::string> PicturedInWindows = {"Form1", "Form2", "Form2_Big", "Form29", "Form7_Expansion", "Form34"};
+const std::set<std::pair<int, int>> WindowsPictured = {{1280, 800}, {1920, 1080}};
+
+// Pictures that the screens' own layouts place a few pixels over their window's edge, cut there
+// unseen: a frame drawn from (-3, -3), a panel a pixel larger than the window it fills.
+const std::set<std::string> PlacedOverTheEdge = {
+    "Form33.TradePanel", "Form33.Popup_Trade_Interface1", "Form33.Popup_Trade_Interface3", "Form35.Image5",
+    "Form37.Image39",    "Form26.Image33",                "FMessage9.Image33",             "Form15.Interface39"};
+
+// The showing controls of the form that reach out of the panel they lie in or the form's client
+// area. The background window's decorations lie around the desktop by its layout.
+std::vector<std::string> ControlsOutsideTheirWindow(const Form& form)
+{
+    std::vector<std::string> outside;
+    if (form.CoversDesktop()) return outside;
+    std::function<void(const std::vector<Control*>&, const Rect&)> look = [&](const std::vector<Control*>& controls,
+                                                                              const Rect& room) {
+        for (const Control* control : controls) {
+            if (!control->Visible()) continue;
+            const Rect r = control->ScreenRect();
+            if (!r.Empty() && r.Intersect(room) != r && !PlacedOverTheEdge.count(form.Name + "." + control->Name))
+                outside.push_back(control->Name + " (" + std::to_string(r.x - room.x) + ", " + std::to_string(r.y - room.y) +
+                                  ", " + std::to_string(r.w) + " x " + std::to_string(r.h) + ") reaches out of its " +
+                                  std::to_string(room.w) + " x " + std::to_string(room.h) + " window");
+            look(control->Children(), r.Intersect(room));
+        }
+    };
+    look(form.Controls(), form.ClientScreenRect());
+    return outside;
+}
 
 // The screens taken after every other one: the box that only the mode for the visually impaired
 // opens, and those of the captain's own faction, which changes all the others once founded.
@@ -153,9 +202,12 @@ protected:
     // Every screen of the layout that start-up chooses for this desktop, in a fresh game that is in
     // the middle of a ship combat, so that the combat screens have something to show. The boxes and
     // screens that the game fills as it opens them are opened as the game opens them.
-    void ShootLayout(int width, int height, const std::string& layout)
+    void ShootLayout(int width, int height, const std::string& layout, const std::vector<AtlasWindow>& windows)
     {
         StartOn(width, height);
+        windows_.clear();
+        for (const AtlasWindow& window : windows)
+            windows_.push_back({window, std::make_unique<OffscreenScreen>(window.width, window.height)});
         ASSERT_TRUE(StartNewGameHeadless({.name = "Aldo Brenner"}).Ok());
         PlaySoundEffects = 0;
         shotInLayout.clear();
@@ -421,6 +473,33 @@ protected:
 
     bool NotShotYet(const Form& form) const { return shotInLayout.count(form.Name) == 0; }
 
+    // The windows of the layout in hand, each with the surface it is drawn into.
+    struct WindowSurface {
+        AtlasWindow size;
+        std::unique_ptr<OffscreenScreen> surface;
+    };
+    std::vector<WindowSurface> windows_;
+
+    // The form drawn in each window of the layout (only its own area, for speed), then the desktop
+    // as the layout's own window shows it again.
+    void DrawInEveryWindow(const Form& form, const std::string& variant)
+    {
+        Application& app = Application::Instance();
+        const Rect layoutWindow{0, 0, app.DesktopWidth(), app.DesktopHeight()};
+        for (WindowSurface& window : windows_) {
+            const std::string size = std::to_string(window.size.width) + "x" + std::to_string(window.size.height);
+            app.FitWindow({0, 0, window.size.width, window.size.height});
+            const Rect outer = form.ScreenRect();
+            if (outer.Intersect({0, 0, app.DesktopWidth(), app.DesktopHeight()}) != outer)
+                ADD_FAILURE() << form.Name << " (" << variant << ") leaves the screen in a " << size << " window";
+            const Rect shown = app.DesktopToWindow(outer).Intersect({0, 0, window.size.width, window.size.height});
+            window.surface->DrawArea(shown);
+            if (PicturedInWindows.count(form.Name) && WindowsPictured.count({window.size.width, window.size.height}))
+                EXPECT_TRUE(SaveBmp(*window.surface->Copy(shown), TestOutputFile("atlas") / (form.Name + "_" + variant + "_" + size + ".bmp")));
+        }
+        app.FitWindow(layoutWindow);
+    }
+
     // A screen with a form of its own for the large layout shows only the one the layout uses.
     static bool InThisLayout(const Form& form)
     {
@@ -452,6 +531,9 @@ protected:
         // Two texts never print on top of each other.
         for (const std::string& clash : TextsPrintedOverOthers(form))
             ADD_FAILURE() << form.Name << " (" << variant << "): " << clash;
+        for (const std::string& outside : ControlsOutsideTheirWindow(form))
+            ADD_FAILURE() << form.Name << " (" << variant << "): " << outside;
+        DrawInEveryWindow(form, variant);
         const PicturePtr shot = CaptureForm(form);
         ASSERT_TRUE(shot) << form.Name;
         const std::string file = form.Name + "_" + variant + ".bmp";
@@ -483,10 +565,10 @@ protected:
 TEST_F(ScreenAtlas, HoldsEveryListedScreenInEachLayout)
 {
     fs::create_directories(TestOutputFile("atlas"));
-    ShootLayout(1024, 768, "normal");
+    ShootLayout(1024, 768, "normal", NormalLayoutWindows);
     Application::Instance().Reset();
     CreateScreens();
-    ShootLayout(1600, 1000, "large");
+    ShootLayout(1600, 1000, "large", LargeLayoutWindows);
     WriteIndex();
 
     std::set<std::string> shot;

@@ -5,8 +5,11 @@
 #include "platform/FontSdl.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "platform/Memo.h"
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
+#include "platform/ScrollBar.h"
+#include "platform/TextFit.h"
 #include "platform/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -168,22 +171,77 @@ struct ScaledLine {
 };
 } // namespace
 
-TEST(Label, InAWindowSmallerThanTheDesktopTheTextKeepsItsScaledWidth)
+// A line that just fits its label at scale 1 is fitted again at each scale a window shows it at:
+// its glyphs stay inside the label's output pixels, none of its words is lost, and nothing is
+// reported as leaving the label.
+TEST(Label, AtEveryScaleOfTheWindowTheTextIsFittedToTheSizeItIsDrawnAt)
 {
-    // A line as word wrap leaves it: a run of small glyphs comes out wider than the scaled text.
-    const std::string line = "is easy to learn. Still – to help you";
-    ScaledLine desktop(line, {0, 0, 1000, 40});
-    Label* label = desktop.label;
-
-    for (int windowWidth : {640, 800, 950}) {
+    const std::string line = "is easy to learn. Still - to help you";
+    const int width = MeasureText(line, PointsToPixels(9)).width;
+    ScaledLine desktop(line, {20, 0, width, 40});
+    desktop.label->SetWordWrap(true);
+    std::vector<std::string> overflows;
+    SetTextOverflowReport([&](const std::string&, const std::string& control, const std::string&) {
+        overflows.push_back(control);
+    });
+    for (int windowWidth : {750, 980, 1250, 1500}) {
         const double scale = windowWidth / 1000.0;
         PicturePtr shot = ScaledLine::DrawnInWindow(windowWidth);
-        int rightmostInk = -1;
+        int leftmostInk = windowWidth, rightmostInk = -1;
         for (int y = 0; y < int(40 * scale); ++y)
             for (int x = 0; x < windowWidth; ++x)
-                if (shot->At(x, y) != FormBack) rightmostInk = std::max(rightmostInk, x);
-        EXPECT_GT(rightmostInk, 0) << windowWidth;
-        EXPECT_LE(rightmostInk, int(MeasureText(line, label->PixelSize()).width * scale) + 1) << windowWidth;
+                if (shot->At(x, y) != FormBack) {
+                    leftmostInk = std::min(leftmostInk, x);
+                    rightmostInk = std::max(rightmostInk, x);
+                }
+        const Rect box = Application::Instance().DesktopToWindow(desktop.label->ScreenRect());
+        EXPECT_GE(leftmostInk, box.x) << windowWidth;
+        EXPECT_LT(rightmostInk, box.x + box.w) << windowWidth;
+        std::string drawn;
+        for (const std::string& part : desktop.label->Fitted(scale).lines) drawn += (drawn.empty() ? "" : " ") + part;
+        EXPECT_EQ(drawn, line) << windowWidth;
+    }
+    SetTextOverflowReport(nullptr);
+    EXPECT_TRUE(overflows.empty()) << overflows.size() << " overflows, the first in " << overflows.front();
+}
+
+// A memo, as the combat log, wraps its lines in the glyphs the window draws them in and spaces them
+// by those glyphs' height: at every scale its text stays left of its scroll bar, and each line it
+// shows is a band of ink of its own.
+TEST(Memo, AtEveryScaleOfTheWindowItsLinesStayLeftOfItsScrollBarAndApart)
+{
+    Application::Instance().SetDesktopSize(1000, 500);
+    Form form("Form", 1000, 500);
+    form.SetPosition(0, 0);
+    form.SetColor(FormBack);
+    Memo* log = form.AddMemo("Log", {20, 20, 300, 200});
+    log->SetColor(FormBack);
+    log->SetFontColor(Yellow);
+    for (int i = 0; i < 4; ++i) log->AddLine("2495.68 - New Moscow : Increased patrols near the wormhole to Carse");
+    form.Show();
+    for (int windowWidth : {750, 980, 1250, 1500}) {
+        OffscreenScreen window(windowWidth, windowWidth / 2);
+        window.Draw();
+        const PicturePtr shot = window.Copy({0, 0, windowWidth, windowWidth / 2});
+        const Rect box = Application::Instance().DesktopToWindow(log->ScreenRect());
+        const int scrollBarLeft = box.x + box.w - int(ScrollBar::Width * windowWidth / 1000.0) - 1;
+        int rightmostInk = -1;
+        int bands = 0;
+        bool inkAbove = false;
+        for (int y = box.y + 2; y < box.y + box.h - 2; ++y) {
+            bool ink = false;
+            for (int x = box.x + 2; x < box.x + box.w - 2; ++x)
+                if (const Color c = shot->At(x, y); c.r > 150 && c.g > 150 && c.b < 100) {
+                    rightmostInk = std::max(rightmostInk, x);
+                    ink = true;
+                }
+            bands += ink && !inkAbove;
+            inkAbove = ink;
+        }
+        EXPECT_GT(rightmostInk, box.x) << windowWidth;
+        EXPECT_LT(rightmostInk, scrollBarLeft) << windowWidth;
+        EXPECT_GT(log->Lines().size(), 4u) << windowWidth;
+        EXPECT_EQ(bands, std::min(int(log->Lines().size()), log->VisibleLines())) << windowWidth << ": lines run into each other";
     }
 }
 

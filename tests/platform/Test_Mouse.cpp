@@ -129,6 +129,13 @@ TEST(Mouse, ATitleBarMovesItsFormAndItsCloseBoxClosesIt)
         EXPECT_EQ(window.Left(), 200);
         EXPECT_EQ(window.Top(), 150);
     });
+    // Dragged past the desktop's edges, it stops at them, whole.
+    const int right = Application::Instance().DesktopWidth() - 200;
+    script.Press(210, 160).MoveToPoint(5000, -300).Call([&] {
+        EXPECT_EQ(window.Left(), right);
+        EXPECT_EQ(window.Top(), 0);
+    });
+    script.MoveToPoint(210, 160).Release(210, 160);
     script.ClickAt(200 + 200 - 5, 150 + 5);
     Application::Instance().RunUntil([&] { return script.Finished(); });
     EXPECT_EQ(closes, 1);

@@ -67,23 +67,69 @@ TEST(Screenshot, ADemoFormDrawsWithoutADisplayAndIsSaved)
     EXPECT_EQ(back->At(160, 70), Disc);
 }
 
-TEST(Screenshot, TheWindowShowsTheDesktopScaledWithItsAspectKept)
+// The window shows the layout 1:1 when it holds it, scaled down only when it is smaller and scaled
+// up when it is much larger; the desktop grows to the window's shape, so it fills the window.
+TEST(Screenshot, TheWindowShowsTheDesktopUnscaledWhereItHoldsItAndFillsTheWindow)
 {
     Application& app = Application::Instance();
-    app.SetDesktopSize(1000, 500);
     struct Case {
+        const char* what;
         Rect window;
+        double scale;
+        int desktopWidth, desktopHeight;
         Point windowPoint, desktopPoint;
     };
     const Case cases[] = {
-        {{0, 0, 1000, 500}, {300, 200}, {300, 200}},
-        {{0, 0, 2000, 1000}, {600, 400}, {300, 200}},
-        {{0, 0, 1000, 1000}, {300, 450}, {300, 200}},  // bars above and below
-        {{0, 0, 3000, 1000}, {1500, 500}, {500, 250}},  // bars left and right
+        {"just the layout", {0, 0, 1000, 500}, 1.0, 1000, 500, {300, 200}, {300, 200}},
+        {"a little larger: 1:1 with a margin", {0, 0, 1080, 520}, 1.0, 1080, 520, {300, 200}, {300, 200}},
+        {"taller: more desktop above and below", {0, 0, 1000, 1000}, 1.0, 1000, 1000, {300, 450}, {300, 450}},
+        {"twice as large: scaled up", {0, 0, 2000, 1000}, 2.0, 1000, 500, {600, 400}, {300, 200}},
+        {"wider and scaled up", {0, 0, 3000, 1000}, 2.0, 1500, 500, {1500, 500}, {750, 250}},
+        {"smaller: scaled down", {0, 0, 500, 400}, 0.5, 1000, 800, {150, 100}, {300, 200}},
+        {"an area of the output", {100, 50, 1000, 500}, 1.0, 1000, 500, {400, 250}, {300, 200}},
     };
     for (const Case& c : cases) {
-        Point p = app.WindowToDesktop(c.window, c.windowPoint.x, c.windowPoint.y);
-        EXPECT_EQ(p.x, c.desktopPoint.x) << c.window.w << "x" << c.window.h;
-        EXPECT_EQ(p.y, c.desktopPoint.y) << c.window.w << "x" << c.window.h;
+        app.SetDesktopSize(1000, 500);
+        const Point p = app.WindowToDesktop(c.window, c.windowPoint.x, c.windowPoint.y);
+        EXPECT_DOUBLE_EQ(app.WindowScale(), c.scale) << c.what;
+        EXPECT_EQ(app.DesktopWidth(), c.desktopWidth) << c.what;
+        EXPECT_EQ(app.DesktopHeight(), c.desktopHeight) << c.what;
+        EXPECT_EQ(p.x, c.desktopPoint.x) << c.what;
+        EXPECT_EQ(p.y, c.desktopPoint.y) << c.what;
+        const Rect shown = app.DesktopToWindow({0, 0, app.DesktopWidth(), app.DesktopHeight()});
+        EXPECT_EQ(shown.Intersect(c.window), c.window) << c.what << ": the desktop covers the whole window";
+    }
+}
+
+// A new size of the window keeps centred forms centred and moves positioned ones with the
+// desktop's middle, inside the desktop; the background window covers all of it.
+TEST(Screenshot, ANewWindowSizePlacesTheFormsAgain)
+{
+    Application& app = Application::Instance();
+    app.SetDesktopSize(1000, 500);
+    Form background("Background");
+    background.SetCoversDesktop(true);
+    Form centred("Centred", 200, 100);
+    Form beside("Beside", 100, 100);
+    beside.SetPosition(620, 200);  // right of the centred form
+    Form atTheEdge("AtTheEdge", 100, 100);
+    atTheEdge.SetPosition(900, 0);
+    for (Form* form : {&background, &centred, &beside, &atTheEdge}) form->Show();
+
+    struct Case {
+        Rect window;
+        Rect background, centred, beside, atTheEdge;
+    };
+    const Case cases[] = {
+        {{0, 0, 1400, 500}, {0, 0, 1400, 500}, {600, 200, 200, 100}, {820, 200, 100, 100}, {1100, 0, 100, 100}},
+        {{0, 0, 800, 500}, {0, 0, 1000, 625}, {400, 262, 200, 100}, {620, 262, 100, 100}, {900, 62, 100, 100}},
+        {{0, 0, 1000, 500}, {0, 0, 1000, 500}, {400, 200, 200, 100}, {620, 200, 100, 100}, {900, 0, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        app.FitWindow(c.window);
+        EXPECT_EQ(background.ScreenRect(), c.background) << c.window.w;
+        EXPECT_EQ(centred.ScreenRect(), c.centred) << c.window.w;
+        EXPECT_EQ(beside.ScreenRect(), c.beside) << c.window.w;
+        EXPECT_EQ(atTheEdge.ScreenRect(), c.atTheEdge) << c.window.w;
     }
 }

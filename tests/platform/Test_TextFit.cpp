@@ -48,6 +48,8 @@ struct Reports {
 
 } // namespace
 
+// At each scale a window shows the desktop at, the text is fitted in the glyphs of the size it is
+// drawn in, against the box's width in output pixels; the sizes are output pixels too.
 TEST(TextFit, AWordTooWideForTheLineIsSetSmallerRatherThanBroken)
 {
     struct Case {
@@ -64,23 +66,27 @@ TEST(TextFit, AWordTooWideForTheLineIsSetSmallerRatherThanBroken)
         {"two lines where the box holds one", pilot, WidthOf(pilot) - 2, MeasureText("", Size).height + 2, true},
         {"too wide even at the floor", pilot, WidthOf("Immelmann", SmallestTextPixels) - 3, 0, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const FittedText fitted = FitWrapped(c.text, c.width, c.height, Size, FontNormal);
-        EXPECT_EQ(fitted.fits, c.fits);
-        EXPECT_GE(fitted.pixelSize, SmallestTextPixels);
-        EXPECT_LE(fitted.pixelSize, Size);
-        if (!c.fits) continue;
-        std::vector<std::string> words;
-        for (const std::string& line : fitted.lines) {
-            EXPECT_LE(WidthOf(line, fitted.pixelSize), c.width) << line;
-            for (const std::string& word : WordsOf(line)) words.push_back(word);
+    for (const double scale : {1.0, 0.75, 0.98, 1.25, 1.5})
+        for (const Case& c : cases) {
+            // What does not fit at the floor is told apart at scale 1; other scales round the floor.
+            if (!c.fits && scale != 1.0) continue;
+            SCOPED_TRACE(std::string(c.what) + " at scale " + std::to_string(scale));
+            const FittedText fitted = FitWrapped(c.text, c.width, c.height, Size, FontNormal, scale);
+            EXPECT_EQ(fitted.fits, c.fits);
+            EXPECT_GE(fitted.pixelSize, ScaledTextPixels(SmallestTextPixels, scale));
+            EXPECT_LE(fitted.pixelSize, ScaledTextPixels(Size, scale));
+            if (!c.fits) continue;
+            std::vector<std::string> words;
+            for (const std::string& line : fitted.lines) {
+                EXPECT_LE(WidthOf(line, fitted.pixelSize), ScaledLength(c.width, scale)) << line;
+                for (const std::string& word : WordsOf(line)) words.push_back(word);
+            }
+            EXPECT_EQ(words, WordsOf(c.text)) << "a word was broken";
+            if (c.height > 0) {
+                EXPECT_LE(int(fitted.lines.size()) * MeasureText("", fitted.pixelSize).height,
+                          ScaledLength(c.height, scale));
+            }
         }
-        EXPECT_EQ(words, WordsOf(c.text)) << "a word was broken";
-        if (c.height > 0) {
-            EXPECT_LE(int(fitted.lines.size()) * MeasureText("", fitted.pixelSize).height, c.height);
-        }
-    }
 }
 
 TEST(TextFit, ATextThatLeavesItsControlIsReportedWithScreenControlAndText)

@@ -84,8 +84,8 @@ TEST_F(ShellTest, StartUpSetsTheRunsConstantsAndTheLayoutFromTheScreen)
     OverrideScreenSize(1600, 900);
     StartUp();
     EXPECT_EQ(LargeLayout, 1);
-    EXPECT_EQ(Application::Instance().DesktopWidth(), 1600);
-    EXPECT_EQ(Fbackground->ClientHeight(), 900);
+    EXPECT_EQ(Application::Instance().DesktopWidth(), 1400) << "the large layout's desktop, shown as the window asks";
+    EXPECT_EQ(Fbackground->ClientHeight(), 880) << "the background covers the desktop";
     EXPECT_EQ(BaseYear, 2495);
     EXPECT_EQ(UiScalePercent, 100);
     EXPECT_EQ(OstrandCampaign + RandomSkillsMode + AlienStoryLineAvailable + BackgroundStoriesAvailable, 4);

@@ -88,10 +88,12 @@ protected:
     }
 };
 
-// On the screens that the tutorial explains as a whole, its panel lies beside what it explains.
+// On the screens that the tutorial explains as a whole, its panel lies beside what it explains
+// where the window leaves the desktop room for it, as a maximised one on a 1280 x 800 screen does.
 TEST_F(TutorialTextWalk, PanelsCoverNothingOfTheScreensTheyExplain)
 {
     StartOn(1280, 800);
+    Application::Instance().FitWindow({0, 0, 1280, 780});
     ASSERT_TRUE(StartNewGameHeadless({}).Ok());
     TutorialActive = 1;
     struct Explained {

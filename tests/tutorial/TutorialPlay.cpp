@@ -8,15 +8,12 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
-#include "platform/Timer.h"
 #include "shell/Screen_TutorialPanel.h"
+#include "story/Screen_TutorialScreens.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "support/Screenshots.h"
-#include "trade/Screen_Missions.h"
-#include "trade/Screen_TradeScreenMoveable.h"
-#include "travel/Screen_Travel.h"
 
 #include <gtest/gtest.h>
 
@@ -24,27 +21,12 @@
 #include <vector>
 
 namespace {
-// Each screen's markers with the timers that blink them.
-struct MarkerName {
-    const char* marker;
-    const char* blink;
-};
-constexpr MarkerName MarkerNames[] = {{"TutorialClick_Panel", "TutorialTimer1"}, {"TutorialClick_Panel2", "TutorialTimer2"}};
-
 bool PlayersTurn() { return PlayerShip[Ship::ActionPoints] != NotPlayersTurn && !CombatDecided(); }
 } // namespace
 
 Image& ShownClickMarker()
 {
-    std::vector<Image*> shown;
-    for (Form* form : std::vector<Form*>{&TravelScreenInUse(), Form33, Form13, CombatScreenInUse()}) {
-        if (form == nullptr || !form->Visible()) continue;
-        for (const MarkerName& name : MarkerNames) {
-            auto* marker = dynamic_cast<Image*>(form->FindControl(name.marker));
-            const Timer* blink = form->FindTimer(name.blink);
-            if (marker != nullptr && blink != nullptr && blink->Enabled()) shown.push_back(marker);
-        }
-    }
+    const std::vector<Image*> shown = BlinkingClickMarkers();
     if (shown.size() != 1)
         throw std::runtime_error("the tutorial shows " + std::to_string(shown.size()) + " click markers at step " +
                                  std::to_string(TutorialStep));

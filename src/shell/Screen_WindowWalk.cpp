@@ -1,0 +1,225 @@
+#include "shell/Screen_WindowWalk.h"
+
+#include "combat/CombatState.h"
+#include "combat/Screen_ShipCombat.h"
+#include "combat/TurnRules.h"
+#include "crew/Screen_SelectNewAbility.h"
+#include "headless/HeadlessCombat.h"
+#include "platform/Application.h"
+#include "platform/Image.h"
+#include "platform/ListBox.h"
+#include "platform/Placeholder.h"
+#include "platform/SdlEventSource.h"
+#include "platform/TextFit.h"
+#include "platform/WindowInput.h"
+#include "shell/Screen_MessageBoxBase.h"
+#include "shell/Screen_SelectName.h"
+#include "shell/Screen_SelectProfession.h"
+#include "shell/Screen_SelectRace.h"
+#include "shell/Screen_SelectStory.h"
+#include "shell/Screen_StartMenu.h"
+#include "shell/Screen_TutorialPanel.h"
+#include "story/Screen_TutorialScreens.h"
+#include "state/GameData_Skills.h"
+#include "state/Variables.h"
+#include "state/records/ShipRecord.h"
+#include "trade/Screen_MissionScreenMoveable.h"
+#include "travel/Screen_FlyTo.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* WalkVariable = "VIZIZIDE_WALK";
+// Between two gestures, as a quick player takes them; the screens settle meanwhile.
+constexpr uint64_t PaceMs = 150;
+// A walk that neither acts nor sees the screen change for this long is stuck, and so is one that
+// takes many more gestures than the tutorial asks for (going round in a circle).
+constexpr uint64_t StallLimitMs = 45000;
+constexpr int MostGestures = 400;
+constexpr int TraderProfession = 1;
+// The tutorial's steps that the marker asks to double-click (a market to trade at, a place to fly to).
+const std::set<int32_t> DoubleClickSteps = {6, 12};
+// The tutorial's combat: its lesson's last step asks for the fight, which ends in the next step.
+constexpr int32_t FightStep = 19;
+constexpr int32_t LastStepWalked = 20;
+// The one question the walk answers "yes", as a player following the tutorial does: its combat asks
+// to end the turn, and the game asks again while action points are left.
+constexpr const char* EndTurnQuestion = "Do you really wish to end this turn?";
+
+void AppendLine(const fs::path& file, const std::string& line)
+{
+    std::ofstream(file, std::ios::app) << line << '\n';
+}
+
+std::string Escaped(const std::string& text)
+{
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\\n") : c == '\t' ? std::string("\\t") : std::string(1, c);
+    return out;
+}
+
+class WindowWalk {
+public:
+    explicit WindowWalk(fs::path folder) : folder_(std::move(folder))
+    {
+        fs::create_directories(folder_);
+        for (const char* record : {"overflow.txt", "placeholders.txt", "walk.log"}) fs::remove(folder_ / record);
+        opening_ = {
+            {Form1, [] { WindowInput::Click(*Form1->FindControl("Interface5")); }},  // "Start tutorial"
+            {Form11, [] { WindowInput::Click(*Form11->FindControl("Interface4")); }},
+            {Form11, [] { WindowInput::Click(*Form11->FindControl("Image4")); }},
+            {Form5, [] { WindowInput::Click(*Form5->FindControl("Edit1")); }},
+            {Form5, [] { WindowInput::Type(" Tutee"); }},
+            {Form5, [] { WindowInput::Click(*Form5->FindControl("Label2")); }},
+            {Form10, [] { WindowInput::Click(*Form10->FindControl("Interface" + std::to_string(14 + TraderProfession))); }},
+            {Form10, [] { WindowInput::Click(*Form10->FindControl("Interface23")); }},
+            {Form47, [] {
+                 const Rect list = Form47->ListBox1->ScreenRect();
+                 WindowInput::ClickAt({list.x + list.w / 2, list.y + Form47->ListBox1->ItemHeight() / 2 + 2});
+             }},
+            {Form47, [] { WindowInput::Click(*Form47->Button); }},
+        };
+    }
+
+    void Tick()
+    {
+        Application& app = Application::Instance();
+        const uint64_t now = app.Now();
+        if (finished_) return;
+        if (started_ == 0) started_ = lastProgress_ = now;
+        const std::string seen = app.DescribeScreen() + ", tutorial step " + std::to_string(TutorialStep);
+        if (seen != lastSeen_) {
+            lastSeen_ = seen;
+            lastProgress_ = now;
+            PictureTheWindow(seen);
+        }
+        if (TutorialStep >= LastStepWalked) return Finish(std::string(WalkedToTheEnd) + ": tutorial step " + std::to_string(TutorialStep));
+        if (now - lastProgress_ > StallLimitMs) return Finish("stuck: nothing changed for " +
+                                                              std::to_string(StallLimitMs / 1000) + " s on " + seen);
+        if (gestures_ > MostGestures) return Finish("stuck: " + std::to_string(MostGestures) + " gestures, now on " + seen);
+        if (now - lastAct_ < PaceMs) return;
+        if (Act()) {
+            lastAct_ = lastProgress_ = now;
+            ++gestures_;
+        }
+    }
+
+private:
+    struct OpeningStep {
+        Form* screen;
+        std::function<void()> gesture;
+    };
+
+    fs::path folder_;
+    std::deque<OpeningStep> opening_;
+    uint64_t started_ = 0;
+    uint64_t lastAct_ = 0;
+    uint64_t lastProgress_ = 0;
+    std::string lastSeen_;
+    int pictures_ = 0;
+    int gestures_ = 0;
+    bool finished_ = false;
+    BarButtonPresser gunner_;
+
+    // Each line begins with the seconds since the walk began.
+    void Log(const std::string& line)
+    {
+        const uint64_t ms = Application::Instance().Now() - started_;
+        AppendLine(folder_ / "walk.log", std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100) + " s: " + line);
+    }
+
+    void PictureTheWindow(const std::string& seen)
+    {
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d.bmp", ++pictures_);
+        if (Display::Current()) Display::Current()->SaveFrame(folder_ / name);
+        Log(std::string(name) + ": " + seen);
+    }
+
+    // The window's scale at the end, when the window manager has long since given the window its size.
+    void Finish(const std::string& verdict)
+    {
+        finished_ = true;
+        const Application& app = Application::Instance();
+        Log("desktop " + std::to_string(app.DesktopWidth()) + "x" + std::to_string(app.DesktopHeight()) + " " +
+            WindowScaleWord + " " + std::to_string(app.WindowScale()));
+        Log(verdict);
+        WindowInput::RequestQuit();
+    }
+
+    // One gesture of the player when the screen waits for one; false while it does not.
+    bool Act()
+    {
+        Form* top = Application::Instance().TopModalForm();
+        if (auto* box = dynamic_cast<MessageBoxForm*>(top)) {
+            // Information is continued; a question is answered "no" where it may be.
+            const bool agreed = box->Content().text.rfind(EndTurnQuestion, 0) == 0;
+            const int answer = box->ButtonCount() > 1 && box->ButtonAvailable(2) && !agreed ? 2 : 1;
+            WindowInput::Click(box->ButtonPicture(answer));
+            return true;
+        }
+        if (top == Form17) {  // a promotion's new ability: the captain chooses later
+            Form17->Close();
+            return true;
+        }
+        if (!opening_.empty()) {
+            if (top != opening_.front().screen) return false;
+            opening_.front().gesture();
+            opening_.pop_front();
+            return true;
+        }
+        if (Form4->Visible()) return false;  // a flight takes its days
+        TForm15* combat = CombatScreenInUse();
+        if (combat->Visible() && top == combat) {
+            if (PlayerShip[Ship::ActionPoints] == NotPlayersTurn || CombatDecided()) return false;
+            if (TutorialStep >= FightStep) {
+                // The guns while they are affordable, else the end of the turn.
+                WindowInput::Click(gunner_.NextPress(*combat, BarSlot::Guns, GetPlayerSkillApCost(Skill::FireGuns)));
+                return true;
+            }
+        }
+        if (Form40->Visible()) {  // the mission status window, opened over the map
+            WindowInput::Click(*Form40->FindControl("Popup_Mission_Interface7"));
+            return true;
+        }
+        const std::vector<Image*> markers = BlinkingClickMarkers();
+        if (markers.size() != 1) return false;
+        WindowInput::ClickAt(ClickMarkerTip(*markers.front()), DoubleClickSteps.count(TutorialStep) ? 2 : 1);
+        return true;
+    }
+
+};
+
+fs::path recordFolder;
+
+void RecordPlaceholder(const std::string& picture, const Rect&)
+{
+    static std::set<std::string> told;
+    if (told.insert(picture).second) AppendLine(recordFolder / "placeholders.txt", picture);
+}
+} // namespace
+
+void StartWindowWalkIfAsked()
+{
+    const char* folder = std::getenv(WalkVariable);
+    if (!folder || !*folder) return;
+    static WindowWalk walk{fs::path(folder)};
+    recordFolder = folder;
+    SetTextOverflowReport([](const std::string& form, const std::string& control, const std::string& text) {
+        static std::set<std::string> told;
+        const std::string line = Escaped(form) + "\t" + Escaped(control) + "\t" + Escaped(text);
+        if (told.insert(line).second) AppendLine(recordFolder / "overflow.txt", line);
+    });
+    SetPlaceholderObserver(RecordPlaceholder);
+    WindowInput::SetIdleHook([] { walk.Tick(); });
+}

@@ -1,0 +1,148 @@
+// The player's first minutes in a real window: the program, started under a real X server (Xvfb)
+// with a window manager (openbox) on screens of two sizes, opens its window maximised and plays the
+// tutorial from the start menu through a new captain, the first trade and mission to the end of its
+// combat by itself (shell/Screen_WindowWalk.h), every click sent through the window. What it drew
+// there leaves no text outside its control and no placeholder. The walk and a picture of the window
+// at each step are kept in build/screens/real-window/. Skipped, saying why, where Xvfb or openbox is
+// not installed (tools/setup.sh installs both).
+#include "shell/Screen_WindowWalk.h"
+#include "support/ChildProcess.h"
+#include "support/Screenshots.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto ServerStart = 20s;
+// The walk takes about half a minute; a stuck one gives up by itself well before this.
+constexpr auto WalkLimit = 180s;
+
+struct ScreenSize {
+    const char* name;
+    int width;
+    int height;
+};
+
+void PrintTo(const ScreenSize& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+
+std::vector<std::string> LinesOf(const fs::path& file)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+// The display number the X server took, as it writes it to the descriptor it was given.
+std::string DisplayNumber(int fromServer)
+{
+    std::string number;
+    pollfd wait{fromServer, POLLIN, 0};
+    const auto end = std::chrono::steady_clock::now() + ServerStart;
+    while (std::chrono::steady_clock::now() < end) {
+        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
+        if (poll(&wait, 1, std::max(1, left)) <= 0) break;
+        char c = 0;
+        if (read(fromServer, &c, 1) != 1) break;
+        if (c == '\n') return number;
+        number += c;
+    }
+    return "";
+}
+
+class RealWindow : public ::testing::TestWithParam<ScreenSize> {};
+
+TEST_P(RealWindow, TheTutorialToItsCombatDrawsEveryTextWholeAndNoPlaceholder)
+{
+    const std::string xvfb = FindOnPath("Xvfb");
+    const std::string openbox = FindOnPath("openbox");
+    if (xvfb.empty() || openbox.empty())
+        GTEST_SKIP() << "Xvfb or openbox is not installed (tools/setup.sh installs both): the game is not tried in a real window";
+    const ScreenSize screen = GetParam();
+    const fs::path folder = TestOutputFile("real-window") / screen.name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const TempHome home;  // the program keeps its settings there
+
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    fcntl(channel[0], F_SETFD, FD_CLOEXEC);
+    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
+    ChildProcess server({xvfb, "-displayfd", std::to_string(channel[1]), "-screen", "0", size, "-nolisten", "tcp"}, {});
+    close(channel[1]);
+    const std::string number = DisplayNumber(channel[0]);
+    close(channel[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb gave no display number within " << ServerStart.count() << " s";
+    const std::string display = ":" + number;
+
+    const fs::path ready = folder / "window-manager-ready";
+    ChildProcess windowManager({openbox, "--startup", "touch " + ready.string()}, {{"DISPLAY", display}});
+    ASSERT_TRUE(WaitUntil(ServerStart, [&] { return fs::exists(ready); }))
+        << "openbox did not start on " << display << " within " << ServerStart.count() << " s";
+
+    // Under the sanitizers the window system's libraries (D-Bus, the X server's drawing driver) keep
+    // blocks that leak checking would blame on the program; the game's own memory is checked by the
+    // tests that run it headless.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string noLeakCheck = (sanitizer && *sanitizer ? std::string(sanitizer) + ":" : "") + "detect_leaks=0";
+    ChildProcess game({VIZIZIDE_PROGRAM}, {{"DISPLAY", display},
+                                           {"ASAN_OPTIONS", noLeakCheck},
+                                           {"WAYLAND_DISPLAY", ""},
+                                           {"SDL_VIDEODRIVER", ""},
+                                           {"SDL_AUDIODRIVER", "dummy"},
+                                           {"VIZIZIDE_DATA", VIZIZIDE_GAMEDATA_DIR},
+                                           {"VIZIZIDE_WALK", folder.string()}});
+    const std::optional<int> status = game.WaitFor(WalkLimit);
+    const std::vector<std::string> walk = LinesOf(folder / "walk.log");
+    ASSERT_TRUE(status) << "the program did not end within " << WalkLimit.count() << " s; its walk:" << Joined(walk);
+    EXPECT_EQ(*status, 0) << "its walk:" << Joined(walk);
+    ASSERT_FALSE(walk.empty()) << "the program did not walk: no " << (folder / "walk.log");
+    EXPECT_NE(walk.back().find(WalkedToTheEnd), std::string::npos) << Joined(walk);
+
+    // Maximised, the window holds the layout: shown 1:1 or larger, never shrunk.
+    ASSERT_GE(walk.size(), 2u) << Joined(walk);
+    const std::string& window = walk[walk.size() - 2];
+    const size_t scaleAt = window.find(WindowScaleWord);
+    ASSERT_NE(scaleAt, std::string::npos) << Joined(walk);
+    EXPECT_GE(std::stod(window.substr(scaleAt + std::strlen(WindowScaleWord))), 1.0)
+        << "the maximised window shows the desktop shrunk: " << window;
+
+    for (const std::string& line : LinesOf(folder / "overflow.txt"))
+        ADD_FAILURE() << "a text leaves its control (screen, control, text): " << line;
+    for (const std::string& line : LinesOf(folder / "placeholders.txt"))
+        ADD_FAILURE() << "a picture is drawn as a placeholder: " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoScreens, RealWindow,
+                         ::testing::Values(ScreenSize{"Full_HD", 1920, 1080}, ScreenSize{"Laptop", 1280, 800}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
+
+} // namespace
