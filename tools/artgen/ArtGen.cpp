@@ -3,6 +3,7 @@
 // Draws only what is missing or was drawn from another catalogue row or another build of this tool,
 // in parallel, and leaves every file it did not make as it finds it.
 #include "Catalogue.h"
+#include "ContactSheets.h"
 #include "Faces.h"
 #include "Lettering.h"
 #include "Manifest.h"
@@ -127,11 +128,10 @@ int Run(const fs::path& catalogueFolder, const fs::path& dataFolder, const fs::p
             next = jobs.size();
         }
     };
-    StartLettering();
+    const LetteringSession session;
     std::vector<std::thread> threads;
     for (unsigned t = 0; t < std::max(1u, jobCount); ++t) threads.emplace_back(work);
     for (std::thread& thread : threads) thread.join();
-    StopLettering();
     WriteManifest(dataFolder, made);  // also after a failure: what was written is still ours
     if (failure) std::rethrow_exception(failure);
     if (!clipped.empty()) {
@@ -140,8 +140,11 @@ int Run(const fs::path& catalogueFolder, const fs::path& dataFolder, const fs::p
         throw std::runtime_error(std::to_string(clipped.size()) + " pictures have words cut at their edges");
     }
 
-    std::printf("Pictures: %zu drawn, %zu up to date, %zu left as found (not made here), %zu removed\n", jobs.size(),
-                made.size() - jobs.size(), keptAsFound, removed);
+    std::vector<std::string> redrawn;
+    for (const Job& job : jobs) redrawn.push_back(job.order->name);
+    const int sheets = WriteContactSheets(orders, redrawn, dataFolder, fontFolder);
+    std::printf("Pictures: %zu drawn, %zu up to date, %zu left as found (not made here), %zu removed; %d contact sheets in %s\n",
+                jobs.size(), made.size() - jobs.size(), keptAsFound, removed, sheets, (dataFolder / ContactSheetFolder).c_str());
     return 0;
 }
 } // namespace
