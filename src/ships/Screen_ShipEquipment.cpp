@@ -165,7 +165,7 @@ TForm16::TForm16() : Form("Form16", ScreenWidth, ScreenHeight)
 {
     using namespace ScreenLook;
     SetCaption("Ship equipment");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     Image* background = AddImage("Image3", {0, 0, ScreenWidth, ScreenHeight});
     categoryHover_.BindReset(*background);
     AddScreenText(*this, "Label1", {0, 10, ScreenWidth, 28}, "Ship equipment", TitlePoints, FontBold, TitleColor,
