@@ -99,9 +99,11 @@ void Content(Raster& r, Lettering& lettering, const PictureOrder& order, const B
         return;
     }
     const int largest = CaptionSize(lettering, {0, 0, 0, std::min(inside.h, 40.0f)});
+    // The words leave the lower right corner to a kind's badge.
+    const float badge = order.Option("kind").empty() ? 0 : BadgeSide(rimmed) * 0.9f;
     if (inside.w >= inside.h * WideFace) {
         const float side = std::min(inside.h, inside.w * 0.3f);
-        const Box text{inside.x + side + 3, inside.y, inside.w - side - 3, inside.h};
+        const Box text{inside.x + side + 3, inside.y, inside.w - side - 3 - badge, inside.h};
         if (lettering.FittingSize(text, words, largest, least) > 0) {
             DrawGlyph(r, lettering, glyph, {inside.x, inside.CentreY() - side / 2, side, side}, colours.words, hole);
             lettering.Fit(r, text, words, colours.words, largest, least);
@@ -112,7 +114,7 @@ void Content(Raster& r, Lettering& lettering, const PictureOrder& order, const B
         // a line's height.
         const float line = float(least) * 1.25f;
         for (const float textHeight : {line, 2 * line}) {
-            const Box text{rimmed.x, inside.Bottom() - textHeight, rimmed.w, textHeight};
+            const Box text{rimmed.x, inside.Bottom() - textHeight, rimmed.w - badge, textHeight};
             if (inside.h - textHeight < line || lettering.FittingSize(text, words, largest, least) == 0) continue;
             DrawGlyph(r, lettering, glyph, {inside.x, inside.y, inside.w, inside.h - textHeight}, colours.words, hole);
             lettering.Fit(r, text, words, colours.words, largest, least);
@@ -143,6 +145,10 @@ Raster Button(const PictureOrder& order, Lettering& lettering)
     }
     Content(r, lettering, order, inside, face.Inset(rim + 1), colours);
     DrawBadges(r, lettering, face.Inset(rim), order.Option("level"), order.Option("kind"), Mix(colours.top, colours.bottom, 0.5f));
+    // Greyed, nothing on the face keeps a colour: a glyph's flame or a badge's gold would look lit.
+    if (look == Look::Grey)
+        for (int y = 0; y < r.Height(); ++y)
+            for (int x = 0; x < r.Width(); ++x) r.Blend(x, y, Desaturate(r.At(x, y), 1), 1);
     return r;
 }
 

@@ -84,9 +84,14 @@ void DrawGlyph(Raster& raster, Lettering& lettering, const std::string& name, co
     if (auto symbol = Symbols().find(name); symbol != Symbols().end()) lettering.Symbol(raster, box, symbol->second, colour);
 }
 
+float BadgeSide(const Box& face)
+{
+    return std::max(7.0f, std::min(face.w, face.h) * 0.36f);
+}
+
 void DrawBadges(Raster& raster, Lettering& lettering, const Box& face, const std::string& level, const std::string& kind, Rgb hole)
 {
-    const float side = std::max(7.0f, std::min(face.w, face.h) * 0.36f);
+    const float side = BadgeSide(face);
     if (level == "2") {
         const Box corner{face.Right() - side, face.y, side, side * 0.8f};
         raster.FillRoundedBox({corner.x + 1, corner.y + 1, corner.w, corner.h}, side * 0.2f, {0, 0, 0}, {0, 0, 0}, 0.5f);

@@ -19,6 +19,8 @@ std::vector<std::string> GlyphNames();
 // The glyph centred in the box with the soft shadow of the upper-left light; `hole` is the colour of
 // the face behind it, which shows through a filled shape's cut-outs.
 void DrawGlyph(Raster& raster, Lettering& lettering, const std::string& name, const Box& box, Rgb colour, Rgb hole);
+// The side of the square a badge takes in a corner of a face's box.
+float BadgeSide(const Box& face);
 // The badges in the corners of a face's box: the level at the upper right (a gold numeral, or a gold
 // star for the advanced form), the kind at the lower right on a disc of its own colour.
 void DrawBadges(Raster& raster, Lettering& lettering, const Box& face, const std::string& level, const std::string& kind, Rgb hole);
