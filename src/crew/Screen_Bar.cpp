@@ -67,7 +67,7 @@ void OfferAgeDrug(const BarDrinkOutcome& drink)
 TForm20::TForm20() : Form("Form20", WindowWidth, WindowHeight)
 {
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     Interface3 = AddImage("Interface3", PictureBounds);
     Interface3->SetStretch(true);
     hover_.BindReset(*Interface3);

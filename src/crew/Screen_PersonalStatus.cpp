@@ -41,7 +41,7 @@ TForm26::TForm26() : Form("Form26", ScreenWidth, ScreenHeight)
 {
     using namespace ScreenLook;
     SetCaption("Personal status");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     hover_.BindReset(*AddImage("Image3", {0, 0, ScreenWidth, ScreenHeight}));
     AddScreenText(*this, "Label8", {0, 12, ScreenWidth, 28}, "Personal status", TitlePoints, FontBold, TitleColor,
                   TextAlign::Centre);

@@ -20,7 +20,7 @@ constexpr int AwardTitlePoints = 16;
 TForm42::TForm42() : MessageBoxForm("Form42", ScreenWidth, ScreenHeight, {})
 {
     using namespace ScreenLook;
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     // The areas around the button take its highlight away.
     AddUnhighlightArea("Image3", {0, 0, ScreenWidth, ContinueBounds.y});
     AddUnhighlightArea("Image4", {0, ContinueBounds.y, ContinueBounds.x, ScreenHeight - ContinueBounds.y});

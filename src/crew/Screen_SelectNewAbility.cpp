@@ -82,7 +82,7 @@ TForm17::TForm17() : Form("Form17", ScreenWidth, ScreenHeight)
 {
     using namespace ScreenLook;
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     // Over the background and the bottom bar the close button goes back to its plain picture;
     // over the title the popup goes away.
     closeHover_.BindReset(*AddImage("Image1", {0, TitleAreaHeight, ScreenWidth, ScreenHeight - TitleAreaHeight}));

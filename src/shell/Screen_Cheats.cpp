@@ -169,7 +169,7 @@ TForm30::TForm30() : Form("Form30", ScreenWidth, ScreenHeight)
 {
     using namespace ScreenLook;
     SetCaption("Cheats");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
 
     Image1 = AddImage("Image1", {0, 0, ScreenWidth, ScreenHeight});
     hover_.BindReset(*Image1);

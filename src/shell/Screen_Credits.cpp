@@ -44,7 +44,7 @@ TForm24::TForm24() : Form("Form24", ScreenWidth, ScreenHeight)
 {
     using namespace ScreenLook;
     SetCaption("Credits");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
 
     Topic = AddScreenText(*this, "Topic", {0, 18, ScreenWidth, 34}, "Credits", TitlePoints + 4, FontBold, TitleColor,
                           TextAlign::Centre);

@@ -1,8 +1,10 @@
 #include "shell/Screen_Look.h"
 
+#include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Panel.h"
 
 Label* AddScreenText(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
                      int points, unsigned style, Color color, TextAlign align, Control* parent)
@@ -37,4 +39,31 @@ Image* AddScreenHeader(Form& form, const std::string& picture, int height, const
     AddScreenText(form, titleName, {0, (height - HeaderTitleHeight) / 2, width, HeaderTitleHeight}, title,
                   TitlePoints + 2, FontBold, TitleColor, TextAlign::Centre);
     return header;
+}
+
+namespace {
+constexpr Color GlassKeyColor{47, 101, 149};  // the lit glass of the picture set's faces
+
+Color Tinted(Color glass, Color accent, int percent)
+{
+    auto mix = [percent](uint8_t a, uint8_t b) { return uint8_t((a * (100 - percent) + b * percent) / 100); };
+    return {mix(glass.r, accent.r), mix(glass.g, accent.g), mix(glass.b, accent.b)};
+}
+} // namespace
+
+void UseGlassGround(Form& form)
+{
+    form.SetColor(ScreenLook::GlassColor);
+}
+
+void UseGlassPanel(Panel& panel, Color accent)
+{
+    panel.SetColor(Tinted(ScreenLook::GlassColor, accent, 22));
+    panel.SetBevel(true);
+}
+
+void UseGlassKey(Button& button)
+{
+    button.SetColor(GlassKeyColor);
+    button.SetFontColor(Colors::White);
 }

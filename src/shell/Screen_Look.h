@@ -9,16 +9,23 @@
 
 #include <string>
 
+class Button;
 class Control;
 class Form;
 class Image;
 class Label;
+class Panel;
 
 namespace ScreenLook {
 inline constexpr Color TitleColor{255, 210, 90};
 inline constexpr Color TextColor{225, 230, 240};
 inline constexpr Color CaptionColor = Colors::White;
 inline constexpr Color PanelColor{24, 30, 44};
+// The glass every window stands on: the colour of the picture set's bare slices, so that a window's
+// ground and the pictures laid on it join without an edge.
+inline constexpr Color GlassColor{20, 32, 54};
+// The tutorial's accent: its panels are glass tinted green, as the coalition's glass is.
+inline constexpr Color TutorialAccent{61, 184, 94};
 inline constexpr Color FrameColor{120, 140, 170};
 inline constexpr int TitlePoints = 14;
 inline constexpr int HeadingPoints = 11;
@@ -47,3 +54,8 @@ Image* AddScreenHeader(Form& form, const std::string& picture, int height, const
 // face, centred both ways over the picture.
 Label* AddButtonCaption(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
                         Control* parent = nullptr);
+// Lays the window on the glass ground instead of the black of a bare form.
+void UseGlassGround(Form& form);
+// A panel in the glass look tinted by its accent, and a plain button on it as a lit glass key.
+void UseGlassPanel(Panel& panel, Color accent);
+void UseGlassKey(Button& button);

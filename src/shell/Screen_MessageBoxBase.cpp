@@ -9,7 +9,7 @@
 MessageBoxForm::MessageBoxForm(std::string name, int clientWidth, int clientHeight, Rules rules)
     : Form(std::move(name), clientWidth, clientHeight), rules_(rules)
 {
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     // Above the stay-on-top windows too, whose own refusals and questions come up over them.
     SetStayOnTop(true);
     if (rules_.closeLock) closeLock_.emplace(*this, *rules_.closeLock, CloseLock::AfterClose::Shut);

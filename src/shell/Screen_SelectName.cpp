@@ -88,7 +88,7 @@ TForm5::TForm5() : Form("Form5", ScreenWidth, ScreenHeight)
 {
     using namespace ScreenLook;
     SetCaption("Your name and portrait");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
 
     Interface1 = AddScreenHeader(*this, "Select_Name_Interface1_Exp.jpg", HeaderHeight, "Label6", "Your captain");
 

@@ -128,7 +128,7 @@ void CopyCaption(Label& to, const Label& from)
 TForm10::TForm10() : Form("Form10", ScreenWidth, ScreenHeight)
 {
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     // Moving onto any item also puts back the logo of a profession lit before.
     hover_.RouteHoverThrough([this](int item) { HoverItem(item); });
     AddHeader();

@@ -120,7 +120,7 @@ TForm11::TForm11() : Form("Form11", ScreenWidth, ScreenHeight)
 {
     using namespace ScreenLook;
     SetCaption("Choose your faction");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
 
     Interface1 = AddScreenHeader(*this, "Select_Race_Interface1_Exp.jpg", HeaderHeight, "Label2", "Choose your faction");
     Interface2 = AddImage("Interface2", {0, HeaderHeight, ScreenWidth, PanelTop - HeaderHeight},

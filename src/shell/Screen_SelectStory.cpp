@@ -80,7 +80,7 @@ TForm47::TForm47() : Form("Form47", ScreenWidth, ScreenHeight)
 {
     using namespace ScreenLook;
     SetCaption("Choose a background story");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
 
     Interface1 = AddScreenHeader(*this, "SelectStoryScreen_top_ostrand.jpg", HeaderHeight, "Label10", "Background story");
     Interface2 = AddImage("Interface2", {0, HeaderHeight, ScreenWidth, ScreenHeight - HeaderHeight},

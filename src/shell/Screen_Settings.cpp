@@ -83,7 +83,7 @@ TForm29::TForm29() : Form("Form29", ScreenWidth, ScreenHeight)
 {
     using namespace ScreenLook;
     SetCaption("Game settings");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
 
     AddLayoutPicture("Interface1", "GameSettings_01.jpg", {RowLeft, 0, RowWidth, HeaderHeight});
     AddScreenText(*this, "Label1", {RowLeft, 16, RowWidth, 30}, "Game settings", TitlePoints + 2, FontBold, TitleColor,

@@ -109,13 +109,11 @@ TForm1::TForm1()
       blinkRandom_(BlinkSeed)
 {
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
 
     // The header reaches down to the first button, so that no black strip shows above it.
     Interface1 = AddImage("Interface1", {0, 0, MenuWidth, MenuButtons[0].top}, "", ScreenLook::UnnamedPlaceholder);
     AddDecoration(Interface1);
-    AddDecoration(AddScreenText(*this, "Label8", {0, 14, MenuWidth, 40}, "Vizizide 5", 20, FontBold,
-                                ScreenLook::TitleColor, TextAlign::Centre));
     Interface2 = AddImage("Interface2", {0, 67, ButtonLeft, 327}, "", ScreenLook::UnnamedPlaceholder);
     AddDecoration(Interface2);
     Interface3 = AddImage("Interface3", {315, 67, 57, 156}, "", ScreenLook::UnnamedPlaceholder);
@@ -168,7 +166,7 @@ void TForm1::AddTutorialHint()
 {
     using namespace ScreenLook;
     TutorialMessage_Panel = AddPanel("TutorialMessage_Panel", {8, 295, 232, 208}, PanelColor);
-    TutorialMessage_Panel->SetBevel(true);
+    UseGlassPanel(*TutorialMessage_Panel, TutorialAccent);
     TutorialMessage_Panel->Hide();
     Control* panel = TutorialMessage_Panel;
     AddDecoration(AddImage("Image1", {0, 0, 232, 208}, "", "", "", panel));
@@ -186,6 +184,7 @@ void TForm1::AddTutorialHint()
     SpeedButton6 = Add<Button>("SpeedButton6", {41, 176, 150, 24}, panel);
     SpeedButton6->SetCaption("Close this message");
     SpeedButton6->OnClick = [this](Control& c) { SpeedButton6Click(c); };
+    UseGlassKey(*SpeedButton6);
     AddEscapeControl(*SpeedButton6);
 }
 

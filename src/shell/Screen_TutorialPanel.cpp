@@ -15,7 +15,6 @@
 
 namespace {
 // The tutorial's panels are green, so they read as the game's guide rather than part of a screen.
-constexpr Color TutorialGreen{18, 70, 34};
 constexpr int Margin = 8;
 constexpr int TitleHeight = 20;
 constexpr int HeadingHeight = 16;
@@ -35,8 +34,8 @@ void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, con
     const int inner = bounds.w - 2 * Margin;
     const int buttonWidth = (inner - Margin) / 2;
 
-    Panel* panel = form.AddPanel("TutorialMessage_Panel", bounds, TutorialGreen);
-    panel->SetBevel(true);
+    Panel* panel = form.AddPanel("TutorialMessage_Panel", bounds, GlassColor);
+    UseGlassPanel(*panel, TutorialAccent);
     panel->Hide();
     AddScreenText(form, "TutorialMessage_Title", {Margin, Margin, inner, TitleHeight}, "Tutorial", HeadingPoints,
                   FontBold, TitleColor, TextAlign::Left, panel);
@@ -51,10 +50,11 @@ void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, con
     Button* cancel = form.AddButton(names.cancel, {bounds.w - Margin - buttonWidth, 0, buttonWidth, ButtonHeight},
                                     "Cancel tutorial", panel);
     cancel->OnClick = [this](Control&) { CancelTutorialClick(); };
+    UseGlassKey(*minimize), UseGlassKey(*cancel);
 
     Panel* twin = form.AddPanel("TutorialMessage_Panel_Minimized",
-                                {minimizedAt.x, minimizedAt.y, MinimizedWidth, MinimizedHeight}, TutorialGreen);
-    twin->SetBevel(true);
+                                {minimizedAt.x, minimizedAt.y, MinimizedWidth, MinimizedHeight}, GlassColor);
+    UseGlassPanel(*twin, TutorialAccent);
     twin->Hide();
     AddScreenText(form, "TutorialMessage_MinimizedTitle", {Margin, 2, MinimizedWidth - 2 * Margin, TitleHeight},
                   "Tutorial", HeadingPoints, FontBold, TitleColor, TextAlign::Left, twin);
@@ -62,6 +62,7 @@ void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, con
                                   {Margin, MinimizedHeight - Margin - ButtonHeight, MinimizedWidth - 2 * Margin, ButtonHeight},
                                   "Show tutorial", twin);
     show->OnClick = [this](Control&) { ShowTutorialClick(); };
+    UseGlassKey(*show);
 
     TutorialMessage_Panel = panel;
     TutorialMessage_Panel_Minimized = twin;

@@ -68,7 +68,7 @@ void ShowIcons(Image* const* icons, int count, int shown, const std::string& pic
 TForm25::TForm25() : Form("Form25", WindowWidth, WindowHeight)
 {
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     hover_.BindReset(*AddImage("Image11", BackgroundBounds, "CampaignScreen_11.jpg", ScreenLook::UnnamedPlaceholder));
     AddScreenHeader(*this, "CampaignScreen_01.jpg", HeaderHeight, "Topic", "");
     Topic = static_cast<Label*>(FindControl("Topic"));

@@ -37,7 +37,7 @@ TForm44::TForm44() : Form("Form44", WindowWidth, WindowHeight)
 {
     using namespace ScreenLook;
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     // Opened from the galaxy map, which floats above the screens, too.
     SetStayOnTop(true);
     hover_.BindReset(*AddScreenHeader(*this, "SpacePortBarScreen_01.jpg", HeaderHeight, "Label5", "Fleet command"));

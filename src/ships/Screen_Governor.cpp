@@ -39,7 +39,7 @@ std::string SeatPortrait() { return GovernorPortrait(PlayerShip[Ship::System], P
 TForm12::TForm12() : Form("Form12", WindowWidth, WindowHeight)
 {
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     using namespace ScreenLook;
     Image* background = AddImage("Image2", {0, 0, WindowWidth, WindowHeight});
     hover_.BindReset(*background);

@@ -69,7 +69,7 @@ std::string ButtonPicture(int control, bool lit)
 TForm45::TForm45() : Form("Form45", WindowWidth, WindowHeight)
 {
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     SetBorder(FormBorder::TitleBar);
     // Opened from the galaxy map, which floats above the screens, too.
     SetStayOnTop(true);

@@ -59,7 +59,7 @@ TForm41::~TForm41() { InstallPirateOutpostScreen(nullptr); }
 TForm41::TForm41() : Form("Form41", WindowWidth, WindowHeight)
 {
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     hover_.BindReset(*AddScreenHeader(*this, "Pirate_Hideout_01.jpg", HeaderHeight, "Label1", ""));
     Label1 = static_cast<Label*>(FindControl("Label1"));
     const struct {

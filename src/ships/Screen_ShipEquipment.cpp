@@ -169,7 +169,7 @@ TForm16::TForm16() : Form("Form16", ScreenWidth, ScreenHeight)
 {
     using namespace ScreenLook;
     SetCaption("Ship equipment");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     Image* background = AddImage("Image3", {0, 0, ScreenWidth, ScreenHeight});
     categoryHover_.BindReset(*background);
     categoryHover_.BindReset(*AddScreenHeader(*this, "EquipmentScreen_01.jpg", HeaderHeight, "Label1", "Ship equipment"));

@@ -91,7 +91,7 @@ TForm19::TForm19() : Form("Form19", ScreenWidth, ScreenHeight)
 {
     using namespace ScreenLook;
     SetCaption("Shipyard");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     hover_.BindReset(*AddImage("Image1", {0, 0, ScreenWidth, ScreenHeight}));
     AddScreenText(*this, "Label1", {0, 8, ScreenWidth, 28}, "Shipyard", TitlePoints, FontBold, TitleColor,
                   TextAlign::Centre);

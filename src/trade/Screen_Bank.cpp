@@ -64,7 +64,7 @@ std::string ButtonPicture(int control, bool lit)
 TForm32::TForm32() : Form("Form32", WindowWidth, WindowHeight)
 {
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     SetBorder(FormBorder::TitleBar);
     AddScreenHeader(*this, "BankScreen_01.jpg", HeaderHeight, "Topic", "Federal bank");
     AddOffers();

@@ -79,7 +79,7 @@ TForm31::TForm31() : Form("Form31", WindowWidth, WindowHeight)
 {
     using namespace ScreenLook;
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     AddScreenHeader(*this, "Companyscreen_01.jpg", HeaderHeight, "Label1", "");
     Label1 = static_cast<Label*>(FindControl("Label1"));
     hover_.BindReset(*FindControl("Interface1"));

@@ -29,7 +29,7 @@ DescriptionWindow::DescriptionWindow(const DescriptionNames& names)
     SetCaption(names.caption);
     SetBorder(FormBorder::TitleBar);
     SetStayOnTop(true);
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
 
     TargetDescriptionPanel = AddPanel("TargetDescriptionPanel", PanelBounds, Colors::Black);
     TargetDescriptionPanel->Hide();

@@ -67,7 +67,7 @@ TForm36::TForm36() : Form("Form36", WindowWidth, WindowHeight)
     SetBorder(FormBorder::TitleBar);
     SetStayOnTop(true);
     SetDragBySurface(true);
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     TradePanel = AddPanel("TradePanel", PanelBounds, Colors::Black);
     TradePanel->Hide();
 

@@ -73,7 +73,7 @@ TForm13::TForm13()
       })
 {
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     Label8 = AddScreenText(*this, "Label8", TitleBounds, "", ScreenLook::TitlePoints, FontBold, ScreenLook::TitleColor,
                      TextAlign::Centre);
     AddOffers();

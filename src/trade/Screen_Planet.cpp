@@ -91,7 +91,7 @@ void ShowCompanyScreen()
 TForm6::TForm6() : Form("Form6", WindowWidth, WindowHeight)
 {
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseGlassGround(*this);
     AddScreenHeader(*this, "PlanetScreen_01.jpg", HeaderHeight, "Label7", "");
     Label7 = static_cast<Label*>(FindControl("Label7"));
     for (const auto& [name, bounds] : {std::pair{"Image2", Image2Bounds}, std::pair{"Image3", Image3Bounds},

@@ -128,13 +128,12 @@ int Run(const fs::path& catalogueFolder, const fs::path& dataFolder, const fs::p
             next = jobs.size();
         }
     };
-    StartLettering();
+    const LetteringSession session;
     std::vector<std::thread> threads;
     for (unsigned t = 0; t < std::max(1u, jobCount); ++t) threads.emplace_back(work);
     for (std::thread& thread : threads) thread.join();
     WriteManifest(dataFolder, made);  // also after a failure: what was written is still ours
     const size_t sheets = failure || !clipped.empty() ? 0 : WriteContactSheets(orders, dataFolder, fontFolder.string(), tool, jobCount);
-    StopLettering();
     if (failure) std::rethrow_exception(failure);
     if (!clipped.empty()) {
         std::sort(clipped.begin(), clipped.end());
@@ -142,8 +141,8 @@ int Run(const fs::path& catalogueFolder, const fs::path& dataFolder, const fs::p
         throw std::runtime_error(std::to_string(clipped.size()) + " pictures have words cut at their edges");
     }
 
-    std::printf("Pictures: %zu drawn, %zu up to date, %zu left as found (not made here), %zu removed; %zu contact sheets drawn\n",
-                jobs.size(), made.size() - jobs.size(), keptAsFound, removed, sheets);
+    std::printf("Pictures: %zu drawn, %zu up to date, %zu left as found (not made here), %zu removed; %zu contact sheets drawn in %s\n",
+                jobs.size(), made.size() - jobs.size(), keptAsFound, removed, sheets, (dataFolder / ContactSheetFolder).c_str());
     return 0;
 }
 } // namespace

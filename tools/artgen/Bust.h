@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Raster.h"
+#include "Strokes.h"
 
 #include <cstdint>
 #include <string>
@@ -16,13 +17,10 @@ struct Bust {
     uint64_t seed = 0;
 };
 
-// Fills an ellipse; people are made of them.
-void Ellipse(Raster& r, Point centre, float rx, float ry, Rgb colour, float alpha = 1);
-
 // What a person wears below the neck: dress=uniform|civil|suit|apron|overall|armour|pirate|gown|robe|
 // flight|blanket|metal, with the faction's colour where a uniform or a sash shows it.
 void Clothes(Raster& r, const Bust& b, const std::string& dress, Rgb accent);
-// What a person wears on the head, drawn over the hair: hat=cap|helmet|flight|bandana|beanie|veil|
+// What a person wears on the head, drawn over the hair: hat=cap|helmet|flight|bandana|beanie|veil|tricorn|
 // crown; and an eyepatch for some pirates.
 void Headgear(Raster& r, const Bust& b, const std::string& hat, Rgb accent);
 bool IsDress(const std::string& name);

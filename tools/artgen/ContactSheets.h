@@ -1,8 +1,7 @@
-// Contact sheets: the pictures of a family side by side at a glance, with their names, written as
-// PNG files into ".contact-sheets/" in the data folder (hidden, so never installed): ships by
-// faction with their combat looks and scene, every gun model's shot, the wireframes, the fleet
-// battle's blips, the places, the backdrops and the galaxy map's stars. A sheet is drawn again only
-// when a row on it or the generator changed.
+// Contact sheets: the pictures of a family side by side with their names, so that a person judges
+// the family whole (ContactSheetFamilies.h says which), written as PNG files into ".contact-sheets/"
+// in the data folder: hidden, so an installation leaves it out. A sheet is drawn again only when a
+// picture on it, the generator or the fonts changed.
 #pragma once
 
 #include "Catalogue.h"
@@ -14,6 +13,7 @@
 
 inline constexpr const char* ContactSheetFolder = ".contact-sheets";
 
-// Writes the sheets that are missing or out of date; returns how many it wrote.
+// Writes the sheets that are missing or out of date with `jobs` threads; returns how many it wrote.
+// `toolFingerprint` stands for the generator and its fonts.
 size_t WriteContactSheets(const std::vector<PictureOrder>& orders, const std::filesystem::path& dataFolder,
                           const std::string& fontFolder, uint64_t toolFingerprint, unsigned jobs);

@@ -17,6 +17,21 @@ std::vector<Point> Polygon(Point m, float s, int corners, float turn)
     }
     return points;
 }
+// A crescent opening to the right: the outer rim's left side, and back along a smaller circle set right.
+std::vector<Point> Crescent(Point m, float s)
+{
+    std::vector<Point> points;
+    constexpr int Steps = 20;
+    for (int i = 0; i <= Steps; ++i) {
+        const float a = 0.75f + (Turn - 1.5f) * float(i) / Steps;
+        points.push_back({m.x + s * std::cos(a), m.y + s * std::sin(a)});
+    }
+    for (int i = Steps; i >= 0; --i) {
+        const float a = 1.05f + (Turn - 2.1f) * float(i) / Steps;
+        points.push_back({m.x + s * 0.45f + s * 0.78f * std::cos(a), m.y + s * 0.78f * std::sin(a)});
+    }
+    return points;
+}
 } // namespace
 
 void Star(Raster& r, Point m, float s, Rgb colour, float alpha)
@@ -42,6 +57,8 @@ void FactionShape(Raster& r, Point m, float s, const std::string& faction, Rgb c
                       colour, alpha);
     else if (faction == "player")
         Star(r, m, s, colour, alpha);
+    else if (faction == "alien")
+        r.FillPolygon(Crescent(m, s), colour, alpha);
     else
         r.FillCircle(m, s, colour, alpha);
 }

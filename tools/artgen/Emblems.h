@@ -1,6 +1,6 @@
 // The faction shapes that pair with the faction colours, so that the factions stay apart also to
 // colour-blind eyes: Federation circle, Outer Rim hexagon, Coalition diamond, Dedivez triangle,
-// pirates a pennant, the player's own a star, anyone else a circle.
+// pirates a pennant, the player's own a star, the aliens a crescent, anyone else a circle.
 #pragma once
 
 #include "Raster.h"

@@ -1,10 +1,13 @@
 #include "Faces.h"
 
 #include "Bust.h"
+#include "Cities.h"
 #include "Emblems.h"
 #include "Glyphs.h"
+#include "Logotype.h"
 #include "People.h"
 #include "Places.h"
+#include "Posters.h"
 #include "Regalia.h"
 #include "Scenes.h"
 #include "Ships.h"
@@ -18,10 +21,10 @@
 #include <stdexcept>
 
 namespace {
-constexpr int SmallestWords = 9;     // below this a caption stops being readable at 1:1
+constexpr int LeastCapHeight = 11;   // a caption's capitals at 1:1, the least that reads at a glance
 constexpr int LargestCaption = 22;
-constexpr int TinyWords = 7;          // a long name under a glyph, rather than no name at all
 constexpr float WideFace = 1.6f;     // wider than this, a glyph stands left of the words
+constexpr float GlyphInset = 0.08f;  // of a face's inside, round a glyph that stands alone
 
 enum class Look { Normal, Lit, Grey, On, Off };
 
@@ -55,9 +58,15 @@ Rgb AccentOf(const PictureOrder& order)
     return Style::FactionColour(order.Option("accent"));
 }
 
-int CaptionSize(const Box& box)
+// The smallest size a caption may take: its capitals LeastCapHeight tall.
+int SmallestWords(Lettering& lettering)
 {
-    return std::clamp(int(box.h * 0.42f), SmallestWords, LargestCaption);
+    return lettering.SizeForCapHeight(LeastCapHeight);
+}
+
+int CaptionSize(Lettering& lettering, const Box& box)
+{
+    return std::clamp(int(box.h * 0.42f), SmallestWords(lettering), LargestCaption);
 }
 
 // The glass every face is made of: gradient, rim, and the upper-left light along its top edge.
@@ -72,66 +81,54 @@ void Glass(Raster& r, const Box& face, const FaceColours& colours, float rimWidt
 }
 
 // Words and glyph in the face's middle: the glyph left of the words on a wide face, above them on a
-// tall one, alone when the face has no room for both.
-void Content(Raster& r, Lettering& lettering, const PictureOrder& order, const Box& inside, const Box& rimmed, Rgb colour)
+// tall one. A face marked `icon` is its glyph alone (its words name it for the contact sheet and the
+// tests); any other face shows its words at a caption's size or, when they do not fit, is refused so
+// that the catalogue gives shorter ones.
+void Content(Raster& r, Lettering& lettering, const PictureOrder& order, const Box& inside, const Box& rimmed, const FaceColours& colours)
 {
     const std::string glyph = order.Option("glyph");
-    std::string words = order.words;
-    // A second rank of a skill ("Luck II") wears its numeral as a badge, so that the name keeps its room.
-    const std::string rank = " II";
-    if (!glyph.empty() && words.size() > rank.size() && words.compare(words.size() - rank.size(), rank.size(), rank) == 0 &&
-        inside.h >= 2.2f * (SmallestWords + 4)) {
-        words.erase(words.size() - rank.size());
-        const float badge = std::max(12.0f, inside.h * 0.3f);
-        const Box corner{inside.Right() - badge, inside.y, badge, badge};
-        r.FillRoundedBox(corner, 3, Style::Gold, Scale(Style::Gold, 0.7f));
-        lettering.Fit(r, corner, "II", Style::Page, int(badge * 0.8f), 7);
+    const std::string& words = order.words;
+    const int least = SmallestWords(lettering);
+    const Rgb hole = Mix(colours.top, colours.bottom, 0.5f);
+    if (!glyph.empty() && (words.empty() || order.Has("icon"))) {
+        DrawGlyph(r, lettering, glyph, inside.Inset(std::min(inside.w, inside.h) * GlyphInset), colours.words, hole);
+        return;
     }
     if (glyph.empty()) {
-        lettering.Fit(r, inside, words, colour, CaptionSize(inside), SmallestWords);
+        lettering.Fit(r, inside, words, colours.words, CaptionSize(lettering, inside), least);
         return;
     }
-    if (words.empty()) {
-        DrawGlyph(r, lettering, glyph, inside.Inset(std::min(inside.w, inside.h) * 0.08f), colour);
-        return;
-    }
+    const int largest = CaptionSize(lettering, {0, 0, 0, std::min(inside.h, 40.0f)});
+    // The words leave the lower right corner to a kind's badge.
+    const float badge = order.Option("kind").empty() ? 0 : BadgeSide(rimmed) * 0.9f;
     if (inside.w >= inside.h * WideFace) {
         const float side = std::min(inside.h, inside.w * 0.3f);
-        DrawGlyph(r, lettering, glyph, {inside.x, inside.CentreY() - side / 2, side, side}, colour);
-        const Box text{inside.x + side + 3, inside.y, inside.w - side - 3, inside.h};
-        lettering.Fit(r, text, words, colour, CaptionSize({0, 0, 0, std::min(inside.h, 40.0f)}), SmallestWords);
-        return;
-    }
-    if (inside.h >= 2.2f * (SmallestWords + 4)) {
-        // Under the glyph, across the face's whole width: on one line when they fit it, else on two or
-        // three lines and a smaller glyph; never cut.
-        const Box wider{rimmed.x, 0, rimmed.w, 0};
-        const float oneLineHeight = std::max(float(SmallestWords + 5), inside.h * 0.3f);
-        const int oneLine = std::min(CaptionSize({0, 0, 0, oneLineHeight * 1.6f}), 14);
-        for (const float textHeight : {oneLineHeight, std::min(inside.h * 0.5f, 2.0f * float(SmallestWords + 4)),
-                                       std::min(inside.h * 0.65f, 3.0f * float(TinyWords + 4))}) {
-            const Box text{wider.x, inside.Bottom() - textHeight, wider.w, textHeight};
-            if (lettering.FittingSize(text, words, oneLine, TinyWords) == 0) continue;
-            DrawGlyph(r, lettering, glyph, {inside.x, inside.y, inside.w, inside.h - textHeight}, colour);
-            lettering.Fit(r, text, words, colour, oneLine, TinyWords);
+        const Box text{inside.x + side + 3, inside.y, inside.w - side - 3 - badge, inside.h};
+        if (lettering.FittingSize(text, words, largest, least) > 0) {
+            DrawGlyph(r, lettering, glyph, {inside.x, inside.CentreY() - side / 2, side, side}, colours.words, hole);
+            lettering.Fit(r, text, words, colours.words, largest, least);
             return;
         }
-        // Room for words under a glyph, yet they do not fit: refused rather than left out, so that the
-        // catalogue marks where a long word may break.
-        lettering.Fit(r, inside, words, colour, oneLine, TinyWords);
-        return;
+    } else {
+        // Under the glyph, across the face's whole width, on one line or two, leaving the glyph at least
+        // a line's height.
+        const float line = float(least) * 1.25f;
+        for (const float textHeight : {line, 2 * line}) {
+            const Box text{rimmed.x, inside.Bottom() - textHeight, rimmed.w - badge, textHeight};
+            if (inside.h - textHeight < line || lettering.FittingSize(text, words, largest, least) == 0) continue;
+            DrawGlyph(r, lettering, glyph, {inside.x, inside.y, inside.w, inside.h - textHeight}, colours.words, hole);
+            lettering.Fit(r, text, words, colours.words, largest, least);
+            return;
+        }
     }
-    // Too small for both: the words say more than a glyph, when they fit.
-    if (lettering.FittingSize(inside, words, CaptionSize(inside), SmallestWords) > 0)
-        lettering.Fit(r, inside, words, colour, CaptionSize(inside), SmallestWords);
-    else
-        DrawGlyph(r, lettering, glyph, inside, colour);
+    // No room for both: the words alone, or refused.
+    lettering.Fit(r, inside, words, colours.words, CaptionSize(lettering, inside), least);
 }
 
 Raster Button(const PictureOrder& order, Lettering& lettering)
 {
     const float w = float(order.width), h = float(order.height);
-    Raster r(order.width, order.height, Style::Page);
+    Raster r(order.width, order.height, Style::Ground);
     const Look look = LookOf(order);
     const FaceColours colours = ColoursOf(look, AccentOf(order));
     // Lit, a face keeps its size and its words their place: a brighter glass and a wider rim say so.
@@ -146,30 +143,35 @@ Raster Button(const PictureOrder& order, Lettering& lettering)
         r.FillCircle({face.Right() - padding - lamp, face.y + padding + lamp}, lamp, look == Look::On ? Style::On : Style::Off);
         if (inside.w > inside.h * WideFace) inside.w -= 2 * lamp + 2;
     }
-    Content(r, lettering, order, inside, face.Inset(rim + 1), colours.words);
+    Content(r, lettering, order, inside, face.Inset(rim + 1), colours);
+    DrawBadges(r, lettering, face.Inset(rim), order.Option("level"), order.Option("kind"), Mix(colours.top, colours.bottom, 0.5f));
+    // Greyed, nothing on the face keeps a colour: a glyph's flame or a badge's gold would look lit.
+    if (look == Look::Grey)
+        for (int y = 0; y < r.Height(); ++y)
+            for (int x = 0; x < r.Width(); ++x) r.Blend(x, y, Desaturate(r.At(x, y), 1), 1);
     return r;
 }
 
 Raster Panel(const PictureOrder& order, Lettering& lettering)
 {
     const float w = float(order.width), h = float(order.height);
-    Raster r(order.width, order.height, Style::Page);
+    Raster r(order.width, order.height, Style::Ground);
     const Box whole{0, 0, w, h};
     if (order.Has("bare")) {
-        // A slice that joins its neighbours into one surface; lit, it glows faintly.
-        const float lit = LookOf(order) == Look::Lit ? 0.35f : 0.0f;
-        r.FillRoundedBox(whole, 0, Mix(Style::GlassTop, Style::LitTop, lit), Mix(Style::GlassBottom, Style::LitBottom, lit));
+        // A slice that joins its neighbours and the window's ground into one surface: one flat glass,
+        // since a gradient would step at every joint; lit, it glows faintly.
+        if (LookOf(order) == Look::Lit) r.FillRoundedBox(whole, 0, Mix(Style::Ground, Style::LitTop, 0.35f), Mix(Style::Ground, Style::LitBottom, 0.35f));
     } else {
         Glass(r, whole.Inset(std::min(w, h) >= 40 ? 2 : 0), {Style::GlassTop, Style::GlassBottom, Mix(Style::PanelRim, AccentOf(order), order.Has("accent") ? 0.7f : 0.0f), Style::Words},
               Style::RimWidth(w, h));
     }
-    // Faint console lines, every fourth row.
-    for (int y = 6; y < order.height - 4; y += 4)
+    // Faint console lines on a framed panel, every fourth row.
+    for (int y = 6; !order.Has("bare") && y < order.height - 4; y += 4)
         r.Line({4, float(y) + 0.5f}, {w - 4, float(y) + 0.5f}, 1, Style::Highlight, 0.025f);
     if (!order.words.empty()) {
         const float titleHeight = std::min(h - 4, std::max(14.0f, std::min(28.0f, h * 0.12f)));
-        lettering.Fit(r, {6, 4, w - 12, titleHeight}, order.words, Style::Words, CaptionSize({0, 0, 0, titleHeight * 1.6f}),
-                      SmallestWords);
+        lettering.Fit(r, {6, 4, w - 12, titleHeight}, order.words, Style::Words, CaptionSize(lettering, {0, 0, 0, titleHeight * 1.6f}),
+                      SmallestWords(lettering));
     }
     return r;
 }
@@ -194,7 +196,7 @@ Rgb FillColour(const PictureOrder& order, float fraction)
 Raster Bar(const PictureOrder& order, Lettering& lettering)
 {
     const float w = float(order.width), h = float(order.height);
-    Raster r(order.width, order.height, Style::Page);
+    Raster r(order.width, order.height, Style::Ground);
     const Box track = Box{0, 0, w, h}.Inset(std::min(w, h) >= 8 ? 1 : 0);
     const float radius = std::min(3.0f, std::min(track.w, track.h) / 2);
     r.FillRoundedBox(track, radius, FromHex(0x05080E), FromHex(0x111A2A));
@@ -223,7 +225,7 @@ Raster Bar(const PictureOrder& order, Lettering& lettering)
 Raster Count(const PictureOrder& order, Lettering& lettering)
 {
     const float w = float(order.width), h = float(order.height);
-    Raster r(order.width, order.height, Style::Page);
+    Raster r(order.width, order.height, Style::Ground);
     Glass(r, {0, 0, w, h}, ColoursOf(Look::Normal, AccentOf(order)), 1);
     const Box inside = Box{0, 0, w, h}.Inset(3);
     if (order.Has("of")) {
@@ -242,53 +244,64 @@ Raster Count(const PictureOrder& order, Lettering& lettering)
         return r;
     }
     const std::string words = order.words.empty() ? std::to_string(order.value) : order.words;
-    lettering.Fit(r, inside, words, order.value > 0 ? Style::Gold : Style::DimWords, CaptionSize(inside) + 4, SmallestWords);
+    lettering.Fit(r, inside, words, order.value > 0 ? Style::Gold : Style::DimWords, CaptionSize(lettering, inside) + 4, SmallestWords(lettering));
     return r;
 }
 
 Raster Logo(const PictureOrder& order, Lettering& lettering)
 {
     const float w = float(order.width), h = float(order.height);
-    Raster r(order.width, order.height, Style::Page);
+    Raster r(order.width, order.height, Style::Ground);
     const Rgb accent = AccentOf(order);
     Glass(r, {0, 0, w, h}, ColoursOf(LookOf(order), Mix(Style::PanelRim, accent, 0.8f)), Style::RimWidth(w, h));
     const Box inside = Box{0, 0, w, h}.Inset(std::max(3.0f, std::min(w, h) * 0.08f));
-    const bool wide = inside.w >= inside.h * WideFace;
-    const bool words = !order.words.empty() && (wide || inside.h >= 40);
-    const float textShare = words ? (wide ? 0.0f : 0.3f) : 0.0f;
-    Box emblem = wide && words ? Box{inside.x, inside.y, inside.h, inside.h} : Box{inside.x, inside.y, inside.w, inside.h * (1 - textShare)};
-    Emblem(r, emblem.Inset(std::min(emblem.w, emblem.h) * 0.06f), order.Option("accent"), accent);
-    if (!order.Option("glyph").empty()) {
-        const float side = std::min(emblem.w, emblem.h) * 0.42f;
-        DrawGlyph(r, lettering, order.Option("glyph"), {emblem.CentreX() - side / 2, emblem.CentreY() - side / 2, side, side}, Style::Words);
+    const int least = SmallestWords(lettering);
+    // The words beside the emblem on a wide face, else under it on one line or two.
+    Box emblem = inside, text{};
+    if (!order.words.empty() && inside.h >= 40) {
+        const Box beside{inside.x + inside.h + 4, inside.y, inside.w - inside.h - 4, inside.h};
+        if (inside.w >= inside.h * WideFace && lettering.FittingSize(beside, order.words, CaptionSize(lettering, beside), least) > 0) {
+            emblem = {inside.x, inside.y, inside.h, inside.h}, text = beside;
+        } else {
+            for (const float share : {0.3f, 0.45f}) {
+                text = {inside.x - 2, inside.Bottom() - inside.h * share, inside.w + 4, inside.h * share};
+                if (lettering.FittingSize(text, order.words, CaptionSize(lettering, text), least) > 0) break;
+            }
+            emblem.h -= text.h;
+        }
     }
-    if (words) {
-        const Box text = wide ? Box{inside.x + inside.h + 4, inside.y, inside.w - inside.h - 4, inside.h}
-                              : Box{inside.x - 2, inside.Bottom() - inside.h * textShare, inside.w + 4, inside.h * textShare};
-        lettering.Fit(r, text, order.words, Style::Words, CaptionSize(text), SmallestWords);
+    const std::string glyph = order.Option("glyph");
+    if (glyph.empty()) {
+        Emblem(r, emblem.Inset(std::min(emblem.w, emblem.h) * 0.06f), order.Option("accent"), accent);
+    } else {
+        // The faction's shape as a seal behind what the logo stands for.
+        FactionShape(r, {emblem.CentreX(), emblem.CentreY()}, std::min(emblem.w, emblem.h) * 0.47f, order.Option("accent"), Scale(accent, 0.55f));
+        const float side = std::min(emblem.w, emblem.h) * 0.62f;
+        DrawGlyph(r, lettering, glyph, {emblem.CentreX() - side / 2, emblem.CentreY() - side / 2, side, side}, Style::Words, Scale(accent, 0.55f));
     }
+    if (text.w > 0) lettering.Fit(r, text, order.words, Style::Words, CaptionSize(lettering, text), least);
     return r;
 }
 
 Raster Check(const PictureOrder& order, Lettering& lettering)
 {
     const float w = float(order.width), h = float(order.height);
-    Raster r(order.width, order.height, Style::Page);
+    Raster r(order.width, order.height, Style::Ground);
     const float side = std::min(w, h) - 2;
     const Box box{1, (h - side) / 2, side, side};
     r.FillRoundedBox(box, 2, FromHex(0x05080E), FromHex(0x111A2A));
     r.RimRoundedBox(box, 2, 1, Style::Accent);
     if (LookOf(order) == Look::On)
-        DrawGlyph(r, lettering, "ok", box.Inset(side * 0.12f), Style::On);
+        DrawGlyph(r, lettering, "ok", box.Inset(side * 0.12f), Style::On, FromHex(0x111A2A));
     if (!order.words.empty() && w > side + 20)
-        lettering.Fit(r, {side + 6, 0, w - side - 8, h}, order.words, Style::Words, CaptionSize({0, 0, 0, h}), SmallestWords);
+        lettering.Fit(r, {side + 6, 0, w - side - 8, h}, order.words, Style::Words, CaptionSize(lettering, {0, 0, 0, h}), SmallestWords(lettering));
     return r;
 }
 
 Raster Frame(const PictureOrder& order, Lettering&)
 {
     const float w = float(order.width), h = float(order.height);
-    Raster r(order.width, order.height, Style::Page);
+    Raster r(order.width, order.height, Style::Ground);
     const Box whole = Box{0, 0, w, h}.Inset(2);
     const Rgb rim = Mix(Style::PanelRim, AccentOf(order), order.Has("accent") ? 0.9f : 0.3f);
     if (order.Has("accent")) r.GlowRoundedBox(whole, Style::Radius(w, h), 2, rim, 0.7f);
@@ -301,7 +314,7 @@ Raster Frame(const PictureOrder& order, Lettering&)
 Raster Radar(const PictureOrder& order, Lettering& lettering)
 {
     const float w = float(order.width), h = float(order.height);
-    Raster r(order.width, order.height, Style::Page);
+    Raster r(order.width, order.height, Style::Ground);
     const Rgb scope = FromHex(0x3CE08A);
     r.FillRoundedBox({0, 0, w, h}, 4, FromHex(0x04140C), FromHex(0x020A06));
     const Point centre{w * 0.3f, h / 2};
@@ -335,7 +348,8 @@ const std::map<std::string, Painter>& Painters()
                                                             {"uniform", UniformChest}, {"insignia", Insignia},
                                                             {"ribbon", Ribbon}, {"medal", Medal}, {"wings", Wings},
                                                             {"awardplace", AwardPlace}, {"rankbadge", RankBadge},
-                                                            {"scene", Scene}, {"space", Space}, {"star", StarMark}};
+                                                            {"scene", Scene}, {"poster", Poster}, {"city", City},
+                                                            {"logotype", Logotype}, {"space", Space}, {"star", StarMark}};
     return painters;
 }
 } // namespace
@@ -348,9 +362,14 @@ void CheckOrder(const PictureOrder& order)
     if (!looks.count(order.Option("look"))) fail("no look \"" + order.Option("look") + "\"");
     if (order.kind == "planet" && !IsPlanetClass(order.Option("class", "rock"))) fail("no planet class \"" + order.Option("class") + "\"");
     if (order.Has("glyph") && !IsGlyphName(order.Option("glyph"))) fail("no glyph \"" + order.Option("glyph") + "\"");
+    if (!IsLevelBadge(order.Option("level"))) fail("no level badge \"" + order.Option("level") + "\"");
+    if (!IsKindBadge(order.Option("kind"))) fail("no kind badge \"" + order.Option("kind") + "\"");
+    if (order.Has("icon") && !order.Has("glyph")) fail("an icon needs its glyph");
     if (order.Has("dress") && !IsDress(order.Option("dress"))) fail("no dress \"" + order.Option("dress") + "\"");
     if (!IsHat(order.Option("hat"))) fail("no hat \"" + order.Option("hat") + "\"");
     if (order.kind == "scene" && !IsSceneSubject(order.Option("subject"))) fail("no subject \"" + order.Option("subject") + "\"");
+    if (order.kind == "city" && !IsCityStyle(order)) fail("no such towers, sky or ground");
+    if (order.kind == "poster" && !IsPosterSubject(order.Option("subject"))) fail("no subject \"" + order.Option("subject") + "\"");
 }
 
 Raster DrawPicture(const PictureOrder& order, Lettering& lettering)

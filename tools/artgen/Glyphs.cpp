@@ -1,127 +1,117 @@
 #include "Glyphs.h"
 
+#include "Emblems.h"
+#include "Pictograms.h"
 #include "Style.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace {
 const std::map<std::string, char32_t>& Symbols()
 {
     static const std::map<std::string, char32_t> symbols = {
-        {"trade", U'\u2696'},    {"missions", U'\u2691'},  {"flag", U'\u2691'},    {"star", U'\u2605'},
-        {"person", U'\u263A'},   {"settings", U'\u2699'},  {"info", U'\u2139'},    {"close", U'\u2715'},
-        {"ok", U'\u2713'},       {"cancel", U'\u2717'},    {"attack", U'\u2694'},  {"radiation", U'\u2622'},
-        {"skull", U'\u2620'},    {"money", U'\u00A4'},     {"up", U'\u25B2'},      {"down", U'\u25BC'},
-        {"left", U'\u25C0'},     {"right", U'\u25B6'},     {"music", U'\u266A'},   {"bolt", U'\u26A1'},
-        {"dock", U'\u2693'},     {"tools", U'\u2692'},     {"atom", U'\u269B'},    {"warning", U'\u26A0'},
-        {"heart", U'\u2665'},    {"scan", U'\u25C9'},      {"planet", U'\u2295'},  {"sun", U'\u2609'},
-        {"plus", U'\u271A'},     {"again", U'\u21BB'},     {"go", U'\u279C'},      {"letter", U'\u2709'},
-        {"pen", U'\u270E'},      {"minus", U'\u2796'},     {"spark", U'\u2726'},   {"diamond", U'\u25C6'},
-        {"question", U'?'},      {"medal", U'\u2741'},     {"crown", U'\u265B'},   {"home", U'\u2302'},
-        {"list", U'\u2630'},     {"yinyang", U'\u262F'},   {"biohazard", U'\u2623'}, {"peace", U'\u262E'},
-        {"time", U'\u231A'},     {"pause", U'\u2016'},     {"stop", U'\u25A0'},    {"play", U'\u25B6'},
-        {"save", U'\u2B07'},     {"load", U'\u2B06'},      {"swap", U'\u21C4'},    {"circle", U'\u25CB'},
+        {"again", U'\u21BB'},   {"atom", U'\u269B'},     {"attack", U'\u2694'},   {"bolt", U'\u26A1'},
+        {"caduceus", U'\u269A'}, {"cancel", U'\u2717'},  {"checked", U'\u2611'},  {"close", U'\u2715'},
+        {"cloud", U'\u2601'},   {"clover", U'\u2618'},   {"crown", U'\u265B'},    {"dagger", U'\u2020'},
+        {"diamond", U'\u25C6'}, {"dice", U'\u2684'},     {"dock", U'\u2693'},     {"down", U'\u25BC'},
+        {"flag", U'\u2691'},    {"go", U'\u279C'},       {"heart", U'\u2665'},    {"helm", U'\u2638'},
+        {"info", U'\u2139'},    {"keyboard", U'\u2328'}, {"knight", U'\u265E'},   {"left", U'\u25C0'},
+        {"letter", U'\u2709'},  {"list", U'\u2630'},     {"missions", U'\u2691'}, {"money", U'\u00A4'},
+        {"ok", U'\u2713'},      {"peace", U'\u262E'},    {"planet", U'\u2295'},   {"plane", U'\u2708'},
+        {"plus", U'\u271A'},    {"quote", U'\u275D'},    {"radiation", U'\u2622'}, {"right", U'\u25B6'},
+        {"scan", U'\u25C9'},    {"sealstar", U'\u272A'}, {"settings", U'\u2699'}, {"shortcircuit", U'\u21AF'},
+        {"skull", U'\u2620'},   {"spade", U'\u2660'},    {"spark", U'\u2726'},    {"special", U'\u2756'},
+        {"star", U'\u2605'},    {"sun", U'\u2609'},      {"swap", U'\u21C4'},     {"tools", U'\u2692'},
+        {"trade", U'\u2696'},   {"up", U'\u25B2'},       {"warning", U'\u26A0'},  {"yinyang", U'\u262F'},
     };
     return symbols;
 }
 
-using Shape = void (*)(Raster&, const Box&, Rgb);
+// The kinds of one family that a badge tells apart: a symbol on a disc of the kind's own colour, so
+// that the smallest faces, too small for the symbol, still differ.
+struct KindBadge {
+    char32_t symbol;
+    uint32_t disc;
+};
 
-void Crosshair(Raster& r, const Box& b, Rgb c)
+const std::map<std::string, KindBadge>& KindBadges()
 {
-    const float s = std::min(b.w, b.h) / 2, w = std::max(1.5f, s / 7);
-    const Point m{b.CentreX(), b.CentreY()};
-    r.RimCircle(m, s * 0.62f, w, c);
-    r.Line({m.x - s, m.y}, {m.x - s * 0.3f, m.y}, w, c);
-    r.Line({m.x + s * 0.3f, m.y}, {m.x + s, m.y}, w, c);
-    r.Line({m.x, m.y - s}, {m.x, m.y - s * 0.3f}, w, c);
-    r.Line({m.x, m.y + s * 0.3f}, {m.x, m.y + s}, w, c);
-    r.FillCircle(m, w * 0.8f, c);
-}
-
-void Missile(Raster& r, const Box& b, Rgb c)
-{
-    const float s = std::min(b.w, b.h) / 2;
-    const Point m{b.CentreX(), b.CentreY()};
-    // Pointing to the upper right, the way a launch reads.
-    auto at = [&](float along, float across) {
-        const float k = 0.7071f;
-        return Point{m.x + (along - across) * k * s, m.y - (along + across) * k * s};
+    static const std::map<std::string, KindBadge> kinds = {
+        {"fast", {U'\u00BB', 0x4CD07D}}, {"gear", {U'\u2699', 0xA8B0C0}}, {"plus", {U'+', 0x59E07A}},
+        {"waves", {U'\u2248', 0x4FC3F7}}, {"nuke", {U'\u2622', 0xF2B33D}}, {"emp", {U'\u26A1', 0xC8A0FF}},
+        {"long", {U'\u2194', 0x7FD4E8}}, {"down", {U'\u2193', 0xE89A5A}},
     };
-    r.FillPolygon({at(1.0f, 0), at(0.55f, 0.2f), at(-0.6f, 0.2f), at(-0.6f, -0.2f), at(0.55f, -0.2f)}, c);
-    r.FillPolygon({at(-0.35f, 0.2f), at(-0.85f, 0.5f), at(-0.75f, 0.2f)}, c);
-    r.FillPolygon({at(-0.35f, -0.2f), at(-0.85f, -0.5f), at(-0.75f, -0.2f)}, c);
-    r.FillPolygon({at(-0.62f, 0.12f), at(-1.0f, 0), at(-0.62f, -0.12f)}, FromHex(0xFF9A3C));
+    return kinds;
 }
 
-void ShieldShape(Raster& r, const Box& b, Rgb c)
-{
-    // A heater shield: a flat top, straight upper sides, curving to a point at the bottom.
-    const float s = std::min(b.w, b.h) / 2;
-    const Point m{b.CentreX(), b.CentreY()};
-    std::vector<Point> outline{{m.x - 0.8f * s, m.y - 0.9f * s}, {m.x + 0.8f * s, m.y - 0.9f * s}};
-    constexpr int Steps = 10;
-    for (int i = 0; i <= Steps; ++i) {
-        const float t = float(i) / Steps;  // from the right shoulder down to the point
-        outline.push_back({m.x + 0.8f * s * std::cos(t * 1.5708f), m.y - 0.2f * s + 1.2f * s * std::sin(t * 1.5708f)});
-    }
-    for (int i = Steps - 1; i >= 0; --i) {
-        const float t = float(i) / Steps;
-        outline.push_back({m.x - 0.8f * s * std::cos(t * 1.5708f), m.y - 0.2f * s + 1.2f * s * std::sin(t * 1.5708f)});
-    }
-    r.FillPolygon(outline, c);
-    r.Line({m.x, m.y - 0.75f * s}, {m.x, m.y + 0.8f * s}, std::max(1.0f, s / 8), Scale(c, 0.55f));
-}
-
-void Waves(Raster& r, const Box& b, Rgb c)
-{
-    // Jamming: a broadcast point with arcs cut by a slash.
-    const float s = std::min(b.w, b.h) / 2, w = std::max(1.5f, s / 7);
-    const Point m{b.CentreX(), b.CentreY() + s * 0.35f};
-    r.FillCircle(m, w * 1.3f, c);
-    for (int i = 1; i <= 3; ++i) {
-        const float radius = s * 0.38f * float(i);
-        for (int k = 0; k < 24; ++k) {
-            const float a0 = 3.1416f * (0.25f + 0.5f * float(k) / 24), a1 = 3.1416f * (0.25f + 0.5f * float(k + 1) / 24);
-            r.Line({m.x + radius * std::cos(a0), m.y - radius * std::sin(a0)},
-                   {m.x + radius * std::cos(a1), m.y - radius * std::sin(a1)}, w, c);
-        }
-    }
-    r.Line({b.CentreX() - s * 0.8f, b.CentreY() + s * 0.8f}, {b.CentreX() + s * 0.8f, b.CentreY() - s * 0.8f}, w * 1.2f,
-           Style::Danger);
-}
-
-void Evade(Raster& r, const Box& b, Rgb c)
-{
-    const float s = std::min(b.w, b.h) / 2, w = std::max(1.5f, s / 6);
-    const Point m{b.CentreX(), b.CentreY()};
-    const std::vector<Point> path = {{m.x - s, m.y + s * 0.6f}, {m.x - s * 0.35f, m.y - s * 0.2f},
-                                     {m.x + s * 0.2f, m.y + s * 0.35f}, {m.x + s * 0.75f, m.y - s * 0.55f}};
-    for (size_t i = 1; i < path.size(); ++i) r.Line(path[i - 1], path[i], w, c);
-    r.FillPolygon({{m.x + s, m.y - s * 0.9f}, {m.x + s * 0.35f, m.y - s * 0.75f}, {m.x + s * 0.85f, m.y - s * 0.2f}}, c);
-}
-const std::map<std::string, Shape>& Shapes()
-{
-    static const std::map<std::string, Shape> shapes = {
-        {"guns", Crosshair}, {"missile", Missile}, {"shield", ShieldShape}, {"ecm", Waves}, {"evade", Evade}};
-    return shapes;
-}
+// The drawn shapes lie in a slightly smaller square than the font's symbols, whose ink fills theirs.
+constexpr float ShapeShare = 0.92f;
 } // namespace
 
 bool IsGlyphName(const std::string& name)
 {
-    return Symbols().count(name) || Shapes().count(name);
+    return Symbols().count(name) || IsPictogram(name);
 }
 
-void DrawGlyph(Raster& raster, Lettering& lettering, const std::string& name, const Box& box, Rgb colour)
+bool IsLevelBadge(const std::string& name)
 {
-    if (auto shape = Shapes().find(name); shape != Shapes().end()) {
-        // The shadow of the upper-left light, then the shape.
-        shape->second(raster, {box.x + 1, box.y + 1, box.w, box.h}, {0, 0, 0});
-        shape->second(raster, box, colour);
+    return name.empty() || name == "2" || name == "adv";
+}
+
+bool IsKindBadge(const std::string& name)
+{
+    return name.empty() || KindBadges().count(name) > 0;
+}
+
+std::vector<std::string> GlyphNames()
+{
+    std::vector<std::string> names = PictogramNames();
+    for (const auto& [name, code] : Symbols()) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void DrawGlyph(Raster& raster, Lettering& lettering, const std::string& name, const Box& box, Rgb colour, Rgb hole)
+{
+    if (IsPictogram(name)) {
+        const float side = std::min(box.w, box.h) * ShapeShare;
+        const Box square{box.CentreX() - side / 2, box.CentreY() - side / 2, side, side};
+        DrawPictogram(raster, lettering, name, {square.x + 1, square.y + 1, side, side}, {0, 0, 0}, {0, 0, 0});
+        DrawPictogram(raster, lettering, name, square, colour, hole);
         return;
     }
     if (auto symbol = Symbols().find(name); symbol != Symbols().end()) lettering.Symbol(raster, box, symbol->second, colour);
+}
+
+float BadgeSide(const Box& face)
+{
+    return std::max(7.0f, std::min(face.w, face.h) * 0.36f);
+}
+
+void DrawBadges(Raster& raster, Lettering& lettering, const Box& face, const std::string& level, const std::string& kind, Rgb hole)
+{
+    const float side = BadgeSide(face);
+    if (level == "2") {
+        const Box corner{face.Right() - side, face.y, side, side * 0.8f};
+        raster.FillRoundedBox({corner.x + 1, corner.y + 1, corner.w, corner.h}, side * 0.2f, {0, 0, 0}, {0, 0, 0}, 0.5f);
+        raster.FillRoundedBox(corner, side * 0.2f, Style::Gold, Scale(Style::Gold, 0.7f));
+        if (side >= 14)
+            lettering.Fit(raster, corner.Inset(1), "II", Style::Page, int(corner.h * 0.9f), 6);
+        else  // too small for a numeral: two bars
+            for (float x : {0.38f, 0.62f})
+                raster.Line({corner.x + corner.w * x, corner.y + corner.h * 0.2f}, {corner.x + corner.w * x, corner.y + corner.h * 0.8f},
+                            std::max(1.0f, side * 0.1f), Style::Page);
+    } else if (level == "adv") {
+        const Point centre{face.Right() - side * 0.45f, face.y + side * 0.45f};
+        Star(raster, {centre.x + 1, centre.y + 1}, side * 0.5f, {0, 0, 0}, 0.5f);
+        Star(raster, centre, side * 0.5f, Style::Gold);
+    }
+    if (auto badge = KindBadges().find(kind); badge != KindBadges().end()) {
+        const Point centre{face.Right() - side * 0.45f, face.Bottom() - side * 0.45f};
+        raster.FillCircle({centre.x + 1, centre.y + 1}, side * 0.45f, {0, 0, 0}, 0.5f);
+        raster.FillCircle(centre, side * 0.45f, FromHex(badge->second.disc));
+        raster.RimCircle(centre, side * 0.45f, 1, hole, 0.6f);
+        lettering.Symbol(raster, {centre.x - side * 0.32f, centre.y - side * 0.32f, side * 0.64f, side * 0.64f}, badge->second.symbol, Style::Page, false);
+    }
 }

@@ -82,12 +82,12 @@ std::vector<const char*> FontFiles()
     return {FontFile(Typeface::Caption), FontFile(Typeface::Body), FontFile(Typeface::Symbol)};
 }
 
-void StartLettering()
+LetteringSession::LetteringSession()
 {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
 }
 
-void StopLettering()
+LetteringSession::~LetteringSession()
 {
     TTF_Quit();
 }
@@ -171,12 +171,26 @@ std::vector<std::string> Lettering::TakeCutWords()
     return std::exchange(cutWords_, {});
 }
 
+int Lettering::CapHeight(int size, Typeface face)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    TTF_GlyphMetrics32(Font(face, size), U'H', &minX, &maxX, &minY, &maxY, &advance);
+    return maxY - minY;
+}
+
+int Lettering::SizeForCapHeight(int pixels, Typeface face)
+{
+    int size = pixels;
+    while (CapHeight(size, face) < pixels) ++size;
+    return size;
+}
+
 bool Lettering::HasSymbol(char32_t codePoint)
 {
     return TTF_GlyphIsProvided32(Font(Typeface::Symbol, 12), Uint32(codePoint)) != 0;
 }
 
-void Lettering::Symbol(Raster& raster, const Box& box, char32_t codePoint, Rgb colour)
+void Lettering::Symbol(Raster& raster, const Box& box, char32_t codePoint, Rgb colour, bool shadow)
 {
     char utf8[5] = {};
     if (codePoint < 0x80) {
@@ -196,7 +210,7 @@ void Lettering::Symbol(Raster& raster, const Box& box, char32_t codePoint, Rgb c
         if (float(maxX - minX) <= box.w && float(maxY - minY) <= box.h) {
             const float x = box.CentreX() - float(minX + maxX) / 2;
             const float y = box.CentreY() - float(TTF_FontAscent(font)) + float(minY + maxY) / 2;
-            Blit(raster, font, utf8, x + 1, y + 1, {0, 0, 0});
+            if (shadow) Blit(raster, font, utf8, x + 1, y + 1, {0, 0, 0});
             Blit(raster, font, utf8, x, y, colour);
             return;
         }

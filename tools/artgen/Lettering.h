@@ -32,9 +32,14 @@ public:
              Typeface face = Typeface::Caption);
     // The largest size from `largest` down to `smallest` at which the words fit the box; 0 if none.
     int FittingSize(const Box& box, const std::string& words, int largest, int smallest, Typeface face = Typeface::Caption);
-    // One symbol glyph (a Unicode code point) centred in the box, as large as fits.
-    void Symbol(Raster& raster, const Box& box, char32_t codePoint, Rgb colour);
+    // One symbol glyph (a Unicode code point) centred in the box, as large as fits, with the soft
+    // shadow of the upper-left light unless it is drawn into another glyph.
+    void Symbol(Raster& raster, const Box& box, char32_t codePoint, Rgb colour, bool shadow = true);
     bool HasSymbol(char32_t codePoint);
+    // The height of a capital letter at that size, in pixels: what a reader sees as the words' size.
+    int CapHeight(int size, Typeface face = Typeface::Caption);
+    // The smallest size whose capitals stand at least `pixels` tall.
+    int SizeForCapHeight(int pixels, Typeface face = Typeface::Caption);
     // The words Fit has had to cut since the last call, so that no picture leaves with a clipped name.
     std::vector<std::string> TakeCutWords();
 
@@ -50,6 +55,10 @@ private:
 // The font files the words are written with, in the font folder.
 std::vector<const char*> FontFiles();
 
-// Starts and stops SDL_ttf for the whole program.
-void StartLettering();
-void StopLettering();
+// SDL_ttf for the whole program, from its start to its end; every Lettering lives inside one.
+struct LetteringSession {
+    LetteringSession();
+    ~LetteringSession();
+    LetteringSession(const LetteringSession&) = delete;
+    LetteringSession& operator=(const LetteringSession&) = delete;
+};

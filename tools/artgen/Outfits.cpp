@@ -47,17 +47,6 @@ void Tie(Raster& r, const Bust& b, Rgb colour, bool bow)
 }
 } // namespace
 
-void Ellipse(Raster& r, Point centre, float rx, float ry, Rgb colour, float alpha)
-{
-    std::vector<Point> points;
-    constexpr int Steps = 48;
-    for (int i = 0; i < Steps; ++i) {
-        const float a = 6.2832f * float(i) / Steps;
-        points.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
-    }
-    r.FillPolygon(points, colour, alpha);
-}
-
 bool IsDress(const std::string& name)
 {
     static const std::set<std::string> dresses = {"uniform", "civil", "suit",  "apron", "overall", "armour",
@@ -67,7 +56,7 @@ bool IsDress(const std::string& name)
 
 bool IsHat(const std::string& name)
 {
-    static const std::set<std::string> hats = {"", "cap", "helmet", "flight", "bandana", "beanie", "veil", "crown"};
+    static const std::set<std::string> hats = {"", "cap", "helmet", "flight", "bandana", "beanie", "veil", "crown", "tricorn"};
     return hats.count(name) > 0;
 }
 
@@ -193,18 +182,32 @@ void Headgear(Raster& r, const Bust& b, const std::string& hat, Rgb accent)
         if (hat == "flight") r.Line({b.head.x, top.y - b.headH * 0.15f}, {b.head.x, b.head.y - b.headH * 0.35f}, b.headW * 0.22f, accent);
         else r.FillRoundedBox({b.head.x - b.headW, b.head.y - b.headH * 0.62f, b.headW * 2, b.headH * 0.25f}, 3, FromHex(0x203040), FromHex(0x3A6A8A));
     } else if (hat == "bandana") {
-        Ellipse(r, {top.x, top.y + b.headH * 0.35f}, b.headW * 1.08f, b.headH * 0.5f, Style::Danger);
+        // Each pirate's own cloth: red, black, olive, purple or a faded blue.
+        const uint32_t cloths[] = {0xD8392E, 0x24262C, 0x5A6A2A, 0x6A2A6A, 0x3A5A8A};
+        const Rgb cloth = FromHex(cloths[size_t(Pick(b.seed, 13) * 4.99f)]);
+        Ellipse(r, {top.x, top.y + b.headH * 0.35f}, b.headW * 1.08f, b.headH * 0.5f, cloth);
         r.FillPolygon({{b.head.x + b.headW * 0.9f, b.head.y - b.headH * 0.6f}, {b.head.x + b.headW * 1.5f, b.head.y - b.headH * 0.2f},
                        {b.head.x + b.headW * 1.3f, b.head.y}},
-                      Scale(Style::Danger, 0.8f));
+                      Scale(cloth, 0.8f));
         r.FillPolygon({{top.x - b.headW * 1.08f, top.y + b.headH * 0.4f}, {top.x + b.headW * 1.08f, top.y + b.headH * 0.4f},
                        {top.x + b.headW, top.y + b.headH * 0.85f}, {top.x - b.headW, top.y + b.headH * 0.85f}},
-                      Style::Danger);
+                      cloth);
+        for (int k = 0; k < 5; ++k)  // its spots
+            r.FillCircle({top.x - b.headW * 0.7f + float(k) * b.headW * 0.35f, top.y + b.headH * (0.25f + 0.15f * float(k % 2))}, b.headW * 0.06f,
+                         Style::Highlight, 0.5f);
         if (Pick(b.seed, 11) > 0.4f) {  // an eyepatch and its strap
             const Point eye{b.head.x + b.headW * 0.42f, b.head.y - b.headH * 0.05f};
             r.Line({b.head.x - b.headW, b.head.y - b.headH * 0.45f}, {b.head.x + b.headW, b.head.y + b.headH * 0.1f}, 1.5f, Dark);
             Ellipse(r, eye, b.headW * 0.22f, b.headW * 0.18f, Dark);
         }
+    } else if (hat == "tricorn") {  // a pirate lord's hat with its skull
+        const Rgb felt = FromHex(0x1E1A1C);
+        r.FillPolygon({{top.x - b.headW * 1.5f, top.y + b.headH * 0.3f}, {top.x, top.y - b.headH * 0.55f}, {top.x + b.headW * 1.5f, top.y + b.headH * 0.3f},
+                       {top.x, top.y + b.headH * 0.55f}},
+                      felt);
+        r.Line({top.x - b.headW * 1.45f, top.y + b.headH * 0.3f}, {top.x, top.y + b.headH * 0.52f}, 2, Style::Gold);
+        r.Line({top.x, top.y + b.headH * 0.52f}, {top.x + b.headW * 1.45f, top.y + b.headH * 0.3f}, 2, Style::Gold);
+        r.FillCircle({top.x, top.y + b.headH * 0.05f}, b.headW * 0.16f, FromHex(0xEDE8DE));
     } else if (hat == "beanie") {
         const Rgb wool = Mix(FromHex(0x3A5A7A), FromHex(0x7A3A3A), Pick(b.seed, 12));
         Ellipse(r, {top.x, top.y + b.headH * 0.3f}, b.headW * 1.06f, b.headH * 0.5f, wool);

@@ -36,47 +36,57 @@ Rgb Cloth(const PictureOrder& order)
 
 Rgb Lapel(Rgb cloth) { return Scale(cloth, 1.22f); }
 
-// The rank by its code, or for a row of numbered badges by the number: 0 the first rank, 8 none.
+// The ranks a board shows, from the ensign's single pip (1) through the commodore (7) to the admiral's
+// gold board; NoRank is the high scores' badge for a rank outside them.
+constexpr int NoRank = 0, Commander = 5, Admiral = 8, LastRank = 8;
+
+// The rank by its insignia code, or for a row of numbered badges (0 for the first rank, 8 for a rank
+// outside the table) by the number.
 int RankOf(const PictureOrder& order)
 {
-    if (!order.Has("rank")) return order.value >= 0 && order.value < 8 ? std::min(order.value + 1, 7) : 0;
+    if (!order.Has("rank")) return order.value >= 0 && order.value < LastRank ? order.value + 1 : NoRank;
     const std::string code = order.Option("rank");
     static const std::map<std::string, int> ranks = {{"ensign", 1}, {"2ndLt", 2}, {"1stLt", 3}, {"Lt", 4},
-                                                     {"Comm", 5},   {"Capt", 6},  {"Adm", 7}};
+                                                     {"Comm", Commander}, {"Capt", 6}, {"Adm", Admiral}};
     auto it = ranks.find(code);
-    return it == ranks.end() ? 0 : it->second;
+    return it == ranks.end() ? NoRank : it->second;
 }
 
-Rgb RankMetal(int rank) { return rank >= 5 ? Style::Gold : Silver; }
+Rgb RankMetal(int rank) { return rank >= Commander ? Style::Gold : Silver; }
 
-// A shoulder board across the box with the rank's marks: bars for the junior ranks, the faction's
-// shape for the senior ones, gold from commander up. Rank 0 is a bare board.
+// A shoulder board across the box with the rank's marks: a pip for the ensign, one to three bars for
+// the lieutenants, one to three of the faction's shapes in gold for commander, captain and commodore,
+// and the admiral's board all gold. A board without a rank is bare and dashed, plainly none of them.
 void Board(Raster& r, const Box& box, int rank, const std::string& faction, Rgb cloth)
 {
     const float radius = box.h * 0.35f;
+    const Point middle{box.CentreX(), box.CentreY()};
+    if (rank == NoRank) {
+        r.FillRoundedBox(box, radius, Mix(cloth, {0, 0, 0}, 0.2f), Mix(cloth, {0, 0, 0}, 0.4f));
+        for (float x = box.x + radius; x < box.Right() - radius; x += box.w * 0.12f)
+            r.Line({x, box.y + 1}, {x + box.w * 0.06f, box.y + 1}, 1, Silver, 0.5f), r.Line({x, box.Bottom() - 1}, {x + box.w * 0.06f, box.Bottom() - 1}, 1, Silver, 0.5f);
+        r.Line({middle.x - box.w * 0.12f, middle.y}, {middle.x + box.w * 0.12f, middle.y}, std::max(1.5f, box.h * 0.1f), Silver, 0.6f);
+        return;
+    }
     r.FillRoundedBox({box.x + 1, box.y + 1.5f, box.w, box.h}, radius, {0, 0, 0}, {0, 0, 0}, 0.45f);  // shadow, light from the upper left
-    const Rgb board = rank == 7 ? Scale(Style::Gold, 0.75f) : Mix(cloth, {0, 0, 0}, 0.35f);
+    const Rgb board = rank == Admiral ? Scale(Style::Gold, 0.75f) : Mix(cloth, {0, 0, 0}, 0.35f);
     r.FillRoundedBox(box, radius, Scale(board, 1.3f), Scale(board, 0.85f));
     const Rgb metal = RankMetal(rank);
-    r.RimRoundedBox(box, radius, std::max(1.0f, box.h * 0.08f), rank == 7 ? Scale(Style::Gold, 1.2f) : Scale(metal, 0.8f));
-    const Point middle{box.CentreX(), box.CentreY()};
+    r.RimRoundedBox(box, radius, std::max(1.0f, box.h * 0.08f), rank == Admiral ? Scale(Style::Gold, 1.2f) : Scale(metal, 0.8f));
     const float step = box.w * 0.16f;
-    if (rank >= 1 && rank <= 4) {
-        const int bars = std::max(1, rank - 1);
-        for (int k = 0; k < bars; ++k) {
+    if (rank == 1) {
+        r.FillCircle({box.Right() - box.w * 0.2f, middle.y}, box.h * 0.18f, metal);
+    } else if (rank < Commander) {
+        for (int k = 0; k < rank - 1; ++k) {
             const float x = box.Right() - box.w * 0.2f - float(k) * step;
-            if (rank == 1)
-                r.FillCircle({x, middle.y}, box.h * 0.18f, metal);
-            else
-                r.Line({x, box.y + box.h * 0.22f}, {x, box.Bottom() - box.h * 0.22f}, std::max(1.5f, box.w * 0.06f), metal);
+            r.Line({x, box.y + box.h * 0.22f}, {x, box.Bottom() - box.h * 0.22f}, std::max(1.5f, box.w * 0.06f), metal);
         }
-    } else if (rank >= 5) {
-        const int shapes = rank - 4;
+    } else {
+        const int shapes = rank == Admiral ? 4 : rank - Commander + 1;
         const float size = std::min(box.h * 0.3f, step * 0.6f);
         for (int k = 0; k < shapes; ++k)
-            FactionShape(r, {box.Right() - box.w * 0.2f - float(k) * step * 1.25f, middle.y}, size, faction,
-                         rank == 7 ? Scale(board, 0.45f) : metal);
-        if (rank == 5) r.Line({box.x + box.w * 0.3f, box.y + box.h * 0.25f}, {box.x + box.w * 0.3f, box.Bottom() - box.h * 0.25f}, 1.5f, metal);
+            FactionShape(r, {box.Right() - box.w * 0.18f - float(k) * step * 1.1f, middle.y}, size, faction, rank == Admiral ? Scale(board, 0.45f) : metal);
+        if (rank == Commander) r.Line({box.x + box.w * 0.3f, box.y + box.h * 0.25f}, {box.x + box.w * 0.3f, box.Bottom() - box.h * 0.25f}, 1.5f, metal);
     }
     r.FillCircle({box.x + box.h * 0.45f, middle.y}, box.h * 0.12f, Scale(metal, 0.9f));  // the button
 }
@@ -201,7 +211,7 @@ Raster Insignia(const PictureOrder& order, Lettering&)
     r.FillPolygon(shadow, {0, 0, 0}, 0.4f);
     r.FillPolygon(outline, tab);
     r.Line(outline[0], outline[1], 1, Scale(tab, 1.6f), 0.8f);
-    const int pips = rank <= 1 ? 1 : rank <= 4 ? rank - 1 : rank - 4;
+    const int pips = rank <= 1 ? 1 : rank < Commander ? rank - 1 : std::min(3, rank - Commander + 1);
     for (int k = 0; k < pips; ++k)
         FactionShape(r, {w * 0.5f + (float(k) - float(pips - 1) / 2) * w * 0.2f, h * 0.5f}, h * 0.16f, faction, RankMetal(rank));
     return r;
@@ -271,23 +281,11 @@ Raster Wings(const PictureOrder& order, Lettering&)
     return r;
 }
 
+// The place on the chest where the medals hang: plain cloth of the tunic, so that the medals lie on
+// the uniform itself.
 Raster AwardPlace(const PictureOrder& order, Lettering&)
 {
-    const float w = float(order.width), h = float(order.height);
-    const Rgb cloth = Cloth(order);
-    Raster r(order.width, order.height, cloth);
-    // A braided gold cord round the place where the medals hang, knotted at the corners.
-    const Box cord = Box{0, 0, w, h}.Inset(3);
-    r.RimRoundedBox({cord.x + 1, cord.y + 1.5f, cord.w, cord.h}, 8, 3, {0, 0, 0}, 0.35f);
-    r.RimRoundedBox(cord, 8, 3, Scale(Style::Gold, 0.85f));
-    for (float x = cord.x + 6; x < cord.Right() - 6; x += 5) {
-        r.Line({x, cord.y}, {x + 2, cord.y + 3}, 1, Scale(Style::Gold, 0.55f));
-        r.Line({x, cord.Bottom() - 3}, {x + 2, cord.Bottom()}, 1, Scale(Style::Gold, 0.55f));
-    }
-    for (const Point& corner : {Point{cord.x + 3, cord.y + 3}, Point{cord.Right() - 3, cord.y + 3}, Point{cord.x + 3, cord.Bottom() - 3},
-                                Point{cord.Right() - 3, cord.Bottom() - 3}})
-        FactionShape(r, corner, 3.5f, order.Option("accent"), Style::Gold);
-    return r;
+    return Raster(order.width, order.height, Cloth(order));
 }
 
 Raster RankBadge(const PictureOrder& order, Lettering&)

@@ -93,30 +93,6 @@ void Bar(Canvas& c, const PictureOrder&, Lettering&)
                c.h * (0.5f + 0.12f * Pick(c.seed, 80 + guest)), FromHex(0x050404), false, warm);
 }
 
-void News(Canvas& c, const PictureOrder& order, Lettering& lettering)
-{
-    Gradient(c, Mix(FromHex(0x0C1424), c.accent, 0.25f), FromHex(0x04060C));
-    // The wall screen behind the anchor carries the emblem.
-    const Box screen{c.w * 0.42f, c.h * 0.12f, c.w * 0.52f, c.h * 0.5f};
-    c.r.FillRoundedBox(screen, 4, Scale(c.accent, 0.6f), Scale(c.accent, 0.25f));
-    c.r.RimRoundedBox(screen, 4, 2, Mix(c.accent, FromHex(0xFFFFFF), 0.4f));
-    Emblem(c.r, screen.Inset(std::min(screen.w, screen.h) * 0.2f), order.Option("accent"), Mix(c.accent, FromHex(0xFFFFFF), 0.3f));
-    // The anchor at the desk, lit from the upper left.
-    const Point head{c.w * 0.26f, c.h * 0.4f};
-    const float s = c.h * 0.13f;
-    c.r.FillRoundedBox({head.x - s * 1.6f, head.y + s * 1.1f, s * 3.2f, c.h}, s * 0.6f, FromHex(0x3A4050), FromHex(0x1A1E28));
-    c.r.FillCircle(head, s, FromHex(0xC89878));
-    c.r.FillCircle({head.x + s * 0.3f, head.y + s * 0.1f}, s * 0.8f, FromHex(0x8A6048), 0.35f);
-    c.r.FillPolygon({{head.x - s * 1.05f, head.y}, {head.x - s, head.y - s * 0.8f}, {head.x, head.y - s * 1.15f}, {head.x + s, head.y - s * 0.8f},
-                     {head.x + s * 1.05f, head.y}, {head.x + s * 0.7f, head.y - s * 0.5f}, {head.x - s * 0.7f, head.y - s * 0.5f}},
-                    FromHex(0x2A1C14));
-    c.r.FillRoundedBox({0, c.h * 0.7f, c.w, c.h * 0.1f}, 0, FromHex(0x2A3040), FromHex(0x141820));
-    // The ticker along the bottom.
-    const Box ticker{0, c.h * 0.82f, c.w, c.h * 0.18f};
-    c.r.FillRoundedBox(ticker, 0, Scale(c.accent, 0.9f), Scale(c.accent, 0.5f));
-    lettering.Fit(c.r, ticker.Inset(ticker.h * 0.15f), order.words.empty() ? "NEWS" : order.words, Style::Words, int(ticker.h * 0.7f), 9);
-}
-
 void Mission(Canvas& c, const PictureOrder&, Lettering&)
 {
     Gradient(c, FromHex(0x081420), FromHex(0x020408));
@@ -283,28 +259,6 @@ void Artifact(Canvas& c, const PictureOrder&, Lettering&)
     }
 }
 
-void City(Canvas& c, const PictureOrder&, Lettering&)
-{
-    // A skyline under the world's sky, its windows lit; the sky's hue is the city's own.
-    const Rgb sky = Mix(FromHex(0x1A3A6A), FromHex(0x6A2A4A), Pick(c.seed, 1));
-    Gradient(c, FromHex(0x060810), sky);
-    Stars(c, 500, 0.5f);
-    c.r.FillCircle({c.w * (0.15f + 0.7f * Pick(c.seed, 2)), c.h * 0.2f}, c.h * 0.06f, FromHex(0xE8E4D8), 0.9f);
-    for (int layer = 0; layer < 2; ++layer) {
-        const Rgb tone = layer == 0 ? Mix(sky, FromHex(0x080A10), 0.6f) : FromHex(0x06080C);
-        float x = -5;
-        for (int k = 0; x < c.w; ++k) {
-            const float bw = c.w * (0.04f + 0.05f * Pick(c.seed, 100 * layer + 10 + k));
-            const float bh = c.h * (layer == 0 ? 0.3f : 0.15f) + c.h * 0.35f * Pick(c.seed, 100 * layer + 50 + k);
-            c.r.FillRoundedBox({x, c.h - bh, bw, bh}, 1, tone, tone);
-            for (float wy = c.h - bh + 6; layer == 1 && wy < c.h - 4; wy += 7)
-                for (float wx = x + 3; wx < x + bw - 3; wx += 6)
-                    if (Pick(c.seed, int(wx * 7 + wy * 13)) > 0.55f) c.r.FillRoundedBox({wx, wy, 2.5f, 3}, 0, FromHex(0xFFD890), FromHex(0xFFC060), 0.85f);
-            x += bw + 1;
-        }
-    }
-}
-
 // A compartment of crew combat seen from above, tinted by who holds it.
 void Room(Canvas& c, const PictureOrder& order, Lettering&)
 {
@@ -440,8 +394,8 @@ void Company(Canvas& c, const PictureOrder& order, Lettering&)
 const std::map<std::string, Painter>& Subjects()
 {
     static const std::map<std::string, Painter> subjects = {
-        {"bar", Bar},         {"news", News},       {"mission", Mission}, {"victory", Victory},     {"explosion", Explosion},
-        {"wedding", Wedding}, {"hideout", Hideout}, {"anomaly", Anomaly}, {"artifact", Artifact},   {"city", City},
+        {"bar", Bar},         {"mission", Mission}, {"victory", Victory},     {"explosion", Explosion},
+        {"wedding", Wedding}, {"hideout", Hideout}, {"anomaly", Anomaly}, {"artifact", Artifact},
         {"room", Room},       {"deck", Deck},       {"mine", Mine},       {"container", Container}, {"data", Data},
         {"vial", Vial},       {"company", Company}};
     return subjects;

@@ -7,7 +7,9 @@
 #include <string>
 
 namespace Style {
-inline const Rgb Page = FromHex(0x070B14);        // behind faces that do not fill their picture
+inline const Rgb Page = FromHex(0x070B14);        // the darkest of the set: marks and words on gold
+inline const Rgb Ground = FromHex(0x142036);      // the glass every window stands on, behind faces that do
+                                                  // not fill their picture and under bare slices
 inline const Rgb GlassTop = FromHex(0x1E2E4A);
 inline const Rgb GlassBottom = FromHex(0x0B1322);
 inline const Rgb PanelRim = FromHex(0x3A5478);

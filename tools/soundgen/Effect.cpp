@@ -167,13 +167,15 @@ void AddEcho(std::vector<double>& out, LineReader& reader)
 
 }  // namespace
 
-std::vector<double> RenderEffect(const Recipe& recipe)
+RenderedEffect RenderEffect(const Recipe& recipe)
 {
     LineReader header(recipe.header);
     double length = header.Number("length", 0);
     if (length <= 0 || length > 10) header.Fail("an effect needs a length between 0 and 10 seconds");
+    RenderedEffect effect{{}, header.Text("role", ""), header.Text("variant", "")};
     header.CheckAllUsed();
-    std::vector<double> out(static_cast<size_t>(Samples(length)));
+    std::vector<double>& out = effect.samples;
+    out.resize(static_cast<size_t>(Samples(length)));
     Noise noise(HashText(recipe.fileName));
     for (const RecipeLine& part : recipe.parts) {
         LineReader reader(part);
@@ -187,7 +189,7 @@ std::vector<double> RenderEffect(const Recipe& recipe)
     // An echo or a layer that runs past the end would otherwise be cut off with a click.
     int64_t fade = std::min<int64_t>(Samples(DefaultRelease), static_cast<int64_t>(out.size()));
     for (int64_t i = 0; i < fade; ++i) out[out.size() - 1 - static_cast<size_t>(i)] *= static_cast<double>(i) / static_cast<double>(fade);
-    return out;
+    return effect;
 }
 
 }  // namespace soundgen

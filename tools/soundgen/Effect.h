@@ -1,6 +1,6 @@
 // Sound effects: short layered sounds made of tones and filtered noise, written as wave files.
 //
-//   effect <file> length=<seconds>
+//   effect <file> length=<seconds> role=interface|cue|alarm|weapon|explosion [variant=<group>] (Mix.h)
 //     tone  wave=sine|triangle|saw|square pitch=<a>[><b>] | notes=<a>,<b>,.. step=<s> ring=<s>
 //           fm=<ratio> index=<a>[><b>] vibrato=<rate>,<semitones> cutoff=<a>[><b>] drive=<x>
 //     noise filter=low|band|high cutoff=<a>[><b>] q=<x> crackle=<hits per second>
@@ -10,11 +10,17 @@
 
 #include "soundgen/Recipe.h"
 
+#include <string>
 #include <vector>
 
 namespace soundgen {
 
-// The effect's samples, mono, before its loudness is set.
-std::vector<double> RenderEffect(const Recipe& recipe);
+struct RenderedEffect {
+    std::vector<double> samples;  // mono, before its loudness is set
+    std::string role;
+    std::string variant;
+};
+
+RenderedEffect RenderEffect(const Recipe& recipe);
 
 }  // namespace soundgen

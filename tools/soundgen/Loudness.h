@@ -1,5 +1,6 @@
-// One loudness for the whole set: every sound is scaled so that its loudest stretch has the same
-// strength, and none peaks above a ceiling that leaves room for the encoder and the mixer.
+// One loudness for the music: every track is scaled so that its loudest stretch has the same
+// strength, and none peaks above a ceiling that leaves room for the encoder and the mixer. The
+// effects are mixed by their roles instead (Mix.h).
 #pragma once
 
 #include <vector>

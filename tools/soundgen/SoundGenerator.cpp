@@ -2,6 +2,7 @@
 // content/sound/ (see its README):
 //   vizizide5_soundgen --out <folder> [--jobs <n>] <recipe file>...
 #include "soundgen/Manifest.h"
+#include "soundgen/Mix.h"
 #include "soundgen/SoundSet.h"
 
 #include <algorithm>
@@ -45,6 +46,14 @@ int main(int argc, char** argv)
             std::vector<soundgen::Recipe> more = soundgen::ReadRecipeFile(file);
             recipes.insert(recipes.end(), more.begin(), more.end());
         }
+        // The mix is checked over every effect, made or not: one recipe can break the order of all.
+        std::vector<soundgen::MixedEffect> mixed;
+        for (const soundgen::Recipe& recipe : recipes)
+            if (recipe.header.kind == "effect") soundgen::MixEffect(recipe, mixed.emplace_back());
+        for (const std::string& line : soundgen::DescribeMix(mixed)) std::printf("Sound mix: %s\n", line.c_str());
+        const std::vector<std::string> problems = soundgen::CheckMix(mixed);
+        for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+        if (!problems.empty()) return 1;
         // The generator's own bytes: a changed generator makes every file again.
         std::string buildId = soundgen::FileHash("/proc/self/exe");
         soundgen::SetReport report = soundgen::UpdateSoundSet(recipes, folder, buildId, std::max(1, jobs));

@@ -3,6 +3,7 @@
 #include "soundgen/Effect.h"
 #include "soundgen/Loudness.h"
 #include "soundgen/Manifest.h"
+#include "soundgen/Mix.h"
 #include "soundgen/Music.h"
 #include "soundgen/SoundFiles.h"
 
@@ -24,9 +25,8 @@ namespace soundgen {
 std::string MakeSoundFile(const Recipe& recipe)
 {
     if (recipe.header.kind == "effect") {
-        std::vector<double> samples = RenderEffect(recipe);
-        SetLoudness({&samples});
-        return WaveFileBytes(samples);
+        MixedEffect measured;
+        return WaveFileBytes(MixEffect(recipe, measured));
     }
     RenderedTrack track = RenderTrack(recipe);
     SetLoudness({&track.sound.left, &track.sound.right});

@@ -21,9 +21,9 @@ using namespace soundgen;
 namespace {
 
 const char* const TwoEffects =
-    "effect click.wav length=0.03\n"
+    "effect click.wav length=0.03 role=interface\n"
     "  tone wave=sine pitch=2000>1200 decay=0.02\n"
-    "effect boom.wav length=0.5\n"
+    "effect boom.wav length=0.5 role=explosion\n"
     "  noise filter=low cutoff=2000>100 decay=0.4\n";
 
 const char* const ALoop =
