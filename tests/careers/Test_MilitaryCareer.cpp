@@ -49,7 +49,7 @@ constexpr uint64_t FirstMissionSeed = 1;
 constexpr uint64_t SecondMissionSeed = 21;
 constexpr uint64_t ThirdMissionSeed = 1;
 constexpr uint64_t FourthMissionSeed = 10;
-constexpr uint64_t BoardingSeed = 9;
+constexpr uint64_t BoardingSeed = 11;
 constexpr uint64_t StrikeSeed = 4;
 // Promotions come at levels 4 and 7.
 constexpr int32_t LevelBeforePromotion = 3;

@@ -31,9 +31,11 @@ constexpr int PirateProfession = 6;
 constexpr int RezudariGuildRow = 1;
 constexpr uint64_t CareerSeed = 11;
 constexpr uint64_t LoadedGameSeed = 1;
-// Set before the flight past Carse's patrol, it fixes the scan and the fight there and the raid
-// after them, whatever the stories met on the way have drawn.
+// Set before the flight past Carse's patrol, it fixes the scan and the fight there and the flight
+// after it, whatever the stories met on the way have drawn.
 constexpr uint64_t PatrolSeed = 24;
+// The raid on Hope Prime: how its defence and the reinforcements fare is the draw of the fight.
+constexpr uint64_t RaidSeed = 8;
 // The takings of the pirate's first season of plundering merchant ships, which the career does not
 // play through.
 constexpr int32_t Takings = 600000;
@@ -197,6 +199,7 @@ TEST_F(OutlawCareer, FromContrabandThroughAnOutpostAndARaidToTheGuildAndRetireme
     Then([&] { EXPECT_EQ(PlayerShip[Ship::Pirates], HiredPirates); });
 
     // Hope Prime hunts the flagged captain: he raids it with the outpost's pirates.
+    Then([] { SeedRandom(RaidSeed); });
     Fly(HopePrime).Answer("FMessage2", 1).Then([&] {
         credits = Player[PlayerF::Credits];
         mark = boxes.Count();

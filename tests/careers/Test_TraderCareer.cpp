@@ -19,6 +19,7 @@
 #include "simulation/MissionKinds.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"
+#include "state/Random.h"
 #include "state/TradeGoods.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
@@ -47,6 +48,8 @@ constexpr int32_t TraderProfession = 1;
 constexpr int JourneySteps = 24;
 // Markets a load for the supply mission may call at before it sets out.
 constexpr int SupplyBuyingStops = 5;
+// The weeks of the supply mission: which offers the boards show hangs on every draw before them.
+constexpr uint64_t SupplySeed = 2;
 // What the trader saves up before the shipyard, and keeps after it for a cargo.
 constexpr int32_t FreighterFund = 650'000;
 constexpr int32_t CargoReserve = 100'000;
@@ -394,6 +397,7 @@ TEST_F(TraderCareer, FromTheStartMenuToTheHighScoreTable)
     });
 
     // A supply mission from a board on the way, delivered in loads.
+    Then([] { SeedRandom(SupplySeed); });
     RepeatUntil(
         10, SupplyMissionActive,
         [this] {
