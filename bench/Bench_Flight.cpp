@@ -14,9 +14,9 @@
 #include "state/records/ShipRecord.h"
 #include "trade/Screen_CreateTradeScreens.h"
 #include "travel/Screen_CreateTravelScreens.h"
-#include "travel/FlightService.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "combat/CombatSetup.h"
 #include "shell/MessageBoxService.h"
 #include "state/Variables.h"
-#include "trade/MissionStatusService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelScreenService.h"
 
 #include <utility>

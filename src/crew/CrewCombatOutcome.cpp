@@ -21,7 +21,7 @@
 #include "state/records/RadarContactRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "trade/MissionStatusService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelRedrawService.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "state/records/HighScoreRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "trade/PlanetScreenService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelScreenService.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "shell/Screen_SkillPopup.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
-#include "trade/TradeWindowService.h"
+#include "trade/TradeScreensService.h"
 
 #include <string>
 

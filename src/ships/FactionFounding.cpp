@@ -1,9 +1,9 @@
 // Treason at the governor's: a governor who trusts the captain completely may break away from his
 // faction, and the captain founds the own faction with his system as its first.
 #include "shell/MessageBoxService.h"
-#include "ships/GovernorScreenService.h"
 #include "ships/GovernorTalk.h"
 #include "ships/OwnFaction.h"
+#include "ships/ShipScreensService.h"
 #include "simulation/DayStep.h"
 #include "simulation/FactionWar.h"
 #include "simulation/HiddenLocations.h"
@@ -17,7 +17,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryScreenService.h"
-#include "trade/PlanetScreenService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 

@@ -4,6 +4,7 @@
 #include "shell/MessageBoxService.h"
 #include "ships/GovernorConversation.h"
 #include "ships/OwnFaction.h"
+#include "ships/ShipScreensService.h"
 #include "state/Abilities.h"
 #include "state/GameData_Character.h"
 #include "state/GameData_Economy.h"

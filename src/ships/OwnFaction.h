@@ -6,11 +6,6 @@
 // The star system that the own-faction screens show; set before they are shown.
 extern int32_t ManagedSystem;
 
-// Shows the fleet command of ManagedSystem modally (the fleet command screen's unit implements it).
-void ShowFleetCommand();
-// Fills the system management screen for ManagedSystem and shows it modally (its unit implements it).
-void ShowSystemManagement();
-
 // The daily update of every system of the own faction: the defence being built, and every
 // seventh day of a system its population, loyalty, a possible rebellion and the settlement of its
 // treasury. The last system's rebellion ends the own faction.

@@ -2,7 +2,7 @@
 
 #include "combat/Raids.h"
 #include "shell/MessageBoxService.h"
-#include "ships/PirateOutpostService.h"
+#include "ships/ShipScreensService.h"
 #include "simulation/DayStep.h"
 #include "simulation/NewsList.h"
 #include "state/Abilities.h"

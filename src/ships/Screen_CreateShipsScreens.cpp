@@ -6,6 +6,7 @@
 #include "ships/Screen_OwnFaction_PlanetControl.h"
 #include "ships/Screen_Governor.h"
 #include "ships/Screen_PirateOutpost.h"
+#include "ships/Screen_ShipScreenCalls.h"
 #include "ships/Screen_ShipEquipment.h"
 #include "ships/Screen_ShipPurchase.h"
 
@@ -19,5 +20,6 @@ void CreateShipsScreens()
     app.CreateScreen(Form16);
     app.CreateScreen(Form19);
     app.CreateScreen(Form41);
-    InstallPirateOutpostCalls();
+    static ShipScreenCalls calls;
+    InstallShipsView(&calls);
 }

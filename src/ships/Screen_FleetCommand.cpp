@@ -7,6 +7,7 @@
 #include "shell/Screen_Look.h"
 #include "ships/FleetOrders.h"
 #include "ships/OwnFaction.h"
+#include "ships/Screen_ShipScreenCalls.h"
 #include "simulation/DayStep.h"
 #include "simulation/WorldMessages.h"
 #include "state/Variables.h"
@@ -100,7 +101,7 @@ void TForm44::SpeedButton4Click(Control&)
     Close();
 }
 
-void ShowFleetCommand()
+void ShipScreenCalls::ShowFleetCommand()
 {
     Form44->Image1->SetPicture(FleetCommanderPicture());
     Form44->SystemLabel->SetCaption(SystemName(ManagedSystem));

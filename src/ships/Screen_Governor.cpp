@@ -7,6 +7,7 @@
 #include "shell/Screen_Look.h"
 #include "ships/GovernorConversation.h"
 #include "ships/GovernorDealings.h"
+#include "ships/Screen_ShipScreenCalls.h"
 #include "state/GameData_Economy.h"
 #include "state/Money.h"
 #include "state/Variables.h"
@@ -113,7 +114,7 @@ void TForm12::Interface10Click(Control&)
     Close();
 }
 
-void RefreshGovernorScreen()
+void ShipScreenCalls::RefreshGovernorScreen()
 {
     const int32_t popularity =
         Locations[PlayerShip[Ship::System]][PlayerShip[Ship::Location]][Loc::GovernorPopularity];
@@ -134,7 +135,7 @@ void RefreshGovernorScreen()
     }
 }
 
-void CloseGovernorScreen()
+void ShipScreenCalls::CloseGovernorScreen()
 {
     Form12->Close();
 }

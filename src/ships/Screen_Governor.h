@@ -5,7 +5,7 @@
 
 #include "platform/Form.h"
 #include "shell/Screen_HoverPictures.h"
-#include "ships/GovernorScreenService.h"
+#include "ships/ShipScreensService.h"
 
 #include <cstdint>
 

@@ -7,6 +7,7 @@
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_Look.h"
 #include "ships/OwnFaction.h"
+#include "ships/Screen_ShipScreenCalls.h"
 #include "ships/SystemManagement.h"
 #include "simulation/FactionWar.h"
 #include "simulation/WorldMessages.h"
@@ -208,7 +209,7 @@ void RefreshSystemManagement()
     form.Label35->SetCaption((treasury < 0 ? "Debts: " : "Balance: ") + Dollars(treasury));
 }
 
-void ShowSystemManagement()
+void ShipScreenCalls::ShowSystemManagement()
 {
     RefreshSystemManagement();
     Form45->ShowModal();

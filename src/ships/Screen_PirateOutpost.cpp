@@ -6,7 +6,7 @@
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_SavedNameField.h"
 #include "shell/Screen_Look.h"
-#include "ships/PirateOutpostService.h"
+#include "ships/ShipScreensService.h"
 
 #include <string>
 
@@ -54,7 +54,7 @@ Label* AddText(Form& form, const char* name, const Rect& bounds, const std::stri
 
 } // namespace
 
-TForm41::~TForm41() { InstallPirateOutpostScreen(nullptr); }
+TForm41::~TForm41() { InstallShipsView(nullptr); }
 
 TForm41::TForm41() : Form("Form41", WindowWidth, WindowHeight)
 {

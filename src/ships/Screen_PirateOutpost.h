@@ -67,5 +67,3 @@ private:
 
 // Created once at start-up.
 extern TForm41* Form41;
-// Puts the screen, once created, behind the rules' PirateHideoutScreenVisible.
-void InstallPirateOutpostCalls();

@@ -1,13 +1,13 @@
 // What the outpost screen shows and what its buttons do; the rules behind them are in
 // ships/PirateOutpost.
 #include "ships/Screen_PirateOutpost.h"
+#include "ships/Screen_ShipScreenCalls.h"
 
 #include "audio/SoundService.h"
 #include "crew/CrewHiringService.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "ships/PirateOutpostService.h"
 #include "state/GameData_Economy.h"
 #include "state/Money.h"
 #include "state/Variables.h"
@@ -15,7 +15,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "trade/TradeDisplay.h"
-#include "trade/TradeWindowService.h"
+#include "trade/TradeScreensService.h"
 
 #include <string>
 
@@ -70,7 +70,7 @@ void ShowActivities(TForm41& form, int32_t system, int32_t systemType)
 
 } // namespace
 
-void RefreshPirateOutpost()
+void ShipScreenCalls::RefreshPirateOutpost()
 {
     TForm41& form = *Form41;
     const int32_t s = OutpostSystem();
@@ -87,25 +87,17 @@ void RefreshPirateOutpost()
     ShowOwnership(form, OutpostOwned());
 }
 
-void EnterPirateOutpost()
+void ShipScreenCalls::EnterPirateOutpost()
 {
-    RefreshPirateOutpost();
+    ::RefreshPirateOutpost();
     if (PlayerShip[Ship::InPlay] != 0) Form41->ShowModal();
 }
 
+bool ShipScreenCalls::PirateHideoutScreenVisible() const { return Form41->Visible(); }
 
-void InstallPirateOutpostCalls()
+void ShipScreenCalls::ClosePirateOutpost()
 {
-    class Calls final : public PirateOutpostScreen {
-        bool Visible() const override { return Form41->Visible(); }
-    };
-    static Calls calls;
-    InstallPirateOutpostScreen(&calls);
-}
-
-void ClosePirateOutpost()
-{
-    if (PirateHideoutScreenVisible()) Form41->Close();
+    if (::PirateHideoutScreenVisible()) Form41->Close();
 }
 
 // A trade window that made way for the outpost comes back.

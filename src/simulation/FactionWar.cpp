@@ -4,7 +4,7 @@
 #include "crew/PromotionService.h"
 #include "crew/Retirement.h"
 #include "shell/MessageBoxService.h"
-#include "ships/CampaignScreenService.h"
+#include "ships/ShipScreensService.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/MissionOffers.h"
 #include "simulation/NewsList.h"
@@ -26,7 +26,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
-#include "trade/MissionStatusService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 

@@ -3,6 +3,7 @@
 
 #include "crew/Rewards.h"
 #include "ships/OwnFaction.h"
+#include "ships/ShipScreensService.h"
 #include "simulation/WorldMessages.h"
 #include "state/Abilities.h"
 #include "state/GameData_Character.h"

@@ -17,7 +17,7 @@
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "trade/MissionStatusService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 

@@ -1,7 +1,7 @@
 #include "simulation/RadarRefill.h"
 
 #include "shell/MessageBoxService.h"
-#include "ships/PirateOutpostService.h"
+#include "ships/ShipScreensService.h"
 #include "simulation/Encounters.h"
 #include "simulation/MissionBriefings.h"
 #include "simulation/MissionKinds.h"

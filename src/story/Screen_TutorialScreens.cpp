@@ -8,7 +8,7 @@
 #include "shell/Screen_TutorialPanel.h"
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"
-#include "trade/TradeWindowService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/Screen_Travel.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "trade/PlanetScreenService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelScreenService.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "crew/Rewards.h"
 #include "shell/MessageBoxService.h"
 #include "ships/GovernorDealings.h"
-#include "ships/PirateOutpostService.h"
+#include "ships/ShipScreensService.h"
 #include "simulation/MissionProgress.h"
 #include "state/GameData_Character.h"
 #include "state/IntMath.h"
@@ -15,7 +15,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "trade/PlanetScreenService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/PatrolScan.h"
 #include "travel/TravelRedrawService.h"
 

@@ -7,8 +7,7 @@
 #include "platform/Label.h"
 #include "shell/MessageBoxService.h"
 #include "trade/CompanyDealings.h"
-#include "trade/PlanetScreenService.h"
-#include "trade/TradeWindowService.h"
+#include "trade/TradeScreensService.h"
 
 void TForm31::Tell(const CompanyAnswer& answer)
 {

@@ -27,5 +27,5 @@ void CreateTradeScreens()
     app.CreateScreen(Form31);
     app.CreateScreen(Form13);
     static TradeScreenCalls calls;
-    InstallTradeScreens(&calls);
+    InstallTradeView(&calls);
 }

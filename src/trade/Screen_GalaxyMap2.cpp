@@ -9,6 +9,7 @@
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_Look.h"
 #include "ships/OwnFaction.h"
+#include "ships/ShipScreensService.h"
 #include "state/GalaxyLocations.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"

@@ -9,11 +9,11 @@
 #include "shell/Screen_Look.h"
 #include "state/Variables.h"
 #include "state/records/MissionRecord.h"
-#include "trade/MissionStatusService.h"
 #include "trade/MissionTexts.h"
 #include "trade/Screen_InfoScreenMoveable.h"
+#include "trade/TradeScreensService.h"
+#include "travel/Screen_TravelScreenCalls.h"
 #include "travel/TravelRedrawService.h"
-#include "travel/TravelScreenService.h"
 
 int32_t MissionStatusHoverState = 0;
 TForm40* Form40 = nullptr;
@@ -102,7 +102,7 @@ void TForm40::FormClose()
     ShowTargetDescription();
 }
 
-void RefreshMissionStatusWindow()
+void TravelScreenCalls::RefreshMissionStatusWindow()
 {
     if (const std::optional<ActiveMissionText> text = DescribeActiveMission()) {
         Form40->Label11->SetCaption(text->title);

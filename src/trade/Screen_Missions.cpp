@@ -16,10 +16,10 @@
 #include "trade/GalaxyMapService.h"
 #include "trade/MissionBoard.h"
 #include "trade/MissionTexts.h"
-#include "trade/PlanetScreenService.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "trade/TradeScreensService.h"
+#include "travel/Screen_TravelScreenCalls.h"
 #include "travel/TravelRedrawService.h"
-#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -251,7 +251,7 @@ void TForm13::SpeedButton1Click(Control&)
     Close();
 }
 
-void OpenMissionScreen()
+void TravelScreenCalls::OpenMissionScreen()
 {
     if (ActiveMission[Mission::Present] > 0) {
         if (Form40->Visible()) {
@@ -260,7 +260,7 @@ void OpenMissionScreen()
             Form40->Show();
             Form40->BringToFront();
         }
-        RefreshMissionStatusWindow();
+        ::RefreshMissionStatusWindow();
         return;
     }
     if (MissionUplinkJammed(PlayerShip[Ship::System])) {
@@ -273,6 +273,6 @@ void OpenMissionScreen()
     Form13->ListMissions();
     Form13->Label22->Tag = 1;
     Form13->DescribeSelectedMission(1);
-    RefreshMissionStatusWindow();
+    ::RefreshMissionStatusWindow();
     Form13->ShowModal();
 }

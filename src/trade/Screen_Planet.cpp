@@ -21,11 +21,10 @@
 #include "story/StoryLines.h"
 #include "story/TutorialService.h"
 #include "trade/CompanyDealings.h"
-#include "trade/PlanetScreenService.h"
 #include "trade/PlanetServices.h"
 #include "trade/Screen_Bank.h"
 #include "trade/Screen_Company.h"
-#include "trade/TradeWindowService.h"
+#include "trade/Screen_TradeScreenCalls.h"
 #include "travel/LocationPictures.h"
 #include "travel/TravelRedrawService.h"
 
@@ -240,7 +239,7 @@ void TForm6::Interface12Click(Control&)
     ClosePlanetScreen();
 }
 
-void RefreshPlanetScreen()
+void TradeScreenCalls::RefreshPlanetScreen()
 {
     static const char* const ClassLines[] = {"Class: Agricultural", "Class: Mining",        "Class: Luxury",
                                              "Class: Industrial",   "Class: Local capital", "Class: Capital"};
@@ -258,19 +257,19 @@ void RefreshPlanetScreen()
     Form6->Label5->SetCaption(BarCaption);
 }
 
-void ShowPlanetScreen()
+void TradeScreenCalls::ShowPlanetScreen()
 {
     Form6->ShowModal();
 }
 
-void ClosePlanetScreen()
+void TradeScreenCalls::ClosePlanetScreen()
 {
-    if (!PlanetScreenVisible()) return;
+    if (!::PlanetScreenVisible()) return;
     PlanetCloseAllowed = 1;
     Form6->Close();
 }
 
-void BringPlanetScreenToFront()
+void TradeScreenCalls::BringPlanetScreenToFront()
 {
-    if (PlanetScreenVisible()) Form6->BringToFront();
+    if (::PlanetScreenVisible()) Form6->BringToFront();
 }

@@ -9,7 +9,7 @@
 #include "shell/Screen_HoverPictures.h"
 #include "shell/Screen_TutorialPanel.h"
 #include "state/Variables.h"
-#include "trade/PlanetScreenService.h"
+#include "trade/TradeScreensService.h"
 
 #include <cstdint>
 

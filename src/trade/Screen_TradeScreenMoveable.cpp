@@ -12,10 +12,10 @@
 #include "state/Variables.h"
 #include "story/TutorialService.h"
 #include "trade/GalaxyMapService.h"
+#include "trade/Screen_TradeScreenCalls.h"
 #include "trade/TradeActions.h"
 #include "trade/TradeDisplay.h"
 #include "trade/TradeScreensService.h"
-#include "trade/TradeWindowService.h"
 #include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
@@ -86,7 +86,7 @@ Label* AddTableText(Form& form, Control* panel, const std::string& name, const R
 } // namespace
 
 // The trade screens go together: the trade window takes their calls with it.
-TForm33::~TForm33() { InstallTradeScreens(nullptr); }
+TForm33::~TForm33() { InstallTradeView(nullptr); }
 
 TForm33::TForm33()
     : Form("Form33", WindowWidth, WindowHeight),
@@ -292,40 +292,40 @@ void TForm33::FormClose()
     RefreshTradeWindow();
 }
 
-void ShowTradeWindow()
+void TradeScreenCalls::ShowTradeWindow()
 {
     Form33->Show();
     Form33->TradePanel->Show();
     Form33->BringToFront();
-    RefreshTradeWindow();
+    ::RefreshTradeWindow();
 }
 
-void CloseTradeWindow()
+void TradeScreenCalls::CloseTradeWindow()
 {
-    if (TradeWindowVisible()) Form33->Close();
+    if (::TradeWindowVisible()) Form33->Close();
 }
 
-void SetTradeWindowAside()
+void TradeScreenCalls::SetTradeWindowAside()
 {
-    if (!TradeWindowVisible()) return;
+    if (!::TradeWindowVisible()) return;
     ReopenTradeWindow = 1;
-    CloseTradeWindow();
+    ::CloseTradeWindow();
 }
 
-void BringBackTradeWindowSetAside()
+void TradeScreenCalls::BringBackTradeWindowSetAside()
 {
     if (ReopenTradeWindow != 1) return;
     ReopenTradeWindow = 0;
-    ShowTradeWindow();
+    ::ShowTradeWindow();
     PlayOpenWindowSound();
 }
 
-void OpenTradeWindow()
+void TradeScreenCalls::OpenTradeWindow()
 {
-    CloseTradeWindow();
+    ::CloseTradeWindow();
     PlayButtonSound();
     if (TradeWindowRefused()) return;
     if (TradeQuantity == 0) TradeQuantity = TradeQuantitySteps[1];
-    ShowTradeWindow();
+    ::ShowTradeWindow();
     PlayOpenWindowSound();
 }

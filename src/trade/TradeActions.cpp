@@ -14,7 +14,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/TutorialService.h"
-#include "trade/MissionStatusService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 

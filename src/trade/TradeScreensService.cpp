@@ -1,21 +1,28 @@
 #include "trade/TradeScreensService.h"
 
 #include "shell/ServiceSlot.h"
-#include "trade/MissionStatusService.h"
-#include "trade/PlanetScreenService.h"
-#include "trade/TradeWindowService.h"
 #include "travel/TravelRedrawService.h"
 
 namespace {
-ServiceSlot<TradeScreens> screens;
+ServiceSlot<TradeView> view;
 }
 
-TradeScreens* InstallTradeScreens(TradeScreens* installed) { return screens.Install(installed); }
+TradeView& TradeScreens() { return *view.operator->(); }
+TradeView* InstallTradeView(TradeView* installed) { return view.Install(installed); }
 
-bool TradeWindowVisible() { return screens->TradeWindowVisible(); }
-void RefreshTradeWindow() { screens->RefreshTradeWindow(); }
-bool MissionStatusWindowVisible() { return screens->MissionStatusWindowVisible(); }
-void HideMissionStatusWindow() { screens->HideMissionStatusWindow(); }
-void ShowTargetDescription() { screens->ShowTargetDescription(); }
-bool PlanetScreenVisible() { return screens->PlanetScreenVisible(); }
-void CloseFloatingTradeWindows() { screens->CloseFloatingWindows(); }
+bool PlanetScreenVisible() { return TradeScreens().PlanetScreenVisible(); }
+void ShowPlanetScreen() { TradeScreens().ShowPlanetScreen(); }
+void RefreshPlanetScreen() { TradeScreens().RefreshPlanetScreen(); }
+void ClosePlanetScreen() { TradeScreens().ClosePlanetScreen(); }
+void BringPlanetScreenToFront() { TradeScreens().BringPlanetScreenToFront(); }
+bool TradeWindowVisible() { return TradeScreens().TradeWindowVisible(); }
+void ShowTradeWindow() { TradeScreens().ShowTradeWindow(); }
+void CloseTradeWindow() { TradeScreens().CloseTradeWindow(); }
+void SetTradeWindowAside() { TradeScreens().SetTradeWindowAside(); }
+void BringBackTradeWindowSetAside() { TradeScreens().BringBackTradeWindowSetAside(); }
+void OpenTradeWindow() { TradeScreens().OpenTradeWindow(); }
+void RefreshTradeWindow() { TradeScreens().RefreshTradeWindow(); }
+bool MissionStatusWindowVisible() { return TradeScreens().MissionStatusWindowVisible(); }
+void HideMissionStatusWindow() { TradeScreens().HideMissionStatusWindow(); }
+void ShowTargetDescription() { TradeScreens().ShowTargetDescription(); }
+void CloseFloatingTradeWindows() { TradeScreens().CloseFloatingWindows(); }

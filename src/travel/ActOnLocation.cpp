@@ -3,7 +3,7 @@
 #include "audio/SoundService.h"
 #include "combat/Raids.h"
 #include "shell/MessageBoxService.h"
-#include "ships/PirateOutpostService.h"
+#include "ships/ShipScreensService.h"
 #include "story/PlanetStoryTiers.h"
 #include "story/StoryLines.h"
 #include "story/TutorialService.h"
@@ -17,11 +17,10 @@
 #include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
 #include "state/GameData_Ships.h"
-#include "trade/PlanetScreenService.h"
-#include "trade/TradeWindowService.h"
-#include "travel/FlightService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/PatrolScan.h"
 #include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <initializer_list>
 #include <string>

@@ -14,5 +14,5 @@ void CreateTravelScreens()
     app.CreateScreen(Form4);
     app.CreateScreen(Form14);
     static TravelScreenCalls calls;
-    InstallTravelScreen(&calls);
+    InstallTravelView(&calls);
 }

@@ -12,7 +12,7 @@
 #include "travel/Arrival.h"
 #include "travel/Flight.h"
 #include "travel/FlightDays.h"
-#include "travel/FlightService.h"
+#include "travel/Screen_TravelScreenCalls.h"
 #include "travel/TravelRedrawService.h"
 
 #include <optional>
@@ -105,18 +105,18 @@ void TForm4::Timer1Timer(Timer&)
     UpdateShipsLog();
 }
 
-void StartFlightToLocation(int32_t, int32_t)
+void TravelScreenCalls::StartFlightToLocation(int32_t, int32_t)
 {
     StartInSystemFlight(false);
 }
 
-void StartFlightToSpawn(int32_t, int32_t)
+void TravelScreenCalls::StartFlightToSpawn(int32_t, int32_t)
 {
     Form4->Timer1->SetEnabled(false);
     StartInSystemFlight(true);
 }
 
-void StartWormholeJump(int32_t length)
+void TravelScreenCalls::StartWormholeJump(int32_t length)
 {
     int32_t days = WormholeJumpDays(length);
     ShowShipScene();

@@ -13,10 +13,10 @@
 #include "state/Variables.h"
 #include "state/records/RadarContactRecord.h"
 #include "story/TutorialService.h"
+#include "travel/Screen_TravelScreenCalls.h"
 #include "travel/SensorAttack.h"
 #include "travel/SensorHail.h"
 #include "travel/SensorScan.h"
-#include "travel/SensorScreenService.h"
 
 #include <string>
 
@@ -200,7 +200,7 @@ void TForm14::FormClose()
     AttackedRadarContact = 0;
 }
 
-void PlaceRadarBlips()
+void TravelScreenCalls::PlaceRadarBlips()
 {
     TForm14& f = *Form14;
     for (int n = 1; n <= TForm14::Blips; ++n) {

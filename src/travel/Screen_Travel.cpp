@@ -13,9 +13,9 @@
 #include "simulation/WorldMessages.h"
 #include "state/Variables.h"
 #include "state/records/NewsRecord.h"
-#include "trade/MissionStatusService.h"
+#include "trade/TradeScreensService.h"
+#include "travel/Screen_TravelScreenCalls.h"
 #include "travel/TravelRedrawService.h"
-#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -80,7 +80,7 @@ std::string NewsTopic(int32_t type)
 TForm2::TForm2() : TForm2(NormalTravelLayout) {}
 
 // Either layout going takes the calls with it: the two are created and let go of together.
-TForm2::~TForm2() { InstallTravelScreen(nullptr); }
+TForm2::~TForm2() { InstallTravelView(nullptr); }
 
 TForm2::TForm2(const TravelScreenLayout& travelLayout) : Form(travelLayout.screen.formName), layout_(travelLayout)
 {
@@ -180,7 +180,7 @@ TForm2& TravelScreenInUse()
     return *ScreenOfLayoutInUse(Form2, Form2_Big);
 }
 
-void ShowNewsItem(int32_t newsIndex)
+void TravelScreenCalls::ShowNewsItem(int32_t newsIndex)
 {
     if (newsIndex < 1 || newsIndex > LastNewsItem) return;
     // An unknown type shows an empty box rather than the previous item's words.

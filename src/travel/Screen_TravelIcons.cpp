@@ -1,6 +1,7 @@
 // The travel screen's icon bar: each icon lights under the pointer, explains itself on a right
 // click and opens its window or says why it cannot. The blind-mode labels over the icons act as
 // the icons do.
+#include "ships/ShipScreensService.h"
 #include "travel/Screen_Travel.h"
 
 #include "audio/SoundService.h"
@@ -10,7 +11,6 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "shell/MessageBoxService.h"
-#include "ships/CampaignScreenService.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
@@ -21,9 +21,8 @@
 #include "story/TutorialService.h"
 #include "trade/GalaxyMapService.h"
 #include "trade/Screen_InfoScreenMoveable.h"
-#include "trade/MissionStatusService.h"
 #include "trade/Screen_MissionScreenMoveable.h"
-#include "trade/TradeWindowService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/Screen_Radar.h"
 #include "travel/TargetDescription.h"
 #include "travel/TravelRedrawService.h"

@@ -20,11 +20,11 @@
 #include "state/records/RadarContactRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "trade/MissionStatusService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/PatrolScan.h"
 #include "travel/SensorScan.h"
-#include "travel/SensorScreenService.h"
 #include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 #include <string>

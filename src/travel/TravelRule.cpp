@@ -5,8 +5,8 @@
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "travel/ActOnLocation.h"
-#include "travel/FlightService.h"
 #include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 void SelectTravelTarget(int32_t selection)
 {

@@ -2,43 +2,56 @@
 
 #include "shell/ServiceSlot.h"
 #include "state/Variables.h"
-#include "trade/MissionStatusService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelRedrawService.h"
 
 namespace {
-ServiceSlot<TravelScreen> screen;
+ServiceSlot<TravelView> view;
 }
 
-TravelScreen* InstallTravelScreen(TravelScreen* installed) { return screen.Install(installed); }
+TravelView& TravelScreens() { return *view.operator->(); }
+TravelView* InstallTravelView(TravelView* installed) { return view.Install(installed); }
 
-bool TravelScreenVisible() { return screen->Visible(); }
+bool TravelScreenVisible() { return TravelScreens().Visible(); }
 
 void HideTravelPanels()
 {
-    screen->HidePanels();
+    TravelScreens().HidePanels();
     HideMissionStatusWindow();
 }
 
-void HideTravelScreenForFight() { screen->HideForFight(); }
-void ShowTravelScreenAfterFight() { screen->ShowAfterFight(); }
-void CloseTravelScreen() { screen->Close(); }
-bool FlightWindowVisible() { return screen->FlightWindowVisible(); }
-void EndRunningFlight() { screen->EndRunningFlight(); }
+void ShowNewsItem(int32_t newsIndex) { TravelScreens().ShowNewsItem(newsIndex); }
+void RefreshMissionStatusWindow() { TravelScreens().RefreshMissionStatusWindow(); }
+void OpenMissionScreen() { TravelScreens().OpenMissionScreen(); }
+
+void StartFlightToLocation(int32_t selection, int32_t system)
+{
+    TravelScreens().StartFlightToLocation(selection, system);
+}
+void StartFlightToSpawn(int32_t selection, int32_t system) { TravelScreens().StartFlightToSpawn(selection, system); }
+void StartWormholeJump(int32_t length) { TravelScreens().StartWormholeJump(length); }
+void PlaceRadarBlips() { TravelScreens().PlaceRadarBlips(); }
+
+void HideTravelScreenForFight() { TravelScreens().HideForFight(); }
+void ShowTravelScreenAfterFight() { TravelScreens().ShowAfterFight(); }
+void CloseTravelScreen() { TravelScreens().Close(); }
+bool FlightWindowVisible() { return TravelScreens().FlightWindowVisible(); }
+void EndRunningFlight() { TravelScreens().EndRunningFlight(); }
 
 void DrawSystemView(uint8_t redrawAll, int32_t system)
 {
     // The system shown becomes the selected one whether or not a travel screen draws it, so a rule
     // that shows a system (an arrival) leaves the same selection with and without screens.
     SelectedSystem = system;
-    screen->DrawSystemView(redrawAll, system);
+    TravelScreens().DrawSystemView(redrawAll, system);
 }
 
-void DrawSpawns() { screen->DrawSpawns(); }
-void RefreshStatusBars() { screen->RefreshStatusBars(); }
-void UpdateOptionButtonCaptions() { screen->UpdateOptionButtonCaptions(); }
-void UpdateTravelBlindLabels() { screen->UpdateTravelBlindLabels(); }
-void UpdateShipsLog() { screen->UpdateShipsLog(); }
-void PlaceSelectionCursor() { screen->PlaceSelectionCursor(); }
-void PlacePositionCursor() { screen->PlacePositionCursor(); }
-void PlaceMissionCursor() { screen->PlaceMissionCursor(); }
-void ShowLocationPrices(const LocationPriceTexts& prices) { screen->ShowLocationPrices(prices); }
+void DrawSpawns() { TravelScreens().DrawSpawns(); }
+void RefreshStatusBars() { TravelScreens().RefreshStatusBars(); }
+void UpdateOptionButtonCaptions() { TravelScreens().UpdateOptionButtonCaptions(); }
+void UpdateTravelBlindLabels() { TravelScreens().UpdateTravelBlindLabels(); }
+void UpdateShipsLog() { TravelScreens().UpdateShipsLog(); }
+void PlaceSelectionCursor() { TravelScreens().PlaceSelectionCursor(); }
+void PlacePositionCursor() { TravelScreens().PlacePositionCursor(); }
+void PlaceMissionCursor() { TravelScreens().PlaceMissionCursor(); }
+void ShowLocationPrices(const LocationPriceTexts& prices) { TravelScreens().ShowLocationPrices(prices); }

@@ -1,8 +1,8 @@
-// What the rules and the other subsystems ask of the travel screen and the flight window besides
-// their redraws (TravelRedrawService.h): whether they are up, the news and mission status they show,
-// making way for a fight, the end of a flight, closing when the game is over, and what a new game
-// must not inherit. A plain service header: the forms themselves live in Screen_Travel.h and
-// Screen_FlyTo.h.
+// What the rules and the other subsystems ask of the travel screens besides their redraws
+// (TravelRedrawService.h): whether they are up, the news and mission status they show, making way
+// for a fight, the flights, the sensor blips, closing when the game is over, and what a new game must
+// not inherit. Every call goes through the one TravelView that the travel screens install at
+// start-up (travel/Screen_TravelScreenCalls.h); the free functions below forward to it.
 #pragma once
 
 #include "trade/TradeDisplay.h"
@@ -33,6 +33,22 @@ void RefreshMissionStatusWindow();
 // jams the uplink there.
 void OpenMissionScreen();
 
+// Starting the ship's flights. Each shows the flight window, which lets one game day pass per tick
+// of its day timer until the ship arrives, and returns when the window has closed after the
+// arrival.
+// A flight from the ship's place to location SelectedLocation of its system (`selection` and
+// `system` are what the callers pass; the target is always SelectedLocation). Refused during the
+// tutorial's first steps; an under-crewed ship flies only when the player says so.
+void StartFlightToLocation(int32_t selection, int32_t system);
+// The same to hidden location slot -SelectedLocation.
+void StartFlightToSpawn(int32_t selection, int32_t system);
+// The days of a jump through a wormhole of this length; the ship is already at the far end.
+void StartWormholeJump(int32_t length);
+
+// Shows, hides and colours the blips of the ten contacts on the ship sensors screen (and their
+// labels in the mode for the visually impaired), the selected contact in its own colour.
+void PlaceRadarBlips();
+
 // Hides the travel screen in use and the flight window while a fight is shown in their place.
 void HideTravelScreenForFight();
 // Shows the travel screen again, and the flight window only when it was on screen before the
@@ -53,20 +69,30 @@ bool FlightWindowVisible();
 // of it is left to run and the window closes.
 void EndRunningFlight();
 
-// What stands behind the calls above that reach the travel screen or the flight window, and behind
-// the redraws of TravelRedrawService.h: the travel screens install theirs once start-up created
-// them. Until then each does nothing and sees nothing up, so a fight, a flight's days or the end of a
-// game run from the rules alone.
-class TravelScreen {
+// What the travel screens do for the calls above and the redraws of TravelRedrawService.h. The
+// bodies here are what a run without screens gets: nothing is up and nothing is drawn or shown, so
+// a fight, a flight's days or the end of a game run from the rules alone. A member named like a free
+// function does what that function says.
+class TravelView {
 public:
-    virtual ~TravelScreen() = default;
+    virtual ~TravelView() = default;
+    // TravelScreenVisible.
     virtual bool Visible() const { return false; }
+    // Hides the options and description panels of the travel screen in use (HideTravelPanels).
     virtual void HidePanels() {}
+    // HideTravelScreenForFight, ShowTravelScreenAfterFight, CloseTravelScreen.
     virtual void HideForFight() {}
     virtual void ShowAfterFight() {}
     virtual void Close() {}
     virtual bool FlightWindowVisible() const { return false; }
     virtual void EndRunningFlight() {}
+    virtual void ShowNewsItem(int32_t) {}
+    virtual void RefreshMissionStatusWindow() {}
+    virtual void OpenMissionScreen() {}
+    virtual void StartFlightToLocation(int32_t, int32_t) {}
+    virtual void StartFlightToSpawn(int32_t, int32_t) {}
+    virtual void StartWormholeJump(int32_t) {}
+    virtual void PlaceRadarBlips() {}
     virtual void DrawSystemView(uint8_t, int32_t) {}
     virtual void DrawSpawns() {}
     virtual void RefreshStatusBars() {}
@@ -78,5 +104,9 @@ public:
     virtual void PlaceMissionCursor() {}
     virtual void ShowLocationPrices(const LocationPriceTexts&) {}
 };
-// Puts `screen` behind the calls (not owned) and returns what stood there; nullptr leaves nothing.
-TravelScreen* InstallTravelScreen(TravelScreen* screen);
+// The view the travel screens installed at start-up, or one that does nothing until they do.
+TravelView& TravelScreens();
+// Puts `view` behind TravelScreens() (not owned) and returns what stood there (nullptr for the
+// do-nothing one); nullptr gives the do-nothing one back. Stand-ins (headless runs, tests) install
+// themselves the same way and put back what they found.
+TravelView* InstallTravelView(TravelView* view);

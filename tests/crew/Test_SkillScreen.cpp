@@ -13,7 +13,7 @@
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "support/Screenshots.h"
-#include "trade/TradeWindowService.h"
+#include "trade/TradeScreensService.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "ships/FleetOrders.h"
 #include "ships/Screen_FleetCommand.h"
+#include "ships/ShipScreensService.h"
 #include "simulation/NewsList.h"
 #include "state/Money.h"
 #include "state/records/MissionRecord.h"

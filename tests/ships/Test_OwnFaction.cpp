@@ -2,6 +2,7 @@
 
 #include "platform/Label.h"
 #include "ships/Screen_OwnFaction_PlanetControl.h"
+#include "ships/ShipScreensService.h"
 #include "ships/SystemManagement.h"
 #include "simulation/NewsList.h"
 #include "state/Money.h"

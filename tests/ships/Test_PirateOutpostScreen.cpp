@@ -1,6 +1,7 @@
 // The pirate outpost screen: entering it from the travel screen and leaving it, what it shows to a
 // visitor and to its owner, where each button leads, the trade window it brings back, its hover
 // pictures and its screenshots.
+#include "trade/TradeScreensService.h"
 #include "travel/TravelScreenTestSupport.h"
 
 #include "combat/EncounterStandIn.h"
@@ -10,8 +11,8 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
-#include "ships/PirateOutpostService.h"
 #include "ships/Screen_PirateOutpost.h"
+#include "ships/ShipScreensService.h"
 #include "simulation/DayStep.h"
 #include "simulation/GalaxyFixture.h"
 #include "state/Abilities.h"
@@ -21,7 +22,6 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/SystemRecord.h"
 #include "support/Screenshots.h"
-#include "trade/TradeWindowService.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TravelRedrawService.h"
 

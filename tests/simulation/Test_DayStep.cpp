@@ -36,11 +36,14 @@ protected:
 };
 
 // The travel screens as far as a day's rules look at them: a flight is under way.
-class FlightUnderway final : public TravelScreen {
+class FlightUnderway final : public TravelView {
 public:
-    FlightUnderway() { InstallTravelScreen(this); }
-    ~FlightUnderway() override { InstallTravelScreen(nullptr); }
+    FlightUnderway() : replaced_(InstallTravelView(this)) {}
+    ~FlightUnderway() override { InstallTravelView(replaced_); }
     bool FlightWindowVisible() const override { return true; }
+
+private:
+    TravelView* replaced_;
 };
 
 TEST_F(DayStep, BoxesOfOneDayComeInTheOrderOfItsSteps)

@@ -23,7 +23,7 @@
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"
-#include "trade/TradeWindowService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelRedrawService.h"
 
 #include <gtest/gtest.h>

@@ -18,12 +18,11 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "support/Screenshots.h"
-#include "trade/PlanetScreenService.h"
 #include "trade/PlanetServices.h"
 #include "trade/Screen_Bank.h"
 #include "trade/Screen_Company.h"
 #include "trade/Screen_Planet.h"
-#include "trade/TradeWindowService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/ActOnLocation.h"
 
 #include <functional>

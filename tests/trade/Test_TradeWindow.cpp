@@ -14,7 +14,7 @@
 #include "trade/Screen_CreateTradeScreens.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeDisplay.h"
-#include "trade/TradeWindowService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelRedrawService.h"
 
 #include <gtest/gtest.h>

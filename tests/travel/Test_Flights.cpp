@@ -28,11 +28,11 @@
 #include "travel/ActOnLocation.h"
 #include "travel/Arrival.h"
 #include "travel/FlightDays.h"
-#include "travel/FlightService.h"
 #include "travel/PatrolScan.h"
 #include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 #include <vector>

@@ -19,7 +19,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "trade/Screen_InfoScreenMoveable.h"
-#include "trade/TradeWindowService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TargetDescription.h"
