@@ -9,9 +9,9 @@
 #include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "trade/Screen_CreateTradeScreens.h"
-#include "trade/GalaxyMapService.h"
 #include "trade/Screen_GalaxyMap2.h"
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
+#include "trade/Screen_GalaxyWindows.h"
 
 #include <benchmark/benchmark.h>
 

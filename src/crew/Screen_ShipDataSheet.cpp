@@ -9,7 +9,7 @@
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_Look.h"
-#include "ships/ShipDealerService.h"
+#include "ships/Screen_ShipDealers.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"

@@ -4,10 +4,10 @@
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
-#include "ships/ShipDealerService.h"
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_Settings.h"
 #include "shell/Screen_SelectRace.h"
+#include "ships/Screen_ShipDealers.h"
 #include "state/Variables.h"
 #include "travel/TravelRedrawService.h"
 

@@ -6,7 +6,7 @@
 #include "platform/Panel.h"
 #include "ships/EquipmentFacts.h"
 #include "ships/EquipmentUpgrade.h"
-#include "ships/ShipDealerService.h"
+#include "ships/Screen_ShipDealers.h"
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_Look.h"

@@ -6,7 +6,7 @@
 #include "platform/Panel.h"
 #include "state/Variables.h"
 #include "trade/GalaxyFigures.h"
-#include "trade/GalaxyMapService.h"
+#include "trade/Screen_GalaxyWindows.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 
 int32_t SystemWindowHoverState = 0;

@@ -17,11 +17,11 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/TutorialService.h"
-#include "trade/GalaxyMapService.h"
 #include "trade/Screen_GalaxyMapLabels.h"
 #include "trade/Screen_GalaxyMapSpace.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
+#include "trade/Screen_GalaxyWindows.h"
 #include "travel/TravelRedrawService.h"
 
 #include <algorithm>

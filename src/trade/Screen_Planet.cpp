@@ -8,7 +8,7 @@
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_Look.h"
 #include "ships/Screen_Governor.h"
-#include "ships/ShipDealerService.h"
+#include "ships/Screen_ShipDealers.h"
 #include "simulation/DayStep.h"
 #include "simulation/MissionProgress.h"
 #include "state/Abilities.h"

@@ -2,10 +2,10 @@
 
 #include "platform/Panel.h"
 #include "state/Variables.h"
-#include "trade/GalaxyMapService.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_GalaxyMap2.h"
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
+#include "trade/Screen_GalaxyWindows.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/Screen_Planet.h"

@@ -11,7 +11,7 @@
 #include "shell/Screen_TutorialPanel.h"
 #include "state/Variables.h"
 #include "story/TutorialService.h"
-#include "trade/GalaxyMapService.h"
+#include "trade/Screen_GalaxyWindows.h"
 #include "trade/Screen_TradeScreenCalls.h"
 #include "trade/TradeActions.h"
 #include "trade/TradeDisplay.h"

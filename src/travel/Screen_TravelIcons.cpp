@@ -19,7 +19,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/TutorialService.h"
-#include "trade/GalaxyMapService.h"
+#include "trade/Screen_GalaxyWindows.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/TradeScreensService.h"

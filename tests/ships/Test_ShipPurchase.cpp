@@ -3,7 +3,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "ships/EquipmentOffers.h"
-#include "ships/ShipDealerService.h"
+#include "ships/Screen_ShipDealers.h"
 #include "ships/ShipPurchase.h"
 #include "ships/Screen_ShipPurchase.h"
 #include "state/GameData_Equipment.h"

@@ -1,6 +1,5 @@
-// The shipyard and the equipment dealer as the planet screen and the ship data sheet open them.
-// A plain service header: the forms live in ships/Screen_ShipPurchase.h and
-// ships/Screen_ShipEquipment.h.
+// The shipyard and the equipment dealer as the planet screen and the ship data sheet open them (no
+// rule does). The forms live in ships/Screen_ShipPurchase.h and ships/Screen_ShipEquipment.h.
 #pragma once
 
 // Opens the shipyard modally with the offers of the ruling faction of the ship's location, the

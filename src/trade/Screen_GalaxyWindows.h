@@ -1,5 +1,5 @@
-// The galaxy map and its prices window as the other screens reach them. A plain service header:
-// the forms live in trade/Screen_GalaxyMap2.h and trade/Screen_GalaxyTradeScreenMoveable.h.
+// The galaxy map and its prices window as the other screens reach them (no rule does). The forms
+// live in trade/Screen_GalaxyMap2.h and trade/Screen_GalaxyTradeScreenMoveable.h.
 #pragma once
 
 #include <cstdint>
