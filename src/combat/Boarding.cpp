@@ -9,7 +9,7 @@
 #include "combat/PlayerActionFrame.h"
 #include "combat/PlayerSkillFamilies.h"
 #include "crew/CrewCombat.h"
-#include "crew/CrewCombatScreenService.h"
+#include "crew/CrewScreenService.h"
 #include "shell/MessageBoxService.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"

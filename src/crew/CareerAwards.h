@@ -2,7 +2,7 @@
 // factions, the promotions and civilian standings, and the two medals.
 #pragma once
 
-#include "crew/PromotionService.h"
+#include "crew/CrewScreenService.h"
 
 #include <cstdint>
 

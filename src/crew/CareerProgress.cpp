@@ -2,9 +2,9 @@
 
 #include "audio/SoundService.h"
 #include "crew/CareerAwards.h"
+#include "crew/CrewScreenService.h"
 #include "crew/PromisedPlanets.h"
 #include "crew/Rewards.h"
-#include "crew/SkillChoiceService.h"
 #include "shell/MessageBoxService.h"
 #include "simulation/Markets.h"
 #include "simulation/MissionOffers.h"

@@ -4,7 +4,7 @@
 #include "combat/CombatScreenService.h"
 #include "combat/CombatState.h"
 #include "crew/CrewCombatOutcome.h"
-#include "crew/CrewCombatScreenService.h"
+#include "crew/CrewScreenService.h"
 #include "shell/MessageBoxService.h"
 #include "state/GameData_Ships.h"
 #include "state/Random.h"

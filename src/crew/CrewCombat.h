@@ -1,7 +1,7 @@
 // The crew combat of a boarding: the boarding crew fights its way through the four areas of the
 // enemy ship (air lock, corridors, cargo bay, bridge), one order a turn, the enemy striking first.
 // Plain rules on the crew fields of PlayerShip and EnemyShip; the crew combat screen draws them and
-// turns its buttons into these calls (crew/CrewCombatScreenService.h is the way back up).
+// turns its buttons into these calls (crew/CrewScreenService.h is the way back up).
 #pragma once
 
 #include <cstdint>

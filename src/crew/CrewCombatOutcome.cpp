@@ -5,7 +5,7 @@
 #include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "crew/CrewCombat.h"
-#include "crew/CrewCombatScreenService.h"
+#include "crew/CrewScreenService.h"
 #include "crew/PersonalStatus.h"
 #include "crew/Rewards.h"
 #include "shell/MessageBoxService.h"

@@ -1,6 +1,6 @@
 #include "crew/Retirement.h"
 
-#include "crew/RetirementScreenService.h"
+#include "crew/CrewScreenService.h"
 #include "crew/RetirementSteps.h"
 #include "shell/MessageBoxService.h"
 #include "state/Variables.h"

@@ -3,6 +3,7 @@
 #include "crew/Screen_Bar.h"
 #include "crew/Screen_CrewCombat.h"
 #include "crew/Screen_CrewHiring.h"
+#include "crew/Screen_CrewScreenCalls.h"
 #include "crew/Screen_HighScores.h"
 #include "crew/Screen_Message9.h"
 #include "crew/Screen_PersonalStatus.h"
@@ -25,4 +26,6 @@ void CreateCrewScreens()
     app.CreateScreen(Form39);
     app.CreateScreen(Form21);
     app.CreateScreen(Form22);
+    static CrewScreenCalls calls;
+    InstallCrewView(&calls);
 }

@@ -1,8 +1,8 @@
 #include "crew/Screen_CrewCombat.h"
 
 #include "audio/SoundService.h"
-#include "crew/CrewCombatScreenService.h"
 #include "crew/CrewHiringService.h"
+#include "crew/Screen_CrewScreenCalls.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "shell/MessageBoxService.h"
@@ -126,7 +126,6 @@ TForm22::TForm22()
     AddAreas();
     AddOrders();
     AddCrewPictures();
-    InstallCrewCombatScreen(&service_);
 }
 
 Label* TForm22::AddBlindLabel(int number, const Rect& bounds, const char* caption, Control& covered)
@@ -325,8 +324,9 @@ void TForm22::ShowCrewCombatState()
     UpdateShipAreaCaptions();
 }
 
-TForm22::~TForm22() { InstallCrewCombatScreen(nullptr); }
+// The last of the crew's screens created goes first: the rules' calls do nothing from then on.
+TForm22::~TForm22() { InstallCrewView(nullptr); }
 
-void TForm22::Service::Update() { form.ShowCrewCombatState(); }
-void TForm22::Service::Show() { form.ShowModal(); }
-void TForm22::Service::Close() { form.Close(); }
+void CrewScreenCalls::UpdateCrewCombatScreen() { Form22->ShowCrewCombatState(); }
+void CrewScreenCalls::ShowCrewCombatScreen() { Form22->ShowModal(); }
+void CrewScreenCalls::CloseCrewCombatScreen() { Form22->Close(); }

@@ -1,10 +1,9 @@
 // The crew combat screen: both crews, the wireframe of the boarded ship with its four areas, the
 // three orders and the retreat. Its buttons call the crew combat rules (crew/CrewCombat.h); only
-// the rules close it. While it exists it stands behind the rules' calls of crew/CrewCombatScreenService.h.
+// the rules close it, through crew/CrewScreenService.h.
 #pragma once
 
 #include "crew/CrewCombat.h"
-#include "crew/CrewCombatScreenService.h"
 #include "platform/Form.h"
 #include "shell/Screen_CloseLock.h"
 #include "shell/Screen_HoverPictures.h"
@@ -54,14 +53,6 @@ public:
     void ShowCrewCombatState();
 
 private:
-    struct Service final : CrewCombatScreen {
-        explicit Service(TForm22& screen) : form(screen) {}
-        TForm22& form;
-        void Update() override;
-        void Show() override;
-        void Close() override;
-    };
-    Service service_{*this};
     CloseLock closeLock_;
     HoverPictures hover_;
 

@@ -1,6 +1,6 @@
 #include "crew/Screen_HighScores.h"
 
-#include "crew/RetirementScreenService.h"
+#include "crew/Screen_CrewScreenCalls.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "shell/Screen_Look.h"
@@ -141,7 +141,7 @@ void RefreshHighscores()
     }
 }
 
-void ShowHighscoresAfterRetirement(int32_t newRow)
+void CrewScreenCalls::ShowHighscoresAfterRetirement(int32_t newRow)
 {
     MarkHighscoreRow(newRow);
     RefreshHighscores();

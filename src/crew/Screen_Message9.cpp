@@ -1,6 +1,6 @@
 #include "crew/Screen_Message9.h"
 
-#include "crew/RetirementScreenService.h"
+#include "crew/Screen_CrewScreenCalls.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -38,7 +38,7 @@ BoxContent TFMessage9::Content() const
     return {.topic2 = CaptionOf(Topic2), .text = CaptionOf(LabelText), .text2 = CaptionOf(RetirementScreen_ScoreText)};
 }
 
-void ShowRetirementPromotion(const std::string& heading, const std::string& text, const std::string& scoreLine)
+void CrewScreenCalls::ShowRetirementPromotion(const std::string& heading, const std::string& text, const std::string& scoreLine)
 {
     FMessage9->Topic2->SetCaption(heading);
     FMessage9->LabelText->SetCaption(text);

@@ -1,8 +1,8 @@
 #include "crew/Screen_PersonalStatus.h"
 
 #include "audio/SoundService.h"
+#include "crew/CrewScreenService.h"
 #include "crew/PersonalStatus.h"
-#include "crew/SkillChoiceService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"

@@ -1,6 +1,6 @@
 #include "crew/Screen_Promotion.h"
 
-#include "crew/PromotionService.h"
+#include "crew/Screen_CrewScreenCalls.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -61,16 +61,8 @@ BoxContent TForm42::Content() const
             .picture = Image1->Visible() ? PictureOf(Image1) : PictureOf(Image2)};
 }
 
-void PresentAward(const Award& award)
+void CrewScreenCalls::PresentAward(const Award& award)
 {
-    if (const BoxAnswerer& answerer = MessageBoxAnswerer()) {
-        answerer({"Form42",
-                  {.topic = award.heading,
-                   .topic2 = award.nameLine1 + " " + award.nameLine2,
-                   .text = award.citation,
-                   .picture = award.medal.empty() ? award.background : award.medal}});
-        return;
-    }
     Form42->Label2->SetCaption(award.heading);
     Form42->Label3->SetCaption(award.nameLine1);
     Form42->Label4->SetCaption(award.nameLine2);
@@ -82,8 +74,4 @@ void PresentAward(const Award& award)
     Form42->ShowModal();
 }
 
-// A box answered in place of its form shows no uniform.
-void ComposePromotionUniform()
-{
-    if (!MessageBoxAnswerer()) Form42->Uniform.Compose();
-}
+void CrewScreenCalls::ComposePromotionUniform() { Form42->Uniform.Compose(); }

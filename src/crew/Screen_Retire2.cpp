@@ -1,6 +1,6 @@
 #include "crew/Screen_Retire2.h"
 
-#include "crew/RetirementScreenService.h"
+#include "crew/Screen_CrewScreenCalls.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "shell/Screen_Look.h"
@@ -87,7 +87,7 @@ void ShowRetirementStep(int32_t position, const std::string& title)
     }
 }
 
-void ShowRetirementTitle(int32_t position, const std::string& title, const std::string& description)
+void CrewScreenCalls::ShowRetirementTitle(int32_t position, const std::string& title, const std::string& description)
 {
     ShowRetirementStep(position, title);
     FRetire2->Label1->SetCaption(description);

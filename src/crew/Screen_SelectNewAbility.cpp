@@ -1,7 +1,7 @@
 #include "crew/Screen_SelectNewAbility.h"
 
 #include "audio/SoundService.h"
-#include "crew/SkillChoiceService.h"
+#include "crew/Screen_CrewScreenCalls.h"
 #include "crew/SkillPopupText.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -108,7 +108,6 @@ TForm17::TForm17() : Form("Form17", ScreenWidth, ScreenHeight)
 
     AddBlindLabels();
     AddPopup();
-    InstallSkillScreen(&service_);
 }
 
 void TForm17::AddSlots()
@@ -256,27 +255,25 @@ void UpdateSkillTreeBlindLabels()
     }
 }
 
-TForm17::~TForm17() { InstallSkillScreen(nullptr); }
-
-void TForm17::Service::Choose()
+void CrewScreenCalls::ChooseNewSkill()
 {
     SkillScreenViewOnly = 0;
     BuildSkillTree();
-    form.PopupInterface_Panel->Hide();
+    Form17->PopupInterface_Panel->Hide();
     // A sale can earn the level that asks for the choice. The trade window stays on top and, opened
     // before this screen, takes no input while it runs: it could hide every slot left to choose, and
     // the screen closes only on a choice. So it makes way and comes back afterwards.
     const bool tradeWindowOpen = TradeWindowVisible();
     SetTradeWindowAside();
-    form.ShowModal();
+    Form17->ShowModal();
     if (tradeWindowOpen) BringBackTradeWindowSetAside();
 }
 
-void TForm17::Service::View()
+void CrewScreenCalls::ViewSkills()
 {
     SkillScreenViewOnly = 1;
     BuildSkillTree();
-    form.PopupInterface_Panel->Hide();
-    form.ShowModal();
+    Form17->PopupInterface_Panel->Hide();
+    Form17->ShowModal();
     SkillScreenViewOnly = 0;
 }

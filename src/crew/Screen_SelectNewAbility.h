@@ -2,10 +2,9 @@
 // opened for viewing (from the personal status screen) or for choosing one new skill (after a
 // rank or medal, a story reward or a cheat). Its information popup also serves other screens,
 // which put a slot value into the tag of slot 1 and call ShowSkillPopupView(1). The tree's rules
-// are crew/SkillTree.h. While it exists it stands behind the rules' calls of crew/SkillChoiceService.h.
+// are crew/SkillTree.h. The rules open it through crew/CrewScreenService.h.
 #pragma once
 
-#include "crew/SkillChoiceService.h"
 #include "crew/SkillTree.h"
 #include "platform/Form.h"
 #include "shell/Screen_HoverPictures.h"
@@ -25,7 +24,6 @@ extern uint8_t ShowingEnemyAbility;
 class TForm17 : public Form {
 public:
     TForm17();
-    ~TForm17() override;
 
     // Slots 1..22 (index 0 unused); each tag holds the slot's value (crew/SkillTree.h).
     std::array<Image*, SkillTreeSlots + 1> Image_Skill{};
@@ -65,14 +63,6 @@ private:
     int32_t popupHighlighted_ = 0;
     HoverPictures closeHover_{closeHighlighted_};
     HoverPictures popupHover_{popupHighlighted_};
-
-    struct Service final : SkillScreen {
-        explicit Service(TForm17& screen) : form(screen) {}
-        TForm17& form;
-        void Choose() override;
-        void View() override;
-    };
-    Service service_{*this};
 
     void AddSlots();
     void AddPopup();

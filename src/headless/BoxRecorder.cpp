@@ -1,8 +1,10 @@
 #include "headless/BoxRecorder.h"
 
+#include "headless/CrewStandIn.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/ScriptedEventSource.h"
+#include "shell/Screen_MessageBoxScreens.h"
 
 #include <utility>
 
@@ -11,22 +13,49 @@ constexpr int Continue = 1;
 constexpr int No = 2;
 }
 
+// The award ceremony as a box of its own, with no uniform composed for it.
+class BoxRecorder::Ceremonies final : public CrewStandIn {
+public:
+    explicit Ceremonies(BoxRecorder& recorder) : recorder_(recorder) {}
+
+    void PresentAward(const Award& award) override
+    {
+        recorder_.Answer({"Form42",
+                          {.topic = award.heading,
+                           .topic2 = award.nameLine1 + " " + award.nameLine2,
+                           .text = award.citation,
+                           .picture = award.medal.empty() ? award.background : award.medal}});
+    }
+    void ComposePromotionUniform() override {}
+
+private:
+    BoxRecorder& recorder_;
+};
+
 BoxRecorder::BoxRecorder(ScriptedEventSource& script) : script_(&script)
 {
     script_->SetIdlePolicy([this](ScriptedEventSource&) { return Respond(); });
 }
 
-BoxRecorder::BoxRecorder() : script_(nullptr)
+BoxRecorder::BoxRecorder()
+    : script_(nullptr), found_(InstallShellView(this)), ceremonies_(std::make_unique<Ceremonies>(*this))
 {
-    ReplaceMessageBoxes([this](const BoxRequest& request) { return Answer(request); });
+}
+
+ShellView& BoxRecorder::Found() const
+{
+    static ShellView nothing;
+    return found_ ? *found_ : nothing;
 }
 
 BoxRecorder::~BoxRecorder()
 {
-    if (script_)
+    if (script_) {
         script_->SetIdlePolicy(nullptr);
-    else
-        ReplaceMessageBoxes(nullptr);
+        return;
+    }
+    ceremonies_.reset();
+    InstallShellView(found_);
 }
 
 BoxRecorder& BoxRecorder::Answer(const std::string& box, int answer)
@@ -101,3 +130,73 @@ bool BoxRecorder::Respond()
     script_->Click(box->Name, box->ButtonPicture(answer).Name);
     return true;
 }
+
+void BoxRecorder::ShowInformation(const std::string& topic, const std::string& text)
+{
+    Answer({"FMessage3", {.topic = topic, .text = text}});
+}
+
+bool BoxRecorder::AskYesNo(const std::string& topic, const std::string& text)
+{
+    Message4Answer = Answer({"FMessage4", {.topic = topic, .text = text, .options = {"Yes", "No"}}, 2});
+    return Message4Answer == 1;
+}
+
+void BoxRecorder::ShowPictureMessage(const std::string& picture, const std::string& topic, const std::string& text)
+{
+    Answer({"FMessage1", {.topic = topic, .text = text, .picture = picture}});
+}
+
+void BoxRecorder::ShowEncounterMessage(const std::string& picture, const std::string& topic,
+                                       const std::string& shipLine, const std::string& text)
+{
+    Answer({"FMessage5", {.topic = topic, .topic2 = shipLine, .text = text, .picture = picture}});
+}
+
+void BoxRecorder::ShowLootMessage(const std::string& picture, const std::string& text)
+{
+    Answer({"FMessage7", {.text = text, .picture = picture}});
+}
+
+void BoxRecorder::ShowExperienceMessageWithPicture(const std::string& picture, const std::string& text)
+{
+    Answer({"FMessage6", {.text = text, .picture = picture}});
+}
+
+int32_t BoxRecorder::AskWithPicture(const std::string& picture, const std::string& topic, const std::string& text,
+                                    const std::string& first, const std::string& second)
+{
+    const BoxContent content{.topic = topic, .text = text, .picture = picture, .options = {first, second}};
+    Message2Answer = Answer({"FMessage2", content, 2, first != OptionNotOffered, second != OptionNotOffered});
+    return Message2Answer;
+}
+
+int32_t BoxRecorder::AskWithLargePicture(const std::string& picture, const std::string& title, const std::string& text,
+                                         const std::string& first, const std::string& second)
+{
+    const BoxContent content{.topic = title, .text = text, .picture = picture, .options = {first, second}};
+    Message10Answer = Answer({"FMessage10", content, 2});
+    return Message10Answer;
+}
+
+void BoxRecorder::FillNewsBox(const std::string& picture, const std::string& topic, const std::string& topic2,
+                              const std::string& text)
+{
+    filledNews_ = {.topic = topic, .topic2 = topic2, .text = text, .picture = picture};
+}
+
+void BoxRecorder::ShowNewsBox() { Answer({"FMessage8", filledNews_}); }
+
+void BoxRecorder::ShowNewsBoxWithScore(const std::string& /*score*/) { Answer({"FMessage8", filledNews_}); }
+
+std::optional<int32_t> BoxRecorder::AnswerStoryPage(const BoxRequest& page) { return Answer(page); }
+
+bool BoxRecorder::ChooseSavedGameFile(FileDialogKind kind, const std::filesystem::path& folder,
+                                      std::filesystem::path& chosen)
+{
+    return Found().ChooseSavedGameFile(kind, folder, chosen);
+}
+
+void BoxRecorder::PauseTimersForSavedGame() { Found().PauseTimersForSavedGame(); }
+
+void BoxRecorder::ResumeTimersForSavedGame() { Found().ResumeTimersForSavedGame(); }

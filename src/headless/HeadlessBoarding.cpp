@@ -9,11 +9,11 @@
 #include "combat/PlayerTurn.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/TurnRules.h"
-#include "crew/CrewCombatScreenService.h"
 #include "crew/Screen_CrewCombat.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
+#include "headless/CrewStandIn.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
@@ -91,27 +91,26 @@ void CrewStep(const HeadlessBoardingSetup& setup, HeadlessBoardingResult& result
 
 // Stands in for the crew combat screen: the crews fight by the plan at once, until the rules
 // close the fight.
-class CrewFightWithoutScreen final : public CrewCombatScreen {
+class CrewFightWithoutScreen final : public CrewStandIn {
 public:
     CrewFightWithoutScreen(const HeadlessBoardingSetup& setup, HeadlessBoardingResult& result)
-        : setup_(setup), result_(result), screen_(InstallCrewCombatScreen(this))
+        : setup_(setup), result_(result)
     {
     }
-    ~CrewFightWithoutScreen() override { InstallCrewCombatScreen(screen_); }
-    CrewFightWithoutScreen(const CrewFightWithoutScreen&) = delete;
-    CrewFightWithoutScreen& operator=(const CrewFightWithoutScreen&) = delete;
 
-    void Show() override
+    // There is no crew combat screen to redraw or close.
+    void UpdateCrewCombatScreen() override {}
+    void ShowCrewCombatScreen() override
     {
         while (CrewCombatCloseAllowed != 1) CrewStep(setup_, result_);
         // As the crew combat screen's close shuts its lock again.
         CrewCombatCloseAllowed = 0;
     }
+    void CloseCrewCombatScreen() override {}
 
 private:
     const HeadlessBoardingSetup& setup_;
     HeadlessBoardingResult& result_;
-    CrewCombatScreen* screen_;
 };
 
 void QueueAnswers(const HeadlessBoardingSetup& setup, BoxRecorder& boxes)

@@ -1,10 +1,12 @@
-// The message boxes as the rules and the screens use them: each routine fills every control the
-// message relies on, shows the box modally and returns the answer, so no caller fills a box by hand.
-// A plain service header: the box forms themselves live in shell/Screen_MessageBoxScreens.h.
+// What the rules ask of the shell's screens: the message boxes, and the file chooser of saved games
+// with the timers that rest while it runs. Each box routine fills every control the message relies
+// on, shows the box modally and returns the answer, so no caller fills a box by hand. The forms
+// themselves live in shell/Screen_MessageBoxScreens.h and shell/Screen_SavedGameDialog.h.
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,46 +29,107 @@ struct BoxRequest {
     bool firstOffered = true;
     bool secondOffered = true;
 };
-// Answers a box in place of the player: returns the button picked.
-using BoxAnswerer = std::function<int(const BoxRequest&)>;
-// While an answerer is installed, every box below (and the story screen's pages) goes to it and
-// no form is shown; an empty one gives the boxes back to their forms.
-void ReplaceMessageBoxes(BoxAnswerer answerer);
-// The installed answerer, or an empty one: the story screen answers through it too.
-const BoxAnswerer& MessageBoxAnswerer();
 
-// The information box FMessage3 with its title and text, and "Continue".
-void ShowInformation(const std::string& topic, const std::string& text);
-// The yes/no question FMessage4; true on "Yes".
-bool AskYesNo(const std::string& topic, const std::string& text);
-// The message with a picture FMessage1.
-void ShowPictureMessage(const std::string& picture, const std::string& topic, const std::string& text);
-// The encounter box FMessage5, whose second title line names the enemy ship.
-void ShowEncounterMessage(const std::string& picture, const std::string& topic, const std::string& shipLine,
-                          const std::string& text);
-// The loot message FMessage7.
-void ShowLootMessage(const std::string& picture, const std::string& text);
-// The experience message FMessage6 with the player's faction logo and its fixed text, or the text
-// given.
-void ShowExperienceMessage();
-void ShowExperienceMessage(const std::string& text);
-// The experience message with a picture of its own.
-void ShowExperienceMessageWithPicture(const std::string& picture, const std::string& text);
 // The caption of an option a question does not offer: it cannot be picked.
 inline constexpr const char* OptionNotOffered = "N/A";
-// The two-option question FMessage2 with its option captions, set back to "Yes" and "No" (and
-// both offered) afterwards. Returns Message2Answer: 1 the first option, 2 the second, 0 closed
-// otherwise.
+
+enum class FileDialogKind {
+    Save,  // offers the captain's name; asks before replacing an existing file
+    Open,  // the chosen file must exist; starts with an empty name
+};
+
+// The shell's screens as the rules reach them. The bodies here are what a run without screens
+// gets: nothing is shown, every question is answered "no" and no file is chosen.
+class ShellView {
+public:
+    virtual ~ShellView() = default;
+
+    // The information box FMessage3 with its title and text, and "Continue".
+    virtual void ShowInformation(const std::string& /*topic*/, const std::string& /*text*/) {}
+    // The yes/no question FMessage4; true on "Yes".
+    virtual bool AskYesNo(const std::string& /*topic*/, const std::string& /*text*/) { return false; }
+    // The message with a picture FMessage1.
+    virtual void ShowPictureMessage(const std::string& /*picture*/, const std::string& /*topic*/,
+                                    const std::string& /*text*/)
+    {
+    }
+    // The encounter box FMessage5, whose second title line names the enemy ship.
+    virtual void ShowEncounterMessage(const std::string& /*picture*/, const std::string& /*topic*/,
+                                      const std::string& /*shipLine*/, const std::string& /*text*/)
+    {
+    }
+    // The loot message FMessage7.
+    virtual void ShowLootMessage(const std::string& /*picture*/, const std::string& /*text*/) {}
+    // The experience message FMessage6 with its picture.
+    virtual void ShowExperienceMessageWithPicture(const std::string& /*picture*/, const std::string& /*text*/) {}
+    // The two-option question FMessage2 with its option captions, set back to "Yes" and "No" (and
+    // both offered) afterwards. Returns Message2Answer: 1 the first option, 2 the second, 0 closed
+    // otherwise.
+    virtual int32_t AskWithPicture(const std::string& /*picture*/, const std::string& /*topic*/,
+                                   const std::string& /*text*/, const std::string& /*first*/,
+                                   const std::string& /*second*/)
+    {
+        return 0;
+    }
+    // The question with a large picture FMessage10 and its two buttons' captions. Returns
+    // Message10Answer: 1 the first button, anything else not.
+    virtual int32_t AskWithLargePicture(const std::string& /*picture*/, const std::string& /*title*/,
+                                        const std::string& /*text*/, const std::string& /*first*/,
+                                        const std::string& /*second*/)
+    {
+        return 0;
+    }
+    // Fills the news box FMessage8; the caller decides whether it is shown.
+    virtual void FillNewsBox(const std::string& /*picture*/, const std::string& /*topic*/,
+                             const std::string& /*topic2*/, const std::string& /*text*/)
+    {
+    }
+    virtual void ShowNewsBox() {}
+    // Shows the filled news box with its score line (and the rule above it) visible, holding that
+    // text; both are hidden again afterwards.
+    virtual void ShowNewsBoxWithScore(const std::string& /*score*/) {}
+    // The story screen shows its pages itself; a stand-in that answers the boxes in place of their
+    // forms answers the story screen's page (as the box described) too. Nothing: the page is shown.
+    virtual std::optional<int32_t> AnswerStoryPage(const BoxRequest& /*page*/) { return std::nullopt; }
+
+    // Shows the save or open dialog of saved games in `folder` (which may not exist yet when
+    // opening); true and the chosen file's full path when the player confirms.
+    virtual bool ChooseSavedGameFile(FileDialogKind /*kind*/, const std::filesystem::path& /*folder*/,
+                                     std::filesystem::path& /*chosen*/)
+    {
+        return false;
+    }
+    // Stop, and start again, the music timer and the start menu's two decoration timers while a
+    // dialog runs and while the file is read or written.
+    virtual void PauseTimersForSavedGame() {}
+    virtual void ResumeTimersForSavedGame() {}
+};
+// The view the shell's screens installed at start-up, or one that does nothing until they do.
+ShellView& ShellScreens();
+// Puts `view` behind ShellScreens() (not owned) and returns what stood there (nullptr for the
+// do-nothing one); nullptr gives the do-nothing one back. Stand-ins (headless runs, tests) install
+// themselves the same way and put back what they found.
+ShellView* InstallShellView(ShellView* view);
+
+// The calls as the rules make them, each passed to ShellScreens().
+void ShowInformation(const std::string& topic, const std::string& text);
+bool AskYesNo(const std::string& topic, const std::string& text);
+void ShowPictureMessage(const std::string& picture, const std::string& topic, const std::string& text);
+void ShowEncounterMessage(const std::string& picture, const std::string& topic, const std::string& shipLine,
+                          const std::string& text);
+void ShowLootMessage(const std::string& picture, const std::string& text);
+// The experience message with the player's faction logo and its fixed text, or the text given.
+void ShowExperienceMessage();
+void ShowExperienceMessage(const std::string& text);
+void ShowExperienceMessageWithPicture(const std::string& picture, const std::string& text);
 int32_t AskWithPicture(const std::string& picture, const std::string& topic, const std::string& text,
                        const std::string& first, const std::string& second);
-// The question with a large picture FMessage10 and its two buttons' captions. Returns
-// Message10Answer: 1 the first button, anything else not.
 int32_t AskWithLargePicture(const std::string& picture, const std::string& title, const std::string& text,
                             const std::string& first, const std::string& second);
-// Fills the news box FMessage8; the caller decides whether it is shown.
 void FillNewsBox(const std::string& picture, const std::string& topic, const std::string& topic2,
                  const std::string& text);
 void ShowNewsBox();
-// Shows the filled news box with its score line (and the rule above it) visible, holding that
-// text; both are hidden again afterwards.
 void ShowNewsBoxWithScore(const std::string& score);
+bool ChooseSavedGameFile(FileDialogKind kind, const std::filesystem::path& folder, std::filesystem::path& chosen);
+void PauseTimersForSavedGame();
+void ResumeTimersForSavedGame();

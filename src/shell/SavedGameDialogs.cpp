@@ -2,7 +2,6 @@
 
 #include "files/UserFolder.h"
 #include "shell/MessageBoxService.h"
-#include "shell/SaveGameDialogService.h"
 #include "state/DataFiles.h"
 #include "state/SaveGame.h"
 #include "state/Variables.h"

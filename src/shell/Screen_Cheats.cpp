@@ -4,7 +4,7 @@
 #include "combat/CombatOutcome.h"
 #include "combat/Screen_ShipCombat.h"
 #include "crew/CareerProgress.h"
-#include "crew/SkillChoiceService.h"
+#include "crew/CrewScreenService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"

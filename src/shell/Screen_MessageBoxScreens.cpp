@@ -1,6 +1,7 @@
 #include "shell/Screen_MessageBoxScreens.h"
 
 #include "platform/Application.h"
+#include "shell/Screen_ShellScreenCalls.h"
 
 int32_t Message2Answer = 0;
 int32_t Message4Answer = 0;
@@ -19,4 +20,6 @@ void CreateMessageBoxes()
     app.CreateScreen(FMessage7);
     app.CreateScreen(FMessage8);
     app.CreateScreen(FMessage10);
+    static ShellScreenCalls calls;
+    InstallShellView(&calls);
 }

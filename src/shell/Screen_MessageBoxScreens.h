@@ -27,5 +27,6 @@ extern int32_t Message4Answer;
 extern int32_t Message10Answer;
 
 // Creates the one instance of every box, once, at start-up (a fresh program's, in a test). The
-// boxes live as long as the program.
+// boxes live as long as the program; they and the saved-game dialog stand behind the rules' calls
+// of shell/MessageBoxService.h from then on.
 void CreateMessageBoxes();

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "shell/SaveGameDialogService.h"
+#include "shell/MessageBoxService.h"
 #include "shell/Screen_HoverPictures.h"
 #include "state/SavedGameList.h"
 

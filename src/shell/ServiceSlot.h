@@ -14,6 +14,7 @@ public:
         return previous;
     }
     Service* operator->() const { return installed_; }
+    Service& operator*() const { return *installed_; }
 
 private:
     Service defaults_;

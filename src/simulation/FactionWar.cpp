@@ -1,7 +1,7 @@
 #include "simulation/FactionWar.h"
 
 #include "audio/SoundService.h"
-#include "crew/PromotionService.h"
+#include "crew/CrewScreenService.h"
 #include "crew/Retirement.h"
 #include "shell/MessageBoxService.h"
 #include "ships/ShipScreensService.h"

@@ -3,6 +3,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+#include "shell/MessageBoxService.h"
 #include "shell/Screen_Look.h"
 #include "story/StoryScreenService.h"
 
@@ -40,14 +41,15 @@ std::string FirstAnswerCaption(const StoryScreenPage& page)
     return unanswerable ? ContinueAnswer : page.firstAnswer;
 }
 
-int32_t AnswerStoryPage(const BoxAnswerer& answerer, const StoryScreenPage& page)
+// The page as a box, for a stand-in that answers boxes in place of their forms.
+BoxRequest StoryPageBox(const StoryScreenPage& page)
 {
     const std::string first = AnswerCaption(FirstAnswerCaption(page));
     const std::string second = AnswerCaption(page.secondAnswer);
     BoxContent content{.topic = page.title, .text = page.text, .picture = page.picture};
     for (const std::string& answer : {first, second})
         if (Offered(answer)) content.options.push_back(answer);
-    return answerer({"Form38", content, 2, Offered(first), Offered(second)});
+    return {"Form38", content, 2, Offered(first), Offered(second)};
 }
 } // namespace
 
@@ -98,7 +100,7 @@ BoxContent TForm38::Content() const
 
 int32_t ShowStoryScreen(const StoryScreenPage& page)
 {
-    if (const BoxAnswerer& answerer = MessageBoxAnswerer()) return StoryDialogAnswer = AnswerStoryPage(answerer, page);
+    if (const auto answer = ShellScreens().AnswerStoryPage(StoryPageBox(page))) return StoryDialogAnswer = *answer;
     Form38->ResetAnswers();
     Form38->Image1->SetPicture(page.picture);
     Form38->Label2->SetCaption(page.title);

@@ -2,7 +2,7 @@
 // the skill tree, and a combat skill or an ability granted outright.
 #include "story/StoryEffectKinds.h"
 
-#include "crew/SkillChoiceService.h"
+#include "crew/CrewScreenService.h"
 #include "crew/SkillTree.h"
 #include "shell/MessageBoxService.h"
 #include "state/GameData_Skills.h"

@@ -19,7 +19,7 @@
 #include "combat/SceneEvents.h"
 #include "crew/CareerProgress.h"
 #include "crew/CrewCombat.h"
-#include "crew/CrewCombatScreenService.h"
+#include "crew/CrewScreenService.h"
 #include "crew/Retirement.h"
 #include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_ShipDataSheet.h"

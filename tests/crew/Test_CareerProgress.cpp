@@ -1,7 +1,7 @@
 #include "crew/CareerAwards.h"
 #include "crew/CareerProgress.h"
 #include "crew/CareerTestSupport.h"
-#include "crew/RetirementScreenService.h"
+#include "crew/CrewScreenService.h"
 #include "crew/Rewards.h"
 #include "crew/Screen_Message9.h"
 #include "crew/Screen_PersonalStatus.h"

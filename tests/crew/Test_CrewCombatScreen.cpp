@@ -3,7 +3,7 @@
 #include "combat/CombatTurnFixture.h"
 #include "combat/PlayerActions.h"
 #include "crew/CrewCombat.h"
-#include "crew/CrewCombatScreenService.h"
+#include "crew/CrewScreenService.h"
 #include "crew/Screen_CreateCrewScreens.h"
 #include "crew/Screen_CrewCombat.h"
 #include "platform/Image.h"

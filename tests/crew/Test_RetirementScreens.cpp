@@ -1,6 +1,6 @@
 #include "simulation/GalaxyFixture.h"
 
-#include "crew/RetirementScreenService.h"
+#include "crew/CrewScreenService.h"
 #include "crew/Screen_HighScores.h"
 #include "crew/Screen_Message9.h"
 #include "crew/Screen_Retire2.h"

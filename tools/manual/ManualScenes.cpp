@@ -8,7 +8,7 @@
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipWavesAttacking.h"
 #include "crew/CrewCombat.h"
-#include "crew/CrewCombatScreenService.h"
+#include "crew/CrewScreenService.h"
 #include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "crew/Screen_ShipDataSheet.h"
