@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
+#include "headless/StoryPagesAnswered.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
@@ -169,6 +170,7 @@ HeadlessBoardingResult BoardThroughScreens(const HeadlessBoardingSetup& setup)
 HeadlessBoardingResult BoardWithoutScreens(const HeadlessBoardingSetup& setup)
 {
     BoxRecorder boxes;
+    const StoryPagesAnswered pages;
     QueueAnswers(setup, boxes);
     HeadlessBoardingResult result;
     const CrewFightWithoutScreen crews(setup, result);
