@@ -6,7 +6,7 @@
 
 #include "audio/AudioWaveOut.h"
 #include "audio/Halvo_Sound.h"
-#include "audio/SoundService.h"
+#include "audio/SoundPlayer.h"
 #include "headless/BoxRecorder.h"
 #include "platform/Application.h"
 #include "platform/Font.h"

@@ -3,7 +3,7 @@
 // together. The loop waits for the music player's messages in real time, as the game's own loop
 // waits for the desktop's events.
 #include "audio/Halvo_Sound.h"
-#include "audio/SoundService.h"
+#include "audio/SoundPlayer.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "platform/WaveOut.h"
@@ -37,6 +37,8 @@ void BM_AtRestWithMusic(benchmark::State& state)
     });
     Application& app = Application::Instance();
     app.SetEventSource(&events);
+    SoundPlayer player;
+    SoundView* const previous = InstallSoundView(&player);
     PlayMusic = musicOn ? 1 : 0;
     MusicStarted = 1;  // straight to the background track
     BackgroundMusicSlot = 0;
@@ -52,6 +54,7 @@ void BM_AtRestWithMusic(benchmark::State& state)
         playing = MusicSlotPlayers[BackgroundSlot] && MusicSlotPlayers[BackgroundSlot]->IsPlaying();
     }
     StopBackgroundMusic();
+    InstallSoundView(previous);
     CloseAudioDevice();
     app.SetEventSource(nullptr);
     app.Reset();

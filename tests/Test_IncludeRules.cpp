@@ -59,9 +59,12 @@ bool IsServiceHeader(const std::string& file)
     return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// The one rule file among the sound output's: the rules' way to the sound.
+constexpr const char* SoundServiceSource = "audio/SoundService.cpp";
+
 bool IsScreenSide(const std::string& file)
 {
-    if (IsServiceHeader(file)) return false;
+    if (IsServiceHeader(file) || file == SoundServiceSource) return false;
     return StartsWith(file, "platform/") || StartsWith(file, "audio/") ||
            StartsWith(fs::path(file).filename().string(), "Screen_");
 }
@@ -119,10 +122,12 @@ TEST_F(IncludeRules, TellsFilesApartByTheirNames)
         {"travel/ActOnLocation.cpp", true, false},
         {"travel/TravelRedrawService.h", true, false},
         {"audio/SoundService.h", true, false},
+        {"audio/SoundService.cpp", true, false},
         {"shell/MessageBoxService.h", true, false},
         {"files/Folders.h", true, false},
         {"platform/Form.h", false, true},
         {"audio/Halvo_Sound.h", false, true},
+        {"audio/SoundPlayer.cpp", false, true},
         {"travel/Screen_FlyTo.h", false, true},
         {"shell/Screen_Look.h", false, true},
         {"crew/Screen_SelectNewAbility.cpp", false, true},

@@ -14,6 +14,7 @@
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "headless/CrewStandIn.h"
+#include "headless/StoryPagesAnswered.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
@@ -168,6 +169,7 @@ HeadlessBoardingResult BoardThroughScreens(const HeadlessBoardingSetup& setup)
 HeadlessBoardingResult BoardWithoutScreens(const HeadlessBoardingSetup& setup)
 {
     BoxRecorder boxes;
+    const StoryPagesAnswered pages;
     QueueAnswers(setup, boxes);
     HeadlessBoardingResult result;
     const CrewFightWithoutScreen crews(setup, result);

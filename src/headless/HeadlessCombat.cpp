@@ -13,6 +13,7 @@
 #include "combat/TurnRules.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "headless/BoxRecorder.h"
+#include "headless/StoryPagesAnswered.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -191,6 +192,7 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
 {
     if (setup.throughScreen) return RunCombatThroughScreen(setup);
     BoxRecorder boxes;
+    const StoryPagesAnswered pages;
     ReplaceEnemyAbilityPick(PickFirstOfferedAbility);
     SeedRandom(setup.seed);
     StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);

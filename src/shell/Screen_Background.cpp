@@ -1,6 +1,6 @@
 #include "shell/Screen_Background.h"
 
-#include "audio/SoundService.h"
+#include "audio/SoundPlayer.h"
 #include "platform/Image.h"
 #include "platform/Timer.h"
 #include "shell/Screen_Startup.h"
@@ -54,9 +54,11 @@ TFbackground::TFbackground() : Form("Fbackground")
         picture = AddImage("Image" + std::to_string(n++), {place.x, place.y, DecorationWidth, DecorationHeight});
     picture->SetStretch(true);  // only the top-left one
     Timer1 = AddTimer("Timer1", MusicTimerFirstTickMs, false);
-    AttachMusicTimer(Timer1);
+    ConnectSoundPlayer(Timer1);
     OnActivate = [this] { FormActivate(); };
 }
+
+TFbackground::~TFbackground() { ConnectSoundPlayer(nullptr); }
 
 void TFbackground::FillDesktop()
 {

@@ -9,7 +9,9 @@ class Timer;
 
 class TFbackground : public Form {
 public:
+    // Its making starts the game's sound, and its end silences it.
     TFbackground();
+    ~TFbackground() override;
 
     Timer* Timer1;  // the music timer, enabled by start-up once the settings are read
 

@@ -1,7 +1,7 @@
 #include "shell/Screen_Startup.h"
 
 #include "audio/Halvo_Sound.h"
-#include "audio/SoundService.h"
+#include "audio/SoundPlayer.h"
 #include "combat/Screen_CreateCombatScreens.h"
 #include "crew/Screen_CreateCrewScreens.h"
 #include "files/Folders.h"

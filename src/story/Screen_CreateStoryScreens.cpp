@@ -2,8 +2,11 @@
 
 #include "platform/Application.h"
 #include "story/Screen_Story.h"
+#include "story/Screen_StoryScreenCalls.h"
 
 void CreateStoryScreens()
 {
     Application::Instance().CreateScreen(Form38);
+    static StoryScreenCalls calls;
+    InstallStoryView(&calls);
 }

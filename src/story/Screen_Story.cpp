@@ -5,7 +5,7 @@
 #include "platform/Shape.h"
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_Look.h"
-#include "story/StoryScreenService.h"
+#include "story/Screen_StoryScreenCalls.h"
 
 int32_t StoryDialogAnswer = 0;
 int32_t StoryHoverState = 0;
@@ -84,6 +84,8 @@ TForm38::TForm38() : MessageBoxForm("Form38", 590, 360, {.answer = &StoryDialogA
     });
 }
 
+TForm38::~TForm38() { InstallStoryView(nullptr); }
+
 void TForm38::ResetAnswers()
 {
     UnhighlightMouseMove();
@@ -98,7 +100,7 @@ BoxContent TForm38::Content() const
     return content;
 }
 
-int32_t ShowStoryScreen(const StoryScreenPage& page)
+int32_t StoryScreenCalls::ShowStoryScreen(const StoryScreenPage& page)
 {
     if (const auto answer = ShellScreens().AnswerStoryPage(StoryPageBox(page))) return StoryDialogAnswer = *answer;
     Form38->ResetAnswers();
@@ -109,9 +111,4 @@ int32_t ShowStoryScreen(const StoryScreenPage& page)
     SetAnswer(*Form38->Label4, page.secondAnswer);
     Form38->ShowModal();
     return StoryDialogAnswer;
-}
-
-void ShowStoryPage(const std::string& title, const std::string& picture, const std::string& text)
-{
-    ShowStoryScreen({.title = title, .picture = picture, .text = text, .firstAnswer = "Continue"});
 }

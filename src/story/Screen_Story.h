@@ -10,6 +10,8 @@
 class TForm38 : public MessageBoxForm {
 public:
     TForm38();
+    // The rules' calls find no story screens once it has gone.
+    ~TForm38() override;
     Image* Interface1;  // background
     Image* Image1;      // the step's picture
     Image* Interface3;  // the piece between the two answers

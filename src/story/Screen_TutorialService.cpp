@@ -74,14 +74,6 @@ void EndTutorialStep3()
     Form10->Tutorial.HideAll();
 }
 
-bool AdvanceTutorial(int32_t step, void (*end)(), void (*begin)())
-{
-    if (TutorialActive != 1 || TutorialStep != step) return false;
-    end();
-    begin();
-    return true;
-}
-
 void AskEndTutorial()
 {
     if (TutorialStep == LastStep) {

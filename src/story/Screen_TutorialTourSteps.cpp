@@ -2,6 +2,7 @@
 // planet, the ship sensors, the galaxy map, the game options, the ship's data sheet and the
 // personal status, then the goodbye.
 #include "story/TutorialService.h"
+#include "story/Screen_StoryScreenCalls.h"
 #include "story/Screen_TutorialScreens.h"
 
 #include "audio/SoundService.h"
@@ -27,7 +28,7 @@ constexpr const char* Portrait = "Interface3";
 constexpr const char* CancelTutorialButton = "SpeedButton5";
 } // namespace
 
-void BeginTutorialStep20()
+void StoryScreenCalls::BeginTutorialStep20()
 {
     // The combat lesson's last panel goes with the fight it was about.
     HideCombatStep();
@@ -37,20 +38,18 @@ void BeginTutorialStep20()
                    "Fly to the planet " + LocationTexts[system][LandingLocation][Loc::TextName] +
                        " by double-clicking on it.");
     PointTravelMarkerAtLocation(LandingLocation);
-    TutorialStep = 20;
 }
 
-void EndTutorialStep20() { HideTravelStep(); }
-void EndTutorialStep21() { HideTravelStep(); }
+void StoryScreenCalls::EndTutorialStep20() { HideTravelStep(); }
+void StoryScreenCalls::EndTutorialStep21() { HideTravelStep(); }
 
-void BeginTutorialStep22()
+void StoryScreenCalls::BeginTutorialStep22()
 {
     Form6->Tutorial.ShowStep(
         "This is the planet screen. The most important feature is the possibility to buy a bigger ship and to upgrade "
         "your equipment. You might want to minimize this tutorial window; Click the button below and take a look "
         "around. Click on some of the options to see what´s happening. Afterwards click on \"Back to space\".",
         "Take a look around. If you are finished click on \"Back to space\".");
-    TutorialStep = 22;
 }
 
 void EndTutorialStep22() { Form6->Tutorial.HideAll(); }

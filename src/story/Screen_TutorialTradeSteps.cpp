@@ -1,9 +1,9 @@
 // The tutorial's trade and mission lessons, steps 4 to 12, on the travel screen, the trade window
 // and the missions screen.
 #include "story/TutorialService.h"
+#include "story/Screen_StoryScreenCalls.h"
 #include "story/Screen_TutorialScreens.h"
 
-#include "audio/SoundService.h"
 #include "platform/Image.h"
 #include "shell/MessageBoxService.h"
 #include "state/GameData_Ships.h"
@@ -132,7 +132,7 @@ void TutorialTradeGoodSelected(int32_t good)
     if (TutorialActive == 1 && TutorialStep == 5 && good == Supplies) PointTradeMarker("Popup_Trade_Interface9");
 }
 
-void PassTutorialPurchase()
+void StoryScreenCalls::PassTutorialPurchase()
 {
     if (PlayerCargo[Supplies] > 0) AdvanceTutorial(5, EndTutorialStep5, BeginTutorialStep6);
 }
@@ -172,18 +172,16 @@ void BeginTutorialStep7()
     TutorialStep = 7;
 }
 
-void EndTutorialStep7() { HideTradeStep(); }
+void StoryScreenCalls::EndTutorialStep7() { HideTradeStep(); }
 
-void BeginTutorialStep8()
+void StoryScreenCalls::BeginTutorialStep8()
 {
-    PlayRewardSound();
     ShowTradeStep("Congratulations! You made your first profit. If you choose to become a trader you will want to "
                    "expand your business to expensive goods and other star systems. Drosking contraband works "
                    "similarly, however you can only buy them at pirate hideouts (which you first need to find - "
                    "Hint: Visit the local bar!).",
                    "Close the trade screen by clicking on \"Close\" on the trade popup screen.");
     PointTradeMarker("Popup_Trade_Interface13");
-    TutorialStep = 8;
 }
 
 void EndTutorialStep8() { HideTradeStep(); }

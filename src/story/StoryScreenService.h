@@ -1,5 +1,6 @@
-// The story screen as the rules reach it. A plain service header: the form lives in
-// story/Screen_Story.h.
+// What the rules ask of the story subsystem's screens: the story screen (its form lives in
+// story/Screen_Story.h) and the tutorial's steps that the rules begin and end (story/TutorialService.h
+// names every step). One view for both, since one start-up makes and installs them together.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +15,47 @@ struct StoryScreenPage {
     std::string secondAnswer = {};
 };
 
-// Shows the page modally with no answer lit and returns the answer chosen: 1 the first, 2 the
-// second, 0 when the screen was closed without one.
-int32_t ShowStoryScreen(const StoryScreenPage& page);
+class StoryView {
+public:
+    virtual ~StoryView() = default;
 
+    // Shows the page modally with no answer lit and returns the answer chosen: 1 the first, 2 the
+    // second, 0 when the screen was closed without one (as it is without screens).
+    virtual int32_t ShowStoryScreen(const StoryScreenPage& /*page*/) { return 0; }
+
+    // The panels and markers of the tutorial's steps that the rules begin and end (story/TutorialService.h
+    // describes each step); the rules set the step number and what a step lends the captain.
+    virtual void EndTutorialStep7() {}
+    virtual void BeginTutorialStep8() {}
+    // Step 5 is done once Supplies are aboard.
+    virtual void PassTutorialPurchase() {}
+    virtual void BeginTutorialStep13() {}
+    virtual void EndTutorialStep13() {}
+    virtual void BeginTutorialStep14() {}
+    virtual void EndTutorialStep14() {}
+    virtual void BeginTutorialStep15() {}
+    virtual void EndTutorialStep15() {}
+    virtual void BeginTutorialStep16() {}
+    virtual void EndTutorialStep16() {}
+    virtual void BeginTutorialStep17() {}
+    virtual void EndTutorialStep17() {}
+    virtual void BeginTutorialStep18() {}
+    virtual void EndTutorialStep18() {}
+    virtual void BeginTutorialStep19() {}
+    virtual void BeginTutorialStep20() {}
+    virtual void EndTutorialStep20() {}
+    virtual void EndTutorialStep21() {}
+    virtual void BeginTutorialStep22() {}
+};
+
+// The view the story screens installed at start-up, or one that does nothing until they do.
+StoryView& StoryScreens();
+// Puts `view` behind StoryScreens() (not owned) and returns what stood there (nullptr for the
+// do-nothing one); nullptr gives the do-nothing one back. Stand-ins install themselves the same way
+// and put back what they found.
+StoryView* InstallStoryView(StoryView* view);
+
+// StoryScreens().ShowStoryScreen(page).
+int32_t ShowStoryScreen(const StoryScreenPage& page);
 // Fills the story screen with a one-answer page ("Continue") and shows it modally.
 void ShowStoryPage(const std::string& title, const std::string& picture, const std::string& text);

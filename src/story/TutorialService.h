@@ -1,7 +1,9 @@
 // The guided first game: a step number, and on each step an instruction panel on the screen
 // where the player acts next. The screens call the end routine of the step they finish and the
 // begin routine of the next one; an end routine hides what its step showed and leaves the step
-// number alone, the begin routine that follows sets it.
+// number alone, the begin routine that follows sets it. The steps the rules begin and end, and the
+// combat's turn hooks, pass through the story screens' view (story/StoryScreenService.h), so a run
+// without screens shows and steps nothing there.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +52,9 @@ void EndTutorialStep12();
 // A flight inside the system has arrived: at the selling place on step 6, at the sun on steps 12
 // and 20.
 void TutorialFlightArrived();
+
+// The bar slot where step 14 puts "Target lock".
+inline constexpr int32_t TutorialTargetLockBarSlot = 5;
 
 // The combat lesson on the combat screen of the layout in use: a missile (13), "Target lock"
 // (14), ending the turn (15), ECM (16), the guns (17), ending the turn (18) and the free fight (19).

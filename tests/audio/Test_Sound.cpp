@@ -1,9 +1,10 @@
 #include "audio/AudioFixtures.h"
 #include "audio/Halvo_Sound.h"
-#include "audio/SoundService.h"
+#include "audio/SoundPlayer.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "platform/Timer.h"
+#include "shell/Screen_Background.h"
 #include "state/Random.h"
 #include "state/Variables.h"
 
@@ -21,8 +22,11 @@ namespace {
 struct SoundTest : ::testing::Test {
     TempFolder data;
     ScopedEnvironment environment;
+    SoundPlayer player;
+    SoundView* outside = nullptr;
     void SetUp() override
     {
+        outside = InstallSoundView(&player);
         environment.Set("VIZIZIDE_DATA", data.Path());
         PlaySoundEffects = 1;
         PlayMusic = 1;
@@ -33,6 +37,7 @@ struct SoundTest : ::testing::Test {
     {
         for (int slot = FirstMusicSlot; slot <= LastMusicSlot; ++slot) FreeMusicSlot(slot);
         CloseAudioDevice();
+        InstallSoundView(outside);
     }
     void AddTrack(const char* name) { WriteOggFile(data.Path(name), 22050, 1, 22050); }
 };
@@ -85,19 +90,39 @@ bool WaitForRecording(const std::string& path, Done done)
 
 }  // namespace
 
+// A seeded game draws the same with the sound player and without it (a run without screens).
 TEST_F(SoundTest, VariantsAreDrawnEvenWithEffectsOffExceptEmpAndCrewCombat)
 {
-    PlaySoundEffects = 0;
-    const Draw off[] = {
-        {"guns", PlayGunsSound, 2}, {"fly", PlayFlySound, 2}, {"encounter", PlayEncounterSound, 3},
-        {"explosion", PlayShipExplosionSound, 3}, {"emp", PlayEmpSound, 0},
-        {"crew combat", PlayCrewCombatMusic, 0}, {"button", PlayButtonSound, 0},
-    };
-    for (const Draw& draw : off) ExpectDraws(draw);
-    PlaySoundEffects = 1;
-    const Draw on[] = {{"emp", PlayEmpSound, 100}, {"crew combat", PlayCrewCombatMusic, 100},
-                       {"guns", PlayGunsSound, 2}};
-    for (const Draw& draw : on) ExpectDraws(draw);
+    for (SoundView* view : {static_cast<SoundView*>(&player), static_cast<SoundView*>(nullptr)}) {
+        SCOPED_TRACE(view ? "sound player" : "silent");
+        InstallSoundView(view);
+        PlaySoundEffects = 0;
+        const Draw off[] = {
+            {"guns", PlayGunsSound, 2}, {"fly", PlayFlySound, 2}, {"encounter", PlayEncounterSound, 3},
+            {"explosion", PlayShipExplosionSound, 3}, {"emp", PlayEmpSound, 0},
+            {"crew combat", PlayCrewCombatMusic, 0}, {"button", PlayButtonSound, 0},
+        };
+        for (const Draw& draw : off) ExpectDraws(draw);
+        PlaySoundEffects = 1;
+        const Draw on[] = {{"emp", PlayEmpSound, 100}, {"crew combat", PlayCrewCombatMusic, 100},
+                           {"guns", PlayGunsSound, 2}};
+        for (const Draw& draw : on) ExpectDraws(draw);
+    }
+}
+
+// The background window carries the music timer: once it has gone the game is silent, and switching
+// the music on touches no timer.
+TEST_F(SoundTest, TheBackgroundWindowStartsTheSoundAndItsEndSilencesIt)
+{
+    InstallSoundView(nullptr);
+    Application::Instance().CreateScreen(Fbackground);
+    EXPECT_NE(dynamic_cast<SoundPlayer*>(&Sounds()), nullptr);
+    Application::Instance().Reset();
+    EXPECT_EQ(dynamic_cast<SoundPlayer*>(&Sounds()), nullptr);
+    PlayMusic = 1;
+    RestartMusicTimer();
+    PlayBackgroundMusic();
+    EXPECT_EQ(MusicStarted, 0);
 }
 
 TEST_F(SoundTest, MissingFilesPlayNothingAndRaiseNothing)
@@ -239,11 +264,11 @@ struct MusicTimerTest : SoundTest {
         SoundTest::SetUp();
         AddTrack("Intro_Exp.ogg");
         AddTrack("Background_Exp.ogg");
-        AttachMusicTimer(&timer);
+        ConnectSoundPlayer(&timer);
     }
     void TearDown() override
     {
-        AttachMusicTimer(nullptr);
+        ConnectSoundPlayer(nullptr);
         SoundTest::TearDown();
     }
     // After `wait` more milliseconds: the state the music should be in.

@@ -1,7 +1,7 @@
 // The sound set the build makes into the data folder, measured as a listener would hear it: every
 // file the game can ask for is there, effects fit their moment, the music is evenly loud, never
 // clips, and the looping tracks join their own beginning without a seam.
-#include "audio/SoundService.h"
+#include "audio/SoundPlayer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

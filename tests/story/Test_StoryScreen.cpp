@@ -2,11 +2,13 @@
 // step of a shipped story on it (saved under the build folder for a person to look at).
 #include "story/StoryFixture.h"
 
+#include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
 #include "state/DataFiles.h"
 #include "state/Random.h"
+#include "story/Screen_CreateStoryScreens.h"
 #include "story/Screen_Story.h"
 #include "story/StoryStepPage.h"
 #include "support/Screenshots.h"
@@ -14,6 +16,14 @@
 #include <string>
 
 namespace {
+
+// A page the rules show once the story screen has gone (a run without screens) is closed unanswered.
+TEST(StoryScreenGone, APageShowsNothingAndGetsNoAnswer)
+{
+    CreateStoryScreens();
+    Application::Instance().Reset();
+    EXPECT_EQ(ShowStoryScreen({.title = "Alone", .text = "Nobody reads this.", .firstAnswer = "Go"}), 0);
+}
 
 TEST_F(StoryTest, OnlyAnOfferedAnswerLightsUpAndAnswers)
 {

@@ -1,7 +1,7 @@
 #include "support/FreshProgram.h"
 
 #include "audio/Halvo_Sound.h"
-#include "audio/SoundService.h"
+#include "audio/SoundPlayer.h"
 #include "combat/EncounterStandIn.h"
 #include "platform/Application.h"
 #include "platform/Picture.h"
