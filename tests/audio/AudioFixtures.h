@@ -47,6 +47,8 @@ void WriteWavFile(const std::string& path, int rate, int channels, int frames, i
 void WriteOggFile(const std::string& path, int rate, int channels, int frames);
 
 void WriteTextFile(const std::string& path, const std::string& text);
+// The whole file's bytes; empty when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
 
 // Runs `step` every few milliseconds until `done` holds or the time is up; true when it held.
 bool WaitFor(const std::function<bool()>& done, const std::function<void()>& step = {},

@@ -1,6 +1,7 @@
 // The shapes and the distinctness of the pictures: after the whole run, no picture was shown at a
 // width-to-height ratio more than a tenth off the one it was drawn at; in the data folder, two
 // names that mean different ships, places or skies never hold the same picture.
+#include "artgen/Catalogue.h"
 #include "support/ShownPictures.h"
 
 #include <gtest/gtest.h>
@@ -32,28 +33,13 @@ std::string Lower(std::string s)
     return s;
 }
 
-std::string Trim(const std::string& s)
-{
-    const size_t first = s.find_first_not_of(" \t\r");
-    return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
-
-// The names of the catalogue's rows (content/art/*.txt: name | kind | ...) of the given kinds, but
-// for the rows of a number range.
+// The names of the catalogue's pictures (content/art/) of the given kinds, but for those of a number
+// range.
 std::set<std::string> CatalogueNames(const std::set<std::string>& kinds)
 {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::path(VIZIZIDE_SOURCE_DIR) / "content" / "art")) {
-        if (entry.path().extension() != ".txt") continue;
-        std::ifstream in(entry.path());
-        for (std::string line; std::getline(in, line);) {
-            std::stringstream split(line);
-            std::string name, kind;
-            if (!std::getline(split, name, '|') || !std::getline(split, kind, '|')) continue;
-            name = Trim(name), kind = Trim(kind);
-            if (!name.empty() && name[0] != '#' && kinds.count(kind) && name.find('{') == std::string::npos) names.insert(name);
-        }
-    }
+    for (const PictureOrder& order : ReadCatalogue(fs::path(VIZIZIDE_SOURCE_DIR) / "content" / "art"))
+        if (kinds.count(order.kind) && order.value < 0) names.insert(order.name);
     return names;
 }
 

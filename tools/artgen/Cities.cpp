@@ -1,9 +1,10 @@
 #include "Cities.h"
 
-#include "Manifest.h"
 #include "Seeded.h"
 #include "Strokes.h"
 #include "Style.h"
+
+#include "generation/Fingerprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,7 +127,7 @@ Raster City(const PictureOrder& order, Lettering&)
 {
     const float w = float(order.width), h = float(order.height);
     Raster r(order.width, order.height, {0, 0, 0});
-    const uint64_t seed = Fingerprint(order.name);
+    const uint64_t seed = generation::Fingerprint(order.name);
     const Sky sky = Skies().at(order.Option("sky", "night"));
     const bool night = order.Option("sky", "night") == "night";
     r.FillRoundedBox({0, 0, w, h}, 0, FromHex(sky.top), FromHex(sky.horizon));

@@ -2,8 +2,9 @@
 
 #include "Faces.h"
 #include "Glyphs.h"
-#include "Manifest.h"
 #include "Style.h"
+
+#include "generation/Fingerprint.h"
 
 #include <regex>
 #include <set>
@@ -90,14 +91,14 @@ std::vector<ContactSheet> ContactSheetsOf(const std::vector<PictureOrder>& order
     std::vector<ContactSheet> sheets;
     ContactSheet glyphs = {"glyphs", 96, 96, (SquareSheetWidth - SquareGap) / (96 + SquareGap), {}};
     for (const std::string& name : GlyphNames())
-        glyphs.cells.push_back({name, Fingerprint("glyph " + name), [name](Lettering& lettering) { return GlyphCell(name, lettering); }});
+        glyphs.cells.push_back({name, generation::Fingerprint("glyph " + name), [name](Lettering& lettering) { return GlyphCell(name, lettering); }});
     sheets.push_back(std::move(glyphs));
 
     for (const Family& family : Families()) {
         ContactSheet sheet{family.name, family.cellWidth, family.cellHeight, family.columns, {}};
         for (const PictureOrder& order : orders)
             if (family.takes(order))
-                sheet.cells.push_back({order.name.substr(0, order.name.rfind('.')), Fingerprint(order.Key()),
+                sheet.cells.push_back({order.name.substr(0, order.name.rfind('.')), generation::Fingerprint(order.Key()),
                                        [&order](Lettering& lettering) { return DrawPicture(order, lettering); }});
         if (!sheet.cells.empty()) sheets.push_back(std::move(sheet));
     }

@@ -1,16 +1,16 @@
 #include "ContactSheets.h"
 
 #include "ContactSheetFamilies.h"
-#include "Manifest.h"
 #include "PngFile.h"
 #include "Style.h"
 
+#include "generation/Fingerprint.h"
+#include "generation/WorkPool.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <fstream>
-#include <mutex>
-#include <thread>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -43,8 +43,8 @@ Raster Thumbnail(const Raster& picture, float scale)
 
 uint64_t SheetKey(const ContactSheet& sheet, uint64_t tool)
 {
-    uint64_t key = Fingerprint(sheet.name, tool);
-    for (const SheetCell& cell : sheet.cells) key = Fingerprint(&cell.key, sizeof cell.key, key);
+    uint64_t key = generation::Fingerprint(sheet.name, tool);
+    for (const SheetCell& cell : sheet.cells) key = generation::BytesFingerprint(&cell.key, sizeof cell.key, key);
     return key;
 }
 
@@ -56,43 +56,35 @@ std::string ReadKey(const fs::path& file)
     return key;
 }
 
+// The thumbnails are drawn in parallel and laid out in order on one thread: a long name runs over
+// its neighbours, so the page is the same whichever thread finishes first.
 void DrawSheet(const ContactSheet& sheet, const fs::path& file, const std::string& fontFolder, unsigned jobs)
 {
+    std::vector<std::optional<Raster>> thumbnails(sheet.cells.size());
+    generation::RunWorkers(sheet.cells.size(), jobs, [&](generation::WorkQueue& queue) {
+        Lettering lettering(fontFolder);
+        for (size_t i; queue.Take(i);) {
+            const Raster picture = sheet.cells[i].draw(lettering);
+            lettering.TakeCutWords();  // a picture's cut words stop the set's own drawing, not a sheet
+            const float scale = std::min({1.0f, sheet.cellWidth / float(picture.Width()), sheet.cellHeight / float(picture.Height())});
+            thumbnails[i] = scale < 1 ? Thumbnail(picture, scale) : picture;
+        }
+    });
     const size_t columns = size_t(sheet.columns);
     const int rows = int((sheet.cells.size() + columns - 1) / columns);
     const float cellW = sheet.cellWidth + Gap, cellH = sheet.cellHeight + LabelHeight + Gap;
     Raster page(int(cellW * float(columns) + Gap), int(cellH * float(rows) + Gap), FromHex(0x202428));
-    std::mutex pageLock;
-    std::atomic<size_t> next{0};
-    std::exception_ptr failure;
-    auto work = [&] {
-        try {
-            Lettering lettering(fontFolder);
-            for (size_t i = next++; i < sheet.cells.size(); i = next++) {
-                const SheetCell& cell = sheet.cells[i];
-                const Raster picture = cell.draw(lettering);
-                lettering.TakeCutWords();  // a picture's cut words stop the set's own drawing, not a sheet
-                const float scale = std::min({1.0f, sheet.cellWidth / float(picture.Width()), sheet.cellHeight / float(picture.Height())});
-                const Raster small = scale < 1 ? Thumbnail(picture, scale) : picture;
-                const float left = Gap + cellW * float(i % columns), top = Gap + cellH * float(i / columns);
-                const int dx = int(left + (sheet.cellWidth - float(small.Width())) / 2), dy = int(top + (sheet.cellHeight - float(small.Height())) / 2);
-                std::lock_guard lock(pageLock);
-                for (int y = 0; y < small.Height(); ++y)
-                    for (int x = 0; x < small.Width(); ++x) page.Blend(dx + x, dy + y, small.At(x, y), 1);
-                lettering.Fit(page, {left - Gap / 2, top + sheet.cellHeight + 1, sheet.cellWidth + Gap, LabelHeight - 2}, cell.label,
-                              Style::Words, LabelLargest, LabelSmallest, Typeface::Body);
-                lettering.TakeCutWords();  // a long name may run over on a sheet
-            }
-        } catch (...) {
-            std::lock_guard lock(pageLock);
-            if (!failure) failure = std::current_exception();
-            next = sheet.cells.size();
-        }
-    };
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < std::max(1u, jobs); ++t) threads.emplace_back(work);
-    for (std::thread& thread : threads) thread.join();
-    if (failure) std::rethrow_exception(failure);
+    Lettering lettering(fontFolder);
+    for (size_t i = 0; i < sheet.cells.size(); ++i) {
+        const Raster& small = *thumbnails[i];
+        const float left = Gap + cellW * float(i % columns), top = Gap + cellH * float(i / columns);
+        const int dx = int(left + (sheet.cellWidth - float(small.Width())) / 2), dy = int(top + (sheet.cellHeight - float(small.Height())) / 2);
+        for (int y = 0; y < small.Height(); ++y)
+            for (int x = 0; x < small.Width(); ++x) page.Blend(dx + x, dy + y, small.At(x, y), 1);
+        lettering.Fit(page, {left - Gap / 2, top + sheet.cellHeight + 1, sheet.cellWidth + Gap, LabelHeight - 2}, sheet.cells[i].label,
+                      Style::Words, LabelLargest, LabelSmallest, Typeface::Body);
+        lettering.TakeCutWords();  // a long name may run over on a sheet
+    }
     std::vector<uint32_t> pixels = page.Pixels();
     for (uint32_t& pixel : pixels) pixel |= 0xFF000000u;  // opaque
     WritePng(file, page.Width(), page.Height(), pixels);

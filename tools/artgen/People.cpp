@@ -1,10 +1,11 @@
 #include "People.h"
 
 #include "Bust.h"
-#include "Manifest.h"
 #include "Seeded.h"
 #include "Strokes.h"
 #include "Style.h"
+
+#include "generation/Fingerprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -492,7 +493,7 @@ Raster Portrait(const PictureOrder& order, Lettering&)
     p.dress = order.Option("dress");
     p.hat = order.Option("hat");
     p.rough = order.Has("rough") || p.dress == "pirate";
-    p.seed = Fingerprint(order.Option("seed", order.name));
+    p.seed = generation::Fingerprint(order.Option("seed", order.name));
     const float w = float(order.width), h = float(order.height);
     Raster r(order.width, order.height, Style::Page);
     r.FillRoundedBox({0, 0, w, h}, 0, FromHex(0x2A3650), FromHex(0x0C111C));

@@ -1,9 +1,10 @@
 #include "Places.h"
 
-#include "Manifest.h"
 #include "Noise.h"
 #include "Space.h"
 #include "Style.h"
+
+#include "generation/Fingerprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,7 +188,7 @@ bool IsPlanetClass(const std::string& name)
 Raster Planet(const PictureOrder& order, Lettering&)
 {
     const float w = float(order.width), h = float(order.height);
-    const uint64_t seed = Fingerprint(order.Option("seed", order.name));
+    const uint64_t seed = generation::Fingerprint(order.Option("seed", order.name));
     const bool scene = std::min(w, h) >= 64;  // a location's own picture: the place on a starfield
     // Around a map icon, pure black: the map shows through it (its bottom-left pixel is the see-through colour).
     Raster r(order.width, order.height, scene ? EmptySpace() : Rgb{});

@@ -1,11 +1,12 @@
 #include "Posters.h"
 
 #include "Emblems.h"
-#include "Manifest.h"
 #include "People.h"
 #include "Seeded.h"
 #include "Strokes.h"
 #include "Style.h"
+
+#include "generation/Fingerprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -344,7 +345,7 @@ bool IsPosterSubject(const std::string& name)
 Raster Poster(const PictureOrder& order, Lettering& lettering)
 {
     Raster r(order.width, order.height, {0, 0, 0});
-    const Stage stage{r, float(order.width), float(order.height), Fingerprint(order.Option("seed", order.name)), lettering};
+    const Stage stage{r, float(order.width), float(order.height), generation::Fingerprint(order.Option("seed", order.name)), lettering};
     Subjects().at(order.Option("subject"))(stage, order);
     if (order.Option("look") == "grey") r.GreyOut();
     return r;

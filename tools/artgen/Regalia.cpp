@@ -1,9 +1,10 @@
 #include "Regalia.h"
 
 #include "Emblems.h"
-#include "Manifest.h"
 #include "Seeded.h"
 #include "Style.h"
+
+#include "generation/Fingerprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,7 +155,7 @@ Raster UniformChest(const PictureOrder& order, Lettering&)
     r.Line(at(62, 22), at(252, 66), 2 * sx, Scale(cloth, 0.6f));  // the shoulder seam
     // The neck: a shirt in the corner, a tie or a scarf, then the lapel that carries the collar insignia.
     r.FillPolygon({at(0, 0), at(64, 0), at(0, 24)}, Shirt);
-    const Rgb tie = civilian ? Mix(FromHex(0x8A2030), FromHex(0x204A8A), Pick(Fingerprint(order.name), 1))
+    const Rgb tie = civilian ? Mix(FromHex(0x8A2030), FromHex(0x204A8A), Pick(generation::Fingerprint(order.name), 1))
                              : Scale(Style::FactionColour(faction), 0.7f);
     if (female)
         r.FillPolygon({at(0, 6), at(30, 0), at(12, 20), at(0, 22)}, tie);
@@ -221,7 +222,7 @@ Raster Ribbon(const PictureOrder& order, Lettering&)
 {
     const float w = float(order.width), h = float(order.height);
     Raster r(order.width, order.height, {0, 0, 0});
-    StripedBand(r, {0, 0, w, h}, Fingerprint(order.Option("seed", order.name)), Style::FactionColour(order.Option("accent")));
+    StripedBand(r, {0, 0, w, h}, generation::Fingerprint(order.Option("seed", order.name)), Style::FactionColour(order.Option("accent")));
     r.FillRoundedBox({0, 0, w, h * 0.4f}, 0, Style::Highlight, Style::Highlight, 0.12f);
     r.RimRoundedBox({0, 0, w, h}, 0, 1, {0, 0, 0}, 0.6f);
     return r;
@@ -236,7 +237,7 @@ Raster Medal(const PictureOrder& order, Lettering&)
     // The ribbon it hangs from, folded to a point.
     const Box band{w * 0.2f, 0, w * 0.6f, h * 0.4f};
     Raster ribbon(int(band.w) + 1, int(band.h) + 1, {0, 0, 0});
-    StripedBand(ribbon, {0, 0, band.w, band.h}, Fingerprint(order.Option("seed", order.name)), accent);
+    StripedBand(ribbon, {0, 0, band.w, band.h}, generation::Fingerprint(order.Option("seed", order.name)), accent);
     const std::vector<Point> fold = {{band.x, 0}, {band.Right(), 0}, {band.Right(), band.h * 0.8f}, {w / 2, band.h}, {band.x, band.h * 0.8f}};
     r.FillPolygon(fold, {0, 0, 0});
     for (int y = 0; y < int(band.h); ++y)

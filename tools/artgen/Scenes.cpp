@@ -1,9 +1,10 @@
 #include "Scenes.h"
 
 #include "Emblems.h"
-#include "Manifest.h"
 #include "Seeded.h"
 #include "Style.h"
+
+#include "generation/Fingerprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -410,7 +411,7 @@ bool IsSceneSubject(const std::string& name)
 Raster Scene(const PictureOrder& order, Lettering& lettering)
 {
     Raster r(order.width, order.height, {0, 0, 0});
-    Canvas c{r, float(order.width), float(order.height), Fingerprint(order.Option("seed", order.name)),
+    Canvas c{r, float(order.width), float(order.height), generation::Fingerprint(order.Option("seed", order.name)),
              order.Has("accent") ? Style::FactionColour(order.Option("accent")) : Style::Warning};
     Subjects().at(order.Option("subject"))(c, order, lettering);
     if (order.Option("look") == "grey") r.GreyOut();

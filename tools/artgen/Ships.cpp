@@ -3,11 +3,12 @@
 #include "CombatLooks.h"
 #include "HullViews.h"
 #include "Hulls.h"
-#include "Manifest.h"
 #include "Seeded.h"
 #include "Space.h"
 #include "Stations.h"
 #include "Style.h"
+
+#include "generation/Fingerprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,7 +167,7 @@ Raster Ship(const PictureOrder& order, Lettering&)
     const bool wire = view == "wire" || view == "side";
     // A wireframe carries no faction: it is traced from the hull of the faction that builds the class.
     const std::string family = order.Has("faction") ? order.Option("faction") : HomeFamily(stem);
-    const uint64_t seed = Fingerprint(family + stem);
+    const uint64_t seed = generation::Fingerprint(family + stem);
     const float direction = order.Option("facing", "right") == "left" ? -1.0f : 1.0f;
     const int count = std::clamp(std::stoi(order.Option("count", "1")), 1, 9);
     const int size = std::clamp(std::stoi(order.Option("size", "2")), 1, 5);

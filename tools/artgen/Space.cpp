@@ -1,11 +1,12 @@
 #include "Space.h"
 
 #include "Light.h"
-#include "Manifest.h"
 #include "Noise.h"
 #include "Outlines.h"
 #include "Seeded.h"
 #include "Style.h"
+
+#include "generation/Fingerprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,7 +145,7 @@ void PaintSpace(Raster& r, const SpaceLook& look)
 Raster Space(const PictureOrder& order, Lettering&)
 {
     SpaceLook look;
-    look.seed = Fingerprint(order.Option("seed", order.name));
+    look.seed = generation::Fingerprint(order.Option("seed", order.name));
     if (order.Has("accent")) look.tint = Style::FactionColour(order.Option("accent"));
     look.nebula = float(std::stoi(order.Option("nebula", "35"))) / 100;
     look.galaxies = std::clamp(std::stoi(order.Option("galaxies", "2")), 0, 8);

@@ -1,5 +1,7 @@
 #include "soundgen/Arrangement.h"
 
+#include "generation/Fingerprint.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -83,7 +85,7 @@ struct Part {
 
 class Arranger {
 public:
-    Arranger(const Recipe& recipe, const TrackTiming& timing) : recipe_(recipe), timing_(timing), noise_(HashText(recipe.fileName)) {}
+    Arranger(const Recipe& recipe, const TrackTiming& timing) : recipe_(recipe), timing_(timing), noise_(generation::Fingerprint(recipe.fileName)) {}
     std::vector<Note> Run();
 
 private:
@@ -241,7 +243,7 @@ void Arranger::Melody(LineReader& reader)
     int phrase = static_cast<int>(reader.Number("phrase", 4));
     if (rhythm.find_first_not_of("x.-") != std::string::npos) reader.Fail("a rhythm has only x - and .");
     if (phrase < 1) reader.Fail("phrase must be 1 or more bars");
-    uint64_t seed = HashText(recipe_.fileName + reader.Text("seed", ""));
+    uint64_t seed = generation::Fingerprint(recipe_.fileName + reader.Text("seed", ""));
     const std::vector<int>& scale = timing_.scale;
     int size = static_cast<int>(scale.size());
     auto toMidi = [&](int degree) {

@@ -1,5 +1,6 @@
 #include "soundgen/Effect.h"
 
+#include "generation/Fingerprint.h"
 #include "soundgen/Synth.h"
 
 #include <algorithm>
@@ -176,7 +177,7 @@ RenderedEffect RenderEffect(const Recipe& recipe)
     header.CheckAllUsed();
     std::vector<double>& out = effect.samples;
     out.resize(static_cast<size_t>(Samples(length)));
-    Noise noise(HashText(recipe.fileName));
+    Noise noise(generation::Fingerprint(recipe.fileName));
     for (const RecipeLine& part : recipe.parts) {
         LineReader reader(part);
         if (part.kind == "tone") ReadTone(out, reader, length);

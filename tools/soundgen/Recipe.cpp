@@ -3,45 +3,23 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 
 namespace soundgen {
 
 namespace {
 
-std::vector<std::string> SplitWords(const std::string& text)
+RecipeLine ParseLine(const generation::SourceLine& source)
 {
-    std::istringstream stream(text);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;) words.push_back(word);
-    return words;
-}
-
-RecipeLine ParseLine(const std::string& text, const std::string& where)
-{
+    std::vector<std::string> words = generation::Words(source.text);
     RecipeLine line;
-    line.where = where;
-    std::vector<std::string> words = SplitWords(text);
+    line.where = source.where;
     line.kind = words.front();
-    for (size_t i = 1; i < words.size(); ++i) {
-        size_t equals = words[i].find('=');
-        if (equals == std::string::npos) {
-            line.words.push_back(words[i]);
-        } else if (equals == 0 || equals + 1 == words[i].size()) {
-            throw RecipeError(where + ": \"" + words[i] + "\" needs a key and a value");
-        } else if (!line.values.emplace(words[i].substr(0, equals), words[i].substr(equals + 1)).second) {
-            throw RecipeError(where + ": \"" + words[i].substr(0, equals) + "\" is set twice");
-        }
-    }
-    return line;
-}
-
-// A comment starts with a '#' at the start of the line or after a blank: "G#3" is a note.
-std::string WithoutComment(const std::string& line)
-{
-    for (size_t i = 0; i < line.size(); ++i)
-        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return line.substr(0, i);
+    words.erase(words.begin());
+    generation::Settings settings = generation::ReadSettings(words, source.where);
+    line.values = std::move(settings.values);
+    line.words = std::move(settings.words);
     return line;
 }
 
@@ -59,41 +37,30 @@ bool ParseNumber(const std::string& text, double& value)
 std::vector<Recipe> ParseRecipes(const std::string& text, const std::string& sourceName)
 {
     std::vector<Recipe> recipes;
-    std::istringstream stream(text);
-    int number = 0;
-    for (std::string raw; std::getline(stream, raw);) {
-        ++number;
-        std::string content = WithoutComment(raw);
-        if (SplitWords(content).empty()) continue;
-        std::string where = sourceName + ":" + std::to_string(number);
-        RecipeLine line = ParseLine(content, where);
-        if (!std::isspace(static_cast<unsigned char>(content.front()))) {
+    for (const generation::SourceLine& source : generation::SourceLines(text, sourceName)) {
+        RecipeLine line = ParseLine(source);
+        if (!std::isspace(static_cast<unsigned char>(source.text.front()))) {
             if (line.kind != "effect" && line.kind != "track")
-                throw RecipeError(where + ": a recipe starts with \"effect\" or \"track\", not \"" + line.kind + "\"");
-            if (line.words.empty()) throw RecipeError(where + ": the recipe names no file");
+                throw RecipeError(source.where + ": a recipe starts with \"effect\" or \"track\", not \"" + line.kind + "\"");
+            if (line.words.empty()) throw RecipeError(source.where + ": the recipe names no file");
             Recipe recipe;
             recipe.fileName = line.words.front();
             line.words.erase(line.words.begin());
             recipe.header = line;
             recipes.push_back(recipe);
         } else if (recipes.empty()) {
-            throw RecipeError(where + ": a part line before the first recipe");
+            throw RecipeError(source.where + ": a part line before the first recipe");
         } else {
             recipes.back().parts.push_back(line);
         }
-        if (!recipes.empty()) recipes.back().text += content + "\n";
+        recipes.back().text += source.text + "\n";
     }
     return recipes;
 }
 
 std::vector<Recipe> ReadRecipeFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw RecipeError(path + ": cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    size_t slash = path.find_last_of('/');
-    return ParseRecipes(text.str(), slash == std::string::npos ? path : path.substr(slash + 1));
+    return ParseRecipes(generation::ReadSourceFile(path), std::filesystem::path(path).filename().string());
 }
 
 int PitchClass(const std::string& letter)

@@ -3,9 +3,10 @@
 // indented lines below it are its parts ("<kind> key=value ... word ..."). '#' after a blank starts a comment.
 #pragma once
 
+#include "generation/SourceText.h"
+
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,10 +14,7 @@
 namespace soundgen {
 
 // A recipe that cannot be read, with the file and line it came from.
-class RecipeError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using RecipeError = generation::SourceError;
 
 // One line: its kind word, its key=value settings and its other words, in order.
 struct RecipeLine {

@@ -12,16 +12,21 @@ namespace soundgen {
 // The bytes of the recipe's file: a wave file for an effect, Ogg Vorbis for a track.
 std::string MakeSoundFile(const Recipe& recipe);
 
+// The list of the files the generator made, beside them in the data folder.
+inline constexpr const char* ManifestFileName = ".soundgen-manifest";
+
 struct SetReport {
     std::vector<std::string> made;
     std::vector<std::string> upToDate;
+    std::vector<std::string> given;    // files of the repository's own folder, copied in a recipe's stead
     std::vector<std::string> kept;     // someone else's files under a recipe's name
     std::vector<std::string> removed;  // files of recipes that are gone
     std::vector<std::string> errors;   // recipes that could not be made, with their reasons
 };
 
-// `buildId` stands for the generator itself: when it changes, every file is made again.
+// `buildId` stands for the generator itself: when it changes, every file is made again. A file in
+// `givenFolder` (the repository's own sounds) is copied in place of the recipe of its name.
 SetReport UpdateSoundSet(const std::vector<Recipe>& recipes, const std::string& folder,
-                         const std::string& buildId, int jobs);
+                         const std::string& buildId, int jobs, const std::string& givenFolder = "");
 
 }  // namespace soundgen

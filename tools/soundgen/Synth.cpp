@@ -28,16 +28,6 @@ int Noise::Below(int count)
     return static_cast<int>(Next() % static_cast<uint64_t>(count));
 }
 
-uint64_t HashText(const std::string& text, uint64_t start)
-{
-    uint64_t hash = start;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
 Wave ParseWave(const std::string& name, bool& known)
 {
     known = true;

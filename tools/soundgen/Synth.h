@@ -24,9 +24,6 @@ private:
     uint64_t state_;
 };
 
-// FNV-1a over the text: seeds from names, and the hashes of the manifest.
-uint64_t HashText(const std::string& text, uint64_t start = 14695981039346656037ull);
-
 enum class Wave { Sine, Triangle, Saw, Square };
 Wave ParseWave(const std::string& name, bool& known);
 

@@ -1,7 +1,6 @@
 // The sound generator's promises about the data folder: it makes only what changed, the same
 // bytes every time, and never overwrites or removes a file it did not write; a faulty recipe
 // stops it with the file and line.
-#include "soundgen/Manifest.h"
 #include "soundgen/Music.h"
 #include "soundgen/SoundSet.h"
 
@@ -12,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,13 +31,6 @@ const char* const ALoop =
     "  drums step=1 kick=x.x.\n"
     "  reverb size=0.8 mix=0.3\n";
 
-std::string Bytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 struct SoundGeneratorTest : ::testing::Test {
     TempFolder folder;
@@ -56,8 +47,8 @@ using Names = std::vector<std::string>;
 TEST_F(SoundGeneratorTest, MakesOnlyWhatChangedAndTheSameBytesEveryTime)
 {
     EXPECT_EQ(Update(std::string(TwoEffects) + ALoop).made, (Names{"boom.wav", "click.wav", "loop.ogg"}));
-    const std::string click = Bytes(folder.Path("click.wav"));
-    const std::string loop = Bytes(folder.Path("loop.ogg"));
+    const std::string click = ReadFileBytes(folder.Path("click.wav"));
+    const std::string loop = ReadFileBytes(folder.Path("loop.ogg"));
     EXPECT_EQ(click.substr(0, 4), "RIFF");
     EXPECT_EQ(loop.substr(0, 4), "OggS");
 
@@ -71,8 +62,8 @@ TEST_F(SoundGeneratorTest, MakesOnlyWhatChangedAndTheSameBytesEveryTime)
     EXPECT_EQ(Update(louder + ALoop).made, Names{"boom.wav"});
     // A new generator makes everything again, and the same recipe gives the same bytes.
     EXPECT_EQ(Update(louder + ALoop, "build 2").made.size(), 3u);
-    EXPECT_EQ(Bytes(folder.Path("click.wav")), click);
-    EXPECT_EQ(Bytes(folder.Path("loop.ogg")), loop);
+    EXPECT_EQ(ReadFileBytes(folder.Path("click.wav")), click);
+    EXPECT_EQ(ReadFileBytes(folder.Path("loop.ogg")), loop);
 }
 
 // Before encoding, the loop is exact: its tail, faded out, is its head, faded in.
@@ -102,7 +93,7 @@ TEST_F(SoundGeneratorTest, NeverOverwritesOrRemovesAFileItDidNotWrite)
     // A person's own sounds: one under another letter case (the game finds it all the same).
     WriteTextFile(folder.Path("Click.WAV"), "a recording of a real switch");
     Update(TwoEffects);
-    EXPECT_EQ(Bytes(folder.Path("Click.WAV")), "a recording of a real switch");
+    EXPECT_EQ(ReadFileBytes(folder.Path("Click.WAV")), "a recording of a real switch");
     std::ifstream stray(folder.Path("click.wav"));
     EXPECT_FALSE(stray.good()) << "a second click beside the person's own";
 
@@ -113,12 +104,12 @@ TEST_F(SoundGeneratorTest, NeverOverwritesOrRemovesAFileItDidNotWrite)
     SetReport report = Update(changed);
     EXPECT_EQ(report.kept, (Names{"Click.WAV", "boom.wav"}));
     EXPECT_TRUE(report.made.empty());
-    EXPECT_EQ(Bytes(folder.Path("boom.wav")), "edited by hand");
+    EXPECT_EQ(ReadFileBytes(folder.Path("boom.wav")), "edited by hand");
 
     // Nor is it removed with its recipe; the generator's own files are.
     Update(ALoop);
-    EXPECT_EQ(Bytes(folder.Path("boom.wav")), "edited by hand");
-    EXPECT_EQ(Bytes(folder.Path("Click.WAV")), "a recording of a real switch");
+    EXPECT_EQ(ReadFileBytes(folder.Path("boom.wav")), "edited by hand");
+    EXPECT_EQ(ReadFileBytes(folder.Path("Click.WAV")), "a recording of a real switch");
     Update(TwoEffects);
     EXPECT_FALSE(std::ifstream(folder.Path("loop.ogg")).good());
 }
