@@ -122,8 +122,8 @@ class CombatView {
 public:
     virtual ~CombatView() = default;
 
-    // The combat screen (both layouts), its log window and its target-ship panel: the calls of the
-    // same names above. They draw, and change no rule.
+    // The ship-combat screen (both layouts), its log window and its target-ship panel: the calls of
+    // the same names above. They show the fight; without them it is played from the rules alone.
     virtual void ClearCombatScreen() {}
     virtual void LoadCombatShipPictures() {}
     virtual void RefreshCombatScreen() {}
@@ -155,8 +155,9 @@ public:
     virtual void ShowCombatLogLine(const std::string&, uint32_t) {}
     virtual void ClearCombatLogWindow() {}
 
-    // What the screens decide or run for the rules: the calls of the same names above. Without
-    // screens the enemy keeps its guns, no ability is picked and no fleet battle is shown.
+    // The enemy's firing picture, the pick on the target-ship panel and the fleet-battle screen: the
+    // calls of the same names above. Without screens the enemy keeps its guns, no ability is picked
+    // and no fleet battle is shown.
     virtual bool EnemyFiringPictureMissing() const { return false; }
     virtual int32_t PickEnemyAbility() { return 0; }
     virtual void RefreshFleetBattle() {}
