@@ -158,7 +158,7 @@ bool LeaveSkillChoiceForLater(ScriptedEventSource& script)
 
 void FightWithoutScreen(const PlayerTurnPolicy& policy, int32_t turnLimit)
 {
-    // Where the combat screens exist, they stay out of the fight.
+    // Where the combat screens exist, they draw nothing of the fight (the pick still goes to them).
     const CombatViewStandIn withoutDrawing(CombatViewStandIn::Drawing::Dropped);
     while (CombatCloseAllowed != 1) {
         if (ResumeEnemyTurn()) continue;
@@ -192,13 +192,11 @@ HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const P
 {
     if (setup.throughScreen) return RunCombatThroughScreen(setup);
     BoxRecorder boxes;
-    {
-        const FirstOfferedAbilityPicked pick;
-        SeedRandom(setup.seed);
-        StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);
-        OpenCombat();
-        FightWithoutScreen(policy, setup.turnLimit);
-    }
+    const FirstOfferedAbilityPicked pick;
+    SeedRandom(setup.seed);
+    StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);
+    OpenCombat();
+    FightWithoutScreen(policy, setup.turnLimit);
     return {Outcome(), CombatTurn, CombatLogText(), boxes.Topics()};
 }
 
