@@ -2,7 +2,7 @@
 // flight window, each with the day step of the whole galaxy, the day's encounter and patrol checks
 // and the travel screen's redraws, then the arrival. A tick has 50 ms; it should use a few.
 #include "combat/CombatScreenService.h"
-#include "combat/EncounterStandIn.h"
+#include "headless/CombatViewStandIn.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
@@ -51,7 +51,7 @@ void BM_FortyDayFlight(benchmark::State& state)
     CreateTravelScreens();
     CreateTradeScreens();
     if (!StartNewGameHeadless({}).Ok()) return state.SkipWithError("a data file could not be read");
-    ReplaceEncounterCombat([](const EncounterAnnouncement&) {});  // fights are won off screen
+    const EncounterStandIn fightsOffScreen([](const EncounterAnnouncement&) {});  // won off screen
     const int32_t system = PlayerShip[Ship::System];
     int32_t from = 1, to = 2;
     PlacePlanetsFortyDaysApart(system, from, to);
@@ -66,7 +66,6 @@ void BM_FortyDayFlight(benchmark::State& state)
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * FlightDays);
     travel.Hide();
-    ReplaceEncounterCombat({});
 }
 BENCHMARK(BM_FortyDayFlight)->Unit(benchmark::kMillisecond);
 

@@ -1,13 +1,17 @@
 #include "combat/CombatScreenService.h"
 
+#include "combat/EnemyActions.h"
 #include "shell/ServiceSlot.h"
 #include "state/Variables.h"
 
 namespace {
-ServiceSlot<CombatScreen> screen;
+ServiceSlot<CombatView> screen;
 }
 
-CombatScreen* InstallCombatScreen(CombatScreen* installed) { return screen.Install(installed); }
+CombatView& CombatScreens() { return *screen.operator->(); }
+CombatView* InstallCombatView(CombatView* view) { return screen.Install(view); }
+
+void CombatView::PerformEnemyAction(int32_t skill) { ResolveEnemyAction(skill); }
 
 void ClearCombatScreen() { screen->ClearCombatScreen(); }
 void LoadCombatShipPictures() { screen->LoadCombatShipPictures(); }
@@ -38,6 +42,16 @@ void ShowCombatLogWindow() { screen->ShowCombatLogWindow(); }
 void CloseCombatLogWindow() { screen->CloseCombatLogWindow(); }
 void ShowCombatLogLine(const std::string& text, uint32_t colour) { screen->ShowCombatLogLine(text, colour); }
 void ClearCombatLogWindow() { screen->ClearCombatLogWindow(); }
+bool EnemyFiringPictureMissing() { return screen->EnemyFiringPictureMissing(); }
+int32_t PickEnemyAbility() { return screen->PickEnemyAbility(); }
+void RefreshFleetBattle() { screen->RefreshFleetBattle(); }
+void ShowFleetBattleScreen() { screen->ShowFleetBattleScreen(); }
+void ResetFleetBattleScreen() { screen->ResetFleetBattleScreen(); }
+void RaiseEnemyFlagshipBlip() { screen->RaiseEnemyFlagshipBlip(); }
+void UpdateFleetBattleBlindLabels() { screen->UpdateFleetBattleBlindLabels(); }
+void UpdateFleetShieldBars() { screen->UpdateFleetShieldBars(); }
+void CloseFleetBattleScreen() { screen->CloseFleetBattleScreen(); }
+void RunEncounterCombat(const EncounterAnnouncement& announcement) { screen->FightEncounter(announcement); }
 
 void CloseCombatScreen()
 {

@@ -1,6 +1,8 @@
 // What the combat rules and the rest of the game ask of the combat screens: their redraws, the
-// encounter that leads into a ship combat, and the fleet battle. A plain service header: the forms
-// themselves live in Screen_ShipCombat.h and Screen_ShipWavesAttacking.h.
+// encounter that leads into a ship combat, the fleet battle and the player's pick of an enemy
+// ability. All of it goes through one CombatView (below); the free functions pass their call on to
+// the view installed. The forms themselves live in Screen_ShipCombat.h, Screen_ShipWavesAttacking.h
+// and Screen_TargetShip.h.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +76,12 @@ struct EncounterAnnouncement {
 // way for it, and both shown again. The outcome is left in PlayerShip and EnemyShip field 1; what
 // it costs or earns is the caller's.
 void RunEncounterCombat(const EncounterAnnouncement& announcement);
+// The encounter's sound and its announcement box, as the encounter starts with them.
+void AnnounceEncounter(const EncounterAnnouncement& announcement);
+
+// The enemy bar slot (4..12, never its guns, missiles or ECM) the player picked on the target-ship
+// panel, as "Duelist" asks for it, or 0 when the panel closed without a pick.
+int32_t PickEnemyAbility();
 
 // Redraws the whole fleet-battle screen from the fleet tables and the selections before it is shown.
 void RefreshFleetBattle();
@@ -105,12 +113,17 @@ void CloseCombatLogWindow();
 void ShowCombatLogLine(const std::string& text, uint32_t colour);
 void ClearCombatLogWindow();
 
-// What stands behind the combat screen's calls above (not the fleet battle's): the combat screens
-// install theirs once they exist. Until then each does nothing, so a fight runs from the rules
-// alone, no form created.
-class CombatScreen {
+
+// What stands behind every call above. The combat screens install theirs once they exist; until
+// then each member does what a run without screens needs, so a fight runs from the rules alone, no
+// form created. Stand-ins (headless runs, tests) install themselves the same way, in place of what
+// they found, and put it back when they go.
+class CombatView {
 public:
-    virtual ~CombatScreen() = default;
+    virtual ~CombatView() = default;
+
+    // The ship-combat screen (both layouts), its log window and its target-ship panel: the calls of
+    // the same names above. They show the fight; without them it is played from the rules alone.
     virtual void ClearCombatScreen() {}
     virtual void LoadCombatShipPictures() {}
     virtual void RefreshCombatScreen() {}
@@ -141,6 +154,30 @@ public:
     virtual void CloseCombatLogWindow() {}
     virtual void ShowCombatLogLine(const std::string&, uint32_t) {}
     virtual void ClearCombatLogWindow() {}
+
+    // The enemy's firing picture, the pick on the target-ship panel and the fleet-battle screen: the
+    // calls of the same names above. Without screens the enemy keeps its guns, no ability is picked
+    // and no fleet battle is shown.
+    virtual bool EnemyFiringPictureMissing() const { return false; }
+    virtual int32_t PickEnemyAbility() { return 0; }
+    virtual void RefreshFleetBattle() {}
+    virtual void ShowFleetBattleScreen() {}
+    virtual void ResetFleetBattleScreen() {}
+    virtual void RaiseEnemyFlagshipBlip() {}
+    virtual void UpdateFleetBattleBlindLabels() {}
+    virtual void UpdateFleetShieldBars() {}
+    virtual void CloseFleetBattleScreen() {}
+
+    // The whole encounter of RunEncounterCombat. The screens keep this sequence; a stand-in decides
+    // the fight its own way.
+    virtual void FightEncounter(const EncounterAnnouncement& announcement);
+    // One step of the enemy's priority list, as the enemy's turn takes it: ResolveEnemyAction
+    // (combat/EnemyActions.h). A stand-in watches which skills the enemy asks for.
+    virtual void PerformEnemyAction(int32_t skill);
 };
-// Puts `screen` behind the calls (not owned) and returns what stood there; nullptr leaves nothing.
-CombatScreen* InstallCombatScreen(CombatScreen* screen);
+
+// The view the combat screens installed at start-up, or one that does nothing until they do.
+CombatView& CombatScreens();
+// Puts `view` behind CombatScreens() (not owned) and returns what stood there (nullptr for the
+// do-nothing one); nullptr gives the do-nothing one back.
+CombatView* InstallCombatView(CombatView* view);

@@ -1,6 +1,5 @@
 // The one encounter sequence that every fight outside a combat screen runs through.
 #include "combat/CombatScreenService.h"
-#include "combat/EncounterStandIn.h"
 
 #include "audio/SoundService.h"
 #include "combat/CombatSetup.h"
@@ -8,14 +7,6 @@
 #include "state/Variables.h"
 #include "trade/TradeScreensService.h"
 #include "travel/TravelScreenService.h"
-
-#include <utility>
-
-namespace {
-
-EncounterFight standIn;
-
-} // namespace
 
 void AnnounceEncounter(const EncounterAnnouncement& a)
 {
@@ -34,18 +25,13 @@ void PrepareCombatScreen()
     RefreshCombatScreen();
 }
 
-void ReplaceEncounterCombat(EncounterFight fight) { standIn = std::move(fight); }
-
-void RunEncounterCombat(const EncounterAnnouncement& announcement)
+// The calls go to the view installed, as every rule's calls do, whichever view runs the encounter.
+void CombatView::FightEncounter(const EncounterAnnouncement& announcement)
 {
-    if (standIn) {
-        standIn(announcement);
-        return;
-    }
     AnnounceEncounter(announcement);
     PrepareCombatScreen();
     HideTravelScreenForFight();
-    ShowCombatScreen();
+    ::ShowCombatScreen();
     // "Quit game?" answered yes on the combat screen: the travel screen has closed for good.
     if (GameEnded == 0) ShowTravelScreenAfterFight();
 }

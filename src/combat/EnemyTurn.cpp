@@ -1,11 +1,10 @@
 #include "combat/EnemyTurn.h"
 
+#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
-#include "combat/EnemyActionStandIn.h"
-#include "combat/EnemyActions.h"
 #include "combat/NewTurn.h"
 #include "combat/TurnRules.h"
 #include "state/GameData_Ships.h"
@@ -20,7 +19,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -56,15 +54,7 @@ constexpr int32_t LastJamProofStep = 10;
 constexpr int32_t TutorialMissileStepFirst = 15;
 constexpr int32_t TutorialMissileStepLast = 16;
 
-EnemyAction standIn;
-
-void Perform(int32_t skill)
-{
-    if (standIn)
-        standIn(skill);
-    else
-        ResolveEnemyAction(skill);
-}
+void Perform(int32_t skill) { CombatScreens().PerformEnemyAction(skill); }
 
 int32_t& Counter() { return EnemyShip[Ship::EnemyPriorityStep]; }
 bool Waiting() { return EnemyShip[Ship::EnemyWaitingForTimer] == 1; }
@@ -326,7 +316,6 @@ void GunSteps()
 
 } // namespace
 
-void ReplaceEnemyAction(EnemyAction action) { standIn = std::move(action); }
 
 bool EnemyTurnWaiting() { return Waiting(); }
 

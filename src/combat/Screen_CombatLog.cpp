@@ -35,26 +35,26 @@ TForm34::TForm34() : Form("Form34", LogWidth, LogHeight)
 
 void TForm34::ScrollToEnd() { Memo1->SetTopLine(std::numeric_limits<int>::max()); }
 
-void ShipCombatScreenCalls::ShowCombatLogWindow()
+void CombatScreensView::ShowCombatLogWindow()
 {
     Form34->Show();
     Form34->BringToFront();
     Form34->ScrollToEnd();
 }
 
-void ShipCombatScreenCalls::CloseCombatLogWindow()
+void CombatScreensView::CloseCombatLogWindow()
 {
     Form34->Close();
 }
 
-void ShipCombatScreenCalls::ShowCombatLogLine(const std::string& text, uint32_t colour)
+void CombatScreensView::ShowCombatLogLine(const std::string& text, uint32_t colour)
 {
     Form34->Memo1->AddLine(text, Color::FromBgr(int32_t(colour)));
     // Only a window in view follows the log: laying out the lines is for the eye.
     if (Form34->Visible()) Form34->ScrollToEnd();
 }
 
-void ShipCombatScreenCalls::ClearCombatLogWindow()
+void CombatScreensView::ClearCombatLogWindow()
 {
     Form34->Memo1->Clear();
 }

@@ -15,6 +15,6 @@ void CreateCombatScreens()
     app.CreateScreen(Form28);
     app.CreateScreen(Form34);
     app.CreateScreen(Form46);
-    static ShipCombatScreenCalls calls;
-    InstallCombatScreen(&calls);
+    static CombatScreensView calls;
+    InstallCombatView(&calls);
 }

@@ -175,7 +175,7 @@ TForm15::TForm15() : TForm15(NormalCombatLayout) {}
 
 TForm15_Big::TForm15_Big() : TForm15(LargeCombatLayout) {}
 
-TForm15::~TForm15() { InstallCombatScreen(nullptr); }
+TForm15::~TForm15() { InstallCombatView(nullptr); }
 
 TForm15::TForm15(const ScreenLayout& layout)
     : Form(layout.formName, layout.scalePercent == NormalLayoutPercent ? NormalWidth : LargeWidth,
@@ -421,4 +421,4 @@ void TForm15::AddTutorial()
 
 TForm15* CombatScreenInUse() { return ScreenOfLayoutInUse(Form15, Form15_Big); }
 
-void ShipCombatScreenCalls::ShowCombatScreen() { CombatScreenInUse()->ShowModal(); }
+void CombatScreensView::ShowCombatScreen() { CombatScreenInUse()->ShowModal(); }

@@ -177,7 +177,7 @@ void ForBothCombatLayouts(const std::function<void(TForm15&)>& each)
     each(*Form15_Big);
 }
 
-void ShipCombatScreenCalls::RefreshCombatScreen()
+void CombatScreensView::RefreshCombatScreen()
 {
     UpdateShieldBars();
     UpdateMissileCounters();
@@ -199,7 +199,7 @@ void ShipCombatScreenCalls::RefreshCombatScreen()
         hidden->Hide();
 }
 
-void ShipCombatScreenCalls::ArrangeCombatScene()
+void CombatScreensView::ArrangeCombatScene()
 {
     const bool inForce = CombatEvent[CombatEv::InForce] > 0;
     const int32_t type = CombatEvent[CombatEv::Type];
@@ -224,7 +224,7 @@ void ShipCombatScreenCalls::ArrangeCombatScene()
         PlaceCombatShips(false);
 }
 
-void ShipCombatScreenCalls::UpdateShieldBars()
+void CombatScreensView::UpdateShieldBars()
 {
     const std::string player = ShieldFrame(PlayerShip, PlayerSide);
     const std::string enemy = ShieldFrame(EnemyShip, EnemySide);
@@ -235,7 +235,7 @@ void ShipCombatScreenCalls::UpdateShieldBars()
     UpdateCombatBlindLabels();
 }
 
-void ShipCombatScreenCalls::UpdateAbilityBar()
+void CombatScreensView::UpdateAbilityBar()
 {
     RefreshTargetShipAbilities();
     for (int button = 1; button <= CombatBarButtons; ++button) {
@@ -257,7 +257,7 @@ void ShipCombatScreenCalls::UpdateAbilityBar()
     UpdateAbilityBarHints();
 }
 
-void ShipCombatScreenCalls::UpdateAbilityBarHints()
+void CombatScreensView::UpdateAbilityBarHints()
 {
     for (int button = BarSlot::ShipSpecial; button <= CombatBarButtons; ++button) {
         const std::string hint = GetCombatSkillName(SkillBar[TForm15::SlotOfButton(button)]) + " [Right-click for info]";
@@ -265,7 +265,7 @@ void ShipCombatScreenCalls::UpdateAbilityBarHints()
     }
 }
 
-void ShipCombatScreenCalls::UpdateMissileCounters()
+void CombatScreensView::UpdateMissileCounters()
 {
     const auto update = [](const TDataRow& missile, CombatMissileView TForm15::*view) {
         const bool flying = missile[Missile::Flying] > 0;
@@ -282,13 +282,13 @@ void ShipCombatScreenCalls::UpdateMissileCounters()
     update(EnemyMissile, &TForm15::EnemyMissileView);
 }
 
-void ShipCombatScreenCalls::UpdateActiveEffectIcons()
+void CombatScreensView::UpdateActiveEffectIcons()
 {
     UpdateEffectRow(PlayerEffects, PlayerShip, &TForm15::ModImage);
     UpdateEffectRow(EnemyEffects, EnemyShip, &TForm15::EnemyModImage);
 }
 
-void ShipCombatScreenCalls::UpdateActionPointDisplay()
+void CombatScreensView::UpdateActionPointDisplay()
 {
     const int32_t points = PlayerShip[Ship::ActionPoints];
     const bool eightSteps = PlayerShip[Ship::ManyActionPoints] > 0;
@@ -305,7 +305,7 @@ void ShipCombatScreenCalls::UpdateActionPointDisplay()
     UpdateCombatBlindLabels();
 }
 
-void ShipCombatScreenCalls::UpdateReinforcementRadar()
+void CombatScreensView::UpdateReinforcementRadar()
 {
     const std::string left = RadarPicture("left", PlayerShip[Ship::ReinforcementCountdown]);
     const std::string right = RadarPicture("right", EnemyShip[Ship::ReinforcementCountdown]);
@@ -319,7 +319,7 @@ void ShipCombatScreenCalls::UpdateReinforcementRadar()
     UpdateCombatBlindLabels();
 }
 
-void ShipCombatScreenCalls::UpdateCombatBlindLabels()
+void CombatScreensView::UpdateCombatBlindLabels()
 {
     const bool blind = BlindMode == 1;
     std::array<std::string, CombatBlindLabels + 1> texts;

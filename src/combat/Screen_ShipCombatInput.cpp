@@ -309,7 +309,7 @@ void TForm15::PutOutHover()
     HoverState = 0;
 }
 
-void ShipCombatScreenCalls::PutOutCombatHover()
+void CombatScreensView::PutOutCombatHover()
 {
     ForBothCombatLayouts([](TForm15& screen) {
         if (screen.HoverState != 1) return;

@@ -1,7 +1,7 @@
 // What the files of the combat screen share among themselves.
 #pragma once
 
-#include "combat/CombatScreenService.h"
+#include "combat/Screen_CombatScreensView.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,40 +23,3 @@ inline constexpr int SmallShipHeight = 80;
 // Sizes and places both ships' pictures in their panels: both small at long range, otherwise the
 // smaller ship small and the other large.
 void PlaceCombatShips(bool longRange);
-
-
-// The combat screens behind the rules' calls of combat/CombatScreenService.h: both layouts of the
-// combat screen, the combat log window and the target-ship panel, installed once they exist.
-class ShipCombatScreenCalls final : public CombatScreen {
-public:
-    void ClearCombatScreen() override;
-    void LoadCombatShipPictures() override;
-    void RefreshCombatScreen() override;
-    void ShowCombatScreen() override;
-    void CloseCombatScreen() override;
-    void UpdateAbilityBar() override;
-    void UpdateAbilityBarHints() override;
-    void UpdateActiveEffectIcons() override;
-    void UpdateShieldBars() override;
-    void UpdateMissileCounters() override;
-    void UpdateActionPointDisplay() override;
-    void ArrangeCombatScene() override;
-    void UpdateCombatBlindLabels() override;
-    void RefreshTargetShipAbilities() override;
-    void ShowPlayerMessage(const std::string& topic, const std::string& text) override;
-    void ShowEnemyMessage(const std::string& topic, const std::string& text) override;
-    void StartEnemyMessageTimer() override;
-    void ShowPlayerShieldHit() override;
-    void ShowEnemyShieldHit() override;
-    void ShowPlayerGunFire() override;
-    void ShowEnemyGunFire() override;
-    void UpdateReinforcementRadar() override;
-    void HideCombatInfoPanel() override;
-    void EnableEndTurn(bool enabled) override;
-    void PutOutCombatHover() override;
-    void MirrorCombatPanels() override;
-    void ShowCombatLogWindow() override;
-    void CloseCombatLogWindow() override;
-    void ShowCombatLogLine(const std::string& text, uint32_t colour) override;
-    void ClearCombatLogWindow() override;
-};

@@ -144,7 +144,7 @@ void PlaceCombatShips(bool longRange)
     });
 }
 
-bool EnemyFiringPictureMissing()
+bool CombatScreensView::EnemyFiringPictureMissing() const
 {
     // Without the ship's artwork installed at all the enemy keeps its guns: only a missing firing
     // picture beside a present ship disarms it.
@@ -152,7 +152,7 @@ bool EnemyFiringPictureMissing()
     return enemy.normalFound && !enemy.firingFound;
 }
 
-void ShipCombatScreenCalls::LoadCombatShipPictures()
+void CombatScreensView::LoadCombatShipPictures()
 {
     const ShipLooks player = LooksOf(PlayerShip, false);
     const ShipLooks enemy = LooksOf(EnemyShip, true);
@@ -179,32 +179,32 @@ void ShipCombatScreenCalls::LoadCombatShipPictures()
     PlaceCombatShips(false);
 }
 
-void ShipCombatScreenCalls::ShowPlayerShieldHit()
+void CombatScreensView::ShowPlayerShieldHit()
 {
     ShowLook(&CombatShipPictures::shield, false);
     StartPictureTimer(*Form15->PlayerShieldTimer, PlayerShieldInterval, false);
 }
 
-void ShipCombatScreenCalls::ShowEnemyShieldHit()
+void CombatScreensView::ShowEnemyShieldHit()
 {
     ShowLook(&CombatShipPictures::shield, true);
     StartPictureTimer(*Form15->EnemyShieldTimer, EnemyShieldInterval, false);
 }
 
-void ShipCombatScreenCalls::ShowPlayerGunFire()
+void CombatScreensView::ShowPlayerGunFire()
 {
     ShowLook(&CombatShipPictures::firing, false);
     StartPictureTimer(*Form15->PlayerFireGunImageTimer, PlayerFireGunInterval, true);
 }
 
-void ShipCombatScreenCalls::ShowEnemyGunFire()
+void CombatScreensView::ShowEnemyGunFire()
 {
     ShowLook(&CombatShipPictures::firing, true);
     StartPictureTimer(*Form15->EnemyFireGunImageTimer, EnemyFireGunInterval, true);
 }
 
 // The combat screen carries no info panel on screen: it is never shown.
-void ShipCombatScreenCalls::HideCombatInfoPanel() {}
+void CombatScreensView::HideCombatInfoPanel() {}
 
 void TForm15::ShipLookTimer(Timer& timer, bool enemySide)
 {

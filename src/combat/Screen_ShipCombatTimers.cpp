@@ -68,7 +68,7 @@ void TForm15::HideTutorial()
 
 // A message of the last combat, or its timer still running, would resume nothing: the new combat
 // starts with none, with empty bar and effect rows and the radars to be loaded afresh.
-void ShipCombatScreenCalls::ClearCombatScreen()
+void CombatScreensView::ClearCombatScreen()
 {
     EnableEndTurn(true);
     ForBothCombatLayouts([](TForm15& screen) {
@@ -90,33 +90,33 @@ void ShipCombatScreenCalls::ClearCombatScreen()
     });
 }
 
-void ShipCombatScreenCalls::CloseCombatScreen() { CombatScreenInUse()->Close(); }
+void CombatScreensView::CloseCombatScreen() { CombatScreenInUse()->Close(); }
 
-void ShipCombatScreenCalls::EnableEndTurn(bool enabled)
+void CombatScreensView::EnableEndTurn(bool enabled)
 {
     ForBothCombatLayouts([enabled](TForm15& screen) { screen.Label1->SetEnabled(enabled); });
 }
 
-void ShipCombatScreenCalls::ShowPlayerMessage(const std::string& topic, const std::string& text)
+void CombatScreensView::ShowPlayerMessage(const std::string& topic, const std::string& text)
 {
     Form15->PlayerMessage1.Show(topic, text);
     StartMessageTimer(*Form15->TimerPlayerMessage, PlayerMessageInterval);
     Form15_Big->PlayerMessage1.CopyFrom(Form15->PlayerMessage1);
 }
 
-void ShipCombatScreenCalls::ShowEnemyMessage(const std::string& topic, const std::string& text)
+void CombatScreensView::ShowEnemyMessage(const std::string& topic, const std::string& text)
 {
     Form15->EnemyMessage1.Show(topic, text);
     StartMessageTimer(*Form15->TimerEnemyMessage, EnemyMessageInterval);
     Form15_Big->EnemyMessage1.CopyFrom(Form15->EnemyMessage1);
 }
 
-void ShipCombatScreenCalls::StartEnemyMessageTimer()
+void CombatScreensView::StartEnemyMessageTimer()
 {
     StartMessageTimer(*Form15->TimerEnemyMessage, EnemyMessageInterval);
 }
 
-void ShipCombatScreenCalls::MirrorCombatPanels()
+void CombatScreensView::MirrorCombatPanels()
 {
     Form15_Big->PlayerMessage1.CopyFrom(Form15->PlayerMessage1);
     Form15_Big->EnemyMessage1.CopyFrom(Form15->EnemyMessage1);

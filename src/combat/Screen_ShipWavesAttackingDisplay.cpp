@@ -1,6 +1,6 @@
 // What the fleet-battle screen shows: the blips of both fleets, the panels of the selected ships,
 // the player's status strip, and the screen's part in every battle's preparation.
-#include "combat/CombatScreenService.h"
+#include "combat/Screen_CombatScreensView.h"
 #include "combat/FleetBattle.h"
 #include "combat/Screen_ShipWavesAttacking.h"
 #include "platform/Image.h"
@@ -164,7 +164,7 @@ void ShowStatusStrip(TForm28& f)
 
 } // namespace
 
-void RefreshFleetBattle()
+void CombatScreensView::RefreshFleetBattle()
 {
     TForm28& f = *Form28;
     ForEachBlip(f, [](const Blip& blip, Point) {
@@ -181,7 +181,7 @@ void RefreshFleetBattle()
     ShowStatusStrip(f);
 }
 
-void UpdateFleetShieldBars()
+void CombatScreensView::UpdateFleetShieldBars()
 {
     TForm28& f = *Form28;
     ShowShieldBar(EnemyFleet[SelectedEnemyShip], *f.EInterface7, *f.BlindCompatibility_Label[4],
@@ -190,13 +190,13 @@ void UpdateFleetShieldBars()
                   "Friendly ships shields: ");
 }
 
-void ShowFleetBattleScreen()
+void CombatScreensView::ShowFleetBattleScreen()
 {
     Form28->Hover().Reset();
     Form28->ShowModal();
 }
 
-void ResetFleetBattleScreen()
+void CombatScreensView::ResetFleetBattleScreen()
 {
     TForm28& f = *Form28;
     f.Panel11->SetLeft(EnemyPanelPlace.x);
@@ -210,13 +210,13 @@ void ResetFleetBattleScreen()
     });
 }
 
-void RaiseEnemyFlagshipBlip()
+void CombatScreensView::RaiseEnemyFlagshipBlip()
 {
     TForm28& f = *Form28;
     MoveBlip({f.Enemy_Battleship[1], f.Enemy_Battleship_Text[1], false}, RaisedEnemyFlagship);
 }
 
-void UpdateFleetBattleBlindLabels()
+void CombatScreensView::UpdateFleetBattleBlindLabels()
 {
     TForm28& f = *Form28;
     const bool on = BlindMode == 1;
@@ -224,7 +224,7 @@ void UpdateFleetBattleBlindLabels()
     if (!on) ForEachBlip(f, [](const Blip& blip, Point) { blip.text->Hide(); });
 }
 
-void CloseFleetBattleScreen()
+void CombatScreensView::CloseFleetBattleScreen()
 {
     Form28->Timer1->SetEnabled(false);
     FleetBattleCloseAllowed = 1;

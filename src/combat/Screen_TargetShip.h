@@ -59,6 +59,3 @@ extern TForm46* Form46;
 void ShowTargetShipPanel();
 // Closes the panel with the combat screen.
 void CloseTargetShipPanel();
-// Shows the panel modally as a picker of the enemy's skills 4 to 12 and returns the picked button,
-// 0 when it was closed without a pick. A panel open as a viewer makes way and comes back after.
-int32_t PickOnTargetShipPanel();

@@ -88,7 +88,7 @@ void UpdateBlindLabels(TForm46& panel)
 
 } // namespace
 
-void ShipCombatScreenCalls::RefreshTargetShipAbilities()
+void CombatScreensView::RefreshTargetShipAbilities()
 {
     TForm46& panel = *Form46;
     // The panel's buttons 4 to 12 follow the first page of the player's bar only.
@@ -111,13 +111,15 @@ void CloseTargetShipPanel()
     Form46->Close();
 }
 
-int32_t PickOnTargetShipPanel()
+// The panel shown modally as a picker of the enemy's skills 4 to 12. A panel open as a viewer makes
+// way and comes back after.
+int32_t CombatScreensView::PickEnemyAbility()
 {
     TForm46& panel = *Form46;
     EnemyAbilityPickMode = 1;
     EnemyAbilityPickExcludesWeapons = 1;
     PickedEnemyAbility = 0;
-    RefreshTargetShipAbilities();
+    ::RefreshTargetShipAbilities();
     const bool wasOpen = panel.Visible();
     if (wasOpen) panel.Hide();
     panel.BringToFront();

@@ -6,7 +6,6 @@
 #include "combat/CombatScreenService.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
-#include "combat/EnemyAbilityPickService.h"
 #include "combat/PlayerActionFrame.h"
 #include "combat/PlayerSkillFamilies.h"
 #include "shell/MessageBoxService.h"

@@ -4,8 +4,6 @@
 #include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/CombatState.h"
-#include "combat/EncounterStandIn.h"
-#include "combat/EnemyAbilityPickService.h"
 #include "combat/EnemyTurn.h"
 #include "combat/PlayerTurn.h"
 #include "combat/Screen_ShipCombat.h"
@@ -14,6 +12,7 @@
 #include "crew/Screen_SelectNewAbility.h"
 #include "headless/BoxRecorder.h"
 #include "headless/StoryPagesAnswered.h"
+#include "headless/CombatViewStandIn.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -66,13 +65,16 @@ void AnswerTargetShipPick(ScriptedEventSource& script, BoxRecorder& boxes)
 }
 
 // "Duelist" without the target-ship panel: the first skill the panel would show that may be picked.
-int32_t PickFirstOfferedAbility()
-{
-    if (SkillBarPage != 0) return 0;
-    for (int32_t slot = BarSlot::ShipSpecial; slot <= TargetShipButtons; ++slot)
-        if (EnemySkillBar[slot] > 0) return slot;
-    return 0;
-}
+class FirstOfferedAbilityPicked final : public CombatViewStandIn {
+public:
+    int32_t PickEnemyAbility() override
+    {
+        if (SkillBarPage != 0) return 0;
+        for (int32_t slot = BarSlot::ShipSpecial; slot <= TargetShipButtons; ++slot)
+            if (EnemySkillBar[slot] > 0) return slot;
+        return 0;
+    }
+};
 
 // The target-ship pick and a promotion's new skill, which a combat may open over its screen.
 bool AnswerCombatSidePanels(ScriptedEventSource& script, BoxRecorder& boxes)
@@ -157,8 +159,8 @@ bool LeaveSkillChoiceForLater(ScriptedEventSource& script)
 
 void FightWithoutScreen(const PlayerTurnPolicy& policy, int32_t turnLimit)
 {
-    // Where the combat screens exist, they stay out of the fight.
-    CombatScreen* const screen = InstallCombatScreen(nullptr);
+    // Where the combat screens exist, they draw nothing of the fight (the pick still goes to them).
+    const CombatViewStandIn withoutDrawing(CombatViewStandIn::Drawing::Dropped);
     while (CombatCloseAllowed != 1) {
         if (ResumeEnemyTurn()) continue;
         // Neither side can move: only a closed screen would end such a fight.
@@ -172,33 +174,31 @@ void FightWithoutScreen(const PlayerTurnPolicy& policy, int32_t turnLimit)
     }
     // As the combat screen's close shuts its lock again.
     CombatCloseAllowed = 0;
-    InstallCombatScreen(screen);
 }
 
 EncountersFoughtByRules::EncountersFoughtByRules(PlayerTurnPolicy policy, int32_t turnLimit)
     : policy_(std::move(policy)), turnLimit_(turnLimit)
 {
-    ReplaceEncounterCombat([this](const EncounterAnnouncement& announcement) {
-        ++fights_;
-        AnnounceEncounter(announcement);
-        OpenCombat();
-        FightWithoutScreen(policy_, turnLimit_);
-    });
 }
 
-EncountersFoughtByRules::~EncountersFoughtByRules() { ReplaceEncounterCombat({}); }
+void EncountersFoughtByRules::FightEncounter(const EncounterAnnouncement& announcement)
+{
+    ++fights_;
+    AnnounceEncounter(announcement);
+    OpenCombat();
+    FightWithoutScreen(policy_, turnLimit_);
+}
 
 HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const PlayerTurnPolicy& policy)
 {
     if (setup.throughScreen) return RunCombatThroughScreen(setup);
     BoxRecorder boxes;
     const StoryPagesAnswered pages;
-    ReplaceEnemyAbilityPick(PickFirstOfferedAbility);
+    const FirstOfferedAbilityPicked pick;
     SeedRandom(setup.seed);
     StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);
     OpenCombat();
     FightWithoutScreen(policy, setup.turnLimit);
-    ReplaceEnemyAbilityPick(nullptr);
     return {Outcome(), CombatTurn, CombatLogText(), boxes.Topics()};
 }
 

@@ -5,6 +5,8 @@
 // benchmark and the combat tool all run combats so.
 #pragma once
 
+#include "headless/CombatViewStandIn.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -76,12 +78,10 @@ bool LeaveSkillChoiceForLater(ScriptedEventSource& script);
 // For a headless run that meets encounters on its way (the career, the story play): while it
 // lives, each encounter is announced with its boxes as usual and then fought from the rules alone
 // by the policy, called off at `turnLimit`. Its screen never opens.
-class EncountersFoughtByRules {
+class EncountersFoughtByRules final : public CombatViewStandIn {
 public:
     EncountersFoughtByRules(PlayerTurnPolicy policy, int32_t turnLimit);
-    ~EncountersFoughtByRules();
-    EncountersFoughtByRules(const EncountersFoughtByRules&) = delete;
-    EncountersFoughtByRules& operator=(const EncountersFoughtByRules&) = delete;
+    void FightEncounter(const EncounterAnnouncement& announcement) override;
     int32_t Fights() const { return fights_; }
 
 private:

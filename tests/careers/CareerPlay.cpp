@@ -1,6 +1,5 @@
 #include "careers/CareerPlay.h"
 
-#include "combat/EncounterStandIn.h"
 #include "platform/ListBox.h"
 #include "shell/Screen_SelectStory.h"
 #include "travel/Screen_FlyTo.h"
@@ -20,7 +19,7 @@ void CareerPlay::SetUp()
 
 void CareerPlay::TearDown()
 {
-    ReplaceEncounterCombat({});
+    encounters.reset();
     ShellTest::TearDown();
 }
 

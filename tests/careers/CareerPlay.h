@@ -4,10 +4,12 @@
 #pragma once
 
 #include "headless/BoxRecorder.h"
+#include "headless/CombatViewStandIn.h"
 #include "shell/ShellTestSupport.h"
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 class Control;
@@ -29,7 +31,10 @@ protected:
     BoxRecorder boxes{script};
 
     void SetUp() override;
-    // Brings back any encounter stand-in that the career put in place.
+    // Encounters decided in place of the combat screen, while a career puts a stand-in here.
+    std::optional<EncounterStandIn> encounters;
+
+    // Brings back the combat screens that a stand-in for the encounters took the place of.
     void TearDown() override;
     // The faction, name, profession and story screens of a new captain without a story.
     void NewCaptain(const std::string& flag, int profession);

@@ -5,7 +5,6 @@
 #include "careers/CareerPlay.h"
 #include "careers/TraderPlans.h"
 
-#include "combat/EncounterStandIn.h"
 #include "crew/Screen_HighScores.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "crew/SkillTree.h"
@@ -367,7 +366,7 @@ protected:
 TEST_F(TraderCareer, FromTheStartMenuToTheHighScoreTable)
 {
     // The trader keeps out of fights: encounters on the way pass without one.
-    ReplaceEncounterCombat([](const EncounterAnnouncement&) {});
+    encounters.emplace([](const EncounterAnnouncement&) {});
     int32_t startCredits = 0;
     NewCaptain("Interface4", TraderProfession);
     Then([&] {

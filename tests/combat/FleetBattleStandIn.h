@@ -1,15 +1,18 @@
 // A fleet-battle screen for the tests of the rules that lead into fleet battles: it ends every
-// battle as soon as it is shown, with the outcome the test chose, and counts the battles.
+// battle as soon as it is shown, with the outcome the test chose, and counts the battles. It stands
+// behind the rules' fleet-battle calls while it lives, with or without the other combat screens.
 #pragma once
 
 #include "combat/FleetBattle.h"
+#include "combat/Screen_CombatScreensView.h"
 #include "combat/Screen_ShipWavesAttacking.h"
+#include "headless/CombatViewStandIn.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 
 #include <functional>
 
-class FleetBattleStandIn {
+class FleetBattleStandIn final : public CombatViewStandIn {
 public:
     uint8_t outcome = 0;
     bool shipLost = false;
@@ -28,10 +31,17 @@ public:
             screen_.Close();
         };
     }
-    ~FleetBattleStandIn() { Form28 = nullptr; }
-    FleetBattleStandIn(const FleetBattleStandIn&) = delete;
-    FleetBattleStandIn& operator=(const FleetBattleStandIn&) = delete;
+    ~FleetBattleStandIn() override { Form28 = nullptr; }
+
+    void RefreshFleetBattle() override { fleetScreen_.RefreshFleetBattle(); }
+    void ShowFleetBattleScreen() override { fleetScreen_.ShowFleetBattleScreen(); }
+    void ResetFleetBattleScreen() override { fleetScreen_.ResetFleetBattleScreen(); }
+    void RaiseEnemyFlagshipBlip() override { fleetScreen_.RaiseEnemyFlagshipBlip(); }
+    void UpdateFleetBattleBlindLabels() override { fleetScreen_.UpdateFleetBattleBlindLabels(); }
+    void UpdateFleetShieldBars() override { fleetScreen_.UpdateFleetShieldBars(); }
+    void CloseFleetBattleScreen() override { fleetScreen_.CloseFleetBattleScreen(); }
 
 private:
     TForm28 screen_;
+    CombatScreensView fleetScreen_;  // only its fleet-battle calls, which draw on Form28
 };

@@ -1,35 +1,52 @@
 #include "combat/CombatTurnFixture.h"
 #include "combat/EffectSlots.h"
-#include "combat/EnemyActionStandIn.h"
 #include "combat/EnemyTurn.h"
 #include "combat/PlayerTurn.h"
+#include "headless/CombatViewStandIn.h"
 #include "platform/Timer.h"
 #include "state/records/CombatEventRecord.h"
 #include "state/records/MissileRecord.h"
 #include "state/records/PlayerRecord.h"
 
+#include <optional>
 #include <set>
 
 namespace {
 
-// The enemy's priority list with a stand-in that records the skills asked for; the skills in
-// `performs` succeed and make the turn wait for its message.
+// Records the skills the enemy's turn asks for in place of taking them; the skills in `performs`
+// succeed and make the turn wait for its message.
+class ActionsRecorded final : public CombatViewStandIn {
+public:
+    ActionsRecorded(std::vector<int32_t>& asked, const std::set<int32_t>& performs)
+        : asked_(asked), performs_(performs)
+    {
+    }
+    void PerformEnemyAction(int32_t skill) override
+    {
+        asked_.push_back(skill);
+        if (performs_.count(skill)) EnemyShip[Ship::EnemyWaitingForTimer] = 1;
+    }
+
+private:
+    std::vector<int32_t>& asked_;
+    const std::set<int32_t>& performs_;
+};
+
+// The enemy's priority list with its actions recorded, until a test lets them act.
 class EnemyTurn : public CombatTurnTest {
 protected:
     static constexpr int32_t Orion = 5;  // a trader's ship with the "ShieldPlus device"
 
     std::vector<int32_t> asked;
     std::set<int32_t> performs;
+    std::optional<ActionsRecorded> actions;
 
     void SetUp() override
     {
         CombatTurnTest::SetUp();
-        ReplaceEnemyAction([this](int32_t skill) {
-            asked.push_back(skill);
-            if (performs.count(skill)) EnemyShip[Ship::EnemyWaitingForTimer] = 1;
-        });
+        actions.emplace(asked, performs);
     }
-    void TearDown() override { ReplaceEnemyAction({}); }
+    void TearDown() override { actions.reset(); }
 
     static void SetEnemyBar(std::initializer_list<int32_t> skills)
     {
@@ -162,7 +179,7 @@ TEST_F(EnemyTurn, APausedTurnGoesOnAfterTheStepItPausedAt)
 
 TEST_F(EnemyTurn, AnEnemyThatCanAffordNothingEndsItsTurnAtOnce)
 {
-    ReplaceEnemyAction({});
+    actions.reset();
     EnemyShip[Ship::ShipClass] = 28;  // the cruise missile has no guns
     EndPlayerTurn();
     EXPECT_EQ(CombatTurn, 1);
@@ -188,7 +205,7 @@ TEST_F(EnemyTurn, NoTurnFollowsAnEscapeOrADecidedCombat)
 // the message interval, and its tick brings the next shot.
 TEST_F(EnemyTurn, TheEnemyMessageTimerPacesTheTurn)
 {
-    ReplaceEnemyAction({});
+    actions.reset();
     EnemySkillBar[BarSlot::Missiles] = 0;  // the enemy's guns only
     EnemyMessageInterval = 2400;
     const uint64_t start = Application::Instance().Now();

@@ -5,12 +5,12 @@
 
 #include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
-#include "combat/EncounterStandIn.h"
 #include "combat/FleetBattle.h"
 #include "combat/FleetBattleActions.h"
 #include "combat/Screen_CreateCombatScreens.h"
 #include "combat/Screen_ShipWavesAttacking.h"
 #include "headless/BoxRecorder.h"
+#include "headless/CombatViewStandIn.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ protected:
     bool enemyDestroyed = true;
     bool playerLost = false;
     std::vector<EncounterAnnouncement> fights;
+    std::optional<EncounterStandIn> encounters;
 
     void SetUp() override
     {
@@ -65,7 +67,7 @@ protected:
             if (Application::Instance().TopModalForm() != Form28 || !move) return false;
             return move(source);
         });
-        ReplaceEncounterCombat([this](const EncounterAnnouncement& a) {
+        encounters.emplace([this](const EncounterAnnouncement& a) {
             fights.push_back(a);
             EnemyShip[Ship::InPlay] = enemyDestroyed ? 0 : 1;
             if (playerLost) PlayerShip[Ship::InPlay] = 0;
@@ -73,7 +75,7 @@ protected:
     }
     void TearDown() override
     {
-        ReplaceEncounterCombat({});
+        encounters.reset();
         GameEnded = 0;
     }
 

@@ -1,9 +1,19 @@
 #include "combat/CombatTurnFixture.h"
-#include "combat/EnemyAbilityPickService.h"
 #include "combat/PlayerActions.h"
+#include "headless/CombatViewStandIn.h"
 #include "state/GameData_Equipment.h"
 
 namespace {
+
+// The player's pick on the target-ship panel, as the case makes it.
+class PickedOnPanel final : public CombatViewStandIn {
+public:
+    explicit PickedOnPanel(int32_t slot) : slot_(slot) {}
+    int32_t PickEnemyAbility() override { return slot_; }
+
+private:
+    int32_t slot_;
+};
 
 // A Starwolf against a Starwolf, both with 100 shields at most.
 class ShieldAndBarSkills : public CombatTurnTest {
@@ -14,8 +24,6 @@ protected:
         ASSERT_EQ(GetMaxShields(PlayerShip[Ship::ShipClass], PlayerShip[Ship::EngineType], PlayerShip[Ship::CargoUpgrade]),
                   100);
     }
-    void TearDown() override { ReplaceEnemyAbilityPick(nullptr); }
-
     std::string LastLog() const { return CombatLogLines().empty() ? "" : CombatLogLines().back().text; }
     std::string BoxTopics() const
     {
@@ -196,20 +204,20 @@ TEST_F(ShieldAndBarSkills, DuelistSuppressesThePickedEnemySkill)
 {
     struct Case {
         const char* name;
-        int32_t (*pick)();
+        int32_t pick;
         int32_t emptiedSlot;  // 0: the enemy bar stays as it was
     };
     const Case cases[] = {
-        {"a random skill", [] { return 7; }, 7},
-        {"the event skill", [] { return 12; }, 12},
-        {"no pick", [] { return 0; }, 0},
-        {"the guns may not be picked", [] { return 1; }, 0},
+        {"a random skill", 7, 7},
+        {"the event skill", 12, 12},
+        {"no pick", 0, 0},
+        {"the guns may not be picked", 1, 0},
     };
     for (const Case& c : cases) {
         SetShips(Starwolf, Starwolf);
         ClearCombatLog();
         for (int32_t slot = BarSlot::ShipSpecial; slot <= BarSlot::EventSkill; ++slot) EnemySkillBar[slot] = 96 + slot;
-        ReplaceEnemyAbilityPick(c.pick);
+        const PickedOnPanel panel(c.pick);
         ResolvePlayerAction(Skill::Duelist);
         EXPECT_EQ(PlayerShip[Ship::ActionPoints], 3) << c.name;
         for (int32_t slot = BarSlot::Guns; slot <= BarSlot::EventSkill; ++slot) {

@@ -8,7 +8,6 @@
 #include "combat/CombatSetup.h"
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
-#include "combat/EnemyAbilityPickService.h"
 #include "combat/PlayerActions.h"
 #include "combat/Screen_CreateCombatScreens.h"
 #include "combat/Screen_ShipCombat.h"
@@ -79,7 +78,6 @@ protected:
 
     void TearDown() override
     {
-        ReplaceEnemyAbilityPick(nullptr);
         BlindMode = 0;
         SkillBarPage = 0;
     }

@@ -1,10 +1,10 @@
 // A ship taken at its bridge goes in tow, slows the next flight and is offered for sale when the
 // flight arrives at a friendly planet.
+#include "headless/CombatViewStandIn.h"
 #include "shell/ShellTestSupport.h"
 
 #include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
-#include "combat/EncounterStandIn.h"
 #include "headless/HeadlessCombat.h"
 #include "headless/HeadlessBoarding.h"
 #include "headless/BoxRecorder.h"
@@ -21,6 +21,7 @@
 #include "travel/TravelScreenService.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr int32_t Corvette = 6;
 
 class TowedPrize : public ShellTest {
 protected:
+    std::optional<EncounterStandIn> encounters;
     void SetUp() override
     {
         ShellTest::SetUp();
@@ -57,11 +59,11 @@ protected:
         SelectedSystem = Sol;
         SelectedLocation = Home;
         DrawSystemView(1, Sol);
-        ReplaceEncounterCombat([](const EncounterAnnouncement&) {});
+        encounters.emplace([](const EncounterAnnouncement&) {});
     }
     void TearDown() override
     {
-        ReplaceEncounterCombat({});
+        encounters.reset();
         ShellTest::TearDown();
     }
 

@@ -1,10 +1,10 @@
 // The pirate outpost screen: entering it from the travel screen and leaving it, what it shows to a
 // visitor and to its owner, where each button leads, the trade window it brings back, its hover
 // pictures and its screenshots.
+#include "headless/CombatViewStandIn.h"
 #include "trade/TradeScreensService.h"
 #include "travel/TravelScreenTestSupport.h"
 
-#include "combat/EncounterStandIn.h"
 #include "combat/FleetBattleStandIn.h"
 #include "crew/Screen_CrewHiring.h"
 #include "platform/Edit.h"
@@ -25,6 +25,7 @@
 #include "travel/Screen_Travel.h"
 #include "travel/TravelRedrawService.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ constexpr int32_t Rich = 10'000'000;
 
 class OutpostScreen : public TravelScreenTest {
 protected:
+    std::optional<EncounterStandIn> encounters;
     TForm2* travel = nullptr;
 
     void SetUp() override
@@ -50,7 +52,7 @@ protected:
         SetUpTestGalaxy(11);
         PlaySoundEffects = 0;
         TutorialActive = 0;
-        ReplaceEncounterCombat([](const EncounterAnnouncement&) {});
+        encounters.emplace([](const EncounterAnnouncement&) {});
         TDataRow& place = Locations[Home][Hideout];
         place[Loc::Exists] = 1;
         place[Loc::Kind] = Loc::KindPirateHideout;

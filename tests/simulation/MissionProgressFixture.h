@@ -3,11 +3,11 @@
 #pragma once
 
 #include "combat/CombatScreenService.h"
-#include "combat/EncounterStandIn.h"
 #include "combat/FleetBattle.h"
 #include "combat/Screen_CreateCombatScreens.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipWavesAttacking.h"
+#include "headless/CombatViewStandIn.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "simulation/GalaxyFixture.h"
@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ protected:
     uint8_t fleetBattleOutcome = 1;
     int fightsShown = 0;
     std::vector<EncounterAnnouncement> announced;
+    std::optional<EncounterStandIn> encounters;
     int32_t tutorialStepInFight = -1;
     bool travelScreenInFight = false;
 
@@ -56,7 +58,7 @@ protected:
         for (int32_t l = 1; l <= LastLocation; ++l)
             LocationTexts[Home][l][Loc::TextName] = "Place" + std::to_string(l);
         Form28 = &fleetBattle;
-        ReplaceEncounterCombat([this](const EncounterAnnouncement& announcement) {
+        encounters.emplace([this](const EncounterAnnouncement& announcement) {
             announced.push_back(announcement);
             Fought();
             EnemyShip[Ship::InPlay] = enemyAfterCombat;
@@ -72,7 +74,7 @@ protected:
     void TearDown() override
     {
         Form28 = nullptr;
-        ReplaceEncounterCombat({});
+        encounters.reset();
         TutorialActive = 0;
         TutorialStep = 0;
         GameEnded = 0;

@@ -105,7 +105,7 @@ TEST_F(MissionFights, EveryOutcomeOfTheMissionCombat)
 // runs: only the travel screen makes way for the fight, in the encounter itself.
 TEST_F(MissionFights, OnlyTheTravelScreenMakesWayForTheMissionCombat)
 {
-    ReplaceEncounterCombat({});
+    encounters.reset();
     script.Click("FMessage1", FMessage1->ButtonPicture(1).Name).Call([this] {
         Fought();
         CloseCombatScreen();

@@ -1,5 +1,5 @@
 #include "combat/CombatScreenService.h"
-#include "combat/EncounterStandIn.h"
+#include "headless/CombatViewStandIn.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
@@ -15,6 +15,8 @@
 #include "travel/Screen_Travel.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -43,15 +45,16 @@ protected:
 
     void TearDown() override
     {
-        ReplaceEncounterCombat({});
+        encounters.reset();
         GameEnded = 0;
     }
 
     // Every shown encounter is a fight that the player's ship does not survive.
     int fights = 0;
+    std::optional<EncounterStandIn> encounters;
     void LoseEveryFight()
     {
-        ReplaceEncounterCombat([this](const EncounterAnnouncement&) {
+        encounters.emplace([this](const EncounterAnnouncement&) {
             ++fights;
             PlayerShip[Ship::InPlay] = 0;
         });
@@ -97,7 +100,7 @@ TEST_F(TravelEncounter, IndependentPlayerMeetsOnlyPirates)
 {
     Player[PlayerF::Faction] = 0;
     Factions[1][Fac::CriminalFlag] = 0;
-    ReplaceEncounterCombat([this](const EncounterAnnouncement&) { ++fights; });
+    encounters.emplace([this](const EncounterAnnouncement&) { ++fights; });
     for (int day = 0; day < Days && fights == 0; ++day) CheckTravelEncounter();
     ASSERT_EQ(fights, 1);
     EXPECT_EQ(Player[PlayerF::LastEncounterFaction], Fac::Pirates);

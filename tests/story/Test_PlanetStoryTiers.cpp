@@ -1,10 +1,10 @@
 // The planet story tiers on a small tier written by hand at the captain's home planet: explored
 // through its answers, with prices, conditions, daily steps that follow at once, and the fights
 // that stories start.
+#include "headless/CombatViewStandIn.h"
 #include "story/StoryFixture.h"
 
 #include "combat/CombatScreenService.h"
-#include "combat/EncounterStandIn.h"
 #include "state/CampaignTables.h"
 #include "state/IntMath.h"
 #include "state/Money.h"
@@ -15,6 +15,8 @@
 #include "state/records/StoryStepRecord.h"
 #include "story/PlanetStoryTiers.h"
 #include "story/StoryLines.h"
+
+#include <optional>
 
 namespace {
 
@@ -28,6 +30,7 @@ constexpr int32_t Supplies = 1;
 
 class PlanetTier : public StoryTest {
 protected:
+    std::optional<EncounterStandIn> encounters;
     void SetUp() override
     {
         StoryTest::SetUp();
@@ -39,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        ReplaceEncounterCombat({});
+        encounters.reset();
         GameEnded = 0;
         StoryTest::TearDown();
     }
@@ -263,7 +266,7 @@ protected:
     void SetUp() override
     {
         PlanetTier::SetUp();
-        ReplaceEncounterCombat([this](const EncounterAnnouncement& announcement) {
+        encounters.emplace([this](const EncounterAnnouncement& announcement) {
             fights.push_back(announcement);
             noEscapeDuringFight = NoEnemyEscape == 1;
             EnemyShip[Ship::InPlay] = enemyAfterFight;

@@ -5,10 +5,10 @@
 // question chooses the branch not yet taken. Every play must reach the end; together the plays
 // must take every answer of every step, both sides of every fallback and of every story fight, and
 // apply every kind of effect that a story answer has.
+#include "headless/CombatViewStandIn.h"
 #include "story/StoryFixture.h"
 
 #include "combat/CombatScreenService.h"
-#include "combat/EncounterStandIn.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
 #include "simulation/DayStep.h"
@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -253,6 +254,7 @@ constexpr Captain Captains[] = {{"a Federation captain", 1, 1}, {"a Dedivez capt
 // lost as Fight decides.
 class StoryDriver : public StoryTest, protected BranchCoverage {
 protected:
+    std::optional<EncounterStandIn> encounters;
     void SetUp() override
     {
         StoryTest::SetUp();
@@ -264,11 +266,11 @@ protected:
             return true;
         });
         boxes.Decide("Form38", [this](const BoxContent& page) { return Choose(page); });
-        ReplaceEncounterCombat([this](const EncounterAnnouncement&) { Fight(); });
+        encounters.emplace([this](const EncounterAnnouncement&) { Fight(); });
     }
     void TearDown() override
     {
-        ReplaceEncounterCombat({});
+        encounters.reset();
         GameEnded = 0;
         StoryTest::TearDown();
     }

@@ -2,7 +2,7 @@
 
 #include "audio/Halvo_Sound.h"
 #include "audio/SoundPlayer.h"
-#include "combat/EncounterStandIn.h"
+#include "combat/CombatScreenService.h"
 #include "platform/Application.h"
 #include "platform/Picture.h"
 #include "platform/ScreenSize.h"
@@ -48,6 +48,6 @@ void FreshProgramAfterEachTest::OnTestEnd(const testing::TestInfo&)
         *lock = 0;
     LargeLayout = 0;  // a setting, not game state: tests of the large layout switch it on for themselves
     AlienStoryLineAvailable = 0;  // start-up switches it on once the line's texts are read
-    ReplaceEncounterCombat({});  // a test's stand-in for the fights would decide the next test's fights
+    InstallCombatView(nullptr);  // a fresh program has no combat screens, nor a test's stand-in for them
     ResetRandomToProgramStart();
 }

@@ -1,9 +1,9 @@
 // A mission in the running game: the captain lands and leaves, takes a mission from the board by
 // the travel screen's missions icon, follows it in the status window, flies to its target and
 // completes it.
+#include "headless/CombatViewStandIn.h"
 #include "travel/TravelScreenTestSupport.h"
 
-#include "combat/EncounterStandIn.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "simulation/NewCaptain.h"
@@ -48,7 +48,7 @@ TEST_F(MissionsInGame, LandTakeAMissionFollowItAndCompleteItAtItsTarget)
 {
     TForm2& travel = StartOn(1024, 768);
     ASSERT_TRUE(StartNewGameHeadless({}).Ok());
-    ReplaceEncounterCombat([](const EncounterAnnouncement&) {});
+    const EncounterStandIn noFights([](const EncounterAnnouncement&) {});
     const int32_t system = PlayerShip[Ship::System];
     StarSystems[system][Sys::Owner] = Player[PlayerF::Faction];
     StarSystems[system][Sys::Sieged] = 0;

@@ -1,7 +1,7 @@
 // A flight as the rules decide it, without the flight window: whether it starts and how long it
 // takes, and what its days bring.
-#include "combat/EncounterStandIn.h"
 #include "headless/BoxRecorder.h"
+#include "headless/CombatViewStandIn.h"
 #include "simulation/GalaxyFixture.h"
 #include "state/records/LocationRecord.h"
 #include "travel/Flight.h"
@@ -24,6 +24,7 @@ protected:
     const DailyRuleScreens dailyRuleScreens;
     BoxRecorder boxes;
     std::vector<int32_t> fightDays;  // the game date of every fight
+    std::optional<EncounterStandIn> encounters;
 
     void SetUp() override
     {
@@ -41,9 +42,9 @@ protected:
         PlayerShip[Ship::Crewmen] = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::MinCrew);
         SelectedLocation = Far;
         Locations[Sol][Far][Loc::X] = Locations[Sol][Home][Loc::X] + 600;
-        ReplaceEncounterCombat([this](const EncounterAnnouncement&) { fightDays.push_back(GameDate); });
+        encounters.emplace([this](const EncounterAnnouncement&) { fightDays.push_back(GameDate); });
     }
-    void TearDown() override { ReplaceEncounterCombat({}); }
+    void TearDown() override { encounters.reset(); }
 };
 
 TEST_F(FlightRules, TheTutorialAndTheCrewQuestionCanStopAFlight)

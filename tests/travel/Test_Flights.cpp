@@ -1,10 +1,10 @@
 // Flights on the virtual clock: the travel days of a flight and of a wormhole jump, the day tick,
 // the arrival and its events, the patrol scan, acting on the ship's place and its refusals.
+#include "headless/CombatViewStandIn.h"
 #include "shell/ShellTestSupport.h"
 
 #include "combat/CombatScreenService.h"
 #include "combat/CombatState.h"
-#include "combat/EncounterStandIn.h"
 #include "headless/BoxRecorder.h"
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
@@ -34,6 +34,7 @@
 #include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ class Flights : public ShellTest {
 protected:
     BoxRecorder boxes{script};
     std::vector<int32_t> fightDays;  // the game date of every fight
+    std::optional<EncounterStandIn> encounters;
 
     void SetUp() override
     {
@@ -62,11 +64,11 @@ protected:
         StartUp();
         PrepareGame();
         // Every fight on the way is won without a screen.
-        ReplaceEncounterCombat([this](const EncounterAnnouncement&) { fightDays.push_back(GameDate); });
+        encounters.emplace([this](const EncounterAnnouncement&) { fightDays.push_back(GameDate); });
     }
     void TearDown() override
     {
-        ReplaceEncounterCombat({});
+        encounters.reset();
         ShellTest::TearDown();
     }
 
@@ -470,7 +472,7 @@ TEST_F(Flights, ALostFightWithALifeLeftEndsTheFlightAtItsTarget)
 {
     SeedRandom(21);
     Player[PlayerF::Lives] = 3;
-    ReplaceEncounterCombat([this](const EncounterAnnouncement&) {
+    encounters.emplace([this](const EncounterAnnouncement&) {
         fightDays.push_back(GameDate);
         PlayerShip[Ship::InPlay] = 0;
     });

@@ -1,10 +1,10 @@
 // The ship sensors: the blips of the ships in the system, their scans, the answers to a hail and
 // an attack with what the attacked ship's end brings. Fights are decided by a stand-in.
+#include "headless/CombatViewStandIn.h"
 #include "travel/TravelScreenTestSupport.h"
 
 #include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
-#include "combat/EncounterStandIn.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -90,7 +91,7 @@ protected:
     }
     void TearDown() override
     {
-        ReplaceEncounterCombat({});
+        encounters.reset();
         TravelScreenTest::TearDown();
     }
 
@@ -152,9 +153,10 @@ protected:
         std::string shipLine;
     };
     Fight fight;
+    std::optional<EncounterStandIn> encounters;
     void DecideFights(bool enemyGone, bool playerLost = false, std::function<void()> afterwards = {})
     {
-        ReplaceEncounterCombat([this, enemyGone, playerLost, afterwards](const EncounterAnnouncement& a) {
+        encounters.emplace([this, enemyGone, playerLost, afterwards](const EncounterAnnouncement& a) {
             fight.happened = true;
             fight.enemy = EnemyShip;
             fight.player = PlayerShip;

@@ -1,8 +1,8 @@
 // The travel screen's icon bar: the pictures it lights, the explanations of a right click and what
 // a left click opens or refuses.
+#include "headless/CombatViewStandIn.h"
 #include "travel/TravelScreenTestSupport.h"
 
-#include "combat/EncounterStandIn.h"
 #include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_ShipDataSheet.h"
 #include "platform/Image.h"
@@ -125,7 +125,7 @@ TEST_F(TravelIcons, TheTravelIconFliesToTheSelectedLocationAndLandsWhereTheShipI
 {
     TForm2& travel = StartOn(1024, 768);
     ASSERT_TRUE(StartNewGameHeadless({}).Ok());
-    ReplaceEncounterCombat([](const EncounterAnnouncement&) {});
+    const EncounterStandIn noFights([](const EncounterAnnouncement&) {});
     const int32_t system = PlayerShip[Ship::System];
     const int32_t start = PlayerShip[Ship::Location];
     int32_t target = 0;

@@ -2,7 +2,6 @@
 // step by clicking where its marker points, and the game going on normally afterwards.
 #include "tutorial/TutorialPlay.h"
 
-#include "combat/EncounterStandIn.h"
 #include "combat/Screen_ShipCombat.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
@@ -125,7 +124,7 @@ protected:
     void GameGoesOn()
     {
         Then([this] {
-            ReplaceEncounterCombat([](const EncounterAnnouncement&) {});
+            encounters.emplace([](const EncounterAnnouncement&) {});
             const int32_t system = PlayerShip[Ship::System];
             for (int32_t l = LastLocation; l >= 1 && market_ == 0; --l)
                 if (IsMarket(system, l) && l != PlayerShip[Ship::Location]) market_ = l;
