@@ -15,7 +15,7 @@ TESTS      ?=
 # leave their results for the closing line.
 CTEST       = $(HEADLESS) $(if $(TESTS),GTEST_FILTER='$(TESTS)') ctest --progress --output-on-failure -j $(JOBS)
 SUMMARY     = sh $(CURDIR)/tools/test-summary.sh test-results \
-              $$(grep -c '^add_test(\[=\[Tests\.' tests/CTestTestfile.cmake)
+              $$(grep -cE '^add_test\(\[=\[(Rule)?Tests\.' tests/CTestTestfile.cmake)
 
 # `make install` puts the game under PREFIX (DESTDIR, when given, is put before it).
 PREFIX     ?= /usr/local
