@@ -50,17 +50,25 @@ clean_clone() {  # INTO
     git clone --quiet --no-hardlinks "$repo" "$1"
 }
 
-# The README's commands. After the tests the build is up to date, so `make run` starts the game at once;
-# it runs headless for a minute and is then told to stop.
+# The README's commands. `make run` first looks over the whole build, which on a busy machine takes a
+# while; once it starts the game, the game runs headless for half a minute and is then told to stop.
 readme_commands='
     set -e
     cd ~/vizizide5
     sh tools/setup.sh && make test
     player=$(mktemp -d)
-    status=0
+    log=$(mktemp)
     HOME=$player SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-        timeout -s TERM 60 sh -c "sh tools/setup.sh && make run" || status=$?
-    [ $status -eq 124 ] || { echo "make run ended by itself ($status) instead of running until told to stop"; exit 1; }
+        setsid sh -c "sh tools/setup.sh && make run" >"$log" 2>&1 &
+    runner=$!
+    until grep -qx "build/vizizide5" "$log" || ! kill -0 $runner 2>/dev/null; do sleep 1; done
+    sleep 30
+    if ! kill -0 $runner 2>/dev/null; then
+        cat "$log"; echo "make run ended by itself instead of running until told to stop"; exit 1
+    fi
+    kill -TERM -- -$runner
+    wait $runner || true
+    cat "$log"
     ls -l "$player/Vizizide5/GeneralData_Exp.int"
     echo "make run started the game, and told to stop it ended cleanly with its settings written"'
 
