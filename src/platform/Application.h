@@ -133,7 +133,6 @@ public:
         dirty_ = true;
         damaged_ = damaged_.Union(desktopArea);
     }
-    bool NeedsRedraw() const { return dirty_; }
     // The part of `window` (as PaintScreen shows the desktop in it) that changed since the last
     // call: all of it after a change that named no area or a new size of the window, empty when
     // nothing changed.

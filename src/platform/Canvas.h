@@ -45,8 +45,6 @@ public:
     void DrawTextLine(const std::string& text, const Rect& outputBox, Color color, int outputPixels, TextAlign align,
                       unsigned style = 0);
 
-    Impl& Internals() { return *impl_; }
-
 private:
     std::unique_ptr<Impl> impl_;
 };

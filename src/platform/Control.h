@@ -38,7 +38,6 @@ public:
     void SetBounds(const Rect& bounds);
     void SetLeft(int x) { SetBounds({x, bounds_.y, bounds_.w, bounds_.h}); }
     void SetTop(int y) { SetBounds({bounds_.x, y, bounds_.w, bounds_.h}); }
-    void SetWidth(int w) { SetBounds({bounds_.x, bounds_.y, w, bounds_.h}); }
     void SetHeight(int h) { SetBounds({bounds_.x, bounds_.y, bounds_.w, h}); }
     // Where the control lies on the logical desktop.
     Rect ScreenRect() const;

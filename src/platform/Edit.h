@@ -19,7 +19,6 @@ public:
     // Puts the caret at the end, nothing selected. Not cut to MaxLength, which limits typing only.
     void SetText(const std::string& text);
     // In characters; 0 is no limit.
-    int MaxLength() const { return maxLength_; }
     void SetMaxLength(int characters);
     // What the field keeps of a typed text; by default all but the control characters.
     using TypedFilter = std::string (*)(std::string_view typed);

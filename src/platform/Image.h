@@ -25,9 +25,7 @@ public:
 
     bool Stretch() const { return stretch_; }
     void SetStretch(bool on);
-    bool Proportional() const { return proportional_; }
     void SetProportional(bool on);
-    bool Center() const { return center_; }
     void SetCenter(bool on);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool on);

@@ -22,18 +22,14 @@ public:
 
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool on);
-    TextAlign Alignment() const { return alignment_; }
     void SetAlignment(TextAlign align);
     VerticalAlign Layout() const { return layout_; }
     void SetLayout(VerticalAlign layout);
     // A dark edge under and right of the glyphs keeps light text readable on a light picture.
-    bool Shadowed() const { return shadowed_; }
     void SetShadowed(bool on);
-    bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool on);
     // Off by default, as the layouts give each label its box. When on, the label takes the height
     // of its text, and without word wrap also its width (a right-aligned label keeps its right edge).
-    bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on);
 
     // The lines at the label's font size and present width.

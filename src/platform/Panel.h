@@ -15,7 +15,6 @@ public:
     bool Clear() const { return clear_; }
     void SetClear(bool on);
     // A one-pixel raised edge; off by default, as the screens draw their own frames.
-    bool Bevel() const { return bevel_; }
     void SetBevel(bool on);
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);

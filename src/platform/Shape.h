@@ -18,7 +18,6 @@ public:
     Color BrushColor() const { return brush_; }
     // The outline; a width of 0 draws none.
     void SetPen(Color color, int width = 1);
-    Color PenColor() const { return pen_; }
 
     void Paint(Canvas& canvas, const Rect& screen) override;
 

@@ -14,7 +14,6 @@ public:
     static constexpr Color DisabledColor = Colors::Grey;
     static constexpr int DefaultFontSize = 8;
 
-    int FontSize() const { return fontSize_; }
     void SetFontSize(int points);
     unsigned FontStyles() const { return fontStyle_; }
     void SetFontStyle(unsigned style);
@@ -27,7 +26,6 @@ public:
     // until one is set.
     Color BackColor() const;
     void SetColor(Color color);
-    void SetColorBgr(int32_t bgr) { SetColor(Color::FromBgr(bgr)); }
 
     int PixelSize() const;
     // The font's line spacing in pixels.
