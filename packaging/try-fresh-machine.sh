@@ -66,7 +66,7 @@ readme_commands='
     if ! kill -0 $runner 2>/dev/null; then
         cat "$log"; echo "make run ended by itself instead of running until told to stop"; exit 1
     fi
-    kill -TERM -- -$runner
+    kill -TERM -$runner
     wait $runner || true
     cat "$log"
     ls -l "$player/Vizizide5/GeneralData_Exp.int"
