@@ -69,6 +69,9 @@ readme_commands='
     kill -TERM -$runner
     wait $runner || true
     cat "$log"
+    # make ends at once; the game writes its settings as it closes.
+    waited=0
+    until [ -f "$player/Vizizide5/GeneralData_Exp.int" ] || [ $waited -ge 60 ]; do sleep 1; waited=$((waited + 1)); done
     ls -l "$player/Vizizide5/GeneralData_Exp.int"
     echo "make run started the game, and told to stop it ended cleanly with its settings written"'
 
