@@ -21,6 +21,7 @@
 #include "shell/Screen_TutorialPanel.h"
 #include "story/Screen_TutorialScreens.h"
 #include "state/GameData_Skills.h"
+#include "state/Random.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "trade/Screen_MissionScreenMoveable.h"
@@ -46,6 +47,10 @@ constexpr uint64_t PaceMs = 150;
 // takes many more gestures than the tutorial asks for (going round in a circle).
 constexpr uint64_t StallLimitMs = 45000;
 constexpr int MostGestures = 400;
+// The walk plays the same game every time. From the clock's seed a tutorial fight may draw a sun
+// eruption that jams the ship at the step that asks for the ECM, where a walk that presses only what
+// the tutorial points at would wait for good.
+constexpr uint64_t WalkSeed = 1;
 constexpr int TraderProfession = 1;
 // The tutorial's steps that the marker asks to double-click (a market to trade at, a place to fly to).
 const std::set<int32_t> DoubleClickSteps = {6, 12};
@@ -213,6 +218,7 @@ void StartWindowWalkIfAsked()
 {
     const char* folder = std::getenv(WalkVariable);
     if (!folder || !*folder) return;
+    SeedRandom(WalkSeed);
     static WindowWalk walk{fs::path(folder)};
     recordFolder = folder;
     SetTextOverflowReport([](const std::string& form, const std::string& control, const std::string& text) {
