@@ -13,7 +13,7 @@ constexpr int32_t FirstEmpInHundred = 51;
 constexpr int32_t FirstCrewCombatTrackInHundred = 41;
 } // namespace
 
-SoundView& Sounds() { return *view.operator->(); }
+SoundView& Sounds() { return *view; }
 SoundView* InstallSoundView(SoundView* installed) { return view.Install(installed); }
 
 void PlayButtonSound() { Sounds().PlayButtonSound(); }

@@ -8,7 +8,7 @@ namespace {
 ServiceSlot<CombatView> screen;
 }
 
-CombatView& CombatScreens() { return *screen.operator->(); }
+CombatView& CombatScreens() { return *screen; }
 CombatView* InstallCombatView(CombatView* view) { return screen.Install(view); }
 
 void CombatView::PerformEnemyAction(int32_t skill) { ResolveEnemyAction(skill); }

@@ -6,7 +6,7 @@ namespace {
 ServiceSlot<ShipsView> view;
 }
 
-ShipsView& ShipScreens() { return *view.operator->(); }
+ShipsView& ShipScreens() { return *view; }
 ShipsView* InstallShipsView(ShipsView* installed) { return view.Install(installed); }
 
 bool PirateHideoutScreenVisible() { return ShipScreens().PirateHideoutScreenVisible(); }

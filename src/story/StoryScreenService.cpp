@@ -6,7 +6,7 @@ namespace {
 ServiceSlot<StoryView> view;
 }
 
-StoryView& StoryScreens() { return *view.operator->(); }
+StoryView& StoryScreens() { return *view; }
 StoryView* InstallStoryView(StoryView* installed) { return view.Install(installed); }
 
 int32_t ShowStoryScreen(const StoryScreenPage& page) { return StoryScreens().ShowStoryScreen(page); }

@@ -7,7 +7,7 @@ namespace {
 ServiceSlot<TradeView> view;
 }
 
-TradeView& TradeScreens() { return *view.operator->(); }
+TradeView& TradeScreens() { return *view; }
 TradeView* InstallTradeView(TradeView* installed) { return view.Install(installed); }
 
 bool PlanetScreenVisible() { return TradeScreens().PlanetScreenVisible(); }

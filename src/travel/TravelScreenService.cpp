@@ -9,7 +9,7 @@ namespace {
 ServiceSlot<TravelView> view;
 }
 
-TravelView& TravelScreens() { return *view.operator->(); }
+TravelView& TravelScreens() { return *view; }
 TravelView* InstallTravelView(TravelView* installed) { return view.Install(installed); }
 
 bool TravelScreenVisible() { return TravelScreens().Visible(); }
