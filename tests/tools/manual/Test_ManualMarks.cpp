@@ -72,9 +72,10 @@ TEST_F(ManualNames, AreTheProgramsScreensControlsAndTables)
             continue;
         }
         const std::string words = ClickedWords(*control);
-        if (!words.empty())
+        if (!words.empty()) {
             EXPECT_EQ(mark->name, words) << mark->place.Describe() << ": " << mark->form << "." << mark->control
                                          << " says otherwise";
+        }
     }
     for (const NamedMark& table : marks.tables)
         EXPECT_TRUE(Contains(ManualTableNames(), table.name)) << table.place.Describe() << ": no table " << table.name;
