@@ -80,7 +80,7 @@ TEST_F(SkillScreenTest, ASlotBesideTheOpenPopupShowsItsOwnSkill)
             });
             script.Click("Form17", "Image_Skill5").Click("Form17", "Popup_Interface4_Text");
         });
-    ChooseNewSkill();
+    CrewScreens().ChooseNewSkill();
     EXPECT_EQ(firstShown, GetCombatSkillName(18)) << "a free trader's slot 1: recharge";
     EXPECT_EQ(secondShown, GetCombatSkillName(7)) << "slot 5: discipline";
     EXPECT_TRUE(hiddenOverTitle);

@@ -234,7 +234,7 @@ TEST_F(GovernorTest, ScreenCaptionsAndABribeThroughTheCaption)
 TEST_F(GovernorTest, ActionsLightWhetherOfferedOrNot)
 {
     Popularity() = 90;
-    RefreshGovernorScreen();
+    ShipScreens().RefreshGovernorScreen();
     ASSERT_FALSE(Form12->Label5->Enabled());
     ASSERT_FALSE(Form12->Label6->Enabled());
     const auto picture = [](const char* name) { return static_cast<Image*>(Form12->FindControl(name))->PictureName(); };
