@@ -139,17 +139,21 @@ Raster UniformChest(const PictureOrder& order, Lettering&)
 {
     const Rgb cloth = Cloth(order);
     Raster r(order.width, order.height, cloth);
-    const float sx = float(order.width) / UniformSide, sy = float(order.height) / UniformSide;
+    // The status screen lays the uniform 3 pixels up and left of its panel's corner: the cloth runs on
+    // past the uniform's own square by `bleed` pixels, so that it reaches the panel's far edges.
+    const float bleed = order.Has("bleed") ? std::stof(order.Option("bleed")) : 0;
+    const float sx = (float(order.width) - bleed) / UniformSide, sy = (float(order.height) - bleed) / UniformSide;
+    const float right = float(order.width), bottom = float(order.height);
     auto at = [&](float x, float y) { return Point{x * sx, y * sy}; };
     const std::string faction = order.Option("accent");
     const bool civilian = faction.empty(), commander = order.Option("cut") == "com", female = order.Option("sex") == "female";
     const int standing = Standing(order);
 
     // The sleeve beyond the armhole lies in the shadow of the light from the upper left.
-    r.FillPolygon({at(252, 66), at(300, 74), at(300, 300), at(246, 300), at(230, 180)}, Scale(cloth, 0.78f));
+    r.FillPolygon({at(252, 66), {right, at(0, 74).y}, {right, bottom}, {at(246, 0).x, bottom}, at(230, 180)}, Scale(cloth, 0.78f));
     for (float k = 0; k < 1; k += 0.05f) {
-        const float x0 = 252 - 22 * std::sin(k * 3.1416f) - 6 * k, y0 = 66 + 234 * k;
-        const float x1 = 252 - 22 * std::sin((k + 0.05f) * 3.1416f) - 6 * (k + 0.05f), y1 = 66 + 234 * (k + 0.05f);
+        const float x0 = 252 - 22 * std::sin(k * 3.1416f) - 6 * k, y0 = 66 + (234 + bleed) * k;
+        const float x1 = 252 - 22 * std::sin((k + 0.05f) * 3.1416f) - 6 * (k + 0.05f), y1 = 66 + (234 + bleed) * (k + 0.05f);
         r.Line(at(x0, y0), at(x1, y1), 2 * sx, Scale(cloth, 0.55f));
     }
     r.Line(at(62, 22), at(252, 66), 2 * sx, Scale(cloth, 0.6f));  // the shoulder seam
