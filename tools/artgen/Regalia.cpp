@@ -83,10 +83,11 @@ void Board(Raster& r, const Box& box, int rank, const std::string& faction, Rgb 
             r.Line({x, box.y + box.h * 0.22f}, {x, box.Bottom() - box.h * 0.22f}, std::max(1.5f, box.w * 0.06f), metal);
         }
     } else {
+        // The shapes stand apart however small the board: an admiral's four never run together.
         const int shapes = rank == Admiral ? 4 : rank - Commander + 1;
-        const float size = std::min(box.h * 0.3f, step * 0.6f);
+        const float size = std::min(box.h * 0.3f, step * 0.42f);
         for (int k = 0; k < shapes; ++k)
-            FactionShape(r, {box.Right() - box.w * 0.18f - float(k) * step * 1.1f, middle.y}, size, faction, rank == Admiral ? Scale(board, 0.45f) : metal);
+            FactionShape(r, {box.Right() - box.w * 0.18f - float(k) * step * 1.05f, middle.y}, size, faction, rank == Admiral ? Scale(board, 0.4f) : metal);
         if (rank == Commander) r.Line({box.x + box.w * 0.3f, box.y + box.h * 0.25f}, {box.x + box.w * 0.3f, box.Bottom() - box.h * 0.25f}, 1.5f, metal);
     }
     r.FillCircle({box.x + box.h * 0.45f, middle.y}, box.h * 0.12f, Scale(metal, 0.9f));  // the button
