@@ -122,26 +122,6 @@ std::vector<float> Inward(const Mask& m, float limit)
     return d;
 }
 
-// A box blur across and then down, `reach` pixels each way: the chamfer's creases along the
-// shape's middle would otherwise show as folds in the light.
-void Soften(std::vector<float>& v, int w, int h, int reach)
-{
-    if (reach < 1) return;
-    std::vector<float> across(v.size());
-    const float span = float(2 * reach + 1);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float sum = 0;
-            for (int d = -reach; d <= reach; ++d) sum += v[size_t(y) * size_t(w) + size_t(std::clamp(x + d, 0, w - 1))];
-            across[size_t(y) * size_t(w) + size_t(x)] = sum / span;
-        }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float sum = 0;
-            for (int d = -reach; d <= reach; ++d) sum += across[size_t(std::clamp(y + d, 0, h - 1)) * size_t(w) + size_t(x)];
-            v[size_t(y) * size_t(w) + size_t(x)] = sum / span;
-        }
-}
 } // namespace
 
 void Relief(Raster& r, const std::vector<Point>& outline, float bevel, float strength)
@@ -150,7 +130,8 @@ void Relief(Raster& r, const std::vector<Point>& outline, float bevel, float str
     const Mask m = Covered(r, outline);
     if (m.cover.empty()) return;
     std::vector<float> inward = Inward(m, bevel);
-    Soften(inward, m.w, m.h, int(bevel * 0.2f));
+    // Softened, or the chamfer's creases along the shape's middle would show as folds in the light.
+    BoxBlur(inward, m.w, m.h, int(bevel * 0.2f));
     // The height of the form: a quarter round over the bevel, flat beyond it.
     auto height = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= m.w || y >= m.h) return 0.0f;
@@ -182,5 +163,24 @@ void Relief(Raster& r, const std::vector<Point>& outline, float bevel, float str
             const float away = std::max(0.0f, nx * 0.7f + ny * 0.7f) * (1 - nz);
             now = Mix(now, RimLight, std::min(0.35f, away * 0.9f * strength));
             r.Blend(px, py, now, cover);
+        }
+}
+
+void BoxBlur(std::vector<float>& v, int w, int h, int reach)
+{
+    if (reach < 1) return;
+    std::vector<float> across(v.size());
+    const float span = float(2 * reach + 1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float sum = 0;
+            for (int d = -reach; d <= reach; ++d) sum += v[size_t(y) * size_t(w) + size_t(std::clamp(x + d, 0, w - 1))];
+            across[size_t(y) * size_t(w) + size_t(x)] = sum / span;
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float sum = 0;
+            for (int d = -reach; d <= reach; ++d) sum += across[size_t(std::clamp(y + d, 0, h - 1)) * size_t(w) + size_t(x)];
+            v[size_t(y) * size_t(w) + size_t(x)] = sum / span;
         }
 }

@@ -1,5 +1,6 @@
 #include "Logotype.h"
 
+#include "Light.h"
 #include "Style.h"
 #include "WindowGround.h"
 
@@ -26,24 +27,11 @@ std::vector<float> Mask(Lettering& lettering, const Box& box, const std::string&
     return cover;
 }
 
-// The mask blurred over `reach` pixels (box averages across, then down), for the soft glow.
-std::vector<float> Blurred(const std::vector<float>& cover, int w, int h, int reach)
+// The mask blurred over `reach` pixels, for the soft glow.
+std::vector<float> Blurred(std::vector<float> cover, int w, int h, int reach)
 {
-    std::vector<float> across(cover.size()), blurred(cover.size());
-    const float span = float(2 * reach + 1);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float sum = 0;
-            for (int d = -reach; d <= reach; ++d) sum += cover[size_t(y) * size_t(w) + size_t(std::clamp(x + d, 0, w - 1))];
-            across[size_t(y) * size_t(w) + size_t(x)] = sum / span;
-        }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float sum = 0;
-            for (int d = -reach; d <= reach; ++d) sum += across[size_t(std::clamp(y + d, 0, h - 1)) * size_t(w) + size_t(x)];
-            blurred[size_t(y) * size_t(w) + size_t(x)] = sum / span;
-        }
-    return blurred;
+    BoxBlur(cover, w, h, reach);
+    return cover;
 }
 
 // The mask spread out by `reach` pixels, for the dark edge round the letters.
