@@ -297,7 +297,7 @@ Raster AwardPlace(const PictureOrder& order, Lettering&)
 Raster RankBadge(const PictureOrder& order, Lettering&)
 {
     const float w = float(order.width), h = float(order.height);
-    Raster r(order.width, order.height, Style::Page);
+    Raster r(order.width, order.height, Style::Ground);
     r.FillRoundedBox({0, 0, w, h}, Style::Radius(w, h), Style::GlassTop, Style::GlassBottom);
     r.RimRoundedBox({0, 0, w, h}, Style::Radius(w, h), 1, Mix(Style::PanelRim, Style::FactionColour(order.Option("accent")), 0.6f));
     const Rgb cloth = Cloth(order);
