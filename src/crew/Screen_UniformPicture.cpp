@@ -6,9 +6,7 @@
 #include <string>
 
 namespace {
-// The status screen lays the uniform 3 pixels up and left of its 300-pixel panel's corner: the
-// uniform is as much larger, so that it still reaches the panel's far edges.
-constexpr int UniformSide = 303;
+constexpr int PanelSize = 300;
 constexpr int RibbonWidth = 36;
 constexpr int RibbonHeight = 15;
 constexpr Rect InsigniaSize{0, 0, 44, 28};
@@ -20,7 +18,9 @@ constexpr Rect AwardPlaceSize{0, 0, 130, 76};
 void UniformPicture::Build(Form& form, Control& panel, Point uniformAt)
 {
     origin_ = uniformAt;
-    Image33 = form.AddImage("Image33", {uniformAt.x, uniformAt.y, UniformSide, UniformSide}, "", "", "", &panel);
+    // Laid up and left of the panel's corner (the status screen's 3 pixels), the uniform is as much
+    // larger, so that it still reaches the panel's far edges; its picture is drawn for that size.
+    Image33 = form.AddImage("Image33", {uniformAt.x, uniformAt.y, PanelSize - uniformAt.x, PanelSize - uniformAt.y}, "", "", "", &panel);
     Image33->SetStretch(true);
     auto layer = [&](const char* name, const Rect& size) {
         Image* image = form.AddImage(name, size, "", "", "", &panel);
