@@ -131,7 +131,7 @@ void Relief(Raster& r, const std::vector<Point>& outline, float bevel, float str
     if (m.cover.empty()) return;
     std::vector<float> inward = Inward(m, bevel);
     // Softened, or the chamfer's creases along the shape's middle would show as folds in the light.
-    BoxBlur(inward, m.w, m.h, int(bevel * 0.2f));
+    BoxBlur(inward, m.w, m.h, int(bevel * 0.35f));
     // The height of the form: a quarter round over the bevel, flat beyond it.
     auto height = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= m.w || y >= m.h) return 0.0f;
