@@ -245,7 +245,7 @@ void TForm1::RunNewGame(bool tutorial)
     Player[PlayerF::Profession] = Profession::First;
     PrepareProfessionScreen();
     ShowProfessionInfo();
-    Form10->Interface3->SetPicture(dedivez ? "DedivezTraderLogoON.jpg" : "TraderLogoON.jpg");
+    Form10->Logo[1]->SetPicture(dedivez ? "DedivezTraderLogoON.jpg" : "TraderLogoON.jpg");
     ProfessionScreenCloseAllowed = 0;
     Form10->ShowModal();
 
