@@ -4,6 +4,35 @@
 #include "platform/Control.h"
 #include "platform/Image.h"
 
+#include <set>
+
+namespace {
+std::set<const HoverPictures*>& LiveSets()
+{
+    static std::set<const HoverPictures*> sets;
+    return sets;
+}
+} // namespace
+
+HoverPictures::HoverPictures(int32_t& state) : state_(&state)
+{
+    LiveSets().insert(this);
+}
+
+HoverPictures::~HoverPictures()
+{
+    LiveSets().erase(this);
+}
+
+void HoverPictures::ForEachFace(const std::function<void(const Image& button, const std::string& face)>& each)
+{
+    for (const HoverPictures* set : LiveSets())
+        for (const auto& [number, button] : set->buttons_) {
+            for (bool lit : {false, true}) each(*button.picture, button.pictureFor(lit));
+            if (!button.greyed.empty()) each(*button.picture, button.greyed);
+        }
+}
+
 void HoverPictures::Add(int number, Image* picture, PictureFor pictureFor)
 {
     buttons_[number] = {picture, std::move(pictureFor), ""};

@@ -64,16 +64,24 @@ int32_t PercentOfWhole(int32_t value, int32_t whole)
     return Clamp32(static_cast<int64_t>(value) * 100 / (whole > 0 ? whole : 1));
 }
 
+std::string ShieldBarPicture(int32_t step)
+{
+    return ShieldBarStem + std::to_string(step) + ".jpg";
+}
+
+std::string ExperienceBarPicture(int32_t step)
+{
+    return ExperienceBarStem + std::to_string(step) + ".jpg";
+}
+
 StatusFigures ReadStatusFigures()
 {
     StatusFigures figures;
     figures.credits = CreditsCaption(Player[PlayerF::Credits]);
-    figures.shieldBar =
-        ShieldBarStem + std::to_string(ShieldBarStep(PlayerShip[Ship::Shields], PlayerMaxShields())) + ".jpg";
+    figures.shieldBar = ShieldBarPicture(ShieldBarStep(PlayerShip[Ship::Shields], PlayerMaxShields()));
     figures.experienceBar =
-        ExperienceBarStem +
-        std::to_string(ExperienceBarStep(Player[PlayerF::ExperiencePoints], Player[PlayerF::Level])) + ".jpg";
-    figures.shipIconStem = GetShipClassPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction]);
+        ExperienceBarPicture(ExperienceBarStep(Player[PlayerF::ExperiencePoints], Player[PlayerF::Level]));
+    figures.shipIcon = GetShipTopWirePicture(PlayerShip[Ship::ShipClass]);
     figures.portrait = GetHeroPortraitFile();
     return figures;
 }
