@@ -7,10 +7,11 @@
 #include <set>
 
 namespace {
+// Never destroyed: a screen that outlives the static objects' tear-down still leaves it.
 std::set<const HoverPictures*>& LiveSets()
 {
-    static std::set<const HoverPictures*> sets;
-    return sets;
+    static auto* sets = new std::set<const HoverPictures*>;
+    return *sets;
 }
 } // namespace
 
