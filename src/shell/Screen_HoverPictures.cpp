@@ -28,15 +28,13 @@ HoverPictures::~HoverPictures()
 void HoverPictures::ForEachFace(const std::function<void(const Image& button, const std::string& face)>& each)
 {
     for (const HoverPictures* set : LiveSets())
-        for (const auto& [number, button] : set->buttons_) {
+        for (const auto& [number, button] : set->buttons_)
             for (bool lit : {false, true}) each(*button.picture, button.pictureFor(lit));
-            if (!button.greyed.empty()) each(*button.picture, button.greyed);
-        }
 }
 
 void HoverPictures::Add(int number, Image* picture, PictureFor pictureFor)
 {
-    buttons_[number] = {picture, std::move(pictureFor), ""};
+    buttons_[number] = {picture, std::move(pictureFor)};
     ResetWhenLeft(*picture, number);
 }
 
@@ -48,11 +46,6 @@ HoverPictures::PictureFor HoverPictures::Pair(const std::string& normal, const s
 void HoverPictures::Add(int number, Image* picture, const std::string& normal, const std::string& lit)
 {
     Add(number, picture, Pair(normal, lit));
-}
-
-void HoverPictures::SetGreyed(int number, const std::string& greyed)
-{
-    buttons_.at(number).greyed = greyed;
 }
 
 void HoverPictures::Bind(int number, Control& control, std::function<void(Control&)> press, PressOn pressOn)
@@ -88,24 +81,11 @@ void HoverPictures::BindReset(Control& control)
 void HoverPictures::Show(int number, bool lit) const
 {
     auto it = buttons_.find(number);
-    if (it == buttons_.end()) return;
-    const Button& button = it->second;
-    button.picture->SetPicture(!button.greyed.empty() && Disabled(number) ? button.greyed : button.pictureFor(lit));
-}
-
-bool HoverPictures::Disabled(int number) const
-{
-    for (const auto& [control, bound] : numbers_)
-        if (bound == number && !control->Enabled()) return true;
-    return false;
+    if (it != buttons_.end()) it->second.picture->SetPicture(it->second.pictureFor(lit));
 }
 
 void HoverPictures::Hover(int number)
 {
-    if (Disabled(number)) {
-        Reset();
-        return;
-    }
     if (*state_ == number) return;
     Show(*state_, false);
     Show(number, true);

@@ -67,7 +67,7 @@ void ForEachImage(const Visit& visit)
         for (const Control* control : form->Controls()) ForEachImage(*control, visit);
 }
 
-// What start-up shows, the buttons under the mouse and greyed, and the tutorial's click markers
+// What start-up shows, the buttons plain and under the mouse, and the tutorial's click markers
 // turned every way, in each layout.
 TEST_F(ScreenPictures, EveryWindowsPicturesButtonFacesAndClickMarkers)
 {
