@@ -4,6 +4,7 @@
 #include "pictures/PictureCensus.h"
 
 #include "crew/CareerAwards.h"
+#include "crew/CareerProgress.h"
 #include "crew/Uniform.h"
 #include "ships/GovernorDealings.h"
 #include "simulation/NewGameSetup.h"
@@ -13,7 +14,6 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
-#include "travel/StatusFigures.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +22,14 @@ namespace {
 constexpr int32_t DaysPerYear = 360;
 constexpr int32_t OldestAge = 160;  // past the oldest portrait's age
 constexpr int32_t LastRank = 10;    // past the ranks: the highest rank's titles and insignia answer
-constexpr int32_t Races[] = {Fac::Federation, Fac::Dedivez};  // human or the alien race
-constexpr int32_t Genders[] = {1, 2};
+constexpr int32_t Genders[] = {1, 2};  // male, female
 
-// Each portrait of each race at every age a captain lives to; the portraits of a race end where
-// the routine gives none.
+// Each portrait of each race (a captain's race is the faction of origin) at every age a captain
+// lives to; the portraits of a race end where the routine gives none.
 TEST(CareerPictures, EveryPortraitAtEveryAge)
 {
     PictureCensus census;
-    for (int32_t race : Races)
+    for (int32_t race = Fac::Pirates; race <= Fac::OwnFaction; ++race)
         for (int32_t portrait = 0;; ++portrait) {
             ClearGameState();
             Player[PlayerF::Race] = race;
@@ -49,7 +48,7 @@ TEST(CareerPictures, EveryLayerOfEveryUniform)
 {
     PictureCensus census;
     for (int32_t faction = Fac::Pirates; faction <= Fac::OwnFaction; ++faction)
-        for (int32_t race : Races)
+        for (int32_t race = Fac::Pirates; race <= Fac::OwnFaction; ++race)
             for (int32_t gender : Genders)
                 for (int32_t rank = 1; rank <= LastRank; ++rank) {
                     ClearGameState();
@@ -77,7 +76,7 @@ TEST(CareerPictures, EveryRibbonPromotionAndMedal)
         census.Count(routine, award.medal);
     };
     for (int32_t faction = Fac::Pirates; faction <= Fac::OwnFaction; ++faction) {
-        for (int32_t level = 1; level <= TopExperienceLevel; ++level) {
+        for (int32_t level = 1; level <= LastExperienceLevel; ++level) {
             count("RibbonAward", RibbonAward(faction, level));
             for (int32_t rank = 1; rank <= LastRank; ++rank)
                 for (int32_t profession = Profession::First; profession <= Profession::Last; ++profession)
@@ -89,11 +88,11 @@ TEST(CareerPictures, EveryRibbonPromotionAndMedal)
 }
 
 // The factions' logos as a new game names them, and the governors' daughters, large, for a captain
-// of either race.
+// of every race.
 TEST(CareerPictures, EveryFactionLogoAndDaughter)
 {
     PictureCensus census;
-    for (int32_t race : Races) {
+    for (int32_t race = Fac::Pirates; race <= Fac::OwnFaction; ++race) {
         ClearGameState();
         WriteFactionNames();
         Player[PlayerF::Race] = race;

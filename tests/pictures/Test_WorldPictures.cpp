@@ -32,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int32_t LastPictureId = 60;  // past the tables: an unknown id falls back to a known picture
-constexpr int32_t HighestRank = 8;     // the rank whose captains fly advanced skills
+constexpr int32_t LastRank = 10;       // past the ranks: the highest rank's captains fly advanced skills
 
 // Whole picture names between quotation marks in the game's code, comments left out. A name that a
 // stem goes in front of ("stem + "_on.jpg"", "Suffixed(stem, "M.jpg")") is no whole name.
@@ -142,13 +142,13 @@ TEST(WorldPictures, EveryGaugeBarAndBlip)
     census.ExpectAllInTheSet();
 }
 
-// Every skill in every face, in both layouts and for the highest rank's advanced pictures, the ship
+// Every skill in every face, in both layouts and at every rank (the highest flies advanced ones), the ship
 // special standing for each special; every ship special on its data sheet; every ability in its faces.
 TEST(WorldPictures, EverySkillAndAbilityInEveryFace)
 {
     PictureCensus census;
     for (uint8_t large : {0, 1})
-        for (int32_t rank : {1, HighestRank})
+        for (int32_t rank = 1; rank <= LastRank; ++rank)
             for (int32_t special = 0; special <= LastShipSpecial; ++special) {
                 ClearGameState();
                 LargeLayout = large;
