@@ -200,14 +200,21 @@ TEST(SoundSet, TheMusicLiesUnderTheCuesAndTheJinglesAmongThem)
     for (const Heard& sound : heard) {
         if (sound.role == soundgen::MusicRole) {
             EXPECT_NEAR(sound.integrated, soundgen::MusicLoudness, soundgen::RoleToleranceDb) << sound.name;
-            for (const Heard& cue : heard)
-                if (cue.role == "cue") EXPECT_LT(sound.momentary, cue.momentary) << sound.name << " rises above " << cue.name;
+            for (const Heard& cue : heard) {
+                if (cue.role == "cue") {
+                    EXPECT_LT(sound.momentary, cue.momentary) << sound.name << " rises above " << cue.name;
+                }
+            }
             continue;
         }
-        if (IsMusic(sound.name)) EXPECT_NEAR(sound.momentary, cues, soundgen::RoleToleranceDb + EncodingSlackDb) << sound.name;
-        for (const Heard& louder : heard)
-            if (louder.role != soundgen::MusicRole && rank.at(louder.role) > rank.at(sound.role))
+        if (IsMusic(sound.name)) {
+            EXPECT_NEAR(sound.momentary, cues, soundgen::RoleToleranceDb + EncodingSlackDb) << sound.name;
+        }
+        for (const Heard& louder : heard) {
+            if (louder.role != soundgen::MusicRole && rank.at(louder.role) > rank.at(sound.role)) {
                 EXPECT_LT(sound.momentary, louder.momentary + EncodingSlackDb) << sound.name << " against " << louder.name;
+            }
+        }
     }
 }
 
