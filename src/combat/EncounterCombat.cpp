@@ -30,8 +30,8 @@ void CombatView::FightEncounter(const EncounterAnnouncement& announcement)
 {
     AnnounceEncounter(announcement);
     PrepareCombatScreen();
-    HideTravelScreenForFight();
+    if (announcement.travelScreenMakesWay) HideTravelScreenForFight();
     ::ShowCombatScreen();
     // "Quit game?" answered yes on the combat screen: the travel screen has closed for good.
-    if (GameEnded == 0) ShowTravelScreenAfterFight();
+    if (GameEnded == 0 && announcement.travelScreenMakesWay) ShowTravelScreenAfterFight();
 }
