@@ -74,10 +74,12 @@ void RevealHideoutsToSyndicate()
         }
 }
 
-// A skill just chosen may change the cargo hold, the hideouts shown, prices, stock and offers.
+// A skill just chosen may change the cargo hold, the hideouts shown, prices, stock and offers; the
+// bars show the new level's points, which the full bar of the old one would belie.
 void ApplyNewLevel()
 {
     PlayerShip[Ship::CargoCapacity] = GetCargoCapacity(PlayerShip[Ship::ShipClass], PlayerShip[Ship::CargoUpgrade]);
+    RefreshStatusBars();
     RefreshTradeWindow();
     RevealHideoutsToSyndicate();
     UpdateMarketPrices();

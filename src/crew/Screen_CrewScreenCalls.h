@@ -4,6 +4,8 @@
 
 #include "crew/CrewScreenService.h"
 
+class Form;
+
 class CrewScreenCalls final : public CrewView {
 public:
     void PresentAward(const Award& award) override;
@@ -18,3 +20,8 @@ public:
     void ShowCrewCombatScreen() override;
     void CloseCrewCombatScreen() override;
 };
+
+// Shows a ceremony or a choice that a sale can bring. The trade window stays on top and, opened
+// before the screen, takes no input while it runs: it would cover the screen, whose only way out
+// may lie under it. So it makes way and comes back afterwards.
+void ShowModalBesideTradeWindow(Form& screen);
