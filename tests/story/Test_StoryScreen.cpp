@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
 #include "state/DataFiles.h"
+#include "state/records/StoryStepRecord.h"
 #include "state/Random.h"
 #include "story/Screen_CreateStoryScreens.h"
 #include "story/Screen_Story.h"
@@ -70,6 +71,42 @@ TEST_F(StoryTest, TheAnswersStandWholeInTheirStripsOnTheirButtons)
             ASSERT_EQ(printed.size(), 1u);
             EXPECT_EQ(printed[0].Intersect(strip), printed[0]);
         }
+}
+
+// Every answer the shipped stories and planet tiers offer stands whole in its strip, a paid one
+// with a price in the millions.
+TEST_F(StoryTest, EveryShippedAnswerFitsItsStrip)
+{
+    constexpr int32_t DearPrice = 9'999'999;
+    std::vector<std::string> answers;
+    const auto offer = [&](const std::string& label, bool paid) {
+        const std::string offered = OfferedAnswer(label);
+        if (offered != "N/A") answers.push_back(paid ? PricedAnswer(offered, DearPrice) : offered);
+    };
+    for (int story = 1; story <= 5; ++story) {
+        ASSERT_TRUE(LoadBackgroundStoryFile(story, false).Ok()) << story;
+        for (int32_t chapter = 1; chapter < ChapterSlots; ++chapter)
+            for (int32_t step = 1; step < ChapterStepSlots; ++step) {
+                const TTableTextRow& texts = BackgroundStoryTexts[chapter][step];
+                offer(texts[StoryStep::TextAnswer1], BackgroundStoryData[chapter][step][StoryStep::Answer1Paid] == 1);
+                offer(texts[StoryStep::TextAnswer2], false);
+            }
+    }
+    ASSERT_TRUE(LoadCampaignFile().Ok());
+    for (int32_t system = 1; system < SystemSlots; ++system)
+        for (int32_t location = 1; location < LocationSlots; ++location)
+            for (int32_t tier = 0; tier < TierSlots; ++tier)
+                for (int32_t step = 1; step < TierStepSlots; ++step) {
+                    const TTableTextRow& texts = CampaignTexts[system][location][tier][step];
+                    offer(texts[StoryStep::TierAnswer1],
+                          CampaignData[system][location][tier][step][StoryStep::Answer1Paid] == 1);
+                    offer(texts[StoryStep::TierAnswer2], false);
+                }
+    ASSERT_GT(answers.size(), 100u);
+    for (const std::string& answer : answers) {
+        Form38->Label3->SetCaption(answer);
+        EXPECT_TRUE(Form38->Label3->Fitted().fits) << answer;
+    }
 }
 
 // An answer of "N/A" or none shows no button: the page offers only what the player can choose.
