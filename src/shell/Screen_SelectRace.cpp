@@ -148,7 +148,6 @@ TForm11::TForm11() : Form("Form11", ScreenWidth, ScreenHeight)
     Topic = AddButtonCaption(*this, "Topic", {ContinueBounds.x + 40, ContinueBounds.y + 12, ContinueBounds.w - 80,
                                               ContinueBounds.h - 24}, "Continue");
     hover_.Add(ContinueButton, Interface14, "RaceSelectionScreen_14.jpg", "RaceSelectionScreenON_14.jpg");
-    hover_.SetGreyed(ContinueButton, "RaceSelectionScreen_14g.jpg");
     auto continueClick = [this](Control& sender) { SpeedButton5Click(sender); };
     hover_.Bind(ContinueButton, *Image4, continueClick);
     hover_.Bind(ContinueButton, *Topic, continueClick);
@@ -263,7 +262,6 @@ void TForm11::FlagClick(int32_t faction)
     Player[PlayerF::Faction] = faction;
     ShowFactionInfo(faction);
     Topic->SetEnabled(Playable(faction));
-    hover_.Refresh();
 }
 
 void TForm11::SpeedButton5Click(Control&)
