@@ -266,6 +266,7 @@ void CombatScreensView::UpdateAbilityBar()
         });
     }
     UpdateAbilityBarHints();
+    UpdateCombatBlindLabels();
 }
 
 void CombatScreensView::UpdateAbilityBarHints()

@@ -202,6 +202,12 @@ TEST_F(CombatScreen, RadarsMissilesAndTheBlindLabelsFollowTheCountdowns)
         EXPECT_EQ(Form15_Big->PlayerMissileView.count->Caption(), count);
         EXPECT_EQ(Form15->BlindCompatibility_Label[17]->Caption(), "Player missile - " + count + " turns until impact.");
     }
+
+    // A skill put on the bar is named on its button's label at once.
+    const int button = 5;
+    SkillBar[TForm15::SlotOfButton(button)] = Skill::Taunt;
+    UpdateAbilityBar();
+    EXPECT_EQ(Form15_Big->BlindCompatibility_Label[button + 1]->Caption(), GetCombatSkillName(Skill::Taunt));
 }
 
 TEST_F(CombatScreen, AnEnemyEmpTurnsTheWholeBarOffAndOverheatingOnlyTheGuns)
