@@ -101,11 +101,6 @@ const FactionInfo FactionTexts[TForm11::Factions] = {
      "", true},
 };
 
-bool Playable(int32_t faction)
-{
-    return faction >= 1 && faction <= TForm11::Factions && FactionTexts[faction - 1].playable;
-}
-
 // Gives the label its text and places it at `top`, as tall as the text; returns where the next
 // one goes. An empty label takes no room.
 int Place(Label* label, const std::string& text, int top, int gap)
@@ -256,17 +251,22 @@ void UpdateFactionBlindLabels()
                      ScreenLook::HeaderTitleHeight});
 }
 
+bool IsPlayableFaction(int32_t faction)
+{
+    return faction >= 1 && faction <= TForm11::Factions && FactionTexts[faction - 1].playable;
+}
+
 void TForm11::FlagClick(int32_t faction)
 {
     PlayButtonSound();
     Player[PlayerF::Faction] = faction;
     ShowFactionInfo(faction);
-    Topic->SetEnabled(Playable(faction));
+    Topic->SetEnabled(IsPlayableFaction(faction));
 }
 
 void TForm11::SpeedButton5Click(Control&)
 {
-    if (!Topic->Enabled() || !Playable(Player[PlayerF::Faction])) return;
+    if (!Topic->Enabled() || !IsPlayableFaction(Player[PlayerF::Faction])) return;
     PlayButtonSound();
     if (TutorialActive == 1) {
         EndTutorialStep1();
