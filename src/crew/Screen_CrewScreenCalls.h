@@ -1,5 +1,5 @@
-// The crew's screens behind the rules' calls. Installed when the crew's screens are created; each
-// member is defined beside the form it shows.
+// The crew's screens behind the rules' calls, and what they take the player through. Installed when
+// the crew's screens are created; each is defined beside the form it shows.
 #pragma once
 
 #include "crew/CrewScreenService.h"
@@ -8,7 +8,6 @@ class Form;
 
 class CrewScreenCalls final : public CrewView {
 public:
-    void PresentAward(const Award& award) override;
     void ComposePromotionUniform() override;
     void ShowRetirementPromotion(const std::string& heading, const std::string& text,
                                  const std::string& scoreLine) override;
@@ -17,9 +16,13 @@ public:
     void ChooseNewSkill() override;
     void ViewSkills() override;
     void UpdateCrewCombatScreen() override;
-    void ShowCrewCombatScreen() override;
     void CloseCrewCombatScreen() override;
 };
+
+// The award ceremony on the promotion screen (CrewDecisions::presentAward).
+void PresentAwardOnScreen(const Award& award);
+// The crew fight on the crew combat screen (CrewDecisions::fightCrewCombat).
+void FightCrewCombatOnScreen();
 
 // Shows a ceremony or a choice that a sale can bring. The trade window stays on top and, opened
 // before the screen, takes no input while it runs: it would cover the screen, whose only way out

@@ -257,10 +257,10 @@ void UpdateSkillTreeBlindLabels()
 
 void ShowModalBesideTradeWindow(Form& screen)
 {
-    const bool tradeWindowOpen = TradeWindowVisible();
-    SetTradeWindowAside();
+    const bool tradeWindowOpen = TradeScreens().TradeWindowVisible();
+    TradeScreens().SetTradeWindowAside();
     screen.ShowModal();
-    if (tradeWindowOpen) BringBackTradeWindowSetAside();
+    if (tradeWindowOpen) TradeScreens().BringBackTradeWindowSetAside();
 }
 
 void CrewScreenCalls::ChooseNewSkill()

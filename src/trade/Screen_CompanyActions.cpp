@@ -10,7 +10,7 @@
 #include "state/records/ShipRecord.h"
 #include "trade/CompanyDealings.h"
 #include "trade/TradeScreensService.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 void TForm31::Tell(const CompanyAnswer& answer)
 {
@@ -58,7 +58,7 @@ void TForm31::UpgradeClick(int32_t level)
 void TForm31::Button4Click(Control&)
 {
     if (!EndCompanyBusiness()) return;
-    RefreshPlanetScreen();
+    TradeScreens().RefreshPlanetScreen();
     Close();
 }
 
@@ -85,5 +85,5 @@ void TForm31::Edit1Change(Control&)
 // The trade window that made way for the company comes back.
 void TForm31::FormActivate()
 {
-    BringBackTradeWindowSetAside();
+    TradeScreens().BringBackTradeWindowSetAside();
 }

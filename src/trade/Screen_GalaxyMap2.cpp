@@ -15,13 +15,13 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "trade/Screen_GalaxyMapRing.h"
 #include "trade/Screen_GalaxyMapSpace.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
 #include "trade/Screen_GalaxyWindows.h"
-#include "travel/TravelRedrawService.h"
+#include "trade/TradeScreensService.h"
 
 #include <string>
 #include <vector>
@@ -279,7 +279,7 @@ void TForm7_Expansion::Interface4Click(Control&)
     PlayButtonSound();
     if (OwnerOf(SelectedSystem) == OwnFactionOwner) {
         ManagedSystem = SelectedSystem;
-        ShowSystemManagement();
+        ShipScreens().ShowSystemManagement();
         return;
     }
     if (Form37->TargetDescriptionPanel->Visible()) {
@@ -305,8 +305,8 @@ void TForm7_Expansion::Interface5Click(Control&)
 void TForm7_Expansion::FormClose()
 {
     SelectedSystem = PlayerShip[Ship::System];
-    ShowTargetDescription();
-    RefreshTradeWindow();
+    TradeScreens().ShowTargetDescription();
+    TradeScreens().RefreshTradeWindow();
 }
 
 void DrawGalaxyMap()

@@ -259,7 +259,7 @@ TEST_F(CareerProgressTest, ALevelEarnedAtTheTradeWindowShowsItsCeremonyInFront)
         SelectedGood = Supplies;
         boxes.Clear();
         chosen.clear();
-        ShowTradeWindow();
+        TradeScreens().ShowTradeWindow();
         std::vector<std::string> over;  // windows over the ceremony
         const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
         script.SetIdlePolicy([&](ScriptedEventSource& s) {
@@ -277,7 +277,7 @@ TEST_F(CareerProgressTest, ALevelEarnedAtTheTradeWindowShowsItsCeremonyInFront)
         EXPECT_EQ(Boxes(), c.shown);
         EXPECT_EQ(chosen.size(), c.choices);
         EXPECT_TRUE(over.empty()) << over.front() << " lies over the ceremony";
-        EXPECT_TRUE(TradeWindowVisible()) << "the trade window is back";
+        EXPECT_TRUE(TradeScreens().TradeWindowVisible()) << "the trade window is back";
         EXPECT_EQ(TravelScreenInUse().Interface19->PictureName(), "TravelScreen_ExpBar_0.jpg")
             << "the bar starts the new level empty";
     }
@@ -325,8 +325,8 @@ TEST_F(CareerProgressTest, TheUniformIsTheSameOnEveryScreenThePromotionsThreePix
     Player[PlayerF::PilotWings] = 3;
     Player[PlayerF::Ribbons] = 2;
     ComposeUniform();
-    ComposePromotionUniform();
-    ComposePromotionUniform();
+    CrewScreens().ComposePromotionUniform();
+    CrewScreens().ComposePromotionUniform();
     const UniformPicture& status = Form26->Uniform;
     const UniformPicture& promotion = Form42->Uniform;
     EXPECT_EQ(promotion.Image33->PictureName(), status.Image33->PictureName());
@@ -338,7 +338,7 @@ TEST_F(CareerProgressTest, TheUniformIsTheSameOnEveryScreenThePromotionsThreePix
         EXPECT_EQ(b->Left() - promotion.Image33->Left(), a->Left() - status.Image33->Left()) << "same place on the uniform";
     }
 
-    ShowRetirementPromotion("Step 3: Promotion", "", "");
+    CrewScreens().ShowRetirementPromotion("Step 3: Promotion", "", "");
     const UniformPicture& retirement = FMessage9->Uniform;
     EXPECT_EQ(retirement.Image33->PictureName(), status.Image33->PictureName());
     EXPECT_EQ(retirement.RibbonPic[1]->Bounds(), status.RibbonPic[1]->Bounds());

@@ -53,7 +53,7 @@ protected:
             steps[next++](s);
             return true;
         });
-        ShowCrewCombatScreen();
+        CrewDecisionsInForce().fightCrewCombat();
         script.SetIdlePolicy(answerBoxes);
     }
 
@@ -68,7 +68,7 @@ protected:
         EnemyShip[Ship::EnemyBattleDroids] = 1;
         EnemyShip[Ship::BoardingArea] = ShipArea::Corridors;
         CrewCombatPhase = CrewPhase::Fighting;
-        UpdateCrewCombatScreen();
+        CrewScreens().UpdateCrewCombatScreen();
     }
 };
 
@@ -129,7 +129,7 @@ TEST_F(CrewCombatScreen, ARetreatEndsTheShipCombatWithTheEnemyInPlay)
     ShowFightInCorridors();
     boxes.Answer("FMessage4", 1);
     script.Click("Form22", "Interface40");
-    ShowCrewCombatScreen();
+    CrewDecisionsInForce().fightCrewCombat();
     EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Really retreat?", "You escape!"}));
     EXPECT_EQ(LastBoardingEnd, BoardingEnd::Retreated);
     EXPECT_EQ(EnemyShip[Ship::InPlay], 1);

@@ -15,7 +15,7 @@
 #include "support/Screenshots.h"
 #include "trade/Screen_Company.h"
 #include "trade/Screen_TradeScreenMoveable.h"
-#include "travel/TravelRedrawService.h"
+#include "trade/TradeScreensService.h"
 
 #include <functional>
 #include <string>
@@ -168,7 +168,7 @@ TEST_F(CompanyScreen, EachActionRedrawsBeforeOrAfterItsBoxInItsOrder)
         SCOPED_TRACE(c.name);
         c.prepare();
         RefreshCompanyScreen();
-        RefreshTradeWindow();
+        TradeScreens().RefreshTradeWindow();
         std::string atBox;
         script.SetIdlePolicy([&](ScriptedEventSource& s) {
             if (atBox.empty()) atBox = c.seen();
