@@ -42,10 +42,11 @@ TEST_F(ShellTest, TheTutorialPanelMinimizesAndContinueEndsItsStep)
         const int width = Form10->ClientWidth();
         EXPECT_EQ(width, 800) << "the screen keeps its size";
         EXPECT_LE(place.y, 10);
-        if (right)
+        if (right) {
             EXPECT_TRUE(place.x > width / 2 && place.x + place.w <= width) << place.x << "+" << place.w;
-        else
+        } else {
             EXPECT_LE(place.x, 10);
+        }
     };
     script.Call([&] {
             EXPECT_TRUE(PanelShown() && !MinimizedShown());

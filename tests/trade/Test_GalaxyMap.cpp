@@ -301,10 +301,12 @@ TEST_F(GalaxyMapTest, NamesAndPricesStandUnderTheirBlipsAndNoRingCrossesThem)
                 }
                 const Rect drawn = GalaxyMapRing::RingIn(ring->ScreenRect());
                 for (const Rect& line : printed) EXPECT_FALSE(RingCrosses(drawn, line)) << ring->Name;
-                for (int32_t other = 1; other <= GalaxyMapSystems; ++other)
-                    if (other != ringed)
+                for (int32_t other = 1; other <= GalaxyMapSystems; ++other) {
+                    if (other != ringed) {
                         EXPECT_FALSE(RingCrosses(drawn, Map().Pic_System[other]->ScreenRect()))
                             << ring->Name << " over " << Map().Text_System[other]->Caption();
+                    }
+                }
             }
         }
     }

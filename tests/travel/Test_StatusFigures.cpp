@@ -111,10 +111,11 @@ TEST_F(StatusFiguresTest, OptionCaptionsFollowTheSelectionAndTheShipsPlace)
         const char* expected[] = {c.first, c.second, c.third};
         for (int n = 1; n <= 3; ++n) {
             const auto& caption = options.caption[n];
-            if (expected[n - 1] == nullptr)
+            if (expected[n - 1] == nullptr) {
                 EXPECT_FALSE(caption.has_value()) << c.selected << " button " << n;
-            else
+            } else {
                 EXPECT_EQ(caption.value_or("(none)"), expected[n - 1]) << c.selected << " button " << n;
+            }
         }
         EXPECT_EQ(options.caption[4], "Missions");
         EXPECT_EQ(options.caption[5], "Pirating");
