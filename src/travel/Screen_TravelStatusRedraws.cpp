@@ -30,6 +30,8 @@ void RefreshStatusBars(TForm2& travel)
     travel.Interface19->SetPicture(layout.Prefixed(figures.experienceBar));
     travel.Interface6->SetPicture(layout.Renamed(figures.shipIconStem + ShipIconEnding));
     travel.Interface3->SetPicture(figures.portrait);
+    // The labels of the mode for the visually impaired say the same as the bars and icons.
+    UpdateTravelBlindLabels(travel);
 }
 
 void UpdateOptionButtonCaptions(TForm2& travel)

@@ -4,7 +4,8 @@
 
 class TForm2;
 
-// Credits, shield and experience bars, ship icon and portrait.
+// Credits, shield and experience bars, ship icon and portrait, and the labels of the mode for the
+// visually impaired that stand for them.
 void RefreshStatusBars(TForm2& travel);
 // The captions of the hidden option buttons and the siege alert.
 void UpdateOptionButtonCaptions(TForm2& travel);
