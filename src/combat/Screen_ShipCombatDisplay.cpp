@@ -20,6 +20,7 @@
 #include "state/records/EffectRecord.h"
 #include "state/records/MissileRecord.h"
 #include "state/records/ShipRecord.h"
+#include "travel/StatusFigures.h"
 
 #include <algorithm>
 
@@ -57,13 +58,18 @@ std::string SkillPicture(int32_t skill, int32_t special, SkillFace face)
 
 int32_t ShipSpecialOf(const TDataRow& ship) { return GetShipClassValue(ship[Ship::ShipClass], ShipAttr::Special); }
 
-std::string ShieldFrame(const TDataRow& ship, int32_t side)
+int32_t ShieldFrame(const TDataRow& ship, int32_t side)
 {
     const int32_t shields = ship[Ship::Shields];
     int32_t frame = shields * ShieldGaugeFrames / std::max(1, GetShipMaxShields(ship[Ship::ShipClass], side));
     frame = std::min(frame, ShieldGaugeFrames);
     if (shields > 0 && frame == 0) frame = 1;
-    return ShieldGaugePicture(std::max(frame, 0));
+    return std::max(frame, 0);
+}
+
+std::string ShieldFramePicture(const TDataRow& ship, int32_t side)
+{
+    return ShieldGaugePicture(ShieldFrame(ship, side));
 }
 
 bool ButtonOff(int button, int32_t skill)
@@ -119,16 +125,20 @@ std::string RadarPicture(bool playerSide, int32_t countdown)
     return ReinforcementRadarPicture(LargeLayoutInUse(), playerSide, stage);
 }
 
+// What the shield bar beside it says.
 std::string ShieldPercentText(const std::string& lead, const TDataRow& ship, int32_t side)
 {
-    const int32_t most = std::max(1, GetShipMaxShields(ship[Ship::ShipClass], side));
-    return lead + std::to_string(ship[Ship::Shields] * 100 / most) + "%";
+    return lead + std::to_string(BarPercent(ShieldFrame(ship, side), ShieldGaugeFrames)) + "%";
 }
 
+// The count beside a volley in flight: its turns until impact, the coming turn start not counted.
+int32_t MissileCount(const TDataRow& missile) { return missile[Missile::TurnsToImpact] - 1; }
+
+// The label says the count that the volley's panel shows.
 std::string MissileText(const TDataRow& missile, const std::string& none, const std::string& lead)
 {
     if (missile[Missile::Flying] < 1) return none;
-    return lead + std::to_string(missile[Missile::TurnsToImpact]) + " turns until impact.";
+    return lead + std::to_string(MissileCount(missile)) + " turns until impact.";
 }
 
 std::string ReinforcementText(int32_t countdown, const std::string& none, const std::string& here,
@@ -149,7 +159,8 @@ std::string BlindText(int n)
     switch (n) {
     case 14: return ShieldPercentText("Your shields: ", PlayerShip, PlayerSide);
     case 15: return ShieldPercentText("Enemy shields: ", EnemyShip, EnemySide);
-    case 16: return std::to_string(PlayerShip[Ship::ActionPoints]) + " action-points (AP) left.";
+    // During the enemy's turn the points stand below zero: the player has none to spend.
+    case 16: return std::to_string(std::max(0, PlayerShip[Ship::ActionPoints])) + " action-points (AP) left.";
     case 17: return MissileText(PlayerMissile, "No missiles fired.", "Player missile - ");
     case 18: return MissileText(EnemyMissile, "No enemy missiles fired.", "Enemy missile - ");
     case 19:
@@ -221,8 +232,8 @@ void CombatScreensView::ArrangeCombatScene()
 
 void CombatScreensView::UpdateShieldBars()
 {
-    const std::string player = ShieldFrame(PlayerShip, PlayerSide);
-    const std::string enemy = ShieldFrame(EnemyShip, EnemySide);
+    const std::string player = ShieldFramePicture(PlayerShip, PlayerSide);
+    const std::string enemy = ShieldFramePicture(EnemyShip, EnemySide);
     ForBothCombatLayouts([&](TForm15& screen) {
         screen.PlayerShieldDisplay->SetPicture(player);
         screen.EnemyShieldDisplay->SetPicture(enemy);
@@ -250,6 +261,7 @@ void CombatScreensView::UpdateAbilityBar()
         });
     }
     UpdateAbilityBarHints();
+    UpdateCombatBlindLabels();
 }
 
 void CombatScreensView::UpdateAbilityBarHints()
@@ -264,7 +276,7 @@ void CombatScreensView::UpdateMissileCounters()
 {
     const auto update = [](const TDataRow& missile, CombatMissileView TForm15::*view) {
         const bool flying = missile[Missile::Flying] > 0;
-        const std::string count = std::to_string(missile[Missile::TurnsToImpact] - 1);
+        const std::string count = std::to_string(MissileCount(missile));
         ForBothCombatLayouts([&](TForm15& screen) {
             CombatMissileView& shown = screen.*view;
             shown.picture->SetVisible(flying);
@@ -275,6 +287,7 @@ void CombatScreensView::UpdateMissileCounters()
     };
     update(PlayerMissile, &TForm15::PlayerMissileView);
     update(EnemyMissile, &TForm15::EnemyMissileView);
+    UpdateCombatBlindLabels();
 }
 
 void CombatScreensView::UpdateActiveEffectIcons()

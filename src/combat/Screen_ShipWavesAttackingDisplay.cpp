@@ -92,9 +92,9 @@ int32_t ShieldBarStepOfRow(const TDataRow& row)
 
 void ShowShieldBar(const TDataRow& row, Image& bar, Label& text, const std::string& lead)
 {
-    bar.SetPicture(ShieldBarPicture(ShieldBarStepOfRow(row)));
-    const int32_t max = GetShipClassValue(row[FleetShip::ShipClass], ShipAttr::MaxShields);
-    text.SetCaption(lead + std::to_string(PercentOfWhole(row[FleetShip::Shields], max)) + "%");
+    const int32_t step = ShieldBarStepOfRow(row);
+    bar.SetPicture(ShieldBarPicture(step));
+    text.SetCaption(lead + std::to_string(BarPercent(step, ShieldBarSteps)) + "%");
 }
 
 void ShowSelectedEnemy(TForm28& f)

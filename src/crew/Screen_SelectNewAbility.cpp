@@ -255,18 +255,21 @@ void UpdateSkillTreeBlindLabels()
     }
 }
 
+void ShowModalBesideTradeWindow(Form& screen)
+{
+    const bool tradeWindowOpen = TradeScreens().TradeWindowVisible();
+    TradeScreens().SetTradeWindowAside();
+    screen.ShowModal();
+    if (tradeWindowOpen) TradeScreens().BringBackTradeWindowSetAside();
+}
+
 void CrewScreenCalls::ChooseNewSkill()
 {
     SkillScreenViewOnly = 0;
     BuildSkillTree();
     Form17->PopupInterface_Panel->Hide();
-    // A sale can earn the level that asks for the choice. The trade window stays on top and, opened
-    // before this screen, takes no input while it runs: it could hide every slot left to choose, and
-    // the screen closes only on a choice. So it makes way and comes back afterwards.
-    const bool tradeWindowOpen = TradeScreens().TradeWindowVisible();
-    TradeScreens().SetTradeWindowAside();
-    Form17->ShowModal();
-    if (tradeWindowOpen) TradeScreens().BringBackTradeWindowSetAside();
+    // The screen closes only on a choice, which the trade window could hide.
+    ShowModalBesideTradeWindow(*Form17);
 }
 
 void CrewScreenCalls::ViewSkills()

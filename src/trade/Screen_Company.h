@@ -67,8 +67,9 @@ private:
     void AddAutomation();
     void AddUpgrades();
     void AddButtons();
-    // Shows the figures the answer changed, then its box.
+    // Shows the figures the answer changed (the hold on the travel screen too), then its box.
     void Tell(const CompanyAnswer& answer);
+    void ShowBox(const CompanyAnswer& answer);
 };
 
 // Fills the screen for the company on the location where the ship is.

@@ -27,6 +27,8 @@ void RefreshStatusBars(TForm2& travel)
     travel.Interface19->SetPicture(figures.experienceBar);
     travel.Interface6->SetPicture(figures.shipIcon);
     travel.Interface3->SetPicture(figures.portrait);
+    // The labels of the mode for the visually impaired say the same as the bars and icons.
+    UpdateTravelBlindLabels(travel);
 }
 
 StatusFigures StatusPicturesInLayout(const ScreenLayout& layout, StatusFigures figures)

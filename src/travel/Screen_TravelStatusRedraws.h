@@ -7,7 +7,8 @@
 class TForm2;
 struct ScreenLayout;
 
-// Credits, shield and experience bars, ship icon and portrait.
+// Credits, shield and experience bars, ship icon and portrait, and the labels of the mode for the
+// visually impaired that stand for them.
 void RefreshStatusBars(TForm2& travel);
 // The figures' pictures as the travel screen of the layout shows them.
 StatusFigures StatusPicturesInLayout(const ScreenLayout& layout, StatusFigures figures);
