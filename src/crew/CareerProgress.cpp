@@ -61,7 +61,7 @@ void GrantOwnPlanet(int32_t faction)
             : "You have been promised the private ownership of " + where +
                   " Right now your faction is not in control of this planet. If the opportunity should arise, "
                   "conquer it and at the time you retire its yours alone!";
-    ShowPictureMessage(GetLocationPictureName(Locations[s][l][Loc::Picture]) + "r.jpg", "Your own planet!", text);
+    ShowPictureMessage(GetLocationLargePicture(Locations[s][l][Loc::Picture]), "Your own planet!", text);
 }
 
 void RevealHideoutsToSyndicate()

@@ -311,10 +311,14 @@ void TForm22::ShowCrewCombatState()
         Image& picture = *f.ShipPosition[area];
         picture.SetVisible(state >= CrewArea::HeldByEnemy && state <= CrewArea::Secured);
         if (picture.Visible())
-            picture.SetPicture(std::string("crewcombat_") + AreaColours[state] + "_" + AreaFileNames[area] +
-                               "_normal.jpg");
+            picture.SetPicture(CrewAreaPicture(area, state));
     }
     UpdateShipAreaCaptions();
+}
+
+std::string CrewAreaPicture(int32_t area, int32_t state)
+{
+    return std::string("crewcombat_") + AreaColours[state] + "_" + AreaFileNames[area] + "_normal.jpg";
 }
 
 // The last of the crew's screens created goes first: the rules' calls do nothing from then on.

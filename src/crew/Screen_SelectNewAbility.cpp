@@ -212,8 +212,8 @@ void BuildSkillTree()
         if (value == 0) continue;
         Image& image = *f.Image_Skill[size_t(slot)];
         image.Tag = value;
-        const std::string stem = value > 0 ? GetCombatSkillPicture(value) : GetAbilityPicture(-value);
-        image.SetPicture(stem + (SkillValueLearned(value) ? "_over.jpg" : "_off.jpg"));
+        const SkillFace face = SkillValueLearned(value) ? SkillFace::Over : SkillFace::Off;
+        image.SetPicture(value > 0 ? GetCombatSkillFace(value, face) : GetAbilityFace(-value, face));
         image.SetCaption(SkillValueName(value));
         image.Hint = SkillValueName(value);
     }

@@ -64,16 +64,24 @@ int32_t BarPercent(int32_t step, int32_t steps)
     return static_cast<int32_t>((200 * static_cast<int64_t>(step) + steps) / (2 * static_cast<int64_t>(steps)));
 }
 
+std::string ShieldBarPicture(int32_t step)
+{
+    return ShieldBarStem + std::to_string(step) + ".jpg";
+}
+
+std::string ExperienceBarPicture(int32_t step)
+{
+    return ExperienceBarStem + std::to_string(step) + ".jpg";
+}
+
 StatusFigures ReadStatusFigures()
 {
     StatusFigures figures;
     figures.credits = CreditsCaption(Player[PlayerF::Credits]);
-    figures.shieldBar =
-        ShieldBarStem + std::to_string(ShieldBarStep(PlayerShip[Ship::Shields], PlayerMaxShields())) + ".jpg";
+    figures.shieldBar = ShieldBarPicture(ShieldBarStep(PlayerShip[Ship::Shields], PlayerMaxShields()));
     figures.experienceBar =
-        ExperienceBarStem +
-        std::to_string(ExperienceBarStep(Player[PlayerF::ExperiencePoints], Player[PlayerF::Level])) + ".jpg";
-    figures.shipIconStem = GetShipClassPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction]);
+        ExperienceBarPicture(ExperienceBarStep(Player[PlayerF::ExperiencePoints], Player[PlayerF::Level]));
+    figures.shipIcon = GetShipTopWirePicture(PlayerShip[Ship::ShipClass]);
     figures.portrait = GetHeroPortraitFile();
     return figures;
 }

@@ -15,11 +15,15 @@ inline constexpr int32_t ShieldBarSteps = 25;
 inline constexpr int32_t ExperienceBarSteps = 19;
 inline constexpr int32_t TopExperienceLevel = 20;
 
+// The bars' pictures at a step.
+std::string ShieldBarPicture(int32_t step);
+std::string ExperienceBarPicture(int32_t step);
+
 struct StatusFigures {
     std::string credits;         // "$ 25,000"
-    std::string shieldBar;       // "Travelscreen_ShieldBar_<step>.jpg"
-    std::string experienceBar;   // "TravelScreen_ExpBar_<step>.jpg"
-    std::string shipIconStem;    // the ship class picture; the layout adds its "_topwire" ending
+    std::string shieldBar;
+    std::string experienceBar;
+    std::string shipIcon;        // the class's wireframe from above
     std::string portrait;        // the captain's portrait file
 };
 

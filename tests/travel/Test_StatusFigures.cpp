@@ -85,7 +85,7 @@ TEST_F(StatusFiguresTest, ExperienceBarStep)
 TEST_F(StatusFiguresTest, ShipIconAndPortraitFollowTheShipAndCaptain)
 {
     const StatusFigures figures = ReadStatusFigures();
-    EXPECT_EQ(figures.shipIconStem, GetShipClassPicture(ShipClass, 0));
+    EXPECT_EQ(figures.shipIcon, GetShipTopWirePicture(ShipClass));
     EXPECT_EQ(figures.portrait, GetHeroPortraitFile());
 }
 
