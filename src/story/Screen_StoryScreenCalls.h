@@ -7,6 +7,7 @@
 
 class StoryScreenCalls final : public StoryView {
 public:
+    void BeginTutorialStep4() override;
     void EndTutorialStep6() override;
     void BeginTutorialStep7() override;
     void EndTutorialStep7() override;

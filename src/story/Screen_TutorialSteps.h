@@ -17,8 +17,7 @@ void BeginTutorialStep3();
 void EndTutorialStep3();
 
 // The trade lesson: the TRADE icon (4), buying Supplies (5), flying to the place that pays more
-// (6), selling (7) and closing the trade window (8).
-void BeginTutorialStep4();
+// (6), selling (7) and closing the trade window (8). A new game begins step 4 on the rules' side.
 void EndTutorialStep4();
 void BeginTutorialStep5();
 void EndTutorialStep5();

@@ -72,19 +72,13 @@ const char* const MissionExplanation =
 const char* const MissionInstruction = "Click on the 2nd available mission and afterwards on \"Accept mission\".";
 } // namespace
 
-void BeginTutorialStep4()
+void StoryScreenCalls::BeginTutorialStep4()
 {
-    if (PlayerCombatSkills[Skill::TargetLock] == 0) {
-        PlayerCombatSkills[Skill::TargetLock] = 1;
-        ShowInformation("Tutorial", "For the purpose of this tutorial you receive the skill \"Target lock\", "
-                                    "although it is normally not available to your profession.");
-    }
     ShowTravelStep("This is the main screen of the game. Here you will be able to travel to different planets or star "
                    "systems, land on planets, trade, accept missions or plunder other ships. First we start with "
                    "something easy: Trading.",
                    "Click on the \"TRADE\" icon displayed in the control panel at the bottom.");
     PointTravelMarker(TradeIcon);
-    TutorialStep = 4;
 }
 
 void EndTutorialStep4() { HideTravelStep(); }

@@ -24,6 +24,7 @@ public:
 
     // The panels and markers of the tutorial's steps that the rules begin and end (story/TutorialService.h
     // describes each step); the rules set the step number and what a step lends the captain.
+    virtual void BeginTutorialStep4() {}
     virtual void EndTutorialStep6() {}
     virtual void BeginTutorialStep7() {}
     virtual void EndTutorialStep7() {}

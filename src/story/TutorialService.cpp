@@ -2,6 +2,7 @@
 
 #include "audio/SoundService.h"
 #include "combat/CombatScreenService.h"
+#include "shell/MessageBoxService.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
@@ -24,6 +25,16 @@ bool AdvanceTutorial(int32_t step, void (*end)(), void (*begin)())
     end();
     begin();
     return true;
+}
+
+void BeginTutorialStep4()
+{
+    if (PlayerCombatSkills[Skill::TargetLock] == 0) {
+        PlayerCombatSkills[Skill::TargetLock] = 1;
+        ShowInformation("Tutorial", "For the purpose of this tutorial you receive the skill \"Target lock\", "
+                                    "although it is normally not available to your profession.");
+    }
+    BeginStep(4, &StoryView::BeginTutorialStep4);
 }
 
 void EndTutorialStep6() { StoryScreens().EndTutorialStep6(); }

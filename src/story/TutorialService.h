@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+// The trade lesson's first step on the travel screen (4), which a new tutorial game begins and which
+// lends the captain "Target lock" for the lesson's fight.
+void BeginTutorialStep4();
 // The trade lesson's steps that the rules end and begin: the flight to the selling place (6),
 // selling (7), then closing the trade window (8). Step 7 makes the selling place pay dear.
 void EndTutorialStep6();
