@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/ListBox.h"
 #include "platform/Placeholder.h"
+#include "platform/Screenshot.h"
 #include "platform/SdlEventSource.h"
 #include "platform/TextFit.h"
 #include "platform/WindowInput.h"
@@ -19,6 +20,7 @@
 #include "shell/Screen_SelectStory.h"
 #include "shell/Screen_StartMenu.h"
 #include "shell/Screen_TutorialPanel.h"
+#include "shell/Screen_WindowRepaintCheck.h"
 #include "story/Screen_TutorialScreens.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
@@ -78,7 +80,7 @@ public:
     explicit WindowWalk(fs::path folder) : folder_(std::move(folder))
     {
         fs::create_directories(folder_);
-        for (const char* record : {"overflow.txt", "placeholders.txt", "walk.log"}) fs::remove(folder_ / record);
+        for (const char* record : {"overflow.txt", "placeholders.txt", "walk.log", StalePixelsRecord}) fs::remove(folder_ / record);
         opening_ = {
             {Form1, [] { WindowInput::Click(*Form1->FindControl("Interface5")); }},  // "Start tutorial"
             {Form11, [] { WindowInput::Click(*Form11->FindControl("Interface4")); }},
@@ -135,6 +137,7 @@ private:
     int gestures_ = 0;
     bool finished_ = false;
     BarButtonPresser gunner_;
+    WindowRepaintCheck repaint_{folder_};
 
     // Each line begins with the seconds since the walk began.
     void Log(const std::string& line)
@@ -145,10 +148,13 @@ private:
 
     void PictureTheWindow(const std::string& seen)
     {
-        char name[16];
-        std::snprintf(name, sizeof name, "%02d.bmp", ++pictures_);
-        if (Display::Current()) Display::Current()->SaveFrame(folder_ / name);
-        Log(std::string(name) + ": " + seen);
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", ++pictures_);
+        const PicturePtr shown = Display::Current() ? Display::Current()->ReadFrame() : nullptr;
+        Log(std::string(number) + ".bmp: " + seen);
+        if (!shown) return;
+        SaveBmp(*shown, folder_ / (std::string(number) + ".bmp"));
+        repaint_.Look(seen, *shown, number);
     }
 
     // The window's scale at the end, when the window manager has long since given the window its size.

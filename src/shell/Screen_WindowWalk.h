@@ -4,7 +4,8 @@
 // first trade and mission to the end of its combat, and quits, every click sent through the window
 // as the player's own. Into the folder go the texts that left their controls (overflow.txt), the
 // pictures drawn as placeholders (placeholders.txt), a picture of the window at each new screen or
-// step (NN.bmp) and walk.log, whose last line says how the walk ended.
+// step (NN.bmp), the places where that picture differs from a whole repaint of the same state
+// (shell/Screen_WindowRepaintCheck.h) and walk.log, whose last line says how the walk ended.
 #pragma once
 
 // What walk.log says: the scale the window shows the desktop at (the line before the last), and the

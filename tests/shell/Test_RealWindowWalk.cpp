@@ -5,6 +5,7 @@
 // there leaves no text outside its control and no placeholder. The walk and a picture of the window
 // at each step are kept in build/screens/real-window/. Skipped, saying why, where Xvfb or openbox is
 // not installed (tools/setup.sh installs both).
+#include "shell/Screen_WindowRepaintCheck.h"
 #include "shell/Screen_WindowWalk.h"
 #include "support/ChildProcess.h"
 #include "support/Screenshots.h"
@@ -139,6 +140,9 @@ TEST_P(RealWindow, TheTutorialToItsCombatDrawsEveryTextWholeAndNoPlaceholder)
         ADD_FAILURE() << "a text leaves its control (screen, control, text): " << line;
     for (const std::string& line : LinesOf(folder / "placeholders.txt"))
         ADD_FAILURE() << "a picture is drawn as a placeholder: " << line;
+    for (const std::string& line : LinesOf(folder / StalePixelsRecord))
+        ADD_FAILURE() << "the window differs from a whole repaint (screen, area, pictures in " << folder.string()
+                      << "): " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoScreens, RealWindow,
