@@ -5,6 +5,8 @@
 // its layout (the common screen sizes, and the layout at the scales between them): it lies wholly
 // on the desktop in each, no control reaches out of its window, and the texts drawn at each scale
 // go to the run's overflow record. A few screens keep their pictures in two of those windows too.
+// The layout's own window is drawn as the real one is, each redraw only where something changed, and
+// what it shows of each screen must be what a whole repaint of the same state shows.
 #include "travel/TravelScreenTestSupport.h"
 
 #include "combat/CombatScreenService.h"
@@ -24,6 +26,8 @@
 #include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_ShipDataSheet.h"
 #include "platform/Application.h"
+#include "platform/FrameDifference.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
@@ -158,6 +162,29 @@ std::vector<std::string> ControlsOutsideTheirWindow(const Form& form)
     return outside;
 }
 
+// The pictures that their own control cuts: drawn at their own size, neither stretched nor fitted,
+// and larger than the control. Hidden controls count too (the buttons of a panel that opens later).
+// The window's scale changes nothing here: both are measured on the desktop.
+std::vector<std::string> PicturesCutByTheirControl(const Form& form)
+{
+    std::vector<std::string> cut;
+    std::function<void(const std::vector<Control*>&)> look = [&](const std::vector<Control*>& controls) {
+        for (const Control* control : controls) {
+            const auto* image = dynamic_cast<const Image*>(control);
+            const PicturePtr picture = image && !image->Stretch() && !image->Proportional() && !image->PictureName().empty()
+                                           ? LoadPicture(image->PictureName())
+                                           : nullptr;
+            if (picture && (picture->Width() > image->Width() || picture->Height() > image->Height()))
+                cut.push_back(image->Name + " cuts its picture " + image->PictureName() + " (" +
+                              std::to_string(picture->Width()) + " x " + std::to_string(picture->Height()) + ") to " +
+                              std::to_string(image->Width()) + " x " + std::to_string(image->Height()));
+            look(control->Children());
+        }
+    };
+    look(form.Controls());
+    return cut;
+}
+
 // The screens taken after every other one: the box that only the mode for the visually impaired
 // opens, and those of the captain's own faction, which changes all the others once founded.
 const std::set<std::string> OpenedAfterTheOthers = {"FBlindMessage3", "Form44", "Form45"};
@@ -204,6 +231,9 @@ protected:
     void ShootLayout(int width, int height, const std::string& layout, const std::vector<AtlasWindow>& windows)
     {
         StartOn(width, height);
+        Application& app = Application::Instance();
+        repainted_ = std::make_unique<OffscreenScreen>(app.DesktopWidth(), app.DesktopHeight());
+        script.SetRedraw([this] { repainted_->Present(); });
         windows_.clear();
         for (const AtlasWindow& window : windows)
             windows_.push_back({window, std::make_unique<OffscreenScreen>(window.width, window.height)});
@@ -478,6 +508,21 @@ protected:
         std::unique_ptr<OffscreenScreen> surface;
     };
     std::vector<WindowSurface> windows_;
+    // The layout's window, drawn by the loop's redraws where something changed.
+    std::unique_ptr<OffscreenScreen> repainted_;
+
+    // What the layout's window shows against the same state drawn whole.
+    void CompareWithWholeRepaint(const Form& form, const std::string& variant)
+    {
+        Application& app = Application::Instance();
+        const Rect window{0, 0, app.DesktopWidth(), app.DesktopHeight()};
+        repainted_->Present();
+        OffscreenScreen whole(window.w, window.h);
+        whole.Draw();
+        for (const Rect& area : FrameAreasThatDiffer(*repainted_->Copy(window), *whole.Copy(window)))
+            ADD_FAILURE() << form.Name << " (" << variant << "): the window differs from a whole repaint in "
+                          << area.w << " x " << area.h << " at (" << area.x << ", " << area.y << ")";
+    }
 
     // The form drawn in each window of the layout (only its own area, for speed), then the desktop
     // as the layout's own window shows it again.
@@ -532,6 +577,9 @@ protected:
             ADD_FAILURE() << form.Name << " (" << variant << "): " << clash;
         for (const std::string& outside : ControlsOutsideTheirWindow(form))
             ADD_FAILURE() << form.Name << " (" << variant << "): " << outside;
+        for (const std::string& cut : PicturesCutByTheirControl(form))
+            ADD_FAILURE() << form.Name << " (" << variant << "): " << cut;
+        CompareWithWholeRepaint(form, variant);
         DrawInEveryWindow(form, variant);
         const PicturePtr shot = CaptureForm(form);
         ASSERT_TRUE(shot) << form.Name;
