@@ -11,6 +11,7 @@
 
 class Button;
 class Control;
+class TextControl;
 class Form;
 class Image;
 class Label;
@@ -59,3 +60,5 @@ void UseGlassGround(Form& form);
 // A panel in the glass look tinted by its accent, and a plain button on it as a lit glass key.
 void UseGlassPanel(Panel& panel, Color accent);
 void UseGlassKey(Button& button);
+// An input field (a list, a text box, an edit field) as dark glass with the screens' pale text.
+void UseGlassField(TextControl& field);
