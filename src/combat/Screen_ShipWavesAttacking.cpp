@@ -146,6 +146,11 @@ void TForm28::BuildStatusStrip()
         AddBlindLabel(*this, "BlindCompatibility_Label9", {190, StripTop + 6, 80, 28}, "Personal status (Click)");
     BlindCompatibility_Label[8]->OnClick = Interface3->OnClick;
     BlindCompatibility_Label[9]->OnClick = Interface7->OnClick;
+    // These two lie over the pictures they name: on plates, so that their words never print on them.
+    for (Label* overPicture : {BlindCompatibility_Label[8], BlindCompatibility_Label[9]}) {
+        overPicture->SetTransparent(false);
+        overPicture->SetColor(ScreenLook::PanelColor);
+    }
 }
 
 void TForm28::BuildActions()

@@ -192,7 +192,7 @@ const std::set<std::string> OpenedAfterTheOthers = {"FBlindMessage3", "Form44", 
 // The screens whose labels change in the mode for the visually impaired.
 const std::set<std::string> BlindLabelScreens = {"Form2",  "Form2_Big", "Form15", "Form15_Big", "Form46", "Form11",
                                                  "Form17", "Form29",    "Form14", "Form19",     "Form16", "Form21",
-                                                 "Form33"};
+                                                 "Form33", "Form28"};
 
 // The form classes of the table "Screens that exist" in docs/screens.md.
 std::vector<std::string> ListedScreenClasses()
@@ -427,10 +427,13 @@ protected:
     }
 
     // In the mode for the visually impaired a message of the player's side in combat is read out in
-    // a box of its own once its panel's time is up, and the sensors name their blips.
+    // a box of its own once its panel's time is up, the sensors name their blips and the fleet
+    // battle, prepared again, its blips and its status strip.
     void OpenWhatTheBlindModeOpens(const std::string& variant)
     {
         OpenAsTheGameDoes(variant, [] {
+            UpdateFleetBattleBlindLabels();
+            RefreshFleetBattle();
             OpenShipSensors();
             ResolvePlayerAction(Skill::FireMissiles);
             Application::Instance().RunUntil([] { return !Form15->TimerPlayerMessage->Enabled(); });
