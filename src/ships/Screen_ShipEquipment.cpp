@@ -35,7 +35,7 @@ constexpr Rect ShipArea{12, CounterTop, 571, 338};
 constexpr int CategoryButtonWidth = 80;
 constexpr int CategoryButtonHeight = 62;
 // Where a category face carries its word, inside its rim.
-constexpr Rect BlindCaptionBounds{4, 32, CategoryButtonWidth - 8, 26};
+constexpr Rect BlindCaptionBounds{3, 30, CategoryButtonWidth - 6, 29};
 constexpr int InfoLeft = 600;
 constexpr int InfoWidth = ScreenWidth - InfoLeft - 12;
 constexpr int InfoValueLeft = InfoLeft + 84;
