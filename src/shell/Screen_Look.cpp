@@ -5,6 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/Shape.h"
 #include "platform/TextControl.h"
 
 Label* AddScreenText(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
@@ -57,6 +58,14 @@ Color Tinted(Color glass, Color accent, int percent)
 void UseGlassGround(Form& form)
 {
     form.SetColor(ScreenLook::GlassColor);
+}
+
+Shape* AddWindowRim(Form& form)
+{
+    Shape* rim = form.AddShape("Frame", {0, 0, form.ClientWidth(), form.ClientHeight()});
+    rim->SetBrush(Colors::Black, true);
+    rim->SetPen(ScreenLook::FrameColor, 2);
+    return rim;
 }
 
 void UseGlassPanel(Panel& panel, Color accent)

@@ -16,6 +16,7 @@ class Form;
 class Image;
 class Label;
 class Panel;
+class Shape;
 
 namespace ScreenLook {
 inline constexpr Color TitleColor{255, 210, 90};
@@ -57,6 +58,8 @@ Label* AddButtonCaption(Form& form, const std::string& name, const Rect& bounds,
                         Control* parent = nullptr);
 // Lays the window on the glass ground instead of the black of a bare form.
 void UseGlassGround(Form& form);
+// The light rim around a window without a title bar, over the edge of its whole client area.
+Shape* AddWindowRim(Form& form);
 // A panel in the glass look tinted by its accent, and a plain button on it as a lit glass key.
 void UseGlassPanel(Panel& panel, Color accent);
 void UseGlassKey(Button& button);
