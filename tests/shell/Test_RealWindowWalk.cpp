@@ -148,7 +148,7 @@ TEST_P(RealWindow, TheTutorialThroughItsCombatAndBackToTheStartMenuIsDrawnWholeA
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoScreens, RealWindow,
-                         ::testing::Values(ScreenSize{"Full_HD", 1920, 1080}, ScreenSize{"Laptop", 1280, 800}),
+                         ::testing::Values(ScreenSize{"Full_HD", 1920, 1080}, ScreenSize{"Laptop", 1366, 768}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
 
 } // namespace
