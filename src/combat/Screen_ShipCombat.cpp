@@ -388,7 +388,7 @@ void TForm15::AddPopup()
     Popup_Interface2->SetCaption(ScreenLook::UnnamedPlaceholder);
     Popup_Interface2_Text = AddButtonCaption(*this, "Popup_Interface2_Text", {130, 414, 120, 34}, "Close", popup);
     // The pop-up stays until its close is clicked, also into the next combat.
-    MakePopup(*popup, *Popup_Interface2_Text, PressOutside::Ignored);
+    MakePopup(*popup, *Popup_Interface2_Text);
 }
 
 void TForm15::AddTimers()

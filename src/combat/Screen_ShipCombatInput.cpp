@@ -127,7 +127,7 @@ void TForm15::BindInput()
     for (Control* close : {static_cast<Control*>(Popup_Interface2), static_cast<Control*>(Popup_Interface2_Text)}) {
         close->OnClick = [this](Control&) { Popup_Interface2Click(); };
         close->OnMouseMove = [this](Control&, int, int) { PopupCloseMouseMove(); };
-        // The open pop-up keeps the pointer from the catchers beside it: leaving it puts the button out.
+        // Leaving it for no control at all (beyond the window) puts the button out, as a catcher would.
         close->OnMouseLeave = [this](Control&) {
             if (!Application::Instance().HoveredControl()) PutOutHover();
         };

@@ -120,7 +120,7 @@ void CheckCareerProgress()
     if (Player[PlayerF::Level] >= LastExperienceLevel) return;
     Player[PlayerF::Level] += 1;
     Player[PlayerF::ExperiencePoints] = 0;  // points beyond the threshold are dropped
-    Player[PlayerF::Lives] += 1;
+    Player[PlayerF::Lives] += LivesPerLevel;
     const int32_t level = Player[PlayerF::Level];
     const int32_t faction = Player[PlayerF::Faction];
     const bool member = Member(faction);

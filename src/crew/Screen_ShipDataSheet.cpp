@@ -379,7 +379,6 @@ void RefreshPlayerShipSheet()
 {
     FillSheet(PlayerShip, PlayerShipSheet);
     Form39->Timer1->SetEnabled(false);
-    Form39->Interface7->SetEnabled(true);
     Form39->Label25->SetEnabled(true);
 }
 
@@ -387,7 +386,7 @@ void RefreshEnemyShipSheet()
 {
     FillSheet(EnemyShip, EnemyShipSheet);
     Form39->Timer1->SetEnabled(true);
-    Form39->Interface7->SetEnabled(false);
+    // Only the caption goes grey: the picture still lights and sounds under a click that opens nothing.
     Form39->Label25->SetEnabled(false);
 }
 

@@ -42,14 +42,6 @@ Control* FirstFocusable(const std::vector<Control*>& controls)
     return nullptr;
 }
 
-// The control itself or one of the controls inside it.
-bool Within(const Control* control, const Control& outer)
-{
-    for (; control; control = control->Parent())
-        if (control == &outer) return true;
-    return false;
-}
-
 Control* HitIn(const std::vector<Control*>& controls, int x, int y, const Rect& clip)
 {
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
@@ -336,9 +328,9 @@ std::vector<Control*> Form::EscapeControls() const
     return controls;
 }
 
-void Form::MakePopup(Control& popup, Control& close, PressOutside outside)
+void Form::MakePopup(Control& popup, Control& close)
 {
-    popups_.push_back({&popup, &close, outside});
+    popups_.push_back({&popup, &close});
 }
 
 const Form::Popup* Form::ShowingPopup() const
@@ -348,27 +340,11 @@ const Form::Popup* Form::ShowingPopup() const
     return nullptr;
 }
 
-Control* Form::OpenPopup() const
-{
-    const Popup* popup = ShowingPopup();
-    return popup ? popup->panel : nullptr;
-}
-
-Control* Form::PopupCloseForPressAt(int x, int y) const
-{
-    const Popup* popup = ShowingPopup();
-    if (!popup || popup->outside == PressOutside::Ignored || popup->panel->ScreenRect().Contains(x, y)) return nullptr;
-    return popup->close;
-}
-
 Control* Form::ControlAt(int x, int y) const
 {
     Rect client = ClientScreenRect();
     if (!client.Contains(x, y)) return nullptr;
-    Control* hit = HitIn(rootControls_, x, y, client);
-    // While a pop-up is open, nothing outside it takes the mouse.
-    const Control* popup = OpenPopup();
-    return !popup || Within(hit, *popup) ? hit : nullptr;
+    return HitIn(rootControls_, x, y, client);
 }
 
 void Form::Paint(Canvas& canvas) const

@@ -121,16 +121,11 @@ public:
     // Every control that Escape presses while it shows, pop-up closes included.
     std::vector<Control*> EscapeControls() const;
 
-    // A pop-up of the form (a panel shown over the screen, such as a skill's explanation) holds
-    // the mouse while it shows, as a desktop menu does: the controls outside it take no pointer,
-    // and a press outside it presses `close` (as a click on it would) or, for a pop-up that stays
-    // until its close is clicked, does nothing. Escape presses `close` first.
-    enum class PressOutside { Closes, Ignored };
-    void MakePopup(Control& popup, Control& close, PressOutside outside = PressOutside::Closes);
-    // The showing pop-up added last, or nullptr.
-    Control* OpenPopup() const;
-    // The control that a press at this desktop point beside the open pop-up presses, or nullptr.
-    Control* PopupCloseForPressAt(int x, int y) const;
+    // A pop-up of the form (a panel shown over the screen, such as a skill's explanation): while
+    // it shows, Escape presses `close` before any other control. The rest of the screen keeps the
+    // mouse, so a click beside the pop-up does what it does without one; what then becomes of the
+    // pop-up is the screen's business.
+    void MakePopup(Control& popup, Control& close);
 
     // Where the keyboard goes inside the form.
     Control* FocusedControl() const { return focused_; }
@@ -165,7 +160,6 @@ private:
     struct Popup {
         Control* panel;
         Control* close;
-        PressOutside outside;
     };
     std::vector<Popup> popups_;
     const Popup* ShowingPopup() const;

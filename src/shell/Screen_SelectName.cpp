@@ -16,7 +16,6 @@
 #include <string>
 
 TForm5* Form5 = nullptr;
-uint8_t NameScreenCloseAllowed = 0;
 
 namespace {
 constexpr int ScreenWidth = 373;
@@ -186,6 +185,5 @@ void TForm5::SpeedButton5Click(Control&)
     hover_.Reset();
     PlayerName = Edit1->Text() == NamePlaceholder ? "Incognito" : Edit1->Text();
     Player[PlayerF::Profession] = 1;
-    closeLock_.Allow();
     Close();
 }

@@ -241,7 +241,6 @@ void TForm1::RunNewGame(bool tutorial)
 
     Player[PlayerF::Portrait] = dedivez ? FirstDedivezPortrait : FirstHumanPortrait;
     PrepareNameScreen();
-    NameScreenCloseAllowed = 0;
     Form5->ShowModal();
 
     Player[PlayerF::Profession] = Profession::First;

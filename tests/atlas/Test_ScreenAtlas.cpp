@@ -541,8 +541,9 @@ protected:
                 ADD_FAILURE() << form.Name << " (" << variant << ") leaves the screen in a " << size << " window";
             const Rect shown = app.DesktopToWindow(outer).Intersect({0, 0, window.size.width, window.size.height});
             window.surface->DrawArea(shown);
-            if (PicturedInWindows.count(form.Name) && WindowsPictured.count({window.size.width, window.size.height}))
+            if (PicturedInWindows.count(form.Name) && WindowsPictured.count({window.size.width, window.size.height})) {
                 EXPECT_TRUE(SaveBmp(*window.surface->Copy(shown), TestOutputFile("atlas") / (form.Name + "_" + variant + "_" + size + ".bmp")));
+            }
         }
         app.FitWindow(layoutWindow);
     }

@@ -240,28 +240,33 @@ TEST_F(CombatScreen, ARightClickExplainsTheSkillAndDoesNotAct)
     Run(script, screen);
 }
 
-// The pop-up stays until its close is clicked: a press beside it, on "Fire guns" or "Fire
-// missiles", reaches nothing; Escape closes it as its close does, and then the bar answers again.
-TEST_F(CombatScreen, TheSkillPopupTakesTheClicksWhileItIsOpen)
+// The pop-up stays until its close is clicked, and the bar beside it acts all the while: "Fire
+// guns" fires, a right click on another slot explains that skill in the same pop-up. Escape
+// closes it as its close does.
+TEST_F(CombatScreen, TheBarActsBesideTheOpenSkillPopup)
 {
     for (const uint8_t layout : {0, 1}) {
         SCOPED_TRACE(layout == 1 ? "large layout" : "normal layout");
         TForm15& screen = Start(layout);
         const int32_t points = PlayerShip[Ship::ActionPoints];
+        const int32_t popupLeft = layout == 1 ? 402 : 205;
         ScriptedEventSource script;
         BoxRecorder boxes(script);
         script.RightClick(*screen.AbilityButton[7]);
-        script.Click(*screen.AbilityButton[BarSlot::Guns]).Click(*screen.AbilityButton[BarSlot::Missiles]);
+        script.Click(*screen.AbilityButton[BarSlot::Guns]);
+        script.Call([&] {
+            EXPECT_LT(PlayerShip[Ship::ActionPoints], points) << "the guns fired";
+            EXPECT_TRUE(screen.PopupInterface_Panel->Visible());
+            EXPECT_EQ(screen.PI_SkillName->Caption(), GetCombatSkillName(SkillBar[7]));
+        });
+        script.RightClick(*screen.AbilityButton[8]);
         script.Call([&] {
             EXPECT_TRUE(screen.PopupInterface_Panel->Visible());
-            EXPECT_EQ(PlayerShip[Ship::ActionPoints], points) << "nothing fired";
-            EXPECT_EQ(boxes.Count(), 0u);
-            EXPECT_EQ(Application::Instance().HoveredControl(), nullptr) << "nothing beside the pop-up lights up";
+            EXPECT_EQ(screen.PI_SkillName->Caption(), GetCombatSkillName(SkillBar[8]));
+            EXPECT_EQ(screen.PopupInterface_Panel->Left(), popupLeft);
         });
         script.Key(Keys::Escape);
         script.Call([&] { EXPECT_FALSE(screen.PopupInterface_Panel->Visible()); });
-        script.Click(*screen.AbilityButton[BarSlot::Guns]);
-        script.Call([&] { EXPECT_LT(PlayerShip[Ship::ActionPoints], points); });
         Run(script, screen);
     }
 }

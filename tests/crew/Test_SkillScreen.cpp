@@ -60,6 +60,35 @@ TEST_F(SkillScreenTest, TheChoiceOffersOnlyWhatTheRequirementsAllow)
     EXPECT_TRUE(script.Finished());
 }
 
+// The pop-up lies over the middle of the tree and leaves the slots at its sides in reach: a click
+// on one shows that slot in its place, and "Choose skill" then takes that slot's skill. A move
+// over the title beside it puts it away.
+TEST_F(SkillScreenTest, ASlotBesideTheOpenPopupShowsItsOwnSkill)
+{
+    std::string firstShown, secondShown;
+    bool hiddenOverTitle = false;
+    script.Click("Form17", "Image_Skill1")
+        .Call([&] { firstShown = Form17->PI_SkillName->Caption(); })
+        .Click("Form17", "Image_Skill5")
+        .Call([&] {
+            secondShown = Form17->PI_SkillName->Caption();
+            // The title area's left corner under its texts, beside the pop-up; where it lies is known
+            // once the screen shows.
+            const Rect client = Form17->ClientScreenRect();
+            script.MoveToPoint(client.x + 20, client.y + 80).Call([&] {
+                hiddenOverTitle = !Form17->PopupInterface_Panel->Visible();
+            });
+            script.Click("Form17", "Image_Skill5").Click("Form17", "Popup_Interface4_Text");
+        });
+    ChooseNewSkill();
+    EXPECT_EQ(firstShown, GetCombatSkillName(18)) << "a free trader's slot 1: recharge";
+    EXPECT_EQ(secondShown, GetCombatSkillName(7)) << "slot 5: discipline";
+    EXPECT_TRUE(hiddenOverTitle);
+    EXPECT_EQ(PlayerCombatSkills[7], 1);
+    EXPECT_EQ(PlayerCombatSkills[18], 0);
+    EXPECT_TRUE(script.Finished());
+}
+
 // A sale can bring the level that asks for a skill. The trade window stays on top but takes no input
 // while the skill screen runs: it makes way for the choice and comes back after it, unless a
 // screen of the place had already set it aside.

@@ -228,6 +228,30 @@ TEST_F(GovernorTest, ScreenCaptionsAndABribeThroughTheCaption)
     EXPECT_EQ(Form12->Label3->Caption(), std::to_string(Popularity()) + "%");
 }
 
+// An action the governor does not offer keeps its picture lighting under the mouse, through its
+// disabled caption as through the picture itself.
+TEST_F(GovernorTest, ActionsLightWhetherOfferedOrNot)
+{
+    Popularity() = 90;
+    RefreshGovernorScreen();
+    ASSERT_FALSE(Form12->Label5->Enabled());
+    ASSERT_FALSE(Form12->Label6->Enabled());
+    const auto picture = [](const char* name) { return static_cast<Image*>(Form12->FindControl(name))->PictureName(); };
+    std::vector<std::string> seen;
+    Then([&] {
+        script.MoveTo("Form12", "Label5")
+            .Call([&] { seen = {std::to_string(GovernorHoverState), picture("Interface6"), picture("Interface7")}; })
+            .MoveTo("Form12", "Interface7")
+            .Call([&] {
+                seen.insert(seen.end(),
+                            {std::to_string(GovernorHoverState), picture("Interface6"), picture("Interface7")});
+            });
+    }).Click("Form12", "Label9");
+    Form12->ShowModal();
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "GovernorMenu_06H.jpg", "GovernorMenu_07.jpg",  //
+                                              "3", "GovernorMenu_06.jpg", "GovernorMenu_07H.jpg"}));
+}
+
 TEST_F(GovernorTest, Screenshot)
 {
     Player[PlayerF::Rank] = 4;

@@ -261,29 +261,21 @@ TEST_F(OutpostScreen, APirateBusterAttacksAndTheScreenClosesWithoutADay)
     EXPECT_EQ(GameDate, date);
 }
 
-// On an outpost the player does not own, "Pay debts" and the bribes are disabled and stay dark.
+// On an outpost the player does not own, "Pay debts" and the bribes are not offered: their
+// captions are disabled, and their pictures light under the mouse all the same.
 TEST_F(OutpostScreen, ButtonsLightUnderTheMouseAndTheBackgroundPutsThemOut)
 {
-    script.MoveTo("Form41", "Interface3")
+    script.MoveTo("Form41", "Interface2")
         .Call([] {
-            EXPECT_EQ(PirateOutpostHoverState, 2);
-            EXPECT_EQ(Picture("Interface3"), "Pirate_Hideout_03b.jpg");
+            EXPECT_EQ(PirateOutpostHoverState, 1);
+            EXPECT_EQ(Picture("Interface2"), "Pirate_Hideout_02b.jpg");
         })
-        .MoveTo("Form41", "Label32")
+        .MoveTo("Form41", "Label39")
         .Call([] {
-            EXPECT_EQ(PirateOutpostHoverState, 5);
-            EXPECT_EQ(Picture("Interface3"), "Pirate_Hideout_03.jpg");
-            EXPECT_EQ(Picture("Interface8"), "Pirate_Hideout_08b.jpg");
-        })
-        .MoveTo("Form41", "Interface2")
-        .Call([] {
-            EXPECT_EQ(PirateOutpostHoverState, 0);
+            EXPECT_EQ(PirateOutpostHoverState, 12);
             EXPECT_EQ(Picture("Interface2"), "Pirate_Hideout_02.jpg");
-            EXPECT_EQ(Picture("Interface8"), "Pirate_Hideout_08.jpg");
+            EXPECT_EQ(Picture("Interface15"), "Pirate_Hideout_15b.jpg");
         })
-        .MoveTo("Form41", "Interface15")
-        .Call([] { EXPECT_EQ(Picture("Interface15"), "Pirate_Hideout_15.jpg"); })
-        .MoveTo("Form41", "Interface5")
         .MoveTo("Form41", "Interface6")
         .Call([] { EXPECT_EQ(PirateOutpostHoverState, 0); })
         .Click("Form41", "Interface11");

@@ -68,10 +68,15 @@ void MetalWords(Raster& r, Lettering& lettering, const Box& box, const std::stri
     const std::vector<float> cover = Mask(lettering, box, words, w, h);
     const int reach = std::max(1, int(box.h / 30));
     const std::vector<float> edge = Spread(cover, w, h, reach), glow = Blurred(edge, w, h, reach * GlowReach);
+    // The glow reaches further than the picture's margin: it fades out before the picture's edges,
+    // so that the picture has no edge of its own on a ground of its colour.
+    const float fade = float(reach * GlowReach);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const size_t i = size_t(y) * size_t(w) + size_t(x);
-            if (glow[i] > 0) r.Blend(x, y, Glow, std::min(1.0f, glow[i] * 1.6f) * 0.35f);
+            const float nearestEdge = float(std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y)));
+            const float atEdge = std::min(1.0f, nearestEdge / fade);
+            if (glow[i] > 0) r.Blend(x, y, Glow, std::min(1.0f, glow[i] * 1.6f) * 0.35f * atEdge);
             if (edge[i] > 0) r.Blend(x, y, FromHex(0x050810), edge[i] * 0.9f);
             if (cover[i] > 0) {
                 const float t = std::clamp((float(y) - box.y) / box.h, 0.0f, 1.0f);

@@ -15,6 +15,7 @@
 #include "headless/BoxRecorder.h"
 #include "headless/HeadlessCombat.h"
 #include "platform/Application.h"
+#include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -212,16 +213,26 @@ struct ManualStage::Impl {
         CreateScreens();
         StartUp();
         SeedRandom(ManualSeed);
-        const DataFileStatus status = StartNewGameHeadless({.name = "Mara Lindqvist", .portrait = 2, .gender = 2});
+        const DataFileStatus status = StartNewGameHeadless({.name = "Mara Lind", .portrait = 2, .gender = 2});
         if (!status.Ok()) throw std::runtime_error(status.error);
         PlaySoundEffects = 0;
         PlayMusic = 0;
         TravelScreenInUse().Show();
     }
 
-    // The form as it lies on the desktop, with whatever lies over it.
-    static SceneShot Take(const Form& form)
+    // The form as it lies on the desktop, with whatever lies over it, as the player first sees it:
+    // no caret in a name field that took the focus when the form showed, and a name longer than its
+    // field shown from its start.
+    static SceneShot Take(Form& form)
     {
+        form.SetFocus(nullptr);
+        std::vector<Control*> pending(form.Controls().begin(), form.Controls().end());
+        while (!pending.empty()) {
+            Control* control = pending.back();
+            pending.pop_back();
+            pending.insert(pending.end(), control->Children().begin(), control->Children().end());
+            if (auto* field = dynamic_cast<Edit*>(control)) field->SetCaretPosition(0);
+        }
         const Rect area = form.ScreenRect();
         OffscreenScreen screen;
         screen.Draw();
