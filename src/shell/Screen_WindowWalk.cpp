@@ -67,12 +67,12 @@ const std::set<int32_t> DoubleClickSteps = {6, 12};
 // after the boxes of the victory and the mission's reward.
 constexpr int32_t FightStep = 19;
 constexpr int32_t LastStepWalked = 20;
-// The questions the walk answers "yes": the tutorial's combat asks to end the turn, and the game
-// asks again while action points are left; the way back to the start menu asks whether to leave.
 // The travel screen's options icon is the last of its icons; "Exit to main menu" the fourth button of
 // its options panel.
 constexpr int OptionsIcon = TForm2::TravelIcons;
 constexpr int ExitToStartMenu = 4;
+// The questions the walk answers "yes": the tutorial's combat asks to end the turn, and the game
+// asks again while action points are left; the way back to the start menu asks whether to leave.
 const std::vector<std::string> AgreedQuestions = {"Do you really wish to end this turn?",
                                                   "Do you really want to return to the main menu?"};
 

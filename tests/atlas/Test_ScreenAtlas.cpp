@@ -3,8 +3,9 @@
 // (build/screens/index.html). The list of screens comes from docs/screens.md, so a screen added
 // there without a picture here fails. Each screen is also drawn in the windows players meet with
 // its layout (the common screen sizes, and the layout at the scales between them): it lies wholly
-// on the desktop in each, no control reaches out of its window, and the texts drawn at each scale
-// go to the run's overflow record. A few screens keep their pictures in two of those windows too.
+// on the desktop in each, no control reaches out of its window or cuts its picture, and the texts
+// drawn at each scale go to the run's overflow record. A few screens keep their pictures in two of
+// those windows too.
 // The layout's own window is drawn as the real one is, each redraw only where something changed, and
 // what it shows of each screen must be what a whole repaint of the same state shows.
 #include "travel/TravelScreenTestSupport.h"
@@ -529,13 +530,23 @@ protected:
 
     // The form drawn in each window of the layout (only its own area, for speed), then the desktop
     // as the layout's own window shows it again.
-    void DrawInEveryWindow(const Form& form, const std::string& variant)
+    // Where the form's controls leave their window or cut their pictures, each told once with the
+    // window it was seen in first.
+    using Faults = std::map<std::string, std::string>;
+    static void FindFaults(const Form& form, const std::string& where, Faults& faults)
+    {
+        for (const std::string& outside : ControlsOutsideTheirWindow(form)) faults.try_emplace(outside, where);
+        for (const std::string& cut : PicturesCutByTheirControl(form)) faults.try_emplace(cut, where);
+    }
+
+    void DrawInEveryWindow(const Form& form, const std::string& variant, Faults& faults)
     {
         Application& app = Application::Instance();
         const Rect layoutWindow{0, 0, app.DesktopWidth(), app.DesktopHeight()};
         for (WindowSurface& window : windows_) {
             const std::string size = std::to_string(window.size.width) + "x" + std::to_string(window.size.height);
             app.FitWindow({0, 0, window.size.width, window.size.height});
+            FindFaults(form, "in a " + size + " window", faults);
             const Rect outer = form.ScreenRect();
             if (outer.Intersect({0, 0, app.DesktopWidth(), app.DesktopHeight()}) != outer)
                 ADD_FAILURE() << form.Name << " (" << variant << ") leaves the screen in a " << size << " window";
@@ -579,12 +590,11 @@ protected:
         // Two texts never print on top of each other.
         for (const std::string& clash : TextsPrintedOverOthers(form))
             ADD_FAILURE() << form.Name << " (" << variant << "): " << clash;
-        for (const std::string& outside : ControlsOutsideTheirWindow(form))
-            ADD_FAILURE() << form.Name << " (" << variant << "): " << outside;
-        for (const std::string& cut : PicturesCutByTheirControl(form))
-            ADD_FAILURE() << form.Name << " (" << variant << "): " << cut;
+        Faults faults;
+        FindFaults(form, "in the layout's own window", faults);
         CompareWithWholeRepaint(form, variant);
-        DrawInEveryWindow(form, variant);
+        DrawInEveryWindow(form, variant, faults);
+        for (const auto& [fault, where] : faults) ADD_FAILURE() << form.Name << " (" << variant << "): " << fault << ", " << where;
         const PicturePtr shot = CaptureForm(form);
         ASSERT_TRUE(shot) << form.Name;
         const std::string file = form.Name + "_" + variant + ".bmp";
