@@ -42,15 +42,15 @@ void BM_CombatScreenFullRedraw(benchmark::State& state)
     PlayerMissile[Missile::Flying] = 1;
     PlayerMissile[Missile::TurnsToImpact] = 2;
     PlayerShip[Ship::ReinforcementCountdown] = 3;
-    ShowPlayerMessage("Hit!", "Your shots hit the enemy shields for 60 pts.");
+    CombatScreens().ShowPlayerMessage("Hit!", "Your shots hit the enemy shields for 60 pts.");
 
     TForm15& combat = *CombatScreenInUse();
     combat.Show();
     OffscreenScreen screen;
-    RefreshCombatScreen();
+    CombatScreens().RefreshCombatScreen();
     screen.Draw();  // the first drawing makes the textures
     for (auto _ : state) {
-        RefreshCombatScreen();
+        CombatScreens().RefreshCombatScreen();
         screen.Draw();
     }
     combat.Hide();

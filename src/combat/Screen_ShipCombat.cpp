@@ -175,7 +175,11 @@ TForm15::TForm15() : TForm15(NormalCombatLayout) {}
 
 TForm15_Big::TForm15_Big() : TForm15(LargeCombatLayout) {}
 
-TForm15::~TForm15() { InstallCombatView(nullptr); }
+TForm15::~TForm15()
+{
+    InstallCombatView(nullptr);
+    CombatDecisionsInForce() = CombatDecisions{};
+}
 
 TForm15::TForm15(const ScreenLayout& layout)
     : Form(layout.formName, layout.scalePercent == NormalLayoutPercent ? NormalWidth : LargeWidth,

@@ -2,7 +2,6 @@
 
 #include "audio/SoundService.h"
 #include "crew/CrewMix.h"
-#include "crew/ShipDataSheetService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
@@ -15,7 +14,7 @@
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 
 #include <string>
 

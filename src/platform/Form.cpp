@@ -9,6 +9,8 @@
 #include "platform/ListBox.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
+#include "platform/Picture.h"
+#include "platform/Placeholder.h"
 #include "platform/Shape.h"
 #include "platform/TextFit.h"
 #include "platform/Timer.h"
@@ -196,6 +198,12 @@ void Form::SetColor(Color color)
     Invalidate();
 }
 
+void Form::SetGroundPicture(const std::string& name)
+{
+    groundPicture_ = name;
+    Invalidate();
+}
+
 void Form::SetFillBackground(bool fill)
 {
     fillBackground_ = fill;
@@ -362,9 +370,21 @@ void Form::Paint(Canvas& canvas) const
         DrawFittedLine(canvas, "x", closeBox, TitleTextColor, TitleTextSize, TextAlign::Centre);
         canvas.FrameRect(outer, FrameColor);
     }
-    if (fillBackground_) canvas.FillRect(client, color_);
+    if (fillBackground_) PaintGround(canvas, client);
     PaintChildren(canvas, rootControls_, client);
     canvas.ClearClip();
+}
+
+void Form::PaintGround(Canvas& canvas, const Rect& client) const
+{
+    if (!groundPicture_.empty()) {
+        if (const PicturePtr ground = LoadPicture(groundPicture_)) {
+            canvas.DrawPicture(*ground, client);
+            return;
+        }
+        ReportMissingPicture(groundPicture_, client);
+    }
+    canvas.FillRect(client, color_);
 }
 
 void Form::PaintChildren(Canvas& canvas, const std::vector<Control*>& children, const Rect& clip) const

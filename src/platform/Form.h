@@ -77,6 +77,10 @@ public:
     void SetCaption(const std::string& caption);
     Color BackColor() const { return color_; }
     void SetColor(Color color);
+    // A picture laid over the whole client area in place of the flat colour, which stays where the
+    // picture is missing or damaged.
+    void SetGroundPicture(const std::string& name);
+    const std::string& GroundPicture() const { return groundPicture_; }
     // A form without its own background shows what lies below (the background window's picture).
     void SetFillBackground(bool fill);
     // The background window: always as large as the whole desktop, from its top-left corner.
@@ -171,6 +175,7 @@ private:
     int clientHeight_;
     bool positioned_ = false;
     Color color_ = Colors::Black;
+    std::string groundPicture_;
     bool fillBackground_ = true;
     bool coversDesktop_ = false;
     FormBorder border_ = FormBorder::None;
@@ -188,6 +193,7 @@ private:
     // Moves the form as little as it takes to lie wholly on the desktop (its top-left corner, when
     // it is larger).
     void KeepOnDesktop();
+    void PaintGround(Canvas& canvas, const Rect& client) const;
     void PaintChildren(Canvas& canvas, const std::vector<Control*>& children, const Rect& clip) const;
     void Invalidate() const;
 };

@@ -56,7 +56,11 @@ Image* AddScreenHeader(Form& form, const std::string& picture, int height, const
 // face, centred both ways over the picture.
 Label* AddButtonCaption(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
                         Control* parent = nullptr);
-// Lays the window on the glass ground instead of the black of a bare form.
+// The picture of the glass ground of a window of that size: a gradient lit from the upper left,
+// a header band, a frame and a rim light, drawn for every size a window of the game has.
+std::string GlassGroundPicture(int width, int height);
+// Lays the window on the glass ground instead of the black of a bare form; its flat colour stays
+// where the picture is missing.
 void UseGlassGround(Form& form);
 // The light rim around a window without a title bar, over the edge of its whole client area.
 Shape* AddWindowRim(Form& form);

@@ -8,7 +8,7 @@
 #include "shell/Screen_Settings.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 
 #include <string>
 

@@ -26,9 +26,8 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "story/StoryLines.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <array>

@@ -2,7 +2,6 @@
 // sheet, the item information and the screenshots of both sheets.
 #include "crew/CareerTestSupport.h"
 #include "crew/Screen_ShipDataSheet.h"
-#include "crew/ShipDataSheetService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Screenshot.h"

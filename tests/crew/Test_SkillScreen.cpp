@@ -49,7 +49,7 @@ TEST_F(SkillScreenTest, TheChoiceOffersOnlyWhatTheRequirementsAllow)
         .Click("Form17", "Image_Skill6")
         .Call([&] { openSlot = ChooseEnabled(); })
         .Click("Form17", "Popup_Interface4_Text");
-    ChooseNewSkill();
+    CrewScreens().ChooseNewSkill();
     EXPECT_TRUE(closeDisabled);
     EXPECT_FALSE(lockedSlot);
     EXPECT_EQ(requirement, "Advanced cargo manager or SOS buoy");
@@ -80,7 +80,7 @@ TEST_F(SkillScreenTest, ASlotBesideTheOpenPopupShowsItsOwnSkill)
             });
             script.Click("Form17", "Image_Skill5").Click("Form17", "Popup_Interface4_Text");
         });
-    ChooseNewSkill();
+    CrewScreens().ChooseNewSkill();
     EXPECT_EQ(firstShown, GetCombatSkillName(18)) << "a free trader's slot 1: recharge";
     EXPECT_EQ(secondShown, GetCombatSkillName(7)) << "slot 5: discipline";
     EXPECT_TRUE(hiddenOverTitle);
@@ -95,20 +95,20 @@ TEST_F(SkillScreenTest, ASlotBesideTheOpenPopupShowsItsOwnSkill)
 TEST_F(SkillScreenTest, TheTradeWindowMakesWayForTheChoice)
 {
     bool shownDuringChoice = true;
-    ShowTradeWindow();
-    script.Call([&] { shownDuringChoice = TradeWindowVisible(); })
+    TradeScreens().ShowTradeWindow();
+    script.Call([&] { shownDuringChoice = TradeScreens().TradeWindowVisible(); })
         .Click("Form17", "Image_Skill1")
         .Click("Form17", "Popup_Interface4");
-    ChooseNewSkill();
+    CrewScreens().ChooseNewSkill();
     EXPECT_FALSE(shownDuringChoice);
-    EXPECT_TRUE(TradeWindowVisible());
+    EXPECT_TRUE(TradeScreens().TradeWindowVisible());
     EXPECT_EQ(ReopenTradeWindow, 0);
 
-    SetTradeWindowAside();  // as landing does: the planet screen brings it back
+    TradeScreens().SetTradeWindowAside();  // as landing does: the planet screen brings it back
     PlayerCombatSkills[18] = 0;
     script.Click("Form17", "Image_Skill1").Click("Form17", "Popup_Interface4");
-    ChooseNewSkill();
-    EXPECT_FALSE(TradeWindowVisible());
+    CrewScreens().ChooseNewSkill();
+    EXPECT_FALSE(TradeScreens().TradeWindowVisible());
     EXPECT_EQ(ReopenTradeWindow, 1);
     ReopenTradeWindow = 0;
 }
@@ -116,7 +116,7 @@ TEST_F(SkillScreenTest, TheTradeWindowMakesWayForTheChoice)
 TEST_F(SkillScreenTest, ChosenCombatSkillGoesOnTheBarAndShowsLearned)
 {
     script.Click("Form17", "Image_Skill1").Click("Form17", "Popup_Interface4");
-    ChooseNewSkill();
+    CrewScreens().ChooseNewSkill();
     EXPECT_EQ(PlayerCombatSkills[18], 1);
     EXPECT_EQ(SkillBar[5], 18);
     BuildSkillTree();
@@ -132,13 +132,13 @@ TEST_F(SkillScreenTest, ViewingNeverChoosesAndNothingLeftToChooseMayBeClosed)
         .Call([&] { anyChoice = Form17->PopupInterface_Panel->Visible() && Form17->Popup_Interface4->Enabled(); })
         .Click("Form17", "Popup_Interface2_Text")
         .Click("Form17", "Topic");
-    ViewSkills();
+    CrewScreens().ViewSkills();
     EXPECT_FALSE(anyChoice);
     EXPECT_EQ(PlayerCombatSkills[18], 0);
 
     for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot) LearnSkillValue(SkillTreeValue(slot));
     script.Click("Form17", "Topic");
-    ChooseNewSkill();
+    CrewScreens().ChooseNewSkill();
     EXPECT_FALSE(Form17->Visible());
 }
 
@@ -176,8 +176,8 @@ TEST_F(SkillScreenTest, ScreenshotsOfTheSkillTreeAndThePromotion)
     Player[PlayerF::Ribbons] = 3;
     const Award award = RibbonAward(1, 5);
     script.Call([] { SaveScreenshot(*Form42, "crew_promotion_ribbon"); });
-    ComposePromotionUniform();
-    PresentAward(award);
+    CrewScreens().ComposePromotionUniform();
+    CrewDecisionsInForce().presentAward(award);
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST_F(EscapeAndEnter, EscapeClosesEveryKindOfWindowAsItsCloseButtonWould)
         {"mission board", [] { return Form13; }, Case::Modal},
         {"cheats", [] { return Form30; }, Case::Modal},
         {"skill tree", [] { return Form17; }, Case::Modal},
-        {"trade window", [] { return Form33; }, Case::Beside, ShowTradeWindow},
+        {"trade window", [] { return Form33; }, Case::Beside, [] { TradeScreens().ShowTradeWindow(); }},
         {"galaxy map", [] { return Form7_Expansion; }, Case::Beside, OpenGalaxyMap},
         {"info window", [] { return Form35; }, Case::Beside,
          [] {

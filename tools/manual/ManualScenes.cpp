@@ -39,7 +39,6 @@
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeScreensService.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <cstdlib>
@@ -83,15 +82,15 @@ Control& AnyPlanetControl() { return *Form6->Label5; }
 const Scene Scenes[] = {
     {"travel", "Form2", [](BoxRecorder&) {
          DrawSystemView(1, PlayerShip[Ship::System]);
-         RefreshStatusBars();
+         TravelScreens().RefreshStatusBars();
      }},
     {"planet", "Form6", [](BoxRecorder&) {
-         RefreshPlanetScreen();
+         TradeScreens().RefreshPlanetScreen();
          Form6->Show();
      }},
     {"trade", "Form33", [](BoxRecorder&) {
          Form33->TradePanel->Show();
-         RefreshTradeWindow();
+         TradeScreens().RefreshTradeWindow();
          Form33->Show();
      }},
     {"galaxy-map", "Form7_Expansion", [](BoxRecorder&) {
@@ -102,7 +101,7 @@ const Scene Scenes[] = {
          Form36->SetPosition(OffTheDesktop, 0);
          Form36->GoodLabelClick(Good::Supplies);
      }},
-    {"missions", "Form13", [](BoxRecorder&) { OpenMissionScreen(); }},
+    {"missions", "Form13", [](BoxRecorder&) { TravelScreens().OpenMissionScreen(); }},
     {"ship-data", "Form39", [](BoxRecorder&) {
          RefreshPlayerShipSheet();
          Form39->Show();
@@ -136,19 +135,19 @@ const Scene Scenes[] = {
          CombatEvent[CombatEv::InForce] = 1;
          CombatEvent[CombatEv::Type] = CombatEventType::Asteroids;
          ApplySceneEventEffects();
-         RefreshCombatScreen();
+         CombatScreens().RefreshCombatScreen();
          Form15->Show();
      }},
     {"fleet-battle", "Form28", [](BoxRecorder&) {
          StartFleetBattle(ManualFleetStrength, ManualEnemyFaction, ManualFleetStrength, FleetBattleKind::Plain);
-         RefreshFleetBattle();
+         CombatScreens().RefreshFleetBattle();
          Form28->Show();
      }},
     {"crew-combat", "Form22",
      [](BoxRecorder&) {
          PlayerShip[Ship::Marines] = ManualMarines;
          PrepareBoardingFight();
-         ShowCrewCombatScreen();
+         CrewDecisionsInForce().fightCrewCombat();
      },
      CloseCrewCombatScreen},
 };
