@@ -432,8 +432,8 @@ protected:
     void OpenWhatTheBlindModeOpens(const std::string& variant)
     {
         OpenAsTheGameDoes(variant, [] {
-            UpdateFleetBattleBlindLabels();
-            RefreshFleetBattle();
+            CombatScreens().UpdateFleetBattleBlindLabels();
+            CombatScreens().RefreshFleetBattle();
             OpenShipSensors();
             ResolvePlayerAction(Skill::FireMissiles);
             Application::Instance().RunUntil([] { return !Form15->TimerPlayerMessage->Enabled(); });
