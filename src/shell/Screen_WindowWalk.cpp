@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/ListBox.h"
+#include "platform/Panel.h"
 #include "platform/Placeholder.h"
 #include "platform/Screenshot.h"
 #include "platform/SdlEventSource.h"
@@ -125,7 +126,7 @@ public:
         const uint64_t now = app.Now();
         if (finished_) return;
         if (started_ == 0) started_ = lastProgress_ = now;
-        const std::string seen = app.DescribeScreen() + ", tutorial step " + std::to_string(TutorialStep);
+        const std::string seen = app.DescribeScreen() + OpenPanels() + ", tutorial step " + std::to_string(TutorialStep);
         if (seen != lastSeen_) {
             lastSeen_ = seen;
             lastProgress_ = now;
@@ -162,6 +163,14 @@ private:
     bool finished_ = false;
     BarButtonPresser gunner_;
     WindowRepaintCheck repaint_{folder_};
+
+    // The panels that open inside a screen without changing which screens show, so that the walk
+    // pictures (and checks) them as well.
+    static std::string OpenPanels()
+    {
+        const TForm2& travel = TravelScreenInUse();
+        return travel.Visible() && travel.OptionsPanel->Visible() ? ", options panel" : "";
+    }
 
     // Each line begins with the seconds since the walk began.
     void Log(const std::string& line)
