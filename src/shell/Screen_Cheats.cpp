@@ -198,7 +198,6 @@ void TForm30::AddItem(size_t index)
          {CaptionInset, item.top, ScreenWidth - 2 * CaptionInset, item.height}},
         [this, handler = item.click](Control& sender) { (this->*handler)(sender); });
     ItemPicture[index] = button.picture;
-    ItemLabel[index] = button.caption;
     if (item.click == &TForm30::Interface13Click) AddEscapeControl(*button.picture);
 }
 

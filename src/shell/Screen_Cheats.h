@@ -25,7 +25,6 @@ public:
     Image* Image1;  // the background; pointing at it takes the highlight away
     // The items from top to bottom: a picture with its caption on it.
     std::array<Image*, ItemCount> ItemPicture{};
-    std::array<Label*, ItemCount> ItemLabel{};
 
     void Interface2Click(Control&);    // receive 1,000,000 credits
     void Interface4Click(Control&);    // the next promotion

@@ -31,10 +31,6 @@ public:
     std::array<Image*, 7> Logo{};
     std::array<Image*, 7> ProfessionButton{};
     std::array<Label*, 7> ProfessionCaption{};
-    // The same controls under their layout names.
-    Image *Interface3, *Interface5, *Interface7, *Interface9, *Interface11, *Interface13;
-    Image *Interface15, *Interface16, *Interface17, *Interface18, *Interface19, *Interface20;
-    Label *Label4, *Label5, *Label6, *Label8, *Label9, *Label11;
 
     // The page. Each name label carries its item in its tag: a combat skill id, an ability id as a
     // negative number, or (Label19) the start ship class.

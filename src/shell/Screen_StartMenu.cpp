@@ -19,13 +19,12 @@
 #include "shell/Screen_SelectName.h"
 #include "shell/Screen_SelectProfession.h"
 #include "shell/Screen_SelectRace.h"
-#include "simulation/NewGameSetup.h"
+#include "simulation/NewGameOpening.h"
 #include "state/ProfessionStart.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/StoryLines.h"
 #include "story/Screen_TutorialSteps.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TravelScreenService.h"
@@ -87,8 +86,6 @@ const char* const Interface12Dark = "StartScreen_12.jpg";
 const char* const Interface12Lit = "StartScreen_12_Highlighted.jpg";
 
 // A background story opens with its first chapter's first step.
-constexpr int32_t FirstStoryChapter = 1;
-constexpr int32_t FirstStoryStep = 1;
 // The portrait the name screen shows first: the Dedivez have their own set.
 constexpr int32_t FirstDedivezPortrait = 0;
 constexpr int32_t FirstHumanPortrait = 3;
@@ -245,7 +242,7 @@ void TForm1::RunNewGame(bool tutorial)
     Player[PlayerF::Profession] = Profession::First;
     PrepareProfessionScreen();
     ShowProfessionInfo();
-    Form10->Interface3->SetPicture(dedivez ? "DedivezTraderLogoON.jpg" : "TraderLogoON.jpg");
+    Form10->Logo[1]->SetPicture(dedivez ? "DedivezTraderLogoON.jpg" : "TraderLogoON.jpg");
     ProfessionScreenCloseAllowed = 0;
     Form10->ShowModal();
 
@@ -254,16 +251,9 @@ void TForm1::RunNewGame(bool tutorial)
 
     TForm2& travel = TravelScreenInUse();
     travel.Show();
-    if (DataFileStatus setup = SetupOstrandCampaign(); setup.Ok()) {
-        DrawSystemView(1, SelectedSystem);
+    if (const DataFileStatus setup = SetUpNewGame(); setup.Ok()) {
         ShowGameIntroduction(tutorial ? "Early beginnings..." : "Early beginnings");
-        if (!setup.notice.empty()) ShowInformation("Story not available", setup.notice);
-        if (tutorial && TutorialActive == 1) BeginTutorialStep4();
-        if (Player[PlayerF::BackgroundStory] > 0) {
-            Player[PlayerF::PendingChapter1] = FirstStoryChapter;
-            Player[PlayerF::PendingStep1] = FirstStoryStep;
-            RunStoryStep(FirstStoryChapter, FirstStoryStep);
-        }
+        OpenNewGame(setup, tutorial);
         PlayGame(travel);
     } else {
         travel.Hide();

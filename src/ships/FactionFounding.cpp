@@ -95,8 +95,9 @@ bool TalkOfTreason(const GovernorTalk& talk)
         return false;
     }
     const std::string portrait = talk.Portrait();
-    if (StoryDecisionsInForce().answerStoryPage({.title = "Treason", .picture = portrait, .text = talk.Draw(TalkPool::BreakAway),
-                         .firstAnswer = "Agree", .secondAnswer = "Disagree"}) != 1) {
+    if (StoryDecisionsInForce().answerStoryPage({.title = "Treason", .picture = portrait,
+                                                 .text = talk.Draw(TalkPool::BreakAway),
+                                                 .firstAnswer = "Agree", .secondAnswer = "Disagree"}) != 1) {
         ShowPictureMessage(portrait, "Treason", TreasonDeclined);
         return true;
     }

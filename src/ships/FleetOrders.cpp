@@ -132,10 +132,10 @@ std::string FleetReportText()
 void ShowFleetReport()
 {
     StoryDecisionsInForce().answerStoryPage({.title = "Fleet report",
-                     .picture = FleetCommanderPicture(),
-                     .text = FleetReportText(),
-                     .firstAnswer = "Continue",
-                     .secondAnswer = "N/A"});
+                                             .picture = FleetCommanderPicture(),
+                                             .text = FleetReportText(),
+                                             .firstAnswer = "Continue",
+                                             .secondAnswer = "N/A"});
 }
 
 void UpgradeFleet()
@@ -147,10 +147,10 @@ void UpgradeFleet()
     const std::string question = std::string("\"Sir, you would like me to upgrade my command to a ") +
                                  NextGroupName(level) + " battlegroup for $" + FormatMoney(price) + " credits?\"";
     if (StoryDecisionsInForce().answerStoryPage({.title = "Upgrade?",
-                         .picture = FleetCommanderPicture(),
-                         .text = question,
-                         .firstAnswer = "Yes",
-                         .secondAnswer = "No"}) != 1)
+                                                 .picture = FleetCommanderPicture(),
+                                                 .text = question,
+                                                 .firstAnswer = "Yes",
+                                                 .secondAnswer = "No"}) != 1)
         return;
     if (Player[PlayerF::Credits] < price) return ShowInformation("N/A", "You do not have enough money.");
     Player[PlayerF::Credits] -= price;
@@ -173,10 +173,10 @@ void OrderFleetAttack()
                                  " system, which is currently held by the " +
                                  FactionLongName(StarSystems[d][Sys::Owner]) + ". Would you like me to give the order?";
         if (StoryDecisionsInForce().answerStoryPage({.title = "Battle command",
-                             .picture = FleetCommanderPicture(),
-                             .text = text,
-                             .firstAnswer = "Yes",
-                             .secondAnswer = "No"}) == 1)
+                                                     .picture = FleetCommanderPicture(),
+                                                     .text = text,
+                                                     .firstAnswer = "Yes",
+                                                     .secondAnswer = "No"}) == 1)
             return Attack(m, d);
     }
 }

@@ -39,7 +39,7 @@ bool TalkOfTreasureFleet(const GovernorTalk& talk)
     const std::string middle =
         talk.PlanetOwner() == Fac::Federation ? talk.Draw(TalkPool::TreasureTip) : TreasureTipWithoutSystem;
     StoryDecisionsInForce().answerStoryPage({.title = "Treasure fleet", .picture = talk.Portrait(),
-                     .text = talk.opening + " " + middle + " ", .firstAnswer = "Continue"});
+                                             .text = talk.opening + " " + middle + " ", .firstAnswer = "Continue"});
     return true;
 }
 
@@ -51,8 +51,8 @@ bool TalkOfBattleDroids(const GovernorTalk& talk)
     const int32_t price = droids * DroidPrice;
     const std::string text = talk.opening + " " + middle + " (Buy " + std::to_string(droids) +
                              " battle droids for " + FormatMoney(price) + " credits?).";
-    if (StoryDecisionsInForce().answerStoryPage({.title = "Battle droids", .picture = talk.Portrait(), .text = text, .firstAnswer = "Buy",
-                         .secondAnswer = "Reject"}) != 1)
+    if (StoryDecisionsInForce().answerStoryPage({.title = "Battle droids", .picture = talk.Portrait(), .text = text,
+                                                 .firstAnswer = "Buy", .secondAnswer = "Reject"}) != 1)
         return true;
     if (Player[PlayerF::Credits] < price) {
         ShowInformation("Not enough money!", "Unfortunately you do not have enough money.");
@@ -74,8 +74,8 @@ bool TalkOfJoiningTheFaction(const GovernorTalk& talk)
                              " If you swear an oath to serve the " + FactionLongName(faction) +
                              ", you could join the fleet as an officer with a rank equivalent to your previous "
                              "experience. Do you accept his offer?";
-    if (StoryDecisionsInForce().answerStoryPage({.title = "Join faction?", .picture = talk.Portrait(), .text = text, .firstAnswer = "Yes",
-                         .secondAnswer = "No"}) != 1)
+    if (StoryDecisionsInForce().answerStoryPage({.title = "Join faction?", .picture = talk.Portrait(), .text = text,
+                                                 .firstAnswer = "Yes", .secondAnswer = "No"}) != 1)
         return true;
     Player[PlayerF::Faction] = faction;
     ShowInformation("Joined faction!", "You have joined the " + FactionLongName(faction) +
@@ -90,7 +90,8 @@ void SmallTalk(const GovernorTalk& talk)
     const std::string middle = talk.Draw(TalkPool::SmallTalk);
     const std::string closing = talk.Draw(TalkPool::Closing);
     StoryDecisionsInForce().answerStoryPage({.title = "Conversations...", .picture = talk.Portrait(),
-                     .text = talk.opening + " " + middle + " " + closing, .firstAnswer = "Continue"});
+                                             .text = talk.opening + " " + middle + " " + closing,
+                                             .firstAnswer = "Continue"});
 }
 
 // How the captain gets in: a later rule draws again in place of the earlier one.

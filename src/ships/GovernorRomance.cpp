@@ -39,9 +39,9 @@ bool GovernorProposes(const GovernorTalk& talk)
     if (Random(100) >= LuckInHundred) return false;
     PlayMarriageAvailableSound();
     const std::string text = talk.opening + " " + talk.Draw(TalkPool::Proposal);
-    const int32_t answer =
-        StoryDecisionsInForce().answerStoryPage({.title = "A proposal...", .picture = FactionGovernorPicture(talk.SystemOwner()),
-                         .text = text, .firstAnswer = "Yes", .secondAnswer = "No"});
+    const int32_t answer = StoryDecisionsInForce().answerStoryPage(
+        {.title = "A proposal...", .picture = FactionGovernorPicture(talk.SystemOwner()), .text = text,
+         .firstAnswer = "Yes", .secondAnswer = "No"});
     if (answer == 1)
         CelebrateWedding(talk, TalkPool::WeddingOfBride, true);
     else
@@ -53,14 +53,16 @@ bool GovernorProposes(const GovernorTalk& talk)
 void DinnerWithTheDaughter(const GovernorTalk& talk)
 {
     StoryDecisionsInForce().answerStoryPage({.title = "Introducing...", .picture = talk.Portrait(),
-                     .text = talk.opening + " " + DinnerInvitation + " ", .firstAnswer = "Continue"});
+                                             .text = talk.opening + " " + DinnerInvitation + " ",
+                                             .firstAnswer = "Continue"});
     const std::string daughter = DaughterPicture(talk.SystemOwner());
-    if (StoryDecisionsInForce().answerStoryPage({.title = "At dinner", .picture = daughter, .text = talk.Draw(TalkPool::Dinner),
-                         .firstAnswer = "Flirt", .secondAnswer = "Leave"}) != 1)
+    if (StoryDecisionsInForce().answerStoryPage({.title = "At dinner", .picture = daughter,
+                                                 .text = talk.Draw(TalkPool::Dinner), .firstAnswer = "Flirt",
+                                                 .secondAnswer = "Leave"}) != 1)
         return;
     if (Random(100) >= LuckInHundred) {
-        StoryDecisionsInForce().answerStoryPage({.title = "Flirting", .picture = daughter, .text = talk.Draw(TalkPool::FlirtFailed),
-                         .firstAnswer = "Continue"});
+        StoryDecisionsInForce().answerStoryPage({.title = "Flirting", .picture = daughter,
+                                                 .text = talk.Draw(TalkPool::FlirtFailed), .firstAnswer = "Continue"});
         return;
     }
     PlayMarriageAvailableSound();

@@ -547,14 +547,15 @@ void AwardWarMedal(int32_t p)
     CrewScreens().ComposePromotionUniform();
     if (p < 1 || p > LastCampaignFaction) return;
     const bool federation = p == 1;
-    CrewDecisionsInForce().presentAward({.heading = "For unprecedented heroism the " + FactionShortName(p) + " awards you:",
-                  .nameLine1 = federation ? "\"Medal Of Honor\"" : "\"the title \"Honor Guard\"",
-                  .nameLine2 = federation ? "medal" : "of the empire",
-                  .background = federation ? "FedAwardBackgr.jpg" : "TigAwardBackgr.jpg",
-                  .medal = federation ? "Fed-MedalofHonor.jpg" : "Tiger-MedalofHonor.jpg",
-                  .citation = "\"For distinguishing yourself conspicuously by gallantry and intrepidity at the "
-                              "risk of your life above and beyond the call of duty while engaged in an action "
-                              "against an enemy...\""});
+    CrewDecisionsInForce().presentAward(
+        {.heading = "For unprecedented heroism the " + FactionShortName(p) + " awards you:",
+         .nameLine1 = federation ? "\"Medal Of Honor\"" : "\"the title \"Honor Guard\"",
+         .nameLine2 = federation ? "medal" : "of the empire",
+         .background = federation ? "FedAwardBackgr.jpg" : "TigAwardBackgr.jpg",
+         .medal = federation ? "Fed-MedalofHonor.jpg" : "Tiger-MedalofHonor.jpg",
+         .citation = "\"For distinguishing yourself conspicuously by gallantry and intrepidity at the "
+                     "risk of your life above and beyond the call of duty while engaged in an action "
+                     "against an enemy...\""});
 }
 
 void AnnounceVictory(int32_t p)

@@ -107,10 +107,10 @@ bool FightMissionEncounter(int32_t kind)
     // The lesson's panel belongs to the combat screen, so it may begin before the announcement.
     const bool lesson = kind == SearchAndDestroy;
     if (lesson && TutorialActive == 1 && TutorialStep <= LastStepBeforeCombatLesson) BeginTutorialStep13();
-    CombatDecisionsInForce().fightEncounter({EncounterAnnouncement::Box::PictureMessage,
-                        GetFactionShipPicture(shipClass, faction) + "_Scene.jpg", "Mission encounter!", "",
-                        "You have encountered a hostile " + GetShipClassName(shipClass) +
-                            ". It is your mission to engage!"});
+    CombatDecisionsInForce().fightEncounter(
+        {EncounterAnnouncement::Box::PictureMessage, GetFactionShipPicture(shipClass, faction) + "_Scene.jpg",
+         "Mission encounter!", "",
+         "You have encountered a hostile " + GetShipClassName(shipClass) + ". It is your mission to engage!"});
     if (lesson && TutorialActive == 1 && TutorialStep <= LastStepBeforeAfterCombatLesson) BeginTutorialStep20();
     return EnemyShip[Ship::InPlay] == 0;
 }

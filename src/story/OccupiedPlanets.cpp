@@ -132,11 +132,13 @@ int32_t DrawEvent()
 
 void PlayOccupationEvent(const OccupationEvent& event, const Telling& telling, const std::string& picture)
 {
-    if (telling.prelude) StoryDecisionsInForce().answerStoryPage({event.title, picture, telling.prelude, "Continue", "N/A"});
-    const int32_t answer =
-        StoryDecisionsInForce().answerStoryPage({event.title, picture, telling.text, event.firstAnswer, event.secondAnswer});
+    if (telling.prelude)
+        StoryDecisionsInForce().answerStoryPage({event.title, picture, telling.prelude, "Continue", "N/A"});
+    const int32_t answer = StoryDecisionsInForce().answerStoryPage(
+        {event.title, picture, telling.text, event.firstAnswer, event.secondAnswer});
     if (!telling.afterFirst) return;
-    StoryDecisionsInForce().answerStoryPage({event.title, picture, answer == 1 ? telling.afterFirst : telling.afterSecond, "Continue", "N/A"});
+    StoryDecisionsInForce().answerStoryPage(
+        {event.title, picture, answer == 1 ? telling.afterFirst : telling.afterSecond, "Continue", "N/A"});
 }
 
 } // namespace
@@ -151,8 +153,8 @@ bool ExploreOccupiedPlanet()
     const std::string picture = GetPlanetScenePicture(location);
 
     if (faction == Fac::OwnFaction && owner == Fac::OwnFaction) {
-        StoryDecisionsInForce().answerStoryPage({LocationTexts[s][l][Loc::TextName], picture, OwnEmpireText(StarSystems[s][Sys::Loyalty]),
-                         "Continue", "N/A"});
+        StoryDecisionsInForce().answerStoryPage({LocationTexts[s][l][Loc::TextName], picture,
+                                                 OwnEmpireText(StarSystems[s][Sys::Loyalty]), "Continue", "N/A"});
         return true;
     }
     const bool humanSpace = s <= LastHumanSystem, alienSpace = s >= FirstAlienSystem;

@@ -7,6 +7,9 @@
 
 class StoryScreenCalls final : public StoryView {
 public:
+    void BeginTutorialStep4() override;
+    void EndTutorialStep6() override;
+    void BeginTutorialStep7() override;
     void EndTutorialStep7() override;
     void BeginTutorialStep8() override;
     void PassTutorialPurchase() override;
@@ -27,6 +30,7 @@ public:
     void EndTutorialStep20() override;
     void EndTutorialStep21() override;
     void BeginTutorialStep22() override;
+    void EndTutorialStep12() override;
 };
 
 // The story screen's page shown modally (StoryDecisions::answerStoryPage).

@@ -17,15 +17,13 @@ void BeginTutorialStep3();
 void EndTutorialStep3();
 
 // The trade lesson: the TRADE icon (4), buying Supplies (5), flying to the place that pays more
-// (6), selling (7) and closing the trade window (8).
-void BeginTutorialStep4();
+// (6), selling (7) and closing the trade window (8). A new game begins step 4 on the rules' side.
 void EndTutorialStep4();
 void BeginTutorialStep5();
 void EndTutorialStep5();
 void BeginTutorialStep6();
-void EndTutorialStep6();
-void BeginTutorialStep7();
-// Selling (7) and the trade window's step (8) begin and end on the rules' side but for these two.
+// The flight's arrival ends step 6 and begins selling (7); selling and the trade window's step (8)
+// end and begin on the rules' side but for this one.
 void EndTutorialStep8();
 // Step 5: the trade window's marker moves on to "Buy all" once Supplies is selected.
 void TutorialTradeGoodSelected(int32_t good);
@@ -40,11 +38,8 @@ void BeginTutorialStep11();
 void EndTutorialStep11();
 void BeginTutorialMissionAccepted();
 void EndTutorialMissionAccepted();
+// The flight to the target (12) ends on the rules' side, at the arrival.
 void BeginTutorialStep12();
-void EndTutorialStep12();
-// A flight inside the system has arrived: at the selling place on step 6, at the sun on steps 12
-// and 20.
-void TutorialFlightArrived();
 
 // The tour of the other screens: the planet (22), the ship sensors (23, 24), the galaxy map (25,
 // 26), the game options (27, 28 and "Return to game"), the ship's data sheet (32, 33), the personal

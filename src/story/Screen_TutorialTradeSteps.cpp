@@ -3,6 +3,7 @@
 #include "story/Screen_TutorialSteps.h"
 #include "story/Screen_StoryScreenCalls.h"
 #include "story/Screen_TutorialScreens.h"
+#include "story/TutorialLessonPlaces.h"
 
 #include "platform/Image.h"
 #include "shell/MessageBoxService.h"
@@ -22,17 +23,13 @@
 #include "travel/Screen_Travel.h"
 
 namespace {
-constexpr int32_t Supplies = 1;
 // The lesson buys Supplies cheap where the ship is and sells them dear at the selling place.
 constexpr int32_t LeastSuppliesStock = 10;
 constexpr int32_t CheapSuppliesPrice = 50;
-constexpr int32_t DearSuppliesPrice = 150;
 // The start system whose selling place lies so far right that the second marker points from the left.
 constexpr int32_t SystemWithMarkerFromTheLeft = 30;
 // The prepared mission: a pirate of ship type 24 near the system's sun, in offer slot 2.
 constexpr int32_t PreparedOfferSlot = 2;
-constexpr int32_t SunLocation = 1;
-constexpr int32_t DefaultSellingLocation = 3;
 constexpr int32_t PreparedEnemyType = 24;
 constexpr int32_t PiratesFaction = 0;
 constexpr int32_t SearchAndDestroy = 1;
@@ -43,33 +40,12 @@ constexpr const char* MissionIcon = "Interface15";
 
 int32_t ShipsSystem() { return PlayerShip[Ship::System]; }
 
-// The place of each start system where the lesson's Supplies sell dear, 0 in any other system.
-int32_t LessonSellingLocation(int32_t system)
-{
-    switch (system) {
-    case 1:
-    case 16:
-    case 30: return 3;
-    case 12: return 7;
-    case 13: return 6;
-    default: return 0;
-    }
-}
-
-// Where the lesson sells its Supplies; a system it does not know sells at its third place, but
-// the arrival there does not end the step.
-int32_t SellingLocation()
-{
-    const int32_t known = LessonSellingLocation(ShipsSystem());
-    return known > 0 ? known : DefaultSellingLocation;
-}
-
 void PrepareSuppliesPrices()
 {
     const int32_t system = ShipsSystem();
-    const int32_t selling = SellingLocation();
-    LocationPrices[system][PlayerShip[Ship::Location]][Supplies] = CheapSuppliesPrice;
-    LocationPrices[system][selling][Supplies] = DearSuppliesPrice;
+    const int32_t selling = LessonSellingPlace();
+    LocationPrices[system][PlayerShip[Ship::Location]][LessonSupplies] = CheapSuppliesPrice;
+    LocationPrices[system][selling][LessonSupplies] = LessonDearSuppliesPrice;
     PricesKnownLocations[selling] = 1;
     TradeScreens().RefreshTradeWindow();
 }
@@ -80,7 +56,7 @@ void PrepareMissionOffer()
     TDataRow& offer = MissionBoards[system][PreparedOfferSlot];
     offer[Mission::Present] = 1;
     offer[Mission::Kind] = SearchAndDestroy;
-    offer[Mission::TargetLocation] = SunLocation;
+    offer[Mission::TargetLocation] = LessonSunLocation;
     offer[Mission::TargetSystem] = system;
     offer[Mission::EnemyClass] = PreparedEnemyType;
     offer[Mission::EnemyFaction] = PiratesFaction;
@@ -96,19 +72,13 @@ const char* const MissionExplanation =
 const char* const MissionInstruction = "Click on the 2nd available mission and afterwards on \"Accept mission\".";
 } // namespace
 
-void BeginTutorialStep4()
+void StoryScreenCalls::BeginTutorialStep4()
 {
-    if (PlayerCombatSkills[Skill::TargetLock] == 0) {
-        PlayerCombatSkills[Skill::TargetLock] = 1;
-        ShowInformation("Tutorial", "For the purpose of this tutorial you receive the skill \"Target lock\", "
-                                    "although it is normally not available to your profession.");
-    }
     ShowTravelStep("This is the main screen of the game. Here you will be able to travel to different planets or star "
                    "systems, land on planets, trade, accept missions or plunder other ships. First we start with "
                    "something easy: Trading.",
                    "Click on the \"TRADE\" icon displayed in the control panel at the bottom.");
     PointTravelMarker(TradeIcon);
-    TutorialStep = 4;
 }
 
 void EndTutorialStep4() { HideTravelStep(); }
@@ -116,25 +86,25 @@ void EndTutorialStep4() { HideTravelStep(); }
 void BeginTutorialStep5()
 {
     const int32_t system = ShipsSystem();
-    int32_t& stock = LocationStock[system][PlayerShip[Ship::Location]][Supplies];
+    int32_t& stock = LocationStock[system][PlayerShip[Ship::Location]][LessonSupplies];
     if (stock < LeastSuppliesStock) stock = LeastSuppliesStock;
     PrepareSuppliesPrices();
     ShowTradeStep("Good. On the window that has popped up you can buy or sell goods. Click on the different goods to "
                    "select them, choose a quantity and click on \"Buy\". Alternatively you can fill your whole cargo "
                    "bay automatically by selecting a good and clicking on \"Buy all\".",
                    "Click on \"Supplies\" and buy at least one unit of this kind of good.");
-    PointTradeMarker(SelectedGood == Supplies ? "Popup_Trade_Interface9" : "GoodLabel1");
+    PointTradeMarker(SelectedGood == LessonSupplies ? "Popup_Trade_Interface9" : "GoodLabel1");
     TutorialStep = 5;
 }
 
 void TutorialTradeGoodSelected(int32_t good)
 {
-    if (TutorialActive == 1 && TutorialStep == 5 && good == Supplies) PointTradeMarker("Popup_Trade_Interface9");
+    if (TutorialActive == 1 && TutorialStep == 5 && good == LessonSupplies) PointTradeMarker("Popup_Trade_Interface9");
 }
 
 void StoryScreenCalls::PassTutorialPurchase()
 {
-    if (PlayerCargo[Supplies] > 0) AdvanceTutorial(5, EndTutorialStep5, BeginTutorialStep6);
+    if (PlayerCargo[LessonSupplies] > 0) AdvanceTutorial(5, EndTutorialStep5, BeginTutorialStep6);
 }
 
 void EndTutorialStep5() { HideTradeStep(); }
@@ -143,7 +113,7 @@ void BeginTutorialStep6()
 {
     PrepareSuppliesPrices();
     const int32_t system = ShipsSystem();
-    const int32_t selling = SellingLocation();
+    const int32_t selling = LessonSellingPlace();
     ShowTravelStep("Well done - you bought your first cargo. Now you have to find a location where you can sell it for "
                    "a profit. As long as you have no corvette, you cannot leave this star system. So we need to find a "
                    "planet with a higher price for your selected cargo. We have marked the closest location. "
@@ -157,19 +127,15 @@ void BeginTutorialStep6()
     TutorialStep = 6;
 }
 
-void EndTutorialStep6() { HideTravelStep(); }
+void StoryScreenCalls::EndTutorialStep6() { HideTravelStep(); }
 
-void BeginTutorialStep7()
+void StoryScreenCalls::BeginTutorialStep7()
 {
-    LocationPrices[ShipsSystem()][SellingLocation()][Supplies] = DearSuppliesPrice;
-    PricesKnownLocations[SellingLocation()] = 1;
-    TradeScreens().RefreshTradeWindow();
     Form33->BringToFront();
     ShowTradeStep("Now you are just one step away from making your first profit! Just click on \"Sell all\" and see "
                    "the cash flowing in.",
                    "Click on the \"Sell all\" button on the trade popup screen.");
     PointTradeMarker("Popup_Trade_Interface10");
-    TutorialStep = 7;
 }
 
 void StoryScreenCalls::EndTutorialStep7() { HideTradeStep(); }
@@ -249,22 +215,8 @@ void BeginTutorialStep12()
               "displayed by a yellow target lock. To fly to this location (and fulfill this mission) you have to "
               "double-click on the target lock.";
     ShowTravelStep(explanation, "Double-click on the \"Sun\" to start travelling to the mission objective.");
-    PointTravelMarkerAtLocation(SunLocation);
+    PointTravelMarkerAtLocation(LessonSunLocation);
     TutorialStep = 12;
 }
 
-void EndTutorialStep12() { HideTravelStep(); }
-
-void TutorialFlightArrived()
-{
-    if (TutorialActive != 1) return;
-    const int32_t place = PlayerShip[Ship::Location];
-    if (TutorialStep == 6 && place == LessonSellingLocation(ShipsSystem())) {
-        EndTutorialStep6();
-        BeginTutorialStep7();
-    } else if (TutorialStep == 12 && place == SunLocation) {
-        EndTutorialStep12();
-    } else if (TutorialStep == 20 && place == SunLocation) {
-        EndTutorialStep21();
-    }
-}
+void StoryScreenCalls::EndTutorialStep12() { HideTravelStep(); }

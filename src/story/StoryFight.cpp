@@ -90,10 +90,10 @@ bool FightStoryCombat(EffectValues values, const StoryEffectPlace& place)
 
     StartShipCombat(shipClass, faction, enemy.enemyKind, enemy.level);
     NoEnemyEscape = 1;
-    CombatDecisionsInForce().fightEncounter({EncounterAnnouncement::Box::PictureMessage,
-                        GetFactionShipPicture(shipClass, faction) + "_Scene.jpg", "Encounter!", "",
-                        "You have encountered a hostile " + GetShipClassName(shipClass) +
-                            ". It is your duty to engage!"});
+    CombatDecisionsInForce().fightEncounter(
+        {EncounterAnnouncement::Box::PictureMessage, GetFactionShipPicture(shipClass, faction) + "_Scene.jpg",
+         "Encounter!", "",
+         "You have encountered a hostile " + GetShipClassName(shipClass) + ". It is your duty to engage!"});
     NoEnemyEscape = 0;
     TradeScreens().BringPlanetScreenToFront();
 

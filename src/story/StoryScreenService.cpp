@@ -17,5 +17,6 @@ StoryDecisions& StoryDecisionsInForce()
 
 void ShowStoryPage(const std::string& title, const std::string& picture, const std::string& text)
 {
-    StoryDecisionsInForce().answerStoryPage({.title = title, .picture = picture, .text = text, .firstAnswer = "Continue"});
+    StoryDecisionsInForce().answerStoryPage(
+        {.title = title, .picture = picture, .text = text, .firstAnswer = "Continue"});
 }

@@ -24,6 +24,9 @@ public:
 
     // The panels and markers of the tutorial's steps that the rules begin and end (story/TutorialService.h
     // describes each step); the rules set the step number and what a step lends the captain.
+    virtual void BeginTutorialStep4() {}
+    virtual void EndTutorialStep6() {}
+    virtual void BeginTutorialStep7() {}
     virtual void EndTutorialStep7() {}
     virtual void BeginTutorialStep8() {}
     // Step 5 is done once Supplies are aboard.
@@ -45,6 +48,7 @@ public:
     virtual void EndTutorialStep20() {}
     virtual void EndTutorialStep21() {}
     virtual void BeginTutorialStep22() {}
+    virtual void EndTutorialStep12() {}
 };
 
 // The view the story screens installed at start-up, or one that does nothing until they do.

@@ -2,10 +2,13 @@
 
 #include "audio/SoundService.h"
 #include "combat/CombatScreenService.h"
+#include "shell/MessageBoxService.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "story/StoryScreenService.h"
+#include "story/TutorialLessonPlaces.h"
+#include "trade/TradeScreensService.h"
 
 namespace {
 // The step begun: its panel first, then the number the rules test.
@@ -22,6 +25,27 @@ bool AdvanceTutorial(int32_t step, void (*end)(), void (*begin)())
     end();
     begin();
     return true;
+}
+
+void BeginTutorialStep4()
+{
+    if (PlayerCombatSkills[Skill::TargetLock] == 0) {
+        PlayerCombatSkills[Skill::TargetLock] = 1;
+        ShowInformation("Tutorial", "For the purpose of this tutorial you receive the skill \"Target lock\", "
+                                    "although it is normally not available to your profession.");
+    }
+    BeginStep(4, &StoryView::BeginTutorialStep4);
+}
+
+void EndTutorialStep6() { StoryScreens().EndTutorialStep6(); }
+
+void BeginTutorialStep7()
+{
+    const int32_t selling = LessonSellingPlace();
+    LocationPrices[PlayerShip[Ship::System]][selling][LessonSupplies] = LessonDearSuppliesPrice;
+    PricesKnownLocations[selling] = 1;
+    TradeScreens().RefreshTradeWindow();
+    BeginStep(7, &StoryView::BeginTutorialStep7);
 }
 
 void EndTutorialStep7() { StoryScreens().EndTutorialStep7(); }
@@ -85,3 +109,18 @@ void BeginTutorialStep20() { BeginStep(20, &StoryView::BeginTutorialStep20); }
 void EndTutorialStep20() { StoryScreens().EndTutorialStep20(); }
 void EndTutorialStep21() { StoryScreens().EndTutorialStep21(); }
 void BeginTutorialStep22() { BeginStep(22, &StoryView::BeginTutorialStep22); }
+void EndTutorialStep12() { StoryScreens().EndTutorialStep12(); }
+
+void TutorialFlightArrived()
+{
+    if (TutorialActive != 1) return;
+    const int32_t place = PlayerShip[Ship::Location];
+    if (TutorialStep == 6 && place == LessonSellingLocation(PlayerShip[Ship::System])) {
+        EndTutorialStep6();
+        BeginTutorialStep7();
+    } else if (TutorialStep == 12 && place == LessonSunLocation) {
+        EndTutorialStep12();
+    } else if (TutorialStep == 20 && place == LessonSunLocation) {
+        EndTutorialStep21();
+    }
+}

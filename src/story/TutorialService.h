@@ -9,8 +9,13 @@
 
 #include <cstdint>
 
-// The trade lesson's steps that the rules end and begin: selling (7), then closing the trade window
-// (8).
+// The trade lesson's first step on the travel screen (4), which a new tutorial game begins and which
+// lends the captain "Target lock" for the lesson's fight.
+void BeginTutorialStep4();
+// The trade lesson's steps that the rules end and begin: the flight to the selling place (6),
+// selling (7), then closing the trade window (8). Step 7 makes the selling place pay dear.
+void EndTutorialStep6();
+void BeginTutorialStep7();
 void EndTutorialStep7();
 void BeginTutorialStep8();
 // "Buy" and "Buy all": step 5 is done once Supplies are aboard.
@@ -46,6 +51,12 @@ void BeginTutorialStep20();
 void EndTutorialStep20();
 void EndTutorialStep21();
 void BeginTutorialStep22();
+
+// The mission lesson's flight to the target (12) ends at the sun.
+void EndTutorialStep12();
+// A flight inside the system has arrived: at the selling place on step 6, at the sun on steps 12
+// and 20.
+void TutorialFlightArrived();
 
 // The hook of most actions a step asks for: while the tutorial runs at `step`, calls `end`, then
 // `begin`; true when it did.

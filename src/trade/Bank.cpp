@@ -1,7 +1,6 @@
 #include "trade/Bank.h"
 
 #include "crew/Rewards.h"
-#include "shell/MessageBoxService.h"
 #include "state/IntMath.h"
 #include "state/Money.h"
 #include "state/Variables.h"
@@ -80,10 +79,11 @@ BankAnswer BuyWarBonds()
     return Done("War bonds", "Thank you for supporting your nation!");
 }
 
-void AwardWarBondExperience()
+int32_t AwardWarBondExperience()
 {
-    AddFame(BankOfferForRank().bonds / BondExperienceShare);
-    ShowExperienceMessage();
+    const int32_t points = BankOfferForRank().bonds / BondExperienceShare;
+    AddFame(points);
+    return points;
 }
 
 BankAnswer SellWarBonds()

@@ -31,7 +31,9 @@ BankAnswer TakeSmallLoan();
 BankAnswer TakeLargeLoanOrRepay();
 // War bonds of the rank's sum; their lock is added to what remains of an earlier purchase.
 BankAnswer BuyWarBonds();
-// The experience that war bonds just bought bring (a tenth of the sum), with its message.
-void AwardWarBondExperience();
+// The experience that war bonds just bought bring: a tenth of the sum, added with the fame abilities
+// (a promotion it brings tells itself). Returns those points; the experience message that ends the
+// purchase is the screen's to show.
+int32_t AwardWarBondExperience();
 // All the bonds at their present value, once their lock is over.
 BankAnswer SellWarBonds();

@@ -183,7 +183,9 @@ void TForm32::SpeedButton9Click(Control&)
     PlayButtonSound();
     const BankAnswer answer = BuyWarBonds();
     Tell(answer);
-    if (answer.done) AwardWarBondExperience();
+    if (!answer.done) return;
+    AwardWarBondExperience();
+    ShowExperienceMessage();
 }
 
 void TForm32::SpeedButton5Click(Control&)

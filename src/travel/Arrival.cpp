@@ -19,6 +19,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryLines.h"
+#include "story/TutorialService.h"
 #include "trade/TradeScreensService.h"
 #include "travel/PatrolScan.h"
 #include "travel/TravelScreenService.h"
@@ -216,4 +217,14 @@ void RunArrivalEvents()
         ArriveWithTow(system, location);
     }
     if (SelectedLocation < 0) ExploreSpawn(-SelectedLocation, SelectedLocation);
+}
+
+void ArriveFromFlight()
+{
+    RecordArrival();
+    // The events find the window gone: a day they pass or a fight they start runs as on the travel
+    // screen.
+    TravelScreens().HideFlightWindow();
+    TutorialFlightArrived();
+    RunArrivalEvents();
 }

@@ -54,3 +54,10 @@ bool FlightCutShort()
 {
     return PlayerShip[Ship::InPlay] == 0;
 }
+
+FlightDay FlyOneDay()
+{
+    if (GameEnded == 1) return {.gameEnded = true};
+    PassFlightDay();
+    return {.shipLost = FlightCutShort()};
+}

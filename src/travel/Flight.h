@@ -17,3 +17,12 @@ std::optional<int32_t> PlanInSystemFlight(bool toSpawn);
 void PassFlightDay();
 // The ship was lost during the day: the flight ends at once, at its target.
 bool FlightCutShort();
+
+// What a tick of the flight window's day timer brought. The window counts the days itself: the day's
+// events may start a flight anew, which sets its count again.
+struct FlightDay {
+    bool gameEnded = false;  // the game was over before it: no day passed, the window closes
+    bool shipLost = false;   // the flight ends at once, at its target, as when its days run out
+};
+// The flight's next day, unless the game is over.
+FlightDay FlyOneDay();

@@ -8,7 +8,6 @@
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
-#include "story/Screen_TutorialSteps.h"
 #include "travel/Arrival.h"
 #include "travel/Flight.h"
 #include "travel/FlightDays.h"
@@ -85,22 +84,19 @@ void TForm4::ShowDaysLeft()
 void TForm4::Timer1Timer(Timer&)
 {
     Timer1->SetEnabled(false);
-    if (GameEnded == 1) {
+    const FlightDay day = FlyOneDay();
+    if (day.gameEnded) {
         FlyToCloseAllowed = 1;
         Close();
         return;
     }
-    PassFlightDay();
     Timer1->Tag -= 1;
     ShowDaysLeft();
-    if (FlightCutShort()) Timer1->Tag = 0;
+    if (day.shipLost) Timer1->Tag = 0;
     if (Timer1->Tag > 0) {
         Timer1->SetEnabled(true);
     } else {
-        RecordArrival();
-        Hide();
-        TutorialFlightArrived();
-        RunArrivalEvents();
+        ArriveFromFlight();
         FlyToCloseAllowed = 1;
         Close();
     }

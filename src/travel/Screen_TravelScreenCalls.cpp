@@ -50,6 +50,7 @@ void TravelScreenCalls::ShowAfterFight()
 void TravelScreenCalls::Close() { TravelScreenInUse().Close(); }
 
 bool TravelScreenCalls::FlightWindowVisible() const { return Form4->Visible(); }
+void TravelScreenCalls::HideFlightWindow() { Form4->Hide(); }
 
 void TravelScreenCalls::EndRunningFlight()
 {

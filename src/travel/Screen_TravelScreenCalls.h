@@ -15,6 +15,7 @@ public:
     void ShowAfterFight() override;
     void Close() override;
     bool FlightWindowVisible() const override;
+    void HideFlightWindow() override;
     void EndRunningFlight() override;
     void ShowNewsItem(int32_t newsIndex) override;
     void RefreshMissionStatusWindow() override;

@@ -39,6 +39,8 @@ public:
     virtual void Close() {}
     // The flight window is visible: a flight is under way.
     virtual bool FlightWindowVisible() const { return false; }
+    // Hides the flight window, which stays open until the arrival's events are over.
+    virtual void HideFlightWindow() {}
     // Ends a running flight at once (its day timer running or holding days, or its window up): no day
     // of it is left to run and the window closes.
     virtual void EndRunningFlight() {}

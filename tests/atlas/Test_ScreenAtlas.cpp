@@ -368,7 +368,9 @@ protected:
         ASSERT_GT(wormhole, 0) << "no wormhole leads to a system that may break away";
         FlyTo(layout, wormhole);
         OpenAsTheGameDoes(layout, [] { ActOnSelectedLocation(); },
-                          {{"Form4", [](ScriptedEventSource& s) { s.Call([] { TravelScreens().EndRunningFlight(); }); }}});
+                          {{"Form4", [](ScriptedEventSource& s) {
+                                s.Call([] { TravelScreens().EndRunningFlight(); });
+                            }}});
         FlyTo(layout, GovernorSeat);
         ASSERT_EQ(PlayerShip[Ship::Location], GovernorSeat) << "the ship did not land at the governor's";
         const GovernorTalk talk{PlayerShip[Ship::System], PlayerShip[Ship::Location]};

@@ -45,7 +45,8 @@ protected:
     void ContinueAndFight(const MessageBoxForm& box)
     {
         script.Click(box.Name, box.ButtonPicture(1).Name).Call([this] {
-            inFight = {travel.Visible(), flight.Visible(), combat.Visible(), TradeScreens().MissionStatusWindowVisible()};
+            inFight = {travel.Visible(), flight.Visible(), combat.Visible(),
+                       TradeScreens().MissionStatusWindowVisible()};
             CloseCombatScreen();
         });
     }
@@ -72,7 +73,8 @@ TEST_F(EncounterCombat, AnnouncesTheEnemyAndShowsTheFightInPlaceOfTheTravelScree
         else
             flight.Hide();
         ContinueAndFight(*c.shown);
-        CombatDecisionsInForce().fightEncounter({c.box, "Enemy_Scene.jpg", "Hostile encounter!", "Pirate Corvette", "Engage!"});
+        CombatDecisionsInForce().fightEncounter(
+            {c.box, "Enemy_Scene.jpg", "Hostile encounter!", "Pirate Corvette", "Engage!"});
 
         const BoxContent told = c.shown->Content();
         EXPECT_EQ(told.picture, "Enemy_Scene.jpg") << c.name;

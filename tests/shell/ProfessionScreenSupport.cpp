@@ -14,7 +14,7 @@ void PrepareProfessionScreenFor(int32_t faction)
     Player[PlayerF::Profession] = 1;
     PrepareProfessionScreen();
     ShowProfessionInfo();
-    Form10->Interface3->SetPicture(GetProfessionLogo(1, faction == 4, LogoLook::Selected));
+    Form10->Logo[1]->SetPicture(GetProfessionLogo(1, faction == 4, LogoLook::Selected));
     ProfessionScreenCloseAllowed = 0;
 }
 

@@ -31,7 +31,8 @@ TEST(BoxesAnswered, AnswersTheBoxesCeremoniesAndStoryPagesUnderOtherStandInsAndP
 
         EXPECT_EQ(fights, 1) << "the crew fight went to the stand-in on top";
         ASSERT_EQ(boxes.Count(), 5u);
-        EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Loan", "Retire?", "War", "You are promoted", "A stranger"}));
+        EXPECT_EQ(boxes.Topics(),
+                  (std::vector<std::string>{"Loan", "Retire?", "War", "You are promoted", "A stranger"}));
         EXPECT_EQ(boxes[2].box, "FMessage8");
         EXPECT_EQ(boxes[2].picture, "news.jpg") << "the news box shows what was filled";
         EXPECT_EQ(boxes[3].box, "Form42");

@@ -123,9 +123,9 @@ TEST_F(ShellTest, ANewPageLeavesNoTraceOfThePreviousOne)
 TEST_F(ShellTest, TheAlienRaceHasItsOwnCaptionsLogosAndPages)
 {
     PrepareProfessionScreenFor(4);
-    EXPECT_EQ(Form10->Label5->Caption(), "Combat trader");
-    EXPECT_EQ(Form10->Interface7->PictureName(), "DedivezWarriorLogo.jpg");
-    EXPECT_EQ(Form10->Interface3->PictureName(), "DedivezTraderLogoON.jpg");
+    EXPECT_EQ(Form10->ProfessionCaption[2]->Caption(), "Combat trader");
+    EXPECT_EQ(Form10->Logo[3]->PictureName(), "DedivezWarriorLogo.jpg");
+    EXPECT_EQ(Form10->Logo[1]->PictureName(), "DedivezTraderLogoON.jpg");
     Player[PlayerF::Profession] = 2;
     ShowProfessionInfo();
     EXPECT_EQ(Form10->Label14->Caption(), "Combat Trader");
@@ -134,8 +134,8 @@ TEST_F(ShellTest, TheAlienRaceHasItsOwnCaptionsLogosAndPages)
 
     // The next new game, as a human.
     PrepareProfessionScreenFor(2);
-    EXPECT_EQ(Form10->Label5->Caption(), "Free trader");
-    EXPECT_EQ(Form10->Interface7->PictureName(), "MercenaryLogo.jpg");
+    EXPECT_EQ(Form10->ProfessionCaption[2]->Caption(), "Free trader");
+    EXPECT_EQ(Form10->Logo[3]->PictureName(), "MercenaryLogo.jpg");
     Player[PlayerF::Profession] = 2;
     ShowProfessionInfo();
     EXPECT_EQ(Form10->Label14->Caption(), "Free Trader");

@@ -69,7 +69,8 @@ std::pair<int32_t, int32_t> StoryRulesTest::Pending(int pair)
 std::vector<std::string> StoryRulesTest::Shown() const
 {
     std::vector<std::string> shown;
-    for (const ShownBox& box : AnsweredBoxes().Boxes()) shown.push_back((box.box == "Form38" ? "" : "box: ") + box.topic);
+    for (const ShownBox& box : AnsweredBoxes().Boxes())
+        shown.push_back((box.box == "Form38" ? "" : "box: ") + box.topic);
     return shown;
 }
 

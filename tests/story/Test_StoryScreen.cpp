@@ -26,7 +26,9 @@ TEST(StoryScreenGone, APageShowsNothingAndGetsNoAnswer)
 {
     CreateStoryScreens();
     Application::Instance().Reset();
-    EXPECT_EQ(StoryDecisionsInForce().answerStoryPage({.title = "Alone", .text = "Nobody reads this.", .firstAnswer = "Go"}), 0);
+    EXPECT_EQ(
+        StoryDecisionsInForce().answerStoryPage({.title = "Alone", .text = "Nobody reads this.", .firstAnswer = "Go"}),
+        0);
 }
 
 TEST_F(StoryTest, OnlyAnOfferedAnswerLightsUpAndAnswers)
@@ -141,7 +143,10 @@ TEST_F(StoryTest, APageWithoutAnswersStillOffersToContinue)
 {
     for (const char* missing : {"", " ", "N/A"}) {
         boxes.Clear();
-        EXPECT_EQ(StoryDecisionsInForce().answerStoryPage({.title = "Signals", .firstAnswer = missing, .secondAnswer = missing}), 1) << missing;
+        EXPECT_EQ(StoryDecisionsInForce().answerStoryPage(
+                      {.title = "Signals", .firstAnswer = missing, .secondAnswer = missing}),
+                  1)
+            << missing;
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes[0].options, std::vector<std::string>{"Continue"});
     }

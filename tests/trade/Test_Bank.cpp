@@ -101,10 +101,9 @@ TEST_F(Bank, WarBondsAddTheirLockBringExperienceAndSellAtTheirValue)
     EXPECT_EQ(Player[PlayerF::WarBonds], 500'000);
     EXPECT_EQ(Player[PlayerF::WarBondLockDays], 250);
     EXPECT_EQ(Player[PlayerF::WarBondRisk], -1);
-    AwardWarBondExperience();
-    EXPECT_GE(Player[PlayerF::ExperiencePoints], 50'000);
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].box, "FMessage6");
+    EXPECT_EQ(AwardWarBondExperience(), 50'000);
+    EXPECT_EQ(Player[PlayerF::ExperiencePoints], 50'000);
+    EXPECT_EQ(boxes.Count(), 0u) << "the screen tells the experience";
 
     Player[PlayerF::WarBondLockDays] = 249;  // a day later
     ASSERT_TRUE(BuyWarBonds().done);

@@ -168,7 +168,8 @@ TEST_F(TradeWindow, ItIsDraggedByItsTitleBarAndStaysUsableOverAModalScreen)
     TradeScreens().ShowTradeWindow();
     window.SetPosition(300, 100);
     script.Call([] { TradeScreens().CloseTradeWindow(); })
-        .Call([] { TradeScreens().ShowTradeWindow(); })  // shown again once the modal screen runs, as the planet screen does
+        // shown again once the modal screen runs, as the planet screen does
+        .Call([] { TradeScreens().ShowTradeWindow(); })
         .MoveToPoint(400, 110)
         .Press(400, 110)
         .MoveToPoint(350, 180)

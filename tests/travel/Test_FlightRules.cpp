@@ -1,11 +1,15 @@
 // A flight as the rules decide it, without the flight window: whether it starts and how long it
-// takes, and what its days bring.
+// takes, what its days bring, and the order of its arrival.
 #include "combat/CombatScreenService.h"
 #include "shell/BoxesAnswered.h"
 #include "simulation/TestGalaxy.h"
 #include "state/records/LocationRecord.h"
+#include "story/StoryScreenService.h"
+#include "story/TutorialLessonPlaces.h"
+#include "travel/Arrival.h"
 #include "travel/Flight.h"
 #include "travel/FlightDays.h"
+#include "travel/TravelScreenService.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +47,38 @@ protected:
         Locations[Sol][Far][Loc::X] = Locations[Sol][Home][Loc::X] + 600;
         encounters.emplace([this](const EncounterAnnouncement&) { fightDays.push_back(GameDate); });
     }
-    void TearDown() override { encounters.reset(); }
+    void TearDown() override
+    {
+        encounters.reset();
+        TutorialActive = 0;
+    }
+};
+
+// What the travel and story screens are asked during an arrival, in order.
+struct ScreenCalls {
+    std::vector<std::string> calls;
+};
+
+class TravelCalls : public TravelView {
+public:
+    explicit TravelCalls(ScreenCalls& seen) : seen_(seen) {}
+    void DrawSystemView(uint8_t, int32_t) override { seen_.calls.push_back("system view"); }
+    void HideFlightWindow() override { seen_.calls.push_back("flight window hidden"); }
+
+private:
+    ScreenCalls& seen_;
+};
+
+class TutorialCalls : public StoryView {
+public:
+    explicit TutorialCalls(ScreenCalls& seen) : seen_(seen) {}
+    void EndTutorialStep6() override { seen_.calls.push_back("end 6"); }
+    void BeginTutorialStep7() override { seen_.calls.push_back("begin 7"); }
+    void EndTutorialStep12() override { seen_.calls.push_back("end 12"); }
+    void EndTutorialStep21() override { seen_.calls.push_back("end 21"); }
+
+private:
+    ScreenCalls& seen_;
 };
 
 TEST_F(FlightRules, TheTutorialAndTheCrewQuestionCanStopAFlight)
@@ -86,6 +121,64 @@ TEST_F(FlightRules, EachDayIsAGalaxyDayWithAtMostOneFightAFlight)
     EXPECT_EQ(GameDate, start + days + 100);
     EXPECT_EQ(fightDays.size(), 1u) << "at most one fight a flight";
     EXPECT_FALSE(FlightCutShort());
+}
+
+TEST_F(FlightRules, AFlightLosingTheLastShipEndsAtOnceAndNoDayFollows)
+{
+    Player[PlayerF::Lives] = 1;
+    encounters.emplace([](const EncounterAnnouncement&) { PlayerShip[Ship::InPlay] = 0; });
+    ASSERT_TRUE(PlanInSystemFlight(false));
+    FlightDay day;
+    for (int32_t days = 0; days < 3000 && !day.shipLost; ++days) {
+        day = FlyOneDay();
+        ASSERT_FALSE(day.gameEnded);
+    }
+    ASSERT_TRUE(day.shipLost) << "the fight that cost the ship ends the flight";
+    const int32_t lost = GameDate;
+    EXPECT_TRUE(FlyOneDay().gameEnded);
+    EXPECT_EQ(GameDate, lost) << "no day passes once the game is over";
+}
+
+// The arrival is recorded and drawn, the flight window goes, and only then do the tutorial's flight
+// steps end: the events that follow (a day passed, a fight) find the window gone.
+TEST_F(FlightRules, AnArrivalHidesTheFlightWindowBeforeTheTutorialAndTheEvents)
+{
+    struct Case {
+        int32_t step, place;
+        std::vector<std::string> tutorial;
+        int32_t stepAfter;
+    };
+    const int32_t selling = LessonSellingLocation(Sol);
+    ASSERT_GT(selling, LessonSunLocation);
+    const Case cases[] = {
+        {6, selling, {"end 6", "begin 7"}, 7},
+        {6, LessonSunLocation, {}, 6},
+        {12, LessonSunLocation, {"end 12"}, 12},
+        {12, selling, {}, 12},
+        {20, LessonSunLocation, {"end 21"}, 20},
+    };
+    for (const Case& c : cases) {
+        ScreenCalls seen;
+        TravelCalls travel(seen);
+        TutorialCalls tutorial(seen);
+        const ViewStandIn<TravelView, InstallTravelView> travelShown(&travel);
+        const ViewStandIn<StoryView, InstallStoryView> tutorialShown(&tutorial);
+        TutorialActive = 1;
+        TutorialStep = c.step;
+        PlayerShip[Ship::Location] = Home == c.place ? Far : Home;
+        SelectedLocation = c.place;
+        LocationPrices[Sol][selling][LessonSupplies] = 1;
+
+        ArriveFromFlight();
+
+        std::vector<std::string> expected = {"system view", "flight window hidden"};
+        expected.insert(expected.end(), c.tutorial.begin(), c.tutorial.end());
+        EXPECT_EQ(seen.calls, expected) << "step " << c.step << " at " << c.place;
+        EXPECT_EQ(PlayerShip[Ship::Location], c.place);
+        EXPECT_EQ(TutorialStep, c.stepAfter) << "step " << c.step << " at " << c.place;
+        EXPECT_EQ(LocationPrices[Sol][selling][LessonSupplies] == LessonDearSuppliesPrice, c.stepAfter == 7)
+            << "selling begins with the dear price";
+    }
 }
 
 } // namespace
