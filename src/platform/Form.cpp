@@ -210,6 +210,13 @@ void Form::SetFillBackground(bool fill)
     Invalidate();
 }
 
+void Form::SetSkyGround(uint8_t light)
+{
+    skyGround_ = true;
+    skyLight_ = light;
+    Invalidate();
+}
+
 void Form::SetBorder(FormBorder border)
 {
     border_ = border;
@@ -386,9 +393,18 @@ void Form::Paint(Canvas& canvas) const
         DrawFittedLine(canvas, "x", closeBox, TitleTextColor, TitleTextSize, TextAlign::Centre);
         canvas.FrameRect(outer, FrameColor);
     }
-    if (fillBackground_) canvas.FillRect(client, color_);
+    if (skyGround_)
+        canvas.DrawSky(client, skyLight_);
+    else if (fillBackground_ && !OneCovers(rootControls_, client))
+        canvas.FillRect(client, color_);
     PaintChildren(canvas, rootControls_, client);
     canvas.ClearClip();
+}
+
+Rect Form::OpaqueArea() const
+{
+    if (!visible_ || !(fillBackground_ || skyGround_ || OneCovers(rootControls_, ClientScreenRect()))) return {};
+    return ScreenRect();
 }
 
 void Form::PaintChildren(Canvas& canvas, const std::vector<Control*>& children, const Rect& clip) const

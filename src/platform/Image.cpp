@@ -64,6 +64,12 @@ void Image::SetTransparent(bool on)
     Invalidate();
 }
 
+void Image::SetShowsSky(bool on)
+{
+    showsSky_ = on;
+    Invalidate();
+}
+
 Rect Image::PictureRect(const Picture& picture, const Rect& screen) const
 {
     int w = picture.Width();
@@ -84,6 +90,10 @@ Rect Image::PictureRect(const Picture& picture, const Rect& screen) const
 
 void Image::Paint(Canvas& canvas, const Rect& screen)
 {
+    if (showsSky_) {
+        canvas.DrawSky(screen);
+        return;
+    }
     if (pictureName_.empty()) return;
     const Picture* picture = LoadedPicture();
     if (!picture) {
@@ -93,4 +103,13 @@ void Image::Paint(Canvas& canvas, const Rect& screen)
     const Rect place = PictureRect(*picture, screen);
     if (shownObserver) shownObserver(pictureName_, picture->Width(), picture->Height(), place);
     canvas.DrawPicture(*picture, place, transparent_);
+}
+
+bool Image::Opaque() const
+{
+    if (showsSky_) return true;
+    if (transparent_ || pictureName_.empty()) return false;
+    const Picture* picture = LoadedPicture();
+    const Rect screen = ScreenRect();
+    return picture && PictureRect(*picture, screen).Intersect(screen) == screen;
 }

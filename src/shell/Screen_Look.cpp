@@ -56,6 +56,12 @@ void UseGlassGround(Form& form)
     form.SetColor(ScreenLook::GlassColor);
 }
 
+void UseSkyGround(Form& form)
+{
+    constexpr uint8_t DimmedSky = 150;  // of 255
+    form.SetSkyGround(DimmedSky);
+}
+
 void UseGlassPanel(Panel& panel, Color accent)
 {
     panel.SetColor(Tinted(ScreenLook::GlassColor, accent, 22));

@@ -56,6 +56,9 @@ Label* AddButtonCaption(Form& form, const std::string& name, const Rect& bounds,
                         Control* parent = nullptr);
 // Lays the window on the glass ground instead of the black of a bare form.
 void UseGlassGround(Form& form);
+// Lays a window of space (the sensors, the fleet battle, the flight) on the window's sky, dimmed
+// so that its blips, lines and texts read on it.
+void UseSkyGround(Form& form);
 // A panel in the glass look tinted by its accent, and a plain button on it as a lit glass key.
 void UseGlassPanel(Panel& panel, Color accent);
 void UseGlassKey(Button& button);

@@ -59,7 +59,7 @@ void StartInSystemFlight(bool toSpawn)
 TForm4::TForm4() : Form("Form4", WindowWidth, WindowHeight), closeLock_(*this, FlyToCloseAllowed, CloseLock::AfterClose::Shut)
 {
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseSkyGround(*this);
     Image1 = AddImage("Image1", SceneBounds);
     Image1->SetStretch(true);
     Label7 = AddLabel("Label7", TravellingBounds, "Travelling...");
