@@ -20,7 +20,7 @@
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <chrono>
 #include <cstdio>

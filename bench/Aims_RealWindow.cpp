@@ -82,7 +82,7 @@ double CombatRepaintMs(CountingEvents& events)
     std::vector<double> times;
     for (int i = 0; i < Repaints; ++i) {
         const double before = ProcessCpuMs();
-        RefreshCombatScreen();
+        CombatScreens().RefreshCombatScreen();
         Application::Instance().Invalidate();
         events.Redraw();
         times.push_back(ProcessCpuMs() - before);
@@ -131,7 +131,7 @@ Figures PlayInRealWindow(const StartUpTimes& startUp)
     SetUpCombatInItsMiddle();
     TForm15& combat = *CombatScreenInUse();
     combat.Show();
-    RefreshCombatScreen();
+    CombatScreens().RefreshCombatScreen();
     events.Redraw();  // the first drawing makes the textures
     figures["combat"] = std::to_string(CombatRepaintMs(events));
     if (getenv("COMBATLOOP")) { for (int i = 0; i < 50; ++i) CombatRepaintMs(events); std::fprintf(stderr, "combat %s\n", figures["combat"].c_str()); _exit(0); }

@@ -33,10 +33,10 @@ void BM_CombatScreenFullRedraw(benchmark::State& state)
     TForm15& combat = *CombatScreenInUse();
     combat.Show();
     OffscreenScreen screen;
-    RefreshCombatScreen();
+    CombatScreens().RefreshCombatScreen();
     screen.Draw();  // the first drawing makes the textures
     for (auto _ : state) {
-        RefreshCombatScreen();
+        CombatScreens().RefreshCombatScreen();
         screen.Draw();
     }
     combat.Hide();

@@ -2,7 +2,6 @@
 // flight window, each with the day step of the whole galaxy, the day's encounter and patrol checks
 // and the travel screen's redraws, then the arrival. A tick has 50 ms; it should use a few.
 #include "combat/CombatScreenService.h"
-#include "headless/CombatViewStandIn.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
@@ -15,7 +14,6 @@
 #include "trade/Screen_CreateTradeScreens.h"
 #include "travel/Screen_CreateTravelScreens.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <benchmark/benchmark.h>
@@ -60,7 +58,7 @@ void BM_FortyDayFlight(benchmark::State& state)
     DrawSystemView(1, system);
     for (auto _ : state) {
         SelectedLocation = to;
-        StartFlightToLocation(to, system);
+        TravelScreens().StartFlightToLocation(to, system);
         std::swap(from, to);
         boxes.Clear();
     }

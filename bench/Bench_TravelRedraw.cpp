@@ -12,7 +12,7 @@
 #include "state/records/SpawnRecord.h"
 #include "travel/Screen_CreateTravelScreens.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <benchmark/benchmark.h>
 

@@ -24,5 +24,5 @@ void SetUpCombatInItsMiddle()
     PlayerMissile[Missile::Flying] = 1;
     PlayerMissile[Missile::TurnsToImpact] = 2;
     PlayerShip[Ship::ReinforcementCountdown] = 3;
-    ShowPlayerMessage("Hit!", "Your shots hit the enemy shields for 60 pts.");
+    CombatScreens().ShowPlayerMessage("Hit!", "Your shots hit the enemy shields for 60 pts.");
 }

@@ -8,11 +8,15 @@
 #   package  the package the root leg made, installed by apt into a third fresh root and started
 #            headless there (packaging/try-debian12.sh).
 # Each fresh root is a copy of a minimal Debian that debootstrap makes once in WORK
-# (/var/tmp/vizizide5-trial by default) and that nothing changes afterwards. Ends with one line per leg
-# and the time it took; the legs' whole output is kept in WORK/<leg>.log.
+# (/var/tmp/vizizide5-trial by default) and that nothing changes afterwards. Every leg tries the commit
+# checked out when the trial began. Ends with the commit and one line per leg with the time it took,
+# which it also writes into packaging/fresh-machine-trial.log, the record the README quotes; the legs'
+# whole output is kept in WORK/<leg>.log.
 set -eu
 legs=${*:-root sudo package}
 repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
+commit=$(git -C "$repo" rev-parse HEAD)
+record=$repo/packaging/fresh-machine-trial.log
 work=${TRIAL_WORK:-/var/tmp/vizizide5-trial}
 pristine=$work/minbase
 [ "$(id -u)" -eq 0 ] || { echo "try-fresh-machine.sh makes machines with debootstrap: run it as root" >&2; exit 1; }
@@ -45,9 +49,10 @@ fresh_root() {  # NAME
     done
 }
 
-# The committed state of the repository, cloned as a new user would.
+# The commit under trial, cloned as a new user would.
 clean_clone() {  # INTO
     git clone --quiet --no-hardlinks "$repo" "$1"
+    git -C "$1" checkout --quiet "$commit"
 }
 
 # The README's commands. `make run` first looks over the whole build, which on a busy machine takes a
@@ -116,5 +121,7 @@ for leg in $legs; do
     summary="$summary
 $leg: $outcome in $(( ($(date +%s) - started + 30) / 60 )) min"
 done
-echo "$summary"
+summary="commit $(git -C "$repo" log -1 --date=short --format='%h of %cd' "$commit")
+tried $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores$summary"
+echo "$summary" | tee "$record"
 exit $status

@@ -120,7 +120,7 @@ TEST_F(IncludeRules, TellsFilesApartByTheirNames)
     const Case cases[] = {
         {"state/records/PlayerRecord.h", true, false},
         {"travel/ActOnLocation.cpp", true, false},
-        {"travel/TravelRedrawService.h", true, false},
+        {"travel/TravelScreenService.h", true, false},
         {"audio/SoundService.h", true, false},
         {"audio/SoundService.cpp", true, false},
         {"shell/MessageBoxService.h", true, false},
@@ -152,7 +152,7 @@ TEST_F(IncludeRules, TellsTheGameStatesOwnHeadersFromThoseAboveIt)
         {"state/Variables.h", true},
         {"state/records/PlayerRecord.h", true},
         {"files/UserFolder.h", true},
-        {"travel/TravelRedrawService.h", false},
+        {"travel/TravelScreenService.h", false},
         {"shell/MessageBoxService.h", false},
         {"simulation/DayStep.h", false},
         {"platform/Form.h", false},

@@ -12,7 +12,6 @@ namespace {
 
 // A hole in the data is stepped over; this many in one buffer end the track instead.
 constexpr int MaxHolesPerBuffer = 8;
-constexpr int MaxMusicChannels = 2;
 
 bool ValidSlot(int slot)
 {
@@ -30,7 +29,6 @@ void OpenMusicSlot(int slot, const std::string& path)
     if (!MusicSlotStreams[slot]) throw EMusicFile(file.Error());
     if (VorbisStreamCallbacks.Read == nullptr) InitVorbisStreamCallbacks();
     if (MusicSlotDecoders[slot].Open(&MusicSlotStreams[slot], VorbisStreamCallbacks) != 0) return;
-    // The player has a mono and a stereo format only: more channels would be heard as garble.
     if (int channels = MusicSlotDecoders[slot].Channels(); channels > MaxMusicChannels) {
         FreeMusicSlot(slot);
         throw EMusicFile("\"" + path + "\" has " + std::to_string(channels) +

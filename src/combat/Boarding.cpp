@@ -74,7 +74,7 @@ void BoardEnemyShip()
     const bool lent = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::Special) == ShipSpecial::BattleDroids;
     if (lent) PlayerShip[Ship::BattleDroids] += LentDroids;
     PrepareBoardingFight();
-    ShowCrewCombatScreen();
+    CrewDecisionsInForce().fightCrewCombat();
     int32_t& droids = PlayerShip[Ship::BattleDroids];
     if (lent) droids = DroidsAfterLoan(droids, droidsBefore, BoardingDroidGains());
     if (droids >= droidsBefore) return;
@@ -99,7 +99,7 @@ void ResolveBoarding(int32_t skill)
         return;
     }
     PlayFlySound();
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     if (Random(100) + 1 < BoardingChance())
         BoardEnemyShip();
     else

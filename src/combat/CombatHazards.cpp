@@ -39,10 +39,10 @@ int32_t HalfAgain(int32_t damage) { return damage + damage / 2; }
 void ShowShieldHit(bool onPlayer)
 {
     if (onPlayer)
-        ShowPlayerShieldHit();
+        CombatScreens().ShowPlayerShieldHit();
     else
-        ShowEnemyShieldHit();
-    UpdateShieldBars();
+        CombatScreens().ShowEnemyShieldHit();
+    CombatScreens().UpdateShieldBars();
 }
 
 bool PlayerHomeCapitalOf(int32_t faction)
@@ -135,8 +135,8 @@ void Collide(const CombatSide& side, bool isPlayer, bool mines)
 void Jammed()
 {
     PlayEmpSound();
-    UpdateAbilityBar();
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateAbilityBar();
+    CombatScreens().UpdateActiveEffectIcons();
 }
 
 void SunEruptions()
@@ -173,12 +173,12 @@ void Traitor()
         break;
     case 2:
         PlayerShip[Ship::Shields] -= PlayerShip[Ship::Shields] / 10;
-        UpdateShieldBars();
+        CombatScreens().UpdateShieldBars();
         text = "lowered your shields!";
         break;
     default:
         PlayerShip[Ship::ActionPoints] -= TraitorApLoss;
-        UpdateActionPointDisplay();
+        CombatScreens().UpdateActionPointDisplay();
         text = "crashed your systems costing you action-points (AP).";
         break;
     }
@@ -193,7 +193,7 @@ void ResolveReinforcements()
     EnemyReinforcementsAttack();
     CountDown(PlayerCombatSide(), EnemyCombatSide(), true);
     CountDown(EnemyCombatSide(), PlayerCombatSide(), false);
-    UpdateReinforcementRadar();
+    CombatScreens().UpdateReinforcementRadar();
 }
 
 void ResolveEventHazards()

@@ -26,7 +26,7 @@ std::string ShieldsLine(const TDataRow& ship, int32_t side)
 void AddLine(const std::string& text, uint32_t colour)
 {
     lines.push_back({text, colour});
-    ShowCombatLogLine(text, colour);
+    CombatScreens().ShowCombatLogLine(text, colour);
 }
 
 } // namespace
@@ -34,7 +34,7 @@ void AddLine(const std::string& text, uint32_t colour)
 void ClearCombatLog()
 {
     lines.clear();
-    ClearCombatLogWindow();
+    CombatScreens().ClearCombatLogWindow();
 }
 
 void StartCombatLog(const std::string& enemyClassName)

@@ -6,11 +6,11 @@
 void PostPlayerMessage(const std::string& topic, const std::string& text, const std::string& logPrefix)
 {
     LogPlayerLine(logPrefix + text);
-    ShowPlayerMessage(topic, text);
+    CombatScreens().ShowPlayerMessage(topic, text);
 }
 
 void PostEnemyMessage(const std::string& topic, const std::string& text, const std::string& logPrefix)
 {
     LogEnemyLine(logPrefix + text);
-    ShowEnemyMessage(topic, text);
+    CombatScreens().ShowEnemyMessage(topic, text);
 }

@@ -21,7 +21,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/RadarContactRecord.h"
 #include "state/records/ShipRecord.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 #include <string>
@@ -92,7 +92,7 @@ void EnemyDestroyed()
     ClearAllEffects();
     CountDestroyedShip(EnemyShip[Ship::ShipClass]);
     PlayShipExplosionSound();
-    HideCombatInfoPanel();
+    CombatScreens().HideCombatInfoPanel();
     LogEnemyLine(std::string("Enemy ship destroyed - ") + EnemyExplodes);
     ShowPictureMessage("explosion.jpg", "Well done!", EnemyExplodes);
     AwardVictoryMedals();
@@ -119,7 +119,7 @@ void PlayerDestroyed()
     }
     PlayShipExplosionSound();
     ClearAllEffects();
-    HideCombatInfoPanel();
+    CombatScreens().HideCombatInfoPanel();
     LogEnemyLine(std::string("Your ship is destroyed - ") + PlayerExplodes);
     ShowPictureMessage("explosion.jpg", "Your ship explodes!", PlayerExplodes);
     PlayerShip[Ship::InPlay] = 0;
@@ -152,7 +152,7 @@ CombatLoot StowLoot(int32_t units)
 void PayLoot(const CombatLoot& loot)
 {
     Player[PlayerF::Credits] += loot.value;
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     ShowLootMessage("treasurer.jpg", LootText(loot));
 }
 

@@ -64,7 +64,7 @@ void ResetCombatState()
     CombatTurn = 0;
     SkillBar[BarSlot::EventSkill] = EnemySkillBar[BarSlot::EventSkill] = 0;
     CombatEvent[CombatEv::InForce] = CombatEvent[CombatEv::Type] = 0;
-    ClearCombatScreen();
+    CombatScreens().ClearCombatScreen();
     EnemyEscaped = 0;
     PlayerLeftCombat = 0;
 }
@@ -100,7 +100,7 @@ void ReadyPlayerShip()
     for (int32_t slot = BarSlot::FirstRandom; slot <= BarSlot::Last; ++slot)
         if (slot != BarSlot::EventSkill) SkillBar[slot] = 0;
     FillRandomBarSlots(PlayerCombatSide());
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     if (GetShipClassValue(shipClass, ShipAttr::Special) > 0) {
         PlayerCombatSkills[Skill::ShipSpecial] = 1;
         SkillBar[BarSlot::ShipSpecial] = Skill::ShipSpecial;
@@ -157,8 +157,8 @@ void StartShipCombat(int32_t enemyShipType, int32_t faction, int32_t enemyKind, 
     ReadyEnemyBar(enemyShipType);
     ApplyEnemyFixUps();
     RollCombatEvent();
-    const bool disarmed = EnemyFiringPictureMissing();
-    LoadCombatShipPictures();
+    const bool disarmed = CombatDecisionsInForce().enemyFiringPictureMissing();
+    CombatScreens().LoadCombatShipPictures();
     if (disarmed) EnemyShip[Ship::GunType] = 0;
     ClearCombatLog();
     StartCombatLog(GetShipClassName(enemyShipType));
@@ -199,4 +199,12 @@ void OpenCombat()
     IntroduceCombatEvent();
     EmptyCombatHook();
     ApplySceneEventEffects();
+}
+
+void ReadyPlayerShipForCombat(int32_t shipClass)
+{
+    PlayerShip[Ship::InPlay] = 1;
+    PlayerShip[Ship::ShipClass] = shipClass;
+    PlayerShip[Ship::Shields] = GetShipMaxShields(shipClass, PlayerSide);
+    for (const int32_t skill : {Skill::FireGuns, Skill::FireMissiles, Skill::Ecm}) PlayerCombatSkills[skill] = 1;
 }

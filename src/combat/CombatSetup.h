@@ -1,7 +1,7 @@
 // The start of a one-on-one ship combat: the combat state of both sides reset, the player's ship
 // readied, the enemy ship built with its crew, equipment, skills and bar, and the special event
-// rolled. Shows nothing: the caller shows the combat screen, usually through RunEncounterCombat
-// (combat/CombatScreenService.h).
+// rolled. Shows nothing: the caller shows the combat screen, usually through the encounter
+// that CombatDecisionsInForce() fights (combat/CombatScreenService.h).
 #pragma once
 
 #include <cstdint>
@@ -34,3 +34,8 @@ void IntroduceCombatEvent();
 // What follows the set-up of every combat before its first turn: the event's intro, the empty
 // combat hook and the scene's effects.
 void OpenCombat();
+
+// For a fight set up by hand (a headless run, a test): makes the player's ship one of `shipClass`
+// in play with full shields and the three fixed combat skills learned; the rest of the game state
+// stays as it is.
+void ReadyPlayerShipForCombat(int32_t shipClass);

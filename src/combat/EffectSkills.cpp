@@ -141,7 +141,7 @@ void RefuseActive(const EffectMember& member)
     if (member.skill == Skill::Mark) LogPlayerLine(TurnOffQuestion);
     if (!AskYesNo("Turn off?", TurnOffQuestion)) return;
     ConsumePlayerEffect(member.skill);
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     LogPlayerLine(member.skill == Skill::Mark ? "Mark - You deactivate your target mark on the enemy ship."
                                               : "Tractor beam - You turn the tractor beam OFF.");
 }
@@ -257,7 +257,7 @@ void DelayEnemyMissile()
         ++EnemyMissile[Missile::TurnsToImpact];
         LogPlayerLine("Immelmann manouvers - Enemy missile impact time has been increased by one turn.");
     }
-    UpdateMissileCounters();
+    CombatScreens().UpdateMissileCounters();
 }
 
 void PassEffectTutorialStep(int32_t skill)

@@ -63,8 +63,8 @@ int32_t FindEnemyEffect(int32_t skill) { return Find(EnemyEffects, skill); }
 void AddPlayerEffect(int32_t skill)
 {
     if (!Add(PlayerEffects, PlayerShip, skill)) return;
-    UpdateAbilityBar();
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateAbilityBar();
+    CombatScreens().UpdateActiveEffectIcons();
 }
 
 void AddEnemyEffect(int32_t skill) { Add(EnemyEffects, EnemyShip, skill); }

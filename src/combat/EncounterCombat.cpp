@@ -20,18 +20,17 @@ void AnnounceEncounter(const EncounterAnnouncement& a)
 void PrepareCombatScreen()
 {
     // The floating mission window would cover the fight and, disabled by it, keep its place.
-    HideMissionStatusWindow();
+    TradeScreens().HideMissionStatusWindow();
     OpenCombat();
-    RefreshCombatScreen();
+    CombatScreens().RefreshCombatScreen();
 }
 
-// The calls go to the view installed, as every rule's calls do, whichever view runs the encounter.
-void CombatView::FightEncounter(const EncounterAnnouncement& announcement)
+void FightEncounterOnScreens(const EncounterAnnouncement& announcement)
 {
     AnnounceEncounter(announcement);
     PrepareCombatScreen();
-    HideTravelScreenForFight();
-    ::ShowCombatScreen();
+    TravelScreens().HideForFight();
+    CombatScreens().ShowCombatScreen();
     // "Quit game?" answered yes on the combat screen: the travel screen has closed for good.
-    if (GameEnded == 0) ShowTravelScreenAfterFight();
+    if (GameEnded == 0) TravelScreens().ShowAfterFight();
 }

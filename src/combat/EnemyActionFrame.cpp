@@ -10,7 +10,7 @@ bool PayEnemyActionWithoutWaiting(int32_t cost)
 {
     if (EnemyShip[Ship::ActionPoints] < cost) return false;
     EnemyShip[Ship::ActionPoints] -= cost;
-    StartEnemyMessageTimer();
+    CombatScreens().StartEnemyMessageTimer();
     return true;
 }
 
@@ -26,5 +26,5 @@ bool RollBelow(int32_t chance) { return Random(100) + 1 < chance; }
 void PostEnemyMessageAsPlayerLine(const std::string& topic, const std::string& text, const std::string& logPrefix)
 {
     LogPlayerLine(logPrefix + text);
-    ShowEnemyMessage(topic, text);
+    CombatScreens().ShowEnemyMessage(topic, text);
 }

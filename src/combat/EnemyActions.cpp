@@ -60,13 +60,13 @@ void ConsumeFromBar(int32_t skill, int32_t actionPointsBefore)
         EnemyShip[Ship::ActionPoints] = actionPointsBefore;
         enemy.RemoveEffect(Skill::Precognition);
         if (skill == Skill::ShipSpecial) EnemyShip[Ship::SpecialCooldown] = 0;
-        UpdateActiveEffectIcons();
-        UpdateActionPointDisplay();
+        CombatScreens().UpdateActiveEffectIcons();
+        CombatScreens().UpdateActionPointDisplay();
         return;
     }
     std::copy(EnemySkillBar + slot + 1, EnemySkillBar + BarSlot::LastRandom + 1, EnemySkillBar + slot);
     EnemySkillBar[BarSlot::LastRandom] = 0;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
 }
 
 } // namespace
@@ -76,5 +76,5 @@ void ResolveEnemyAction(int32_t skill)
     const int32_t actionPointsBefore = EnemyShip[Ship::ActionPoints];
     Perform(skill);
     ConsumeFromBar(skill, actionPointsBefore);
-    MirrorCombatPanels();
+    CombatScreens().MirrorCombatPanels();
 }

@@ -109,20 +109,20 @@ void EnemyActivation(int32_t skill)
     // The focused shield makes the turn wait even when its points fall short.
     if (skill == Skill::FocusedShield) {
         EnemyShip[Ship::EnemyWaitingForTimer] = 1;
-        StartEnemyMessageTimer();
+        CombatScreens().StartEnemyMessageTimer();
     }
     if (!PayEnemyAction(activation.cost)) return;
     if (activation.sound == Sound::Ecm)
         PlayEcmSound();
     else
         PlayAbilityUsedSound();
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     if (activation.topic)
         PostEnemyMessage(activation.topic, activation.text, activation.logPrefix);
     else
         LogEnemyLine(activation.text);
     if (skill == Skill::Immelmann) DelayPlayerVolley();
     AddEnemyEffect(skill);
-    UpdateActiveEffectIcons();
-    if (skill == Skill::Immelmann) UpdateMissileCounters();
+    CombatScreens().UpdateActiveEffectIcons();
+    if (skill == Skill::Immelmann) CombatScreens().UpdateMissileCounters();
 }

@@ -25,8 +25,8 @@ int32_t Reflect(int32_t damage, int32_t share, const char* topic, const char* lo
     ConsumeEnemyEffect(effect);
     PostEnemyMessage(topic, "The enemy shields reflect some of the damage back to you.", logPrefix);
     PlayerShip[Ship::Shields] -= reflected;
-    UpdateShieldBars();
-    ShowPlayerShieldHit();
+    CombatScreens().UpdateShieldBars();
+    CombatScreens().ShowPlayerShieldHit();
     return damage;
 }
 

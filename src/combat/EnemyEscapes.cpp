@@ -74,7 +74,7 @@ void EnemyEscape(int32_t skill)
     if (EnemyEscaped == 1) return;
     if (roll < escape->chance) {
         EnemyShip[Ship::EnemyWaitingForTimer] = 0;
-        StartEnemyMessageTimer();
+        CombatScreens().StartEnemyMessageTimer();
         EnemyShip[Ship::EnemyPriorityStep] = PastTheLastStep;
         EnemyEscapePending = 1;
         ShowPictureMessage(EnemyCombatSide().ScenePicture(), "Enemy escapes!", escape->successText);
@@ -84,7 +84,7 @@ void EnemyEscape(int32_t skill)
         return;
     }
     EnemyShip[Ship::EnemyWaitingForTimer] = 1;
-    ShowEnemyMessage("Escape failed !!", escape->failureText);
+    CombatScreens().ShowEnemyMessage("Escape failed !!", escape->failureText);
     LogEnemyLine(escape->failureLog);
 }
 
@@ -97,8 +97,8 @@ void EnemyEndRangeEvent(int32_t skill)
     if (roll < RangeEventChance && CombatTurn > FirstRangeTurn) {
         CombatEvent[CombatEv::InForce] = 0;
         SkillBar[BarSlot::EventSkill] = 0;
-        UpdateAbilityBar();
-        ArrangeCombatScene();
+        CombatScreens().UpdateAbilityBar();
+        CombatScreens().ArrangeCombatScene();
         const std::string text = closing ? "The enemy closes the distance and ends the long-range engagement."
                                          : "The enemy breaks out and get some distance between him and you.";
         ShowPictureMessage(EnemyCombatSide().ScenePicture(), closing ? "Closing in!" : "Breaking out!", text);

@@ -90,7 +90,7 @@ int32_t HitChance(const GunAttack& attack)
     if (enemy.HasEffect(Skill::Discipline)) {
         chance += 30;
         enemy.RemoveEffect(Skill::Discipline);
-        UpdateActiveEffectIcons();
+        CombatScreens().UpdateActiveEffectIcons();
     }
     if (enemy.HasEffect(Skill::TargetLock)) chance += 10;
     if (enemy.SpecialActive(ShipSpecial::TargetingAlgorithms)) chance *= 2;
@@ -134,7 +134,7 @@ void ScatterMissileHit()
     PostEnemyMessageAsPlayerLine("Missile hit !!",
                                  "The enemies sprayed scattergun volley hits your missile and destroys it.",
                                  "Scattergun - ");
-    UpdateMissileCounters();
+    CombatScreens().UpdateMissileCounters();
 }
 
 } // namespace
@@ -153,23 +153,23 @@ void EnemyGunAttack(int32_t skill)
     if (attack.needsStunnedPlayer && !enemy.HasEffect(Skill::Emp) && !enemy.HasEffect(Skill::Emp2)) return;
     if (!PayEnemyAction(cost)) return;
     PlayGunsSound();
-    ShowEnemyGunFire();
-    UpdateAbilityBar();
+    CombatScreens().ShowEnemyGunFire();
+    CombatScreens().UpdateAbilityBar();
     const bool hit = RollBelow(HitChance(attack));
     if (hit) {
         const int32_t damage = Damage(attack);
         PlayerShip[Ship::Shields] -= damage;
-        UpdateShieldBars();
+        CombatScreens().UpdateShieldBars();
         PostEnemyMessage(attack.topic, attack.hitText + std::to_string(damage) + attack.hitTail, attack.logPrefix);
-        ShowPlayerShieldHit();
+        CombatScreens().ShowPlayerShieldHit();
     } else {
         ApplyEnemyGunSpecial(0);
         PostEnemyMessage(attack.topic, attack.missText, attack.logPrefix);
     }
     if (attack.needsTargetLock) {
         enemy.RemoveEffect(Skill::TargetLock);
-        UpdateActiveEffectIcons();
-        UpdateAbilityBar();
+        CombatScreens().UpdateActiveEffectIcons();
+        CombatScreens().UpdateAbilityBar();
     }
     if (hit && skill == Skill::Scattergun) ScatterMissileHit();
 }

@@ -91,7 +91,7 @@ int32_t EcmChance()
     if (ecm == EcmModel::PlasmaNet && Random(100) < EcmModel::PlasmaNetChance) {
         EnemyShip[Ship::Shields] -= GetMaxShields(EnemyClass(), EnemyShip[Ship::EngineType], EnemyShip[Ship::CargoUpgrade]) /
                                     EcmModel::PlasmaNetShieldShare;
-        UpdateShieldBars();
+        CombatScreens().UpdateShieldBars();
         const std::string text =
             "The enemies plasma net ECM requires so much energy that the enemy shield energy is lowered!";
         ShowInformation("Shields lowered!", text);
@@ -120,13 +120,13 @@ void EnemyFireMissiles()
     if (GetShipClassValue(EnemyClass(), ShipAttr::MissileDamage) == 0 && FindEnemyBarSlot(Skill::LaunchBombers) == 0)
         return;
     if (!PayEnemyAction(MissileCost())) return;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     PlayMissileSound();
     PostEnemyMessage("Firing missile !!", "Enemy fires a missile at your ship.", "Firing missile - ");
     EnemyMissile[Missile::Flying] = 1;
     EnemyMissile[Missile::TurnsToImpact] = TurnsToImpact(model);
     EnemyShip[Ship::MissileReload] = ReloadTurns(model);
-    UpdateMissileCounters();
+    CombatScreens().UpdateMissileCounters();
 }
 
 void EnemyEcm()
@@ -136,7 +136,7 @@ void EnemyEcm()
                              ? FastEcmCost
                              : GetEcmApCost(EnemyClass(), EnemyShip[Ship::EcmType]);
     if (!PayEnemyAction(cost)) return;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     const int32_t chance = EcmChance();
     if (RollBelow(chance)) {
         PlayEcmSuccessSound();
@@ -146,7 +146,7 @@ void EnemyEcm()
         PlayEcmSound();
         PostEnemyMessage("Firing ECM !!", "Enemy ECM fails and your missile is still on track.", "ECM - ");
     }
-    UpdateMissileCounters();
+    CombatScreens().UpdateMissileCounters();
 }
 
 void EnemyLaunchInterceptor()
@@ -156,20 +156,20 @@ void EnemyLaunchInterceptor()
     const bool volleyClose = PlayerMissile[Missile::Flying] > 0 && PlayerMissile[Missile::TurnsToImpact] <= 1;
     if (bombersOut == volleyClose) return;
     if (!PayEnemyAction(GetEnemySkillApCost(Skill::LaunchInterceptor))) return;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     bool success = false;
     if (bombersOut && RollBelow(InterceptChance(BomberInterceptChance))) {
         PlayGunsSound();
         player.RemoveEffect(Skill::LaunchBombers);
         PostEnemyMessage("Interceptors !!", "Enemy interceptors are able to destroy your bombers.", "Interceptors - ");
-        UpdateActiveEffectIcons();
+        CombatScreens().UpdateActiveEffectIcons();
         success = true;
     }
     if (!success && PlayerMissile[Missile::Flying] > 0 && RollBelow(InterceptChance(MissileInterceptChance))) {
         PlayGunsSound();
         PlayerMissile[Missile::Flying] = 0;
         PostEnemyMessage("Interceptors !!", "Enemy interceptors are able to destroy your missile.", "Interceptors - ");
-        UpdateMissileCounters();
+        CombatScreens().UpdateMissileCounters();
         success = true;
     }
     if (!success) {

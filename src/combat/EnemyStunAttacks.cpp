@@ -51,8 +51,8 @@ void StunByCollision(int32_t skill)
     const int32_t slot = FindFreeEnemyEffect();
     AddEnemyEffect(Skill::Emp);
     if (skill == Skill::Ramming && slot > 0) EnemyEffects[slot][Effect::TurnsLeft] = RammingStunTurns;
-    UpdateActiveEffectIcons();
-    UpdateAbilityBar();
+    CombatScreens().UpdateActiveEffectIcons();
+    CombatScreens().UpdateAbilityBar();
     const std::string text =
         "The collision causes an electro-magnetic pulse that immobilizes your ship and breaks the tractor beam.";
     ShowInformation("Immobilized !!", text);
@@ -69,7 +69,7 @@ void EnemyEmp(int32_t skill)
         CombatEvent[CombatEv::Type] == CombatEventType::SunEruptions)
         return;
     if (!PayEnemyAction(EmpCost)) return;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     const int32_t roll = Random(100);
     const int32_t chance = skill == Skill::Emp ? EmpChanceAgainstPlayer() : EmpChance;
     const std::string topic = skill == Skill::Emp ? "Firing EMP !!" : "Firing EMP II !!";
@@ -78,8 +78,8 @@ void EnemyEmp(int32_t skill)
         PlayEmpSound();
         PostEnemyMessage(topic, "You are hit by enemy EMP fire! Your ship systems are jammed!", prefix);
         AddEnemyEffect(skill);
-        UpdateAbilityBar();
-        UpdateActiveEffectIcons();
+        CombatScreens().UpdateAbilityBar();
+        CombatScreens().UpdateActiveEffectIcons();
     } else {
         PlayEmpMissedSound();
         PostEnemyMessage(topic, "The enemy EMP fire misses you!", prefix);
@@ -89,7 +89,7 @@ void EnemyEmp(int32_t skill)
 void EnemyRamming(int32_t skill)
 {
     if (!PayEnemyAction(GetEnemySkillApCost(skill))) return;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     PlayGunsSound();
     const bool second = skill == Skill::Ramming2;
     const std::string prefix = second ? "Ramming II - " : "Ramming - ";
@@ -103,12 +103,12 @@ void EnemyRamming(int32_t skill)
     damage = ApplyPlayerDefences(damage, FocusedShieldTopic::TwoBlanks);
     PlayerShip[Ship::Shields] -= damage;
     EnemyShip[Ship::Shields] -= damage;
-    UpdateShieldBars();
+    CombatScreens().UpdateShieldBars();
     PostEnemyMessageAsPlayerLine(second ? "Ramming II!!" : "Ramming !!",
                                  "The enemy rams your ship causing " + std::to_string(damage) +
                                      " pts. of damage to his and your ship.",
                                  prefix);
-    ShowPlayerShieldHit();
-    ShowEnemyShieldHit();
+    CombatScreens().ShowPlayerShieldHit();
+    CombatScreens().ShowEnemyShieldHit();
     if (RollBelow(second ? Ramming2StunChance : RammingStunChance)) StunByCollision(skill);
 }

@@ -35,8 +35,8 @@ void Recharge()
         EnemyCombatSide().HasEffect(Skill::DoubleSpeed) ? RechargedPointsAtDoubleSpeed : RechargedPoints;
     PlayEcmSound();
     PostEnemyMessage("Recharge !!", "Your action points are fully recharged.", "Recharge - ");
-    UpdateAbilityBar();
-    UpdateShieldBars();
+    CombatScreens().UpdateAbilityBar();
+    CombatScreens().UpdateShieldBars();
     EnemyShip[Ship::RechargeUsed] = 1;
 }
 
@@ -63,7 +63,7 @@ void ShieldReconfigure(int32_t skill)
                          std::to_string(most) + ", which is " + std::to_string(gain) + " points.",
                      second ? "Shield reconfigure II - " : "Shield reconfigure - ");
     if (!second && EnemyShip[Ship::Shields] == most) LogPlayerLine("Attention: Shield recharge is limited by max. shields!");
-    UpdateShieldBars();
+    CombatScreens().UpdateShieldBars();
 }
 
 void Disturb2()
@@ -76,10 +76,10 @@ void Disturb2()
         PlayerEffects[slot][Effect::Active] = 0;
         removed = true;
     }
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateActiveEffectIcons();
     if (!removed) return;
     PostEnemyMessage("Disturb II !!", "All your bonuses are removed.", "Disturb II - ");
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
 }
 
 // The first of these skills on the player's bar is the one the duelist suppresses.
@@ -107,7 +107,7 @@ void Duelist()
     PostEnemyMessage("Duelist!",
                      "The enemy uses his \"duelist\" skill to suppress your " + GetCombatSkillName(target) + " skill.",
                      "Duelist - ");
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
 }
 
 // Up to two of the enemy's own effects make way, never its reinforcements nor its ship's special.
@@ -134,9 +134,9 @@ void EcmProtection()
     PlayEcmSound();
     PostEnemyMessage("ECM protection !!", "The enemy uses advanced technology to protect the missile against ECM attempts.",
                      "ECM protection - ");
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     AddEnemyEffect(Skill::EcmProtection);
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateActiveEffectIcons();
 }
 
 void ShipSpecialAbility()
@@ -149,7 +149,7 @@ void ShipSpecialAbility()
         special == ShipSpecial::HiddenCargoBay)
         return;
     if (!PayEnemyAction(1)) return;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     PlayEcmSound();
     const std::string name = GetShipSpecialName(special);
     PostEnemyMessage(name + "!!", "The enemy activates his ship´s special ability.", name + " - ");
@@ -165,8 +165,8 @@ void ShipSpecialAbility()
     } else if (special == ShipSpecial::AntiPhaseEmitter && slot > 0) {
         EnemyEffects[slot][Effect::TurnsLeft] = 1;
     }
-    UpdateAbilityBar();
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateAbilityBar();
+    CombatScreens().UpdateActiveEffectIcons();
 }
 
 void Topgun()
@@ -189,11 +189,11 @@ void Refueling()
     PlayAbilityUsedSound();
     EnemySkillBar[BarSlot::LastRandom] = wing;
     enemy.RemoveEffect(wing);
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateActiveEffectIcons();
     PostEnemyMessage("Refueling!", "The enemy order his bombers to return for fast refueling.", "Refueling - ");
     if (bombers) return;
     AddEnemyEffect(Skill::Refueling);
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateActiveEffectIcons();
 }
 
 struct SupportAction {

@@ -54,7 +54,7 @@ constexpr int32_t LastJamProofStep = 10;
 constexpr int32_t TutorialMissileStepFirst = 15;
 constexpr int32_t TutorialMissileStepLast = 16;
 
-void Perform(int32_t skill) { CombatScreens().PerformEnemyAction(skill); }
+void Perform(int32_t skill) { CombatDecisionsInForce().performEnemyAction(skill); }
 
 int32_t& Counter() { return EnemyShip[Ship::EnemyPriorityStep]; }
 bool Waiting() { return EnemyShip[Ship::EnemyWaitingForTimer] == 1; }
@@ -315,9 +315,6 @@ void GunSteps()
 }
 
 } // namespace
-
-
-bool EnemyTurnWaiting() { return Waiting(); }
 
 bool ResumeEnemyTurn()
 {

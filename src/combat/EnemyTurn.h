@@ -5,8 +5,6 @@
 // returns after each action that posted a message (EnemyShip field 97 is then 1). When the list is
 // done without a pause or an escape, the next turn starts.
 void RunEnemyTurn();
-// Whether the enemy's turn has paused after an action, for the eye to follow its message.
-bool EnemyTurnWaiting();
 // The next step of a paused enemy's turn: the combat screen's enemy-message timer calls it on its
 // tick, a run without a screen at once. False when the turn was not waiting.
 bool ResumeEnemyTurn();

@@ -116,7 +116,7 @@ void TryToEscape(const EscapeRule& rule)
     const int32_t cost = GetPlayerSkillApCost(rule.skill);
     if (rule.actionPointsFirst && !ActionPointsCover(cost)) return;
     if (EscapeRefused(rule) || !PayPlayerActionPoints(cost)) return;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     PlayFlySound();
     // The cargo goes overboard whether or not the enemy is shaken off.
     if (rule.skill == Skill::CargoDrop) PlayerCargo[LowestGoodAboard()] = 0;
@@ -171,7 +171,7 @@ void Robbery()
         return;
     }
     PayPlayerActionPoints(cost);
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     PlayAbilityUsedSound();
     if (Random(100) >= RobberyChance()) {
         ShowPictureMessage("Trader.jpg", "Communicating", TraderAnswers[Random(TraderAnswerCount)]);
@@ -229,14 +229,14 @@ void EndCombatEvent()
 {
     CombatEvent[CombatEv::InForce] = 0;
     SkillBar[BarSlot::EventSkill] = 0;
-    UpdateAbilityBar();
-    ArrangeCombatScene();
+    CombatScreens().UpdateAbilityBar();
+    CombatScreens().ArrangeCombatScene();
 }
 
 void CounterCombatEvent(int32_t skill)
 {
     if (!PayPlayerActionPoints(GetPlayerSkillApCost(skill))) return;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     if (skill == Skill::Security)
         PlayAlertSound();
     else
@@ -257,7 +257,7 @@ void CounterCombatEvent(int32_t skill)
 void Arithmetics()
 {
     if (!PayPlayerActionPoints(GetPlayerSkillApCost(Skill::Arithmetics))) return;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     PlayAlertSound();
     AddPlayerEffect(Skill::Arithmetics);
     const std::string text = "You calculate the next sun erruption and it\u00b4s direction in order to avoid it.";

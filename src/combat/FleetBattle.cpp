@@ -114,7 +114,7 @@ void PlaceEnemyFlagship(int32_t faction, int32_t kind)
         if (faction == Fac::Dedivez) shipClass = FleetClass::EmperorCarrier;
         SetFleetRow(row, faction, shipClass, Battleship);
     }
-    RaiseEnemyFlagshipBlip();
+    CombatScreens().RaiseEnemyFlagshipBlip();
 }
 
 // Cruisers and escorts may turn out to be cruise missiles, then orbital turrets.
@@ -158,12 +158,12 @@ void SetFleetRow(TDataRow& row, int32_t faction, int32_t shipClass, int32_t role
 
 void PrepareFleetBattle()
 {
-    UpdateFleetBattleBlindLabels();
+    CombatScreens().UpdateFleetBattleBlindLabels();
     SelectedOwnShip = 0;
     SelectedEnemyShip = 0;
     ClearFleet(PlayerFleet);
     ClearFleet(EnemyFleet);
-    ResetFleetBattleScreen();
+    CombatScreens().ResetFleetBattleScreen();
     FleetBattleWon = 0;
     FleetBattleOver = 0;
     PlayerShip[Ship::EmergencyRechargeUsed] = 0;

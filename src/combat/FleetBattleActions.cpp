@@ -105,7 +105,7 @@ void EndBattle(uint8_t won)
 {
     FleetBattleOver = 1;
     FleetBattleWon = won;
-    CloseFleetBattleScreen();
+    CombatScreens().CloseFleetBattleScreen();
 }
 
 void AnnounceVictory()
@@ -135,7 +135,7 @@ void DestroyInDuel(TDataRow& row, int32_t& selection, int32_t& counter)
     row[FleetShip::Present] = 0;
     selection = 0;
     EvaluateFleetBattle();
-    RefreshFleetBattle();
+    CombatScreens().RefreshFleetBattle();
 }
 
 } // namespace
@@ -171,7 +171,7 @@ void AttackTargetYourself()
             EncounterAnnouncement::Box::Encounter, GetFactionShipPicture(shipClass, faction) + "_Scene.jpg",
             "Hostile encounter!", shortName + " " + GetShipClassName(shipClass),
             "\"Alert! All hands to battle-stations. Hostile spaceship ahead and closing in. Ready to engage...\""};
-        RunEncounterCombat(announcement);
+        CombatDecisionsInForce().fightEncounter(announcement);
         // "Quit game?" answered yes on the combat screen ends the battle with the game.
         if (GameEnded == 1) return EndBattle(0);
         if (EnemyShip[Ship::InPlay] == 0) {
@@ -179,7 +179,7 @@ void AttackTargetYourself()
             row[FleetShip::Present] = 0;
             SelectedEnemyShip = 0;
             RestorePlayerShields(AttackRecovery);
-            RefreshFleetBattle();
+            CombatScreens().RefreshFleetBattle();
         }
     }
     EvaluateFleetBattle();
@@ -204,7 +204,7 @@ bool OrderSelectedShipToAttack()
     }
     if (RefuseCoveredStarbase()) return false;
     RestorePlayerShields(DuelRecovery);
-    RefreshFleetBattle();
+    CombatScreens().RefreshFleetBattle();
     return true;
 }
 
@@ -232,7 +232,7 @@ bool FleetDuelTick()
         }
         escort[FleetShip::Shields] -= damage;
     }
-    UpdateFleetShieldBars();
+    CombatScreens().UpdateFleetShieldBars();
 
     bool goesOn = true;
     // An empty selection (a spent missile) counts as a destroyed row.
@@ -259,7 +259,7 @@ void EmergencyShieldRecharge()
         return;
     PlayerShip[Ship::Shields] = PlayerMaxShields();
     PlayerShip[Ship::EmergencyRechargeUsed] = 1;
-    RefreshFleetBattle();
+    CombatScreens().RefreshFleetBattle();
     if (Random(100) < RechargeSuccessChance) {
         ShowInformation("Success!", "You successfully recharge your shields. Some crew members are reporting to be "
                                     "sick, but the higher radiation has caused no permanent injuries.");
@@ -292,5 +292,5 @@ void EvaluateFleetBattle()
     OfferNewChance();
     if (PlayerShip[Ship::InPlay] != 0) return;
     GameEnded = 1;
-    CloseTravelScreen();
+    TravelScreens().Close();
 }

@@ -209,22 +209,22 @@ void Hit(const GunMember& member)
 {
     const int32_t damage = Damage(member);
     EnemyShip[Ship::Shields] -= damage;
-    UpdateShieldBars();
-    ShowEnemyShieldHit();
+    CombatScreens().UpdateShieldBars();
+    CombatScreens().ShowEnemyShieldHit();
     PostPlayerMessage(member.topic, member.hitText + std::to_string(damage) + " pts. of damage.", member.logPrefix);
 }
 
 void ShowFiring()
 {
     PlayGunsSound();
-    ShowPlayerGunFire();
-    UpdateAbilityBar();
+    CombatScreens().ShowPlayerGunFire();
+    CombatScreens().UpdateAbilityBar();
 }
 
 void LoseTargetLock()
 {
     ConsumePlayerEffect(Skill::TargetLock);
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     LogPlayerLine("Target lock - You lose your target lock on the enemy ship.");
 }
 
@@ -234,7 +234,7 @@ void SprayEnemyMissile()
     EnemyMissile[Missile::Flying] = 0;
     PostPlayerMessage("Missile hit !!", "Your sprayed scattergun volley hits the enemy missile and destroys it.",
                       "Scattergun - ");
-    UpdateMissileCounters();
+    CombatScreens().UpdateMissileCounters();
 }
 
 } // namespace

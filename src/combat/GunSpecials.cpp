@@ -61,13 +61,13 @@ int32_t ApplyGunSpecial(const CombatSide& shooter, const CombatSide& target, int
     case GunModel::SuperFusion:
         if (Random(100) >= SuperFusionChance) return damage;
         ship[Ship::Shields] -= damage / 3;
-        UpdateShieldBars();
+        CombatScreens().UpdateShieldBars();
         words.log(std::string("Shields lowered! ") + words.shieldsLowered);
         return damage * 2;
     case GunModel::Leech: {
         const int32_t most = GetMaxShields(ship[Ship::ShipClass], ship[Ship::EngineType], ship[Ship::CargoUpgrade]);
         ship[Ship::Shields] = std::min(ship[Ship::Shields] + damage / 5, most);
-        UpdateShieldBars();
+        CombatScreens().UpdateShieldBars();
         words.log("Leech: " + std::to_string(damage) + words.leechTail);
         return damage;
     }
@@ -75,16 +75,16 @@ int32_t ApplyGunSpecial(const CombatSide& shooter, const CombatSide& target, int
         if (Random(100) >= DisruptorChance) return damage;
         shooter.addEffect(Skill::Emp);
         PlayEmpSound();
-        UpdateActiveEffectIcons();
-        UpdateAbilityBar();
+        CombatScreens().UpdateActiveEffectIcons();
+        CombatScreens().UpdateAbilityBar();
         words.log(std::string("EMP effect! ") + words.empEffect);
         return damage;
     case GunModel::Gatling:
         if (Random(100) >= GatlingChance || target.missile[Missile::Flying] <= 0) return damage;
         target.missile[Missile::Flying] = 0;
-        UpdateActiveEffectIcons();
-        UpdateAbilityBar();
-        UpdateMissileCounters();
+        CombatScreens().UpdateActiveEffectIcons();
+        CombatScreens().UpdateAbilityBar();
+        CombatScreens().UpdateMissileCounters();
         words.log(std::string("Missile destroyed! ") + words.missileDestroyed);
         return damage;
     default:
@@ -105,6 +105,6 @@ int32_t ApplyEnemyGunSpecial(int32_t damage)
     const CombatSide& enemy = EnemyCombatSide();
     const int32_t model = enemy.SpecialActive(ShipSpecial::Minigun) ? GunModel::TurboLaser : enemy.ship[Ship::GunType];
     damage = ApplyGunSpecial(enemy, PlayerCombatSide(), model, EnemyWords, damage);
-    MirrorCombatPanels();
+    CombatScreens().MirrorCombatPanels();
     return damage;
 }

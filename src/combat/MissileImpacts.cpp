@@ -45,10 +45,10 @@ struct Volley {
     void ShowHitOnDefender() const
     {
         if (playerFires)
-            ShowEnemyShieldHit();
+            CombatScreens().ShowEnemyShieldHit();
         else
-            ShowPlayerShieldHit();
-        UpdateShieldBars();
+            CombatScreens().ShowPlayerShieldHit();
+        CombatScreens().UpdateShieldBars();
     }
 
     // Mines drift until the target pulls them in; every other volley closes in each turn.
@@ -61,7 +61,7 @@ struct Volley {
                 --missile[Missile::TurnsToImpact];
                 defender.RemoveEffect(Skill::TractorBeam);
                 LogEnemyLine("Mine - The enemy tractor beam has been deactivated.");
-                ShowEnemyMessage("Tractor beam off !!", "The tractor beam has been deactivated.");
+                CombatScreens().ShowEnemyMessage("Tractor beam off !!", "The tractor beam has been deactivated.");
             }
         } else if (!playerFires && (model == Mine || model == NuclearMine)) {
             if (defender.HasEffect(Skill::TractorBeam) || (model == NuclearMine && defender.HasEffect(Skill::Mark)))
@@ -69,7 +69,7 @@ struct Volley {
         } else {
             --missile[Missile::TurnsToImpact];
         }
-        UpdateMissileCounters();
+        CombatScreens().UpdateMissileCounters();
     }
 
     bool DetonatesEarly() const
@@ -80,7 +80,7 @@ struct Volley {
         LogPlayerLine(playerFires ? "Your Python missile detonates early. No damage caused."
                                   : "Enemy Python missile detonates early. No damage caused.");
         attacker.missile[Missile::Flying] = 0;
-        UpdateMissileCounters();
+        CombatScreens().UpdateMissileCounters();
         return true;
     }
 
@@ -99,7 +99,7 @@ struct Volley {
             PostPlayerMessage("Reflection shield !!", "Your shields reflect some of the damage back to the enemy ship.",
                               "Reflection shield - ");
         attacker.ship[Ship::Shields] -= reflected;
-        UpdateShieldBars();
+        CombatScreens().UpdateShieldBars();
         return damage;
     }
 
@@ -160,7 +160,7 @@ struct Volley {
         else
             PostEnemyMessage("Missile hit !!", "You are hit by a missile. " + points, "Missile hit - ");
         attacker.missile[Missile::Flying] = 0;
-        UpdateMissileCounters();
+        CombatScreens().UpdateMissileCounters();
 
         const int32_t model = attacker.ship[Ship::MissileType];
         if (model == EmpMissile) {
@@ -198,8 +198,8 @@ void ResolveCruiseMissile()
 {
     if (EnemyShip[Ship::ShipClass] != CruiseMissileClass || CombatTurn < CruiseMissileTurn) return;
     PlayerShip[Ship::Shields] -= CruiseMissileDamage;
-    ShowPlayerShieldHit();
-    UpdateShieldBars();
+    CombatScreens().ShowPlayerShieldHit();
+    CombatScreens().UpdateShieldBars();
     PlayMissileExplosionSound();
     PostEnemyMessage("Missile hit !!",
                      "You are hit by the missile. " + std::to_string(CruiseMissileDamage) + " pts. of damage caused.",

@@ -126,8 +126,8 @@ void FireMissiles()
     PlayerMissile[Missile::Flying] = 1;
     PlayerMissile[Missile::TurnsToImpact] = TurnsToImpact(model);
     PlayerShip[Ship::MissileReload] = ReloadTurns(model);
-    UpdateMissileCounters();
-    UpdateAbilityBar();
+    CombatScreens().UpdateMissileCounters();
+    CombatScreens().UpdateAbilityBar();
 }
 
 // Both refusals show when both apply; false when either did.
@@ -156,7 +156,7 @@ void DrainPlasmaNet()
     PlayerShip[Ship::Shields] -=
         GetMaxShields(PlayerClass(), PlayerShip[Ship::EngineType], PlayerShip[Ship::CargoUpgrade]) /
         EcmModel::PlasmaNetShieldShare;
-    UpdateShieldBars();
+    CombatScreens().UpdateShieldBars();
     RefusePlayerAction("Shields lowered!",
                        "Your Plasma Net ECM requires so much energy that your shield energy is lowered!", EcmPrefix);
 }
@@ -195,7 +195,7 @@ void FireEcm()
                              ? FastEcmCost
                              : GetEcmApCost(PlayerClass(), PlayerShip[Ship::EcmType]);
     if (!PayPlayerActionPoints(cost)) return;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     if (Random(100) + 1 < EcmChance()) {
         PlayEcmSuccessSound();
         EnemyMissile[Missile::Flying] = 0;
@@ -204,7 +204,7 @@ void FireEcm()
         PlayEcmSound();
         PostPlayerMessage("Firing ECM !!", "ECM fails and the enemy missile is still on track.", EcmPrefix);
     }
-    UpdateMissileCounters();
+    CombatScreens().UpdateMissileCounters();
 }
 
 // "Launch bombers" and "Launch escorts" start their wing's effect.
@@ -237,7 +237,7 @@ void LaunchInterceptor()
         return;
     }
     if (!PayPlayerActionPoints(GetPlayerSkillApCost(Skill::LaunchInterceptor))) return;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     if (EnemyHas(Skill::LaunchBombers) && InterceptorsSucceed(BomberInterceptChance)) {
         PlayGunsSound();
         ConsumeEnemyEffect(Skill::LaunchBombers);
@@ -249,7 +249,7 @@ void LaunchInterceptor()
         EnemyMissile[Missile::Flying] = 0;
         PostPlayerMessage("Interceptors !!", "Your interceptors are able to destroy the enemy missile.",
                           InterceptorPrefix);
-        UpdateMissileCounters();
+        CombatScreens().UpdateMissileCounters();
         return;
     }
     PlayGunsSound();
@@ -271,7 +271,7 @@ void Refuel()
     const int32_t wing = bombers ? Skill::LaunchBombers : Skill::LaunchEscorts;
     SkillBar[BarSlot::LastRandom] = wing;
     ConsumePlayerEffect(wing);
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     PostPlayerMessage("Refueling !!",
                       bombers ? "You order your bombers to return for fast refueling."
                               : "You order your escort fighters to return for fast refueling.",

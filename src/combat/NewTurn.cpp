@@ -37,7 +37,7 @@ void RenewRandomBars()
     FillRandomBarSlots(PlayerCombatSide());
     DropOldestRandomSkill(EnemySkillBar);
     FillRandomBarSlots(EnemyCombatSide());
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
 }
 
 void CountDown(int32_t& turns)
@@ -49,7 +49,7 @@ void CountDown(int32_t& turns)
 void CountDownReload(TDataRow& ship)
 {
     if (ship[Ship::MissileReload] <= 0) return;
-    if (--ship[Ship::MissileReload] == 0) UpdateAbilityBar();
+    if (--ship[Ship::MissileReload] == 0) CombatScreens().UpdateAbilityBar();
 }
 
 void AddPlayerActionPoints(int32_t points)
@@ -88,8 +88,8 @@ void RunDownPlayerEffects()
         const int32_t skill = effect[Effect::SkillId];
         if (--effect[Effect::TurnsLeft] <= 0) {
             effect[Effect::Active] = 0;
-            UpdateActiveEffectIcons();
-            UpdateAbilityBar();
+            CombatScreens().UpdateActiveEffectIcons();
+            CombatScreens().UpdateAbilityBar();
             if (skill == Skill::TractorBeam)
                 TractorBeamOverheated();
             else
@@ -107,7 +107,7 @@ void RunDownPlayerEffects()
 void ChangePlayerShields(int32_t points, int32_t most)
 {
     PlayerShip[Ship::Shields] = std::min(PlayerShip[Ship::Shields] + points, most);
-    UpdateShieldBars();
+    CombatScreens().UpdateShieldBars();
 }
 
 // The per-turn effect of the player's ship special while it is active.
@@ -133,7 +133,7 @@ void GrantPlayerSpecial()
         LogPlayerLine("Special ship ability: Energy shifting - You receive additional action points (AP). Your shield "
                       "strength is reduced by " +
                       std::to_string(baseShields / 20) + " pts.");
-        UpdateShieldBars();
+        CombatScreens().UpdateShieldBars();
         UpdatePlayerActionPoints();
         break;
     case ShipSpecial::EnergyBoost:
@@ -154,8 +154,8 @@ void RunDownEnemyEffects()
         TDataRow& effect = EnemyEffects[slot];
         if (effect[Effect::Active] != 1 || --effect[Effect::TurnsLeft] > 0) continue;
         effect[Effect::Active] = 0;
-        UpdateActiveEffectIcons();
-        if (effect[Effect::SkillId] == Skill::Emp) UpdateAbilityBar();
+        CombatScreens().UpdateActiveEffectIcons();
+        if (effect[Effect::SkillId] == Skill::Emp) CombatScreens().UpdateAbilityBar();
         LogEnemyLine(TimedOut("Enemy special ability effect: ", effect[Effect::SkillId]));
     }
 }
@@ -169,7 +169,7 @@ void StartNewTurn()
     CountDown(PlayerShip[Ship::SpecialCooldown]);
     CountDown(EnemyShip[Ship::SpecialCooldown]);
     LogTurnBlock();
-    EnableEndTurn(true);
+    CombatScreens().EnableEndTurn(true);
     PlayerShip[Ship::ActionPoints] = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::ActionPoints);
     UpdatePlayerActionPoints();
     CountDownReload(PlayerShip);
@@ -185,8 +185,8 @@ void StartNewTurn()
     ResolveCombatEnd();
     // A decided combat's screen is closing: nothing more is shown or advanced on it.
     if (CombatDecided()) return;
-    MirrorCombatPanels();
+    CombatScreens().MirrorCombatPanels();
     ApplySceneEventEffects();
-    RefreshCombatScreen();
+    CombatScreens().RefreshCombatScreen();
     TutorialNewTurnStarted();
 }

@@ -42,13 +42,13 @@ bool PayPlayerActionPoints(int32_t cost)
 void ConsumePlayerEffect(int32_t skill)
 {
     PlayerCombatSide().RemoveEffect(skill);
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateActiveEffectIcons();
 }
 
 void ConsumeEnemyEffect(int32_t skill)
 {
     EnemyCombatSide().RemoveEffect(skill);
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateActiveEffectIcons();
 }
 
 void ShowOwnShipMessage(const std::string& topic, const std::string& text)

@@ -75,5 +75,5 @@ void ResolvePlayerAction(int32_t skill)
     UpdatePlayerActionPoints();
     ResolveCombatEnd();
     if (TurnEndsByItself()) EndPlayerTurn();
-    MirrorCombatPanels();
+    CombatScreens().MirrorCombatPanels();
 }

@@ -27,8 +27,8 @@ int32_t Reflect(int32_t damage, int32_t share, const char* name)
     if (enemy.SpecialActive(ShipSpecial::AntiPhaseEmitter)) reflected = 0;
     PostPlayerMessage(std::string(name) + " !!", ReflectionText, std::string(name) + " - ");
     EnemyShip[Ship::Shields] -= reflected;
-    UpdateShieldBars();
-    ShowEnemyShieldHit();
+    CombatScreens().UpdateShieldBars();
+    CombatScreens().ShowEnemyShieldHit();
     return damage;
 }
 
@@ -49,14 +49,14 @@ int32_t ApplyPlayerDefences(int32_t damage, FocusedShieldTopic topic)
         damage /= FocusedShare;
         player.RemoveEffect(Skill::FocusedShield);
         PostPlayerMessage("Focused shield !!", FocusedText, "Focused shield - ");
-        UpdateActiveEffectIcons();
+        CombatScreens().UpdateActiveEffectIcons();
     }
     if (player.HasEffect(Skill::FocusedShield2)) {
         damage /= FocusedShare2;
         player.RemoveEffect(Skill::FocusedShield2);
         PostPlayerMessage(topic == FocusedShieldTopic::TwoBlanks ? "Focused shield  II !!" : "Focused shield II !!",
                           FocusedText, "Focused shield II - ");
-        UpdateActiveEffectIcons();
+        CombatScreens().UpdateActiveEffectIcons();
     }
     if (player.SpecialActive(ShipSpecial::AntiPhaseEmitter)) {
         damage = 0;

@@ -42,7 +42,7 @@ void RefundPrecognition(int32_t actionPoints)
 {
     PlayerShip[Ship::ActionPoints] = actionPoints;
     PlayerEffects[FindPlayerEffect(Skill::Precognition)][Effect::Active] = 0;
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateActiveEffectIcons();
     UpdatePlayerActionPoints();
 }
 
@@ -64,7 +64,7 @@ void RemoveUsedSkill(int32_t slot, int32_t used)
     } else {
         RemoveRandomSlot(slot == BarSlot::FirstRandom ? BarSlot::LastRandom : BarSlot::FirstRandom);
     }
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
 }
 
 void AddEnemyActionPoints(int32_t points, bool capped)
@@ -77,7 +77,7 @@ void AddEnemyActionPoints(int32_t points, bool capped)
 void RaiseEnemyShields(int32_t points, int32_t most)
 {
     EnemyShip[Ship::Shields] = std::min(EnemyShip[Ship::Shields] + points, most);
-    UpdateShieldBars();
+    CombatScreens().UpdateShieldBars();
 }
 
 // The per-turn effect of the enemy's ship special while it is active.
@@ -172,8 +172,8 @@ void EndPlayerTurn()
     PlayerShip[Ship::GunSpecialCounter] = 0;
     PlayerShip[Ship::ActionPointsLeft] = PlayerShip[Ship::ActionPoints];
     PlayerShip[Ship::ActionPoints] = NotPlayersTurn;
-    EnableEndTurn(false);
-    PutOutCombatHover();
+    CombatScreens().EnableEndTurn(false);
+    CombatScreens().PutOutCombatHover();
     TutorialPlayerTurnEnded();
 
     EnemyShip[Ship::ActionPoints] = GetShipClassValue(EnemyShip[Ship::ShipClass], ShipAttr::ActionPoints);

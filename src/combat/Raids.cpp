@@ -15,7 +15,6 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "travel/LocationPictures.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <algorithm>
@@ -121,8 +120,8 @@ std::string OrbitalDefencePicture(int32_t owner)
 
 void FightRaid()
 {
-    RefreshFleetBattle();
-    ShowFleetBattleScreen();
+    CombatScreens().RefreshFleetBattle();
+    CombatScreens().ShowFleetBattleScreen();
 }
 
 // A lost ship gets its new chance; without one the game is over.
@@ -132,7 +131,7 @@ bool GameOverAfterRaid()
     OfferNewChance();
     if (PlayerShip[Ship::InPlay] != 0) return false;
     GameEnded = 1;
-    CloseTravelScreen();
+    TravelScreens().Close();
     return true;
 }
 
@@ -151,7 +150,7 @@ bool SystemBesieged(int32_t system)
 void PayFameAndExperience()
 {
     AddFame(RaidFame);
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     ShowExperienceMessage();
 }
 

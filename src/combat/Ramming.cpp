@@ -45,7 +45,7 @@ void StunEnemy()
     PlayEmpSound();
     EnemyCombatSide().RemoveEffect(Skill::TractorBeam);
     PlayerCombatSide().RemoveEffect(Skill::TractorBeam);
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateActiveEffectIcons();
     const std::string text = "The collision causes an electro-magnetic pulse that immobilizes the enemy ship and "
                              "breaks the tractor beam.";
     ShowInformation("Immobilized !!", text);
@@ -60,7 +60,7 @@ void ResolveRamming(int32_t skill)
     // Both cost what "Ramming" costs; the bar shows "Ramming II" by its own lower figure.
     if (!PayPlayerActionPoints(GetPlayerSkillApCost(Skill::Ramming))) return;
     PlayGunsSound();
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     if (!RollBelow(kind.hitChance)) {
         PostPlayerMessage(kind.topic, "The enemy ship can move out of the way and your ramming manouver fails.",
                           kind.logPrefix);
@@ -70,12 +70,12 @@ void ResolveRamming(int32_t skill)
     damage = ApplyEnemyDefences(damage);
     EnemyShip[Ship::Shields] -= damage;
     PlayerShip[Ship::Shields] -= damage;
-    UpdateShieldBars();
+    CombatScreens().UpdateShieldBars();
     PostPlayerMessage(kind.topic,
                       "You ram the enemy ship causing " + std::to_string(damage) +
                           " pts. of damage to your and the enemy ship.",
                       kind.logPrefix);
-    ShowPlayerShieldHit();
-    ShowEnemyShieldHit();
+    CombatScreens().ShowPlayerShieldHit();
+    CombatScreens().ShowEnemyShieldHit();
     if (RollBelow(kind.stunChance)) StunEnemy();
 }

@@ -40,12 +40,12 @@ void ApplySceneEventEffects()
     case CombatEventType::ShieldDrop:
         if (!opening) break;
         EnemyShip[Ship::Shields] = DroppedShields;
-        UpdateShieldBars();
+        CombatScreens().UpdateShieldBars();
         break;
     case CombatEventType::Advantage:
         if (!opening) break;
         EnemyShip[Ship::Shields] /= 2;
-        UpdateShieldBars();
+        CombatScreens().UpdateShieldBars();
         break;
     case CombatEventType::Ambush:
         if (!opening) break;

@@ -1,6 +1,6 @@
 // The combat screens behind the rules' calls of combat/CombatScreenService.h: both layouts of the
-// ship-combat screen, its log window and target-ship panel, and the fleet-battle screen. Installed
-// once they exist (combat/Screen_CreateCombatScreens.h).
+// ship-combat screen, its log window and target-ship panel, and the fleet-battle screen, and what
+// they decide. Installed once they exist (combat/Screen_CreateCombatScreens.h).
 #pragma once
 
 #include "combat/CombatScreenService.h"
@@ -41,8 +41,6 @@ public:
     void ShowCombatLogLine(const std::string& text, uint32_t colour) override;
     void ClearCombatLogWindow() override;
 
-    bool EnemyFiringPictureMissing() const override;
-    int32_t PickEnemyAbility() override;
     void RefreshFleetBattle() override;
     void ShowFleetBattleScreen() override;
     void ResetFleetBattleScreen() override;
@@ -51,3 +49,9 @@ public:
     void UpdateFleetShieldBars() override;
     void CloseFleetBattleScreen() override;
 };
+
+// What the combat screens decide for the rules (CombatDecisions), installed with their view.
+// Whether the enemy's ship picture is installed without its firing picture.
+bool EnemyFiringPictureMissing();
+// The player's pick on the target-ship panel, shown modally as a picker.
+int32_t PickEnemyAbilityOnPanel();

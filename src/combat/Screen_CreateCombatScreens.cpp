@@ -1,5 +1,6 @@
 #include "combat/Screen_CreateCombatScreens.h"
 
+#include "combat/CombatScreenService.h"
 #include "combat/Screen_CombatLog.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipCombatParts.h"
@@ -17,4 +18,6 @@ void CreateCombatScreens()
     app.CreateScreen(Form46);
     static CombatScreensView calls;
     InstallCombatView(&calls);
+    CombatDecisionsInForce().enemyFiringPictureMissing.Install(EnemyFiringPictureMissing);
+    CombatDecisionsInForce().pickEnemyAbility.Install(PickEnemyAbilityOnPanel);
 }

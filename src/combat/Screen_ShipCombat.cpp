@@ -175,7 +175,11 @@ TForm15::TForm15() : TForm15(NormalCombatLayout) {}
 
 TForm15_Big::TForm15_Big() : TForm15(LargeCombatLayout) {}
 
-TForm15::~TForm15() { InstallCombatView(nullptr); }
+TForm15::~TForm15()
+{
+    InstallCombatView(nullptr);
+    CombatDecisionsInForce() = CombatDecisions{};
+}
 
 TForm15::TForm15(const ScreenLayout& layout)
     : Form(layout.formName, layout.scalePercent == NormalLayoutPercent ? NormalWidth : LargeWidth,
@@ -387,7 +391,7 @@ void TForm15::AddPopup()
     Popup_Interface2->SetCaption(ScreenLook::UnnamedPlaceholder);
     Popup_Interface2_Text = AddButtonCaption(*this, "Popup_Interface2_Text", {130, 414, 120, 34}, "Close", popup);
     // The pop-up stays until its close is clicked, also into the next combat.
-    MakePopup(*popup, *Popup_Interface2_Text, PressOutside::Ignored);
+    MakePopup(*popup, *Popup_Interface2_Text);
 }
 
 void TForm15::AddTimers()

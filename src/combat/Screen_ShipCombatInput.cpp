@@ -14,7 +14,7 @@
 #include "combat/CombatState.h"
 #include "combat/EffectSlots.h"
 #include "combat/PlayerTurn.h"
-#include "crew/ShipDataSheetService.h"
+#include "crew/Screen_ShipDataSheet.h"
 #include "crew/SkillPopupText.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
@@ -127,7 +127,7 @@ void TForm15::BindInput()
     for (Control* close : {static_cast<Control*>(Popup_Interface2), static_cast<Control*>(Popup_Interface2_Text)}) {
         close->OnClick = [this](Control&) { Popup_Interface2Click(); };
         close->OnMouseMove = [this](Control&, int, int) { PopupCloseMouseMove(); };
-        // The open pop-up keeps the pointer from the catchers beside it: leaving it puts the button out.
+        // Leaving it for no control at all (beyond the window) puts the button out, as a catcher would.
         close->OnMouseLeave = [this](Control&) {
             if (!Application::Instance().HoveredControl()) PutOutHover();
         };
@@ -139,7 +139,7 @@ void TForm15::BindInput()
     FindControl("Image9")->OnDblClick = [](Control&) { OpenCheatScreen(); };
     OnCloseQuery = [this] { return FormCloseQuery(); };
     OnClose = [] {
-        CloseCombatLogWindow();
+        CombatScreens().CloseCombatLogWindow();
         CloseTargetShipPanel();
         CombatCloseAllowed = 0;
     };
@@ -238,19 +238,19 @@ void TForm15::DropOn(int button)
     if (DragBarSlot < BarSlot::FirstRandom || DragBarSlot == BarSlot::EventSkill) return;
     std::swap(SkillBar[DropBarSlot], SkillBar[DragBarSlot]);
     std::swap(PlayerCooldowns[DropBarSlot], PlayerCooldowns[DragBarSlot]);
-    UpdateAbilityBar();
-    UpdateAbilityBarHints();
+    CombatScreens().UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBarHints();
     // The labels of the mode for the visually impaired name the moved skills too.
-    UpdateCombatBlindLabels();
+    CombatScreens().UpdateCombatBlindLabels();
 }
 
 void TForm15::ShowPage(int32_t page)
 {
     if (SkillBarPage == page) return;
     SkillBarPage = page;
-    UpdateAbilityBar();
-    UpdateAbilityBarHints();
-    UpdateCombatBlindLabels();
+    CombatScreens().UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBarHints();
+    CombatScreens().UpdateCombatBlindLabels();
 }
 
 void TForm15::ExplainSlot(int32_t slot, bool popupAtIcon)
@@ -377,7 +377,7 @@ void TForm15::ShipMouseDown(bool enemySide, MouseButton mouse)
     }
 }
 
-void TForm15::Label3Click() { ShowCombatLogWindow(); }
+void TForm15::Label3Click() { CombatScreens().ShowCombatLogWindow(); }
 
 void TForm15::BlindCompatibility_Label1Click() { SwitchBlindModeOff(); }
 
@@ -387,6 +387,6 @@ bool TForm15::FormCloseQuery()
     PlayButtonSound();
     if (!AskYesNo("Quit game?", "Do you really wish to quit this game? (No retiring, no highscore)")) return false;
     GameEnded = 1;
-    CloseTravelScreen();
+    TravelScreens().Close();
     return true;
 }

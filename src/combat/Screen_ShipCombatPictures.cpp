@@ -144,7 +144,7 @@ void PlaceCombatShips(bool longRange)
     });
 }
 
-bool CombatScreensView::EnemyFiringPictureMissing() const
+bool EnemyFiringPictureMissing()
 {
     // Without the ship's artwork installed at all the enemy keeps its guns: only a missing firing
     // picture beside a present ship disarms it.

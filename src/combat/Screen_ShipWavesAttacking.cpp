@@ -5,7 +5,7 @@
 #include "combat/FleetBattle.h"
 #include "combat/FleetBattleActions.h"
 #include "crew/PersonalStatus.h"
-#include "crew/ShipDataSheetService.h"
+#include "crew/Screen_ShipDataSheet.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -266,7 +266,7 @@ void TForm28::EnemyBlipClick(Control& blip)
     PlayButtonSound();
     if (DuelRunning()) return;
     SelectedEnemyShip = blip.Tag;
-    RefreshFleetBattle();
+    CombatScreens().RefreshFleetBattle();
 }
 
 void TForm28::PlayerBlipClick(Control& blip)
@@ -274,7 +274,7 @@ void TForm28::PlayerBlipClick(Control& blip)
     PlayButtonSound();
     if (DuelRunning()) return;
     SelectedOwnShip = blip.Tag;
-    RefreshFleetBattle();
+    CombatScreens().RefreshFleetBattle();
 }
 
 void TForm28::Image3Click()
@@ -282,7 +282,7 @@ void TForm28::Image3Click()
     PlayButtonSound();
     if (DuelRunning()) return;
     SelectedEnemyShip = 0;
-    RefreshFleetBattle();
+    CombatScreens().RefreshFleetBattle();
 }
 
 void TForm28::Image5Click()
@@ -290,7 +290,7 @@ void TForm28::Image5Click()
     PlayButtonSound();
     if (DuelRunning()) return;
     SelectedOwnShip = 0;
-    RefreshFleetBattle();
+    CombatScreens().RefreshFleetBattle();
 }
 
 void TForm28::Interface3Click()
@@ -342,7 +342,7 @@ bool TForm28::FormCloseQuery()
     PlayButtonSound();
     if (!AskYesNo("Quit game?", "Do you really wish to quit this game? (No retiring, no highscore)")) return false;
     GameEnded = 1;
-    CloseTravelScreen();
+    TravelScreens().Close();
     return true;
 }
 

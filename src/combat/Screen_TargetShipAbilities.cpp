@@ -100,7 +100,7 @@ void CombatScreensView::RefreshTargetShipAbilities()
 void ShowTargetShipPanel()
 {
     PlayOpenWindowSound();
-    RefreshTargetShipAbilities();
+    CombatScreens().RefreshTargetShipAbilities();
     Form46->Timer1->SetEnabled(true);
     Form46->Show();
     Form46->BringToFront();
@@ -113,13 +113,13 @@ void CloseTargetShipPanel()
 
 // The panel shown modally as a picker of the enemy's skills 4 to 12. A panel open as a viewer makes
 // way and comes back after.
-int32_t CombatScreensView::PickEnemyAbility()
+int32_t PickEnemyAbilityOnPanel()
 {
     TForm46& panel = *Form46;
     EnemyAbilityPickMode = 1;
     EnemyAbilityPickExcludesWeapons = 1;
     PickedEnemyAbility = 0;
-    ::RefreshTargetShipAbilities();
+    CombatScreens().RefreshTargetShipAbilities();
     const bool wasOpen = panel.Visible();
     if (wasOpen) panel.Hide();
     panel.BringToFront();

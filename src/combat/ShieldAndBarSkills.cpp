@@ -57,8 +57,8 @@ void Recharge()
         FindPlayerEffect(Skill::DoubleSpeed) > 0 ? RechargedPointsAtDoubleSpeed : RechargedPoints;
     PlayAbilityUsedSound();
     PostPlayerMessage("Recharge !!", "Your action points are fully recharged.", "Recharge - ");
-    UpdateAbilityBar();
-    UpdateShieldBars();
+    CombatScreens().UpdateAbilityBar();
+    CombatScreens().UpdateShieldBars();
     PlayerShip[Ship::RechargeUsed] = 1;
 }
 
@@ -76,8 +76,8 @@ void ShieldBoost()
     RaiseShields(MaxShields() / 4);
     PlayAbilityUsedSound();
     PostPlayerMessage("Shield Boost !!", "Your shields are recharged by 25%.", "Shield boost - ");
-    UpdateAbilityBar();
-    UpdateShieldBars();
+    CombatScreens().UpdateAbilityBar();
+    CombatScreens().UpdateShieldBars();
     PlayerShip[Ship::ShieldBoostUsed] = 1;
 }
 
@@ -101,9 +101,9 @@ void Channeling()
     PlayerShip[Ship::Shields] = MaxShields();
     PlayAbilityUsedSound();
     PostPlayerMessage("Energy channelling !!", "Your shields are recharged completely.", "Channeling - ");
-    UpdateAbilityBar();
-    UpdateShieldBars();
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateAbilityBar();
+    CombatScreens().UpdateShieldBars();
+    CombatScreens().UpdateActiveEffectIcons();
     PlayerShip[Ship::ChannelingUsed] = 1;
 }
 
@@ -120,8 +120,8 @@ void ShieldReconfigure(int32_t skill)
                           std::to_string(most) + ", which is " + std::to_string(gain) + " points.",
                       second ? "Shield reconfigure II - " : "Shield reconfigure - ");
     if (!second && PlayerShip[Ship::Shields] == most) LogPlayerLine("Attention: Shield recharge is limited by max. shields!");
-    UpdateAbilityBar();
-    UpdateShieldBars();
+    CombatScreens().UpdateAbilityBar();
+    CombatScreens().UpdateShieldBars();
 }
 
 void Audacity(int32_t skill)
@@ -145,9 +145,9 @@ void Audacity(int32_t skill)
     } else {
         PostPlayerMessage("Audacity II !!", "You get three additional action point (AP).", "Audacity II - ");
     }
-    UpdateActionPointDisplay();
-    UpdateAbilityBar();
-    UpdateShieldBars();
+    CombatScreens().UpdateActionPointDisplay();
+    CombatScreens().UpdateAbilityBar();
+    CombatScreens().UpdateShieldBars();
 }
 
 void Calmness()
@@ -161,7 +161,7 @@ void Calmness()
     for (const int32_t skill : {Skill::Taunt, Skill::EvilTaunt})
         while (FindEnemyEffect(skill) > 0) ConsumeEnemyEffect(skill);
     PostPlayerMessage("Calmness", "Taunt effect removed!", "Calmness - ");
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
 }
 
 bool EnemyEffectActive(int32_t slot) { return EnemyEffects[slot][Effect::Active] != 0; }
@@ -182,9 +182,9 @@ void Disturb()
     }
     if (chosen == 0) chosen = highest;
     EnemyEffects[chosen][Effect::Active] = 0;
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateActiveEffectIcons();
     PostPlayerMessage("Disturb !!", "One enemy bonus effect removed.", "Disturb - ");
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
 }
 
 void Disturb2()
@@ -197,20 +197,20 @@ void Disturb2()
         EnemyEffects[slot][Effect::Active] = 0;
         removed = true;
     }
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateActiveEffectIcons();
     if (!removed) return;
     PostPlayerMessage("Disturb II !!", "All enemy bonuses are removed.", "Disturb II - ");
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
 }
 
 void Duelist()
 {
     if (!PayFor(Skill::Duelist)) return;
     PlayAbilityUsedSound();
-    const int32_t slot = PickEnemyAbility();
+    const int32_t slot = CombatDecisionsInForce().pickEnemyAbility();
     if (slot <= BarSlot::Ecm || slot > BarSlot::EventSkill) return;
     EnemySkillBar[slot] = 0;
-    RefreshTargetShipAbilities();
+    CombatScreens().RefreshTargetShipAbilities();
     PostPlayerMessage("Duelist!", "An enemy skill of your choice is suppressed.", "Duelist - ");
 }
 
@@ -219,7 +219,7 @@ void Luck(int32_t skill)
     // Luck starts no effect, yet it will not work with every effect slot taken.
     if (FindFreePlayerEffect() == 0 || !PayFor(skill)) return;
     PlayAbilityUsedSound();
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     if (skill == Skill::Luck2) {
         LogPlayerLine("Luck II - You activate your \"luck II\" ability.");
         std::fill(SkillBar + BarSlot::FirstRandom, SkillBar + BarSlot::LastRandom + 1, 0);
@@ -231,7 +231,7 @@ void Luck(int32_t skill)
             SkillBar[BarSlot::LastRandom] = 0;
         }
     }
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
 }
 
 void Topgun()
@@ -239,9 +239,9 @@ void Topgun()
     if (!PayFor(Skill::Topgun)) return;
     PlayAbilityUsedSound();
     std::swap(SkillBar[BarSlot::FirstRandom], SkillBar[BarSlot::LastRandom]);
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     LogPlayerLine("Top gun - The first and the last skill on your skill bar switch ther position.");
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateActiveEffectIcons();
 }
 
 } // namespace

@@ -66,8 +66,8 @@ void AdjustForSpecial(int32_t special)
         break;
     case ShipSpecial::EnergyShifting:
         PlayerShip[Ship::ManyActionPoints] = 1;
-        UpdateShieldBars();
-        UpdateActionPointDisplay();
+        CombatScreens().UpdateShieldBars();
+        CombatScreens().UpdateActionPointDisplay();
         break;
     default:
         break;
@@ -85,7 +85,7 @@ void ResolveShipSpecialAbility()
         return;
     }
     if (!MayActivate(special) || !PayPlayerActionPoints(ActivationCost)) return;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     AddPlayerEffect(Skill::ShipSpecial);
     PlayerShip[Ship::SpecialCooldown] = Recharge;
     AdjustForSpecial(special);
@@ -93,6 +93,6 @@ void ResolveShipSpecialAbility()
         const std::string name = GetShipSpecialName(special);
         PostPlayerMessage(name + "!!", "You activate your ship´s special ability.", name + " - ");
     }
-    UpdateAbilityBar();
-    UpdateActiveEffectIcons();
+    CombatScreens().UpdateAbilityBar();
+    CombatScreens().UpdateActiveEffectIcons();
 }

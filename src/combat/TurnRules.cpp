@@ -10,7 +10,7 @@
 void UpdatePlayerActionPoints()
 {
     PlayerShip[Ship::ActionPoints] = std::min(PlayerShip[Ship::ActionPoints], MaxActionPoints);
-    UpdateActionPointDisplay();
+    CombatScreens().UpdateActionPointDisplay();
 }
 
 bool CombatDecided()

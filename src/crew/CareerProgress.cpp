@@ -17,8 +17,8 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
+#include "trade/TradeScreensService.h"
 #include "travel/LocationPictures.h"
-#include "travel/TravelRedrawService.h"
 
 #include <string>
 
@@ -78,7 +78,7 @@ void RevealHideoutsToSyndicate()
 void ApplyNewLevel()
 {
     PlayerShip[Ship::CargoCapacity] = GetCargoCapacity(PlayerShip[Ship::ShipClass], PlayerShip[Ship::CargoUpgrade]);
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
     RevealHideoutsToSyndicate();
     UpdateMarketPrices();
     UpdateMarketStock();
@@ -93,10 +93,10 @@ void AwardMedal(int32_t flag, bool gold)
     Player[flag] = 1;
     PlayAwardJingle();
     const Award award = MedalAward(faction, gold);
-    ComposePromotionUniform();
-    PresentAward(award);
+    CrewScreens().ComposePromotionUniform();
+    CrewDecisionsInForce().presentAward(award);
     ShowInformation("New ability", "For every new rank or medal you receive you may choose one new ability.");
-    ChooseNewSkill();
+    CrewScreens().ChooseNewSkill();
 }
 } // namespace
 
@@ -120,7 +120,7 @@ void CheckCareerProgress()
     if (Player[PlayerF::Level] >= LastExperienceLevel) return;
     Player[PlayerF::Level] += 1;
     Player[PlayerF::ExperiencePoints] = 0;  // points beyond the threshold are dropped
-    Player[PlayerF::Lives] += 1;
+    Player[PlayerF::Lives] += LivesPerLevel;
     const int32_t level = Player[PlayerF::Level];
     const int32_t faction = Player[PlayerF::Faction];
     const bool member = Member(faction);
@@ -147,12 +147,12 @@ void CheckCareerProgress()
         GrantOwnPlanet(faction);
     }
     if (ceremony) {
-        ComposePromotionUniform();
-        PresentAward(award);
+        CrewScreens().ComposePromotionUniform();
+        CrewDecisionsInForce().presentAward(award);
     }
     if (IsRankLevel(level) || level == LastExperienceLevel) {
         ShowInformation("New ability", "For every new rank you receive you may choose one new ability.");
-        ChooseNewSkill();
+        CrewScreens().ChooseNewSkill();
     }
     if (level == SkillUpgradeLevel)
         ShowPictureMessage(GetHeroPortraitFile(), "Skill upgrade!",

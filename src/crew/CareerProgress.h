@@ -4,6 +4,8 @@
 #include <cstdint>
 
 inline constexpr int32_t LastExperienceLevel = 20;
+// What every new level adds to the lives, a promotion's as any other.
+inline constexpr int32_t LivesPerLevel = 1;
 
 // Grants at most one experience level when the points reach the next threshold, with its
 // ceremony: cash and civilian standings for independents, ribbons and promotions for members of a

@@ -234,12 +234,12 @@ void PrepareBoardingFight()
     StartCrewCombat();
     EnemyShip[Ship::BoardingArea] = ShipArea::AirLock;
     CrewCombatPhase = CrewPhase::Fighting;
-    UpdateCrewCombatScreen();
+    CrewScreens().UpdateCrewCombatScreen();
 }
 
 void StartCrewCombat()
 {
-    UpdateCrewCombatScreen();
+    CrewScreens().UpdateCrewCombatScreen();
     std::fill(std::begin(CrewCasualties), std::end(CrewCasualties), 0);
 }
 
@@ -258,7 +258,7 @@ void DefendEnteredArea()
     ShowInformation("Under attack!",
                     "This part of the enemy ship is still defended by the enemy crew. You are under attack!");
     CrewCombatPhase = CrewPhase::Fighting;
-    UpdateCrewCombatScreen();
+    CrewScreens().UpdateCrewCombatScreen();
     CheckCrewCombatOutcome();
 }
 
@@ -399,9 +399,9 @@ void FightCrewCombatTurn(CrewOrder order)
     case CrewOrder::CommandoAssault: OrderCommandoAssault(); break;
     case CrewOrder::EmpStrike: OrderEmpStrike(); break;
     }
-    UpdateCrewCombatScreen();
+    CrewScreens().UpdateCrewCombatScreen();
     CheckCrewCombatOutcome();
-    UpdateCrewCombatScreen();
+    CrewScreens().UpdateCrewCombatScreen();
 }
 
 void EnterShipArea(int32_t area)

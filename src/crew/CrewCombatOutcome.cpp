@@ -22,7 +22,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "trade/TradeScreensService.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -47,7 +47,7 @@ void OpenAreas(int32_t secured, std::initializer_list<int32_t> opened)
 {
     CrewCombatAreas[secured] = CrewArea::Secured;
     for (int32_t area : opened) CrewCombatAreas[area] = CrewArea::HeldByEnemy;
-    UpdateCrewCombatScreen();
+    CrewScreens().UpdateCrewCombatScreen();
     MoveAreaCasualties();
 }
 
@@ -141,7 +141,7 @@ void CompleteAbduction()
     const int32_t reward = ActiveMission[Mission::Reward];
     Player[PlayerF::Credits] += reward;
     DrawSystemView(1, PlayerShip[Ship::System]);
-    HideMissionStatusWindow();
+    TradeScreens().HideMissionStatusWindow();
     ShowPictureMessage("GeneralMissionPic.jpg", "Mission completed!",
                        "You have completed your mission and receive a reward of $" + FormatMoney(reward));
     AddFame(AbductionFame);
@@ -231,7 +231,7 @@ void BlowUpCargoBay()
 {
     TakeTheShip();
     AddFame(Bounty());
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     ShowExperienceMessage();
     Plunder("Because you have captured the whole cargo bay, you can loot two times more cargo than if you simply "
             "destroyed the ship.");
@@ -261,7 +261,7 @@ void BridgeSecured()
                                "self-destruction. While you can shut it down, it severely damages the ship´s engines. "
                                "You will have to tow it home.");
     AddFame(2 * Bounty());
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     CountDestroyedShip(EnemyShip[Ship::ShipClass]);
     ShowExperienceMessage();
     AwardVictoryMedals();

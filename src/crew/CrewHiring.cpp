@@ -6,7 +6,7 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ std::optional<CrewHiringRefusal> HireCrewMember(int32_t kind)
         return CrewHiringRefusal{"Not enough money!", "Unfortunately you do not have enough money."};
     Player[PlayerF::Credits] -= facts.price;
     PlayerShip[facts.field] += 1;
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     return std::nullopt;
 }
 

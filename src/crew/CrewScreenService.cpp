@@ -1,6 +1,5 @@
 #include "crew/CrewScreenService.h"
 
-#include "shell/ServiceSlot.h"
 #include "state/Variables.h"
 
 namespace {
@@ -11,29 +10,11 @@ CrewView& CrewScreens() { return *crew; }
 
 CrewView* InstallCrewView(CrewView* view) { return crew.Install(view); }
 
-void PresentAward(const Award& award) { crew->PresentAward(award); }
-
-void ComposePromotionUniform() { crew->ComposePromotionUniform(); }
-
-void ShowRetirementPromotion(const std::string& heading, const std::string& text, const std::string& scoreLine)
+CrewDecisions& CrewDecisionsInForce()
 {
-    crew->ShowRetirementPromotion(heading, text, scoreLine);
+    static CrewDecisions inForce;
+    return inForce;
 }
-
-void ShowRetirementTitle(int32_t position, const std::string& title, const std::string& description)
-{
-    crew->ShowRetirementTitle(position, title, description);
-}
-
-void ShowHighscoresAfterRetirement(int32_t newRow) { crew->ShowHighscoresAfterRetirement(newRow); }
-
-void ChooseNewSkill() { crew->ChooseNewSkill(); }
-
-void ViewSkills() { crew->ViewSkills(); }
-
-void UpdateCrewCombatScreen() { crew->UpdateCrewCombatScreen(); }
-
-void ShowCrewCombatScreen() { crew->ShowCrewCombatScreen(); }
 
 void CloseCrewCombatScreen()
 {

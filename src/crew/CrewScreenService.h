@@ -4,6 +4,8 @@
 // crew/Screen_SelectNewAbility.h and crew/Screen_CrewCombat.h.
 #pragma once
 
+#include "shell/ServiceSlot.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,14 +19,12 @@ struct Award {
     bool stretchBackground = false;
 };
 
-// The crew's screens as the rules reach them. The bodies here are what a run without screens gets:
-// nothing is shown, a skill choice is left for later and a crew fight waits for the rules to end it.
+// What the crew's screens draw and show. The bodies here are what a run without screens gets:
+// nothing is shown and a skill choice is left for later.
 class CrewView {
 public:
     virtual ~CrewView() = default;
 
-    // Fills the promotion screen with the award and shows it modally.
-    virtual void PresentAward(const Award& /*award*/) {}
     // Composes the player's uniform on the promotion screen, as the status screen shows it.
     virtual void ComposePromotionUniform() {}
 
@@ -49,27 +49,27 @@ public:
 
     // Redraws crews, counts and the areas of the enemy ship from the crew combat state.
     virtual void UpdateCrewCombatScreen() {}
-    // Shows the crew combat screen modally until the fight ends.
-    virtual void ShowCrewCombatScreen() {}
-    // Closes the crew combat screen once the rules have opened its close lock.
+    // Closes the crew combat screen (CloseCrewCombatScreen opens its close lock first).
     virtual void CloseCrewCombatScreen() {}
 };
 // The view the crew's screens installed at start-up, or one that does nothing until they do.
 CrewView& CrewScreens();
 // Puts `view` behind CrewScreens() (not owned) and returns what stood there (nullptr for the
-// do-nothing one); nullptr gives the do-nothing one back. Stand-ins (headless runs, tests) install
-// themselves the same way and put back what they found.
+// do-nothing one); nullptr gives the do-nothing one back.
 CrewView* InstallCrewView(CrewView* view);
 
-// The calls as the rules make them, each passed to CrewScreens().
-void PresentAward(const Award& award);
-void ComposePromotionUniform();
-void ShowRetirementPromotion(const std::string& heading, const std::string& text, const std::string& scoreLine);
-void ShowRetirementTitle(int32_t position, const std::string& title, const std::string& description);
-void ShowHighscoresAfterRetirement(int32_t newRow);
-void ChooseNewSkill();
-void ViewSkills();
-void UpdateCrewCombatScreen();
-void ShowCrewCombatScreen();
+// What the crew's screens take the player through and a stand-in takes in their place (shell/ServiceSlot.h):
+// each starts as the rules' own, which shows nothing.
+struct CrewDecisions {
+    // Fills the promotion screen with the award and shows it modally; a box recorder records it as
+    // a box.
+    Decision<void(const Award&)> presentAward{[](const Award&) {}};
+    // Shows the crew combat screen modally until the fight ends; without it the fight waits for the
+    // rules to end it, and a headless boarding fights it by its plan.
+    Decision<void()> fightCrewCombat{[] {}};
+};
+// The decisions in force; assigning CrewDecisions{} gives back the rules' own.
+CrewDecisions& CrewDecisionsInForce();
+
 // Ends the fight on screen: opens the close lock and closes the crew combat screen.
 void CloseCrewCombatScreen();

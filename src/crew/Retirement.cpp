@@ -19,7 +19,7 @@ constexpr int PromotionStep = 3;
 void ShowStep(int step, const RetirementStep& shown)
 {
     if (step == PromotionStep) {
-        ShowRetirementPromotion(shown.heading, shown.text, shown.scoreLine);
+        CrewScreens().ShowRetirementPromotion(shown.heading, shown.text, shown.scoreLine);
         return;
     }
     FillNewsBox(shown.picture, shown.topic, shown.heading, shown.text);
@@ -59,10 +59,10 @@ void EvaluateRetirement()
         score = shown.score;
     }
     const PostCareerTitle title = GetPostCareerTitle(score);
-    ShowRetirementTitle(title.position, title.title, title.description);
-    ShowHighscoresAfterRetirement(InsertHighscore(score));
+    CrewScreens().ShowRetirementTitle(title.position, title.title, title.description);
+    CrewScreens().ShowHighscoresAfterRetirement(InsertHighscore(score));
     // The game is over: the planet visit ends and the travel screen's run returns to the start menu.
     GameEnded = 1;
-    ClosePlanetScreen();
-    CloseTravelScreen();
+    TradeScreens().ClosePlanetScreen();
+    TravelScreens().Close();
 }

@@ -7,7 +7,7 @@
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 std::string PayReward(int32_t amount)
 {
@@ -27,6 +27,6 @@ void AddFame(int32_t points)
     else if (PlayerHasAbility(Ability::Rumors))
         points = SatAdd(points, points / 4);
     SatAddTo(Player[PlayerF::ExperiencePoints], points);
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     CheckCareerProgress();
 }

@@ -2,7 +2,7 @@
 
 #include "audio/SoundService.h"
 #include "crew/BarDrink.h"
-#include "crew/CrewHiringService.h"
+#include "crew/Screen_CrewHiring.h"
 #include "crew/Retirement.h"
 #include "platform/Image.h"
 #include "shell/MessageBoxService.h"
@@ -13,7 +13,7 @@
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "story/StoryScreenService.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -52,7 +52,7 @@ StoryScreenPage StoryPage(const BarDrinkOutcome& drink, const std::string& secon
 void OfferAgeDrug(const BarDrinkOutcome& drink)
 {
     PassBarDay();  // the evening is spent whatever the answer
-    if (ShowStoryScreen(StoryPage(drink, "Reject")) != BuyAnswer) return;
+    if (StoryDecisionsInForce().answerStoryPage(StoryPage(drink, "Reject")) != BuyAnswer) return;
     if (!BuyAgeDrug()) {
         ShowInformation("Not enough money!", "Unfortunately you do not have enough money.");
         return;
@@ -96,10 +96,10 @@ void TForm20::Interface4Click(Control&)
     switch (drink.event) {
     case BarEvent::Refused: ShowInformation(drink.topic, drink.text); return;
     case BarEvent::AgeDrugOffer: OfferAgeDrug(drink); return;
-    case BarEvent::Hideout: ShowStoryScreen(StoryPage(drink, "N/A")); break;
+    case BarEvent::Hideout: StoryDecisionsInForce().answerStoryPage(StoryPage(drink, "N/A")); break;
     case BarEvent::TreasureFleet:
         PassBarDay();
-        ShowStoryScreen(StoryPage(drink, "N/A"));
+        StoryDecisionsInForce().answerStoryPage(StoryPage(drink, "N/A"));
         return;
     default: ShowPictureMessage(drink.picture, drink.topic, drink.text); break;
     }

@@ -1,5 +1,6 @@
 #include "crew/Screen_CreateCrewScreens.h"
 
+#include "crew/CrewScreenService.h"
 #include "crew/Screen_Bar.h"
 #include "crew/Screen_CrewCombat.h"
 #include "crew/Screen_CrewHiring.h"
@@ -28,4 +29,6 @@ void CreateCrewScreens()
     app.CreateScreen(Form22);
     static CrewScreenCalls calls;
     InstallCrewView(&calls);
+    CrewDecisionsInForce().presentAward.Install(PresentAwardOnScreen);
+    CrewDecisionsInForce().fightCrewCombat.Install(FightCrewCombatOnScreen);
 }

@@ -1,7 +1,8 @@
 #include "crew/Screen_CrewCombat.h"
 
 #include "audio/SoundService.h"
-#include "crew/CrewHiringService.h"
+#include "crew/Screen_CrewHiring.h"
+#include "crew/CrewScreenService.h"
 #include "crew/Screen_CrewScreenCalls.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -325,8 +326,12 @@ void TForm22::ShowCrewCombatState()
 }
 
 // The last of the crew's screens created goes first: the rules' calls do nothing from then on.
-TForm22::~TForm22() { InstallCrewView(nullptr); }
+TForm22::~TForm22()
+{
+    InstallCrewView(nullptr);
+    CrewDecisionsInForce() = CrewDecisions{};
+}
 
 void CrewScreenCalls::UpdateCrewCombatScreen() { Form22->ShowCrewCombatState(); }
-void CrewScreenCalls::ShowCrewCombatScreen() { Form22->ShowModal(); }
+void FightCrewCombatOnScreen() { Form22->ShowModal(); }
 void CrewScreenCalls::CloseCrewCombatScreen() { Form22->Close(); }

@@ -3,7 +3,7 @@
 // money, the berths or the button run out.
 #pragma once
 
-#include "crew/CrewHiringService.h"
+#include "crew/CrewHiring.h"
 #include "platform/Form.h"
 #include "shell/Screen_HoverPictures.h"
 
@@ -56,3 +56,9 @@ extern TForm21* Form21;
 
 void RefreshCrewHiring();
 void UpdateCrewHiringBlindLabels();
+
+// Crew hiring as the spaceport bar and the pirate outpost open it: fills the screen and shows it
+// modally; the opener plays its button sound first.
+void ShowCrewHiring();
+// The information box about a kind of crew, which the crew combat screen shows too.
+void ShowCrewKindInfo(int32_t kind);

@@ -1,12 +1,11 @@
-// The crew's screens behind the rules' calls. Installed when the crew's screens are created; each
-// member is defined beside the form it shows.
+// The crew's screens behind the rules' calls, and what they take the player through. Installed when
+// the crew's screens are created; each is defined beside the form it shows.
 #pragma once
 
 #include "crew/CrewScreenService.h"
 
 class CrewScreenCalls final : public CrewView {
 public:
-    void PresentAward(const Award& award) override;
     void ComposePromotionUniform() override;
     void ShowRetirementPromotion(const std::string& heading, const std::string& text,
                                  const std::string& scoreLine) override;
@@ -15,6 +14,10 @@ public:
     void ChooseNewSkill() override;
     void ViewSkills() override;
     void UpdateCrewCombatScreen() override;
-    void ShowCrewCombatScreen() override;
     void CloseCrewCombatScreen() override;
 };
+
+// The award ceremony on the promotion screen (CrewDecisions::presentAward).
+void PresentAwardOnScreen(const Award& award);
+// The crew fight on the crew combat screen (CrewDecisions::fightCrewCombat).
+void FightCrewCombatOnScreen();

@@ -13,7 +13,7 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 
 #include <string>
 
@@ -102,7 +102,7 @@ void TForm26::Interface10MouseDown()
 {
     PlayButtonSound();
     AdvanceTutorial(35, EndTutorialStep35, SkipTutorialToStep37);
-    ViewSkills();
+    CrewScreens().ViewSkills();
 }
 
 void TForm26::SpeedButton1Click()

@@ -61,7 +61,7 @@ BoxContent TForm42::Content() const
             .picture = Image1->Visible() ? PictureOf(Image1) : PictureOf(Image2)};
 }
 
-void CrewScreenCalls::PresentAward(const Award& award)
+void PresentAwardOnScreen(const Award& award)
 {
     Form42->Label2->SetCaption(award.heading);
     Form42->Label3->SetCaption(award.nameLine1);

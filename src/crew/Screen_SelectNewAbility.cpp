@@ -263,10 +263,10 @@ void CrewScreenCalls::ChooseNewSkill()
     // A sale can earn the level that asks for the choice. The trade window stays on top and, opened
     // before this screen, takes no input while it runs: it could hide every slot left to choose, and
     // the screen closes only on a choice. So it makes way and comes back afterwards.
-    const bool tradeWindowOpen = TradeWindowVisible();
-    SetTradeWindowAside();
+    const bool tradeWindowOpen = TradeScreens().TradeWindowVisible();
+    TradeScreens().SetTradeWindowAside();
     Form17->ShowModal();
-    if (tradeWindowOpen) BringBackTradeWindowSetAside();
+    if (tradeWindowOpen) TradeScreens().BringBackTradeWindowSetAside();
 }
 
 void CrewScreenCalls::ViewSkills()

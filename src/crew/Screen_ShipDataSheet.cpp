@@ -2,7 +2,6 @@
 
 #include "audio/SoundService.h"
 #include "crew/CrewMix.h"
-#include "crew/ShipDataSheetService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
@@ -15,7 +14,7 @@
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 
 #include <string>
 
@@ -379,7 +378,6 @@ void RefreshPlayerShipSheet()
 {
     FillSheet(PlayerShip, PlayerShipSheet);
     Form39->Timer1->SetEnabled(false);
-    Form39->Interface7->SetEnabled(true);
     Form39->Label25->SetEnabled(true);
 }
 
@@ -387,7 +385,7 @@ void RefreshEnemyShipSheet()
 {
     FillSheet(EnemyShip, EnemyShipSheet);
     Form39->Timer1->SetEnabled(true);
-    Form39->Interface7->SetEnabled(false);
+    // Only the caption goes grey: the picture still lights and sounds under a click that opens nothing.
     Form39->Label25->SetEnabled(false);
 }
 

@@ -88,3 +88,10 @@ extern TForm39* Form39;
 // blinking, "Show equipment" disabled).
 void RefreshPlayerShipSheet();
 void RefreshEnemyShipSheet();
+
+// The sheet as the other screens open it: filled for the player's ship, with the window sound, and
+// shown modally (the travel screen's ship picture, the fleet battle and the combat screen's own
+// ship).
+void ShowPlayerShipSheet();
+// The same for the enemy ship of the running combat.
+void ShowEnemyShipSheet();

@@ -18,7 +18,9 @@ constexpr Rect AwardPlaceSize{0, 0, 130, 76};
 void UniformPicture::Build(Form& form, Control& panel, Point uniformAt)
 {
     origin_ = uniformAt;
-    Image33 = form.AddImage("Image33", {uniformAt.x, uniformAt.y, PanelSize, PanelSize}, "", "", "", &panel);
+    // Laid up and left of the panel's corner (the status screen's 3 pixels), the uniform is as much
+    // larger, so that it still reaches the panel's far edges; its picture is drawn for that size.
+    Image33 = form.AddImage("Image33", {uniformAt.x, uniformAt.y, PanelSize - uniformAt.x, PanelSize - uniformAt.y}, "", "", "", &panel);
     Image33->SetStretch(true);
     auto layer = [&](const char* name, const Rect& size) {
         Image* image = form.AddImage(name, size, "", "", "", &panel);

@@ -4,6 +4,7 @@
 #include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "combat/CombatState.h"
+#include "crew/CrewScreenService.h"
 #include "headless/HeadlessCombat.h"
 #include "combat/PlayerActions.h"
 #include "combat/PlayerTurn.h"
@@ -13,8 +14,7 @@
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
-#include "headless/CrewStandIn.h"
-#include "headless/StoryPagesAnswered.h"
+#include "shell/BoxesAnswered.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
@@ -90,31 +90,7 @@ void CrewStep(const HeadlessBoardingSetup& setup, HeadlessBoardingResult& result
     TakeCrewCombatStep(setup.plan, setup.order);
 }
 
-// Stands in for the crew combat screen: the crews fight by the plan at once, until the rules
-// close the fight.
-class CrewFightWithoutScreen final : public CrewStandIn {
-public:
-    CrewFightWithoutScreen(const HeadlessBoardingSetup& setup, HeadlessBoardingResult& result)
-        : setup_(setup), result_(result)
-    {
-    }
-
-    // There is no crew combat screen to redraw or close.
-    void UpdateCrewCombatScreen() override {}
-    void ShowCrewCombatScreen() override
-    {
-        while (CrewCombatCloseAllowed != 1) CrewStep(setup_, result_);
-        // As the crew combat screen's close shuts its lock again.
-        CrewCombatCloseAllowed = 0;
-    }
-    void CloseCrewCombatScreen() override {}
-
-private:
-    const HeadlessBoardingSetup& setup_;
-    HeadlessBoardingResult& result_;
-};
-
-void QueueAnswers(const HeadlessBoardingSetup& setup, BoxRecorder& boxes)
+void QueueAnswers(const HeadlessBoardingSetup& setup, BoxAnswers& boxes)
 {
     if (setup.plan == BoardingPlan::Plunder) boxes.Answer("FMessage4", 1);  // blow up the cargo bay
     if (setup.plan == BoardingPlan::Capture) boxes.Answer("FMessage2", 1);  // tow the prize
@@ -168,11 +144,17 @@ HeadlessBoardingResult BoardThroughScreens(const HeadlessBoardingSetup& setup)
 
 HeadlessBoardingResult BoardWithoutScreens(const HeadlessBoardingSetup& setup)
 {
-    BoxRecorder boxes;
-    const StoryPagesAnswered pages;
+    BoxesAnswered boxes;
     QueueAnswers(setup, boxes);
     HeadlessBoardingResult result;
-    const CrewFightWithoutScreen crews(setup, result);
+    // There is no crew combat screen to draw: the crews fight by the plan at once, until the rules
+    // close the fight.
+    const ViewStandIn<CrewView, InstallCrewView> nothingDrawn(nullptr);
+    const DecisionStandIn crews(CrewDecisionsInForce().fightCrewCombat, [&setup, &result] {
+        while (CrewCombatCloseAllowed != 1) CrewStep(setup, result);
+        // As the crew combat screen's close shuts its lock again.
+        CrewCombatCloseAllowed = 0;
+    });
     SetUpBoarding(setup);
     OpenCombat();
     FightWithoutScreen([&result] { BoardOrFire(result); }, setup.turnLimit);

@@ -24,9 +24,8 @@
 #include "state/records/ShipRecord.h"
 #include "travel/FlightDays.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
-#include "travel/TravelRule.h"
 #include "travel/TravelScreenService.h"
+#include "travel/TravelRule.h"
 
 #include <array>
 #include <cstdlib>
@@ -95,7 +94,7 @@ public:
         } catch (const ScriptError& e) {
             Stuck(e.what());
             // The screens that the failed step left up stay out of the next career's way.
-            EndRunningFlight();
+            TravelScreens().EndRunningFlight();
             TravelScreenInUse().Hide();
         }
         TellBoxes();
@@ -188,7 +187,7 @@ private:
     {
         Decide(outcome, why);
         boxes_.Answer("FMessage4", 1);
-        CloseTravelScreen();
+        TravelScreens().Close();
     }
 
     void Turn()

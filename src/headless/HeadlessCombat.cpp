@@ -11,8 +11,7 @@
 #include "combat/TurnRules.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "headless/BoxRecorder.h"
-#include "headless/StoryPagesAnswered.h"
-#include "headless/CombatViewStandIn.h"
+#include "shell/BoxesAnswered.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -21,6 +20,7 @@
 #include "platform/Timer.h"
 #include "shell/Screen_MessageBoxBase.h"
 #include "shell/Screen_StartMenu.h"
+#include "shell/ServiceSlot.h"
 #include "simulation/NewGameSetup.h"
 #include "state/GalaxyData.h"
 #include "state/GameData_Ships.h"
@@ -65,16 +65,13 @@ void AnswerTargetShipPick(ScriptedEventSource& script, BoxRecorder& boxes)
 }
 
 // "Duelist" without the target-ship panel: the first skill the panel would show that may be picked.
-class FirstOfferedAbilityPicked final : public CombatViewStandIn {
-public:
-    int32_t PickEnemyAbility() override
-    {
-        if (SkillBarPage != 0) return 0;
-        for (int32_t slot = BarSlot::ShipSpecial; slot <= TargetShipButtons; ++slot)
-            if (EnemySkillBar[slot] > 0) return slot;
-        return 0;
-    }
-};
+int32_t FirstOfferedAbility()
+{
+    if (SkillBarPage != 0) return 0;
+    for (int32_t slot = BarSlot::ShipSpecial; slot <= TargetShipButtons; ++slot)
+        if (EnemySkillBar[slot] > 0) return slot;
+    return 0;
+}
 
 // The target-ship pick and a promotion's new skill, which a combat may open over its screen.
 bool AnswerCombatSidePanels(ScriptedEventSource& script, BoxRecorder& boxes)
@@ -129,14 +126,6 @@ void FireGunsWhileAffordable()
     }
 }
 
-void ReadyPlayerShipForCombat(int32_t shipClass)
-{
-    PlayerShip[Ship::InPlay] = 1;
-    PlayerShip[Ship::ShipClass] = shipClass;
-    PlayerShip[Ship::Shields] = GetShipMaxShields(shipClass, PlayerSide);
-    for (const int32_t skill : {Skill::FireGuns, Skill::FireMissiles, Skill::Ecm}) PlayerCombatSkills[skill] = 1;
-}
-
 void SetUpHeadlessCombatGalaxy()
 {
     ClearGameState();
@@ -159,8 +148,9 @@ bool LeaveSkillChoiceForLater(ScriptedEventSource& script)
 
 void FightWithoutScreen(const PlayerTurnPolicy& policy, int32_t turnLimit)
 {
-    // Where the combat screens exist, they draw nothing of the fight (the pick still goes to them).
-    const CombatViewStandIn withoutDrawing(CombatViewStandIn::Drawing::Dropped);
+    // Where the combat screens exist, they draw nothing of the fight (what they decide, such as the
+    // pick, stays theirs).
+    const ViewStandIn<CombatView, InstallCombatView> nothingDrawn(nullptr);
     while (CombatCloseAllowed != 1) {
         if (ResumeEnemyTurn()) continue;
         // Neither side can move: only a closed screen would end such a fight.
@@ -177,11 +167,12 @@ void FightWithoutScreen(const PlayerTurnPolicy& policy, int32_t turnLimit)
 }
 
 EncountersFoughtByRules::EncountersFoughtByRules(PlayerTurnPolicy policy, int32_t turnLimit)
-    : policy_(std::move(policy)), turnLimit_(turnLimit)
+    : policy_(std::move(policy)), turnLimit_(turnLimit),
+      fighter_([this](const EncounterAnnouncement& announcement) { Fight(announcement); })
 {
 }
 
-void EncountersFoughtByRules::FightEncounter(const EncounterAnnouncement& announcement)
+void EncountersFoughtByRules::Fight(const EncounterAnnouncement& announcement)
 {
     ++fights_;
     AnnounceEncounter(announcement);
@@ -192,9 +183,8 @@ void EncountersFoughtByRules::FightEncounter(const EncounterAnnouncement& announ
 HeadlessCombatResult RunHeadlessCombat(const HeadlessCombatSetup& setup, const PlayerTurnPolicy& policy)
 {
     if (setup.throughScreen) return RunCombatThroughScreen(setup);
-    BoxRecorder boxes;
-    const StoryPagesAnswered pages;
-    const FirstOfferedAbilityPicked pick;
+    BoxesAnswered boxes;
+    const DecisionStandIn pick(CombatDecisionsInForce().pickEnemyAbility, FirstOfferedAbility);
     SeedRandom(setup.seed);
     StartShipCombat(setup.enemyClass, setup.faction, setup.kind, setup.level);
     OpenCombat();

@@ -5,7 +5,8 @@
 // benchmark and the combat tool all run combats so.
 #pragma once
 
-#include "headless/CombatViewStandIn.h"
+#include "combat/CombatScreenService.h"
+#include "combat/CombatSetup.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,10 +53,6 @@ using PlayerTurnPolicy = std::function<void()>;
 // Fires the guns as long as the action points cover them.
 void FireGunsWhileAffordable();
 
-// Makes the player's ship one of `shipClass` in play with full shields and the three fixed combat
-// skills learned; the rest of the game state stays as it is.
-void ReadyPlayerShipForCombat(int32_t shipClass);
-
 // The campaign galaxy (its systems, goods and factions) with a captain of the Federation in system
 // 1, for runs of many combats: what follows a victory, such as the mission offers of a level gained,
 // then meets the galaxy of a game. The rest of the game state is cleared.
@@ -78,16 +75,18 @@ bool LeaveSkillChoiceForLater(ScriptedEventSource& script);
 // For a headless run that meets encounters on its way (the career, the story play): while it
 // lives, each encounter is announced with its boxes as usual and then fought from the rules alone
 // by the policy, called off at `turnLimit`. Its screen never opens.
-class EncountersFoughtByRules final : public CombatViewStandIn {
+class EncountersFoughtByRules final {
 public:
     EncountersFoughtByRules(PlayerTurnPolicy policy, int32_t turnLimit);
-    void FightEncounter(const EncounterAnnouncement& announcement) override;
     int32_t Fights() const { return fights_; }
 
 private:
+    void Fight(const EncounterAnnouncement& announcement);
+
     PlayerTurnPolicy policy_;
     int32_t turnLimit_;
     int32_t fights_ = 0;
+    EncounterStandIn fighter_;
 };
 
 const char* DescribeOutcome(HeadlessOutcome outcome);

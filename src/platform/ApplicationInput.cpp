@@ -86,11 +86,6 @@ void Application::MouseDown(Form* form, Control* target, const Event& event)
     Activate(form);
     if (!captured_ && TitleBarPress(form, event)) return;
     if (!target) {
-        // A press beside an open pop-up closes it or goes nowhere.
-        if (form->OpenPopup()) {
-            if (Control* close = form->PopupCloseForPressAt(event.x, event.y)) Press(*close);
-            return;
-        }
         // The form's own surface, where no control lies, moves a form that asks for it.
         if (!captured_ && form->DragBySurface() && event.button == MouseButton::Left) StartDrag(form, event);
         return;

@@ -9,6 +9,8 @@
 #include "platform/ListBox.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
+#include "platform/Picture.h"
+#include "platform/Placeholder.h"
 #include "platform/Shape.h"
 #include "platform/TextFit.h"
 #include "platform/Timer.h"
@@ -40,14 +42,6 @@ Control* FirstFocusable(const std::vector<Control*>& controls)
         if (Control* inner = FirstFocusable(c->Children())) return inner;
     }
     return nullptr;
-}
-
-// The control itself or one of the controls inside it.
-bool Within(const Control* control, const Control& outer)
-{
-    for (; control; control = control->Parent())
-        if (control == &outer) return true;
-    return false;
 }
 
 Control* HitIn(const std::vector<Control*>& controls, int x, int y, const Rect& clip)
@@ -204,6 +198,12 @@ void Form::SetColor(Color color)
     Invalidate();
 }
 
+void Form::SetGroundPicture(const std::string& name)
+{
+    groundPicture_ = name;
+    Invalidate();
+}
+
 void Form::SetFillBackground(bool fill)
 {
     fillBackground_ = fill;
@@ -343,9 +343,9 @@ std::vector<Control*> Form::EscapeControls() const
     return controls;
 }
 
-void Form::MakePopup(Control& popup, Control& close, PressOutside outside)
+void Form::MakePopup(Control& popup, Control& close)
 {
-    popups_.push_back({&popup, &close, outside});
+    popups_.push_back({&popup, &close});
 }
 
 const Form::Popup* Form::ShowingPopup() const
@@ -355,27 +355,11 @@ const Form::Popup* Form::ShowingPopup() const
     return nullptr;
 }
 
-Control* Form::OpenPopup() const
-{
-    const Popup* popup = ShowingPopup();
-    return popup ? popup->panel : nullptr;
-}
-
-Control* Form::PopupCloseForPressAt(int x, int y) const
-{
-    const Popup* popup = ShowingPopup();
-    if (!popup || popup->outside == PressOutside::Ignored || popup->panel->ScreenRect().Contains(x, y)) return nullptr;
-    return popup->close;
-}
-
 Control* Form::ControlAt(int x, int y) const
 {
     Rect client = ClientScreenRect();
     if (!client.Contains(x, y)) return nullptr;
-    Control* hit = HitIn(rootControls_, x, y, client);
-    // While a pop-up is open, nothing outside it takes the mouse.
-    const Control* popup = OpenPopup();
-    return !popup || Within(hit, *popup) ? hit : nullptr;
+    return HitIn(rootControls_, x, y, client);
 }
 
 void Form::Paint(Canvas& canvas) const
@@ -396,7 +380,7 @@ void Form::Paint(Canvas& canvas) const
     if (skyGround_)
         canvas.DrawSky(client, skyLight_);
     else if (fillBackground_ && !OneCovers(rootControls_, client))
-        canvas.FillRect(client, color_);
+        PaintGround(canvas, client);
     PaintChildren(canvas, rootControls_, client);
     canvas.ClearClip();
 }
@@ -405,6 +389,18 @@ Rect Form::OpaqueArea() const
 {
     if (!visible_ || !(fillBackground_ || skyGround_ || OneCovers(rootControls_, ClientScreenRect()))) return {};
     return ScreenRect();
+}
+
+void Form::PaintGround(Canvas& canvas, const Rect& client) const
+{
+    if (!groundPicture_.empty()) {
+        if (const PicturePtr ground = LoadPicture(groundPicture_)) {
+            canvas.DrawPicture(*ground, client);
+            return;
+        }
+        ReportMissingPicture(groundPicture_, client);
+    }
+    canvas.FillRect(client, color_);
 }
 
 void Form::PaintChildren(Canvas& canvas, const std::vector<Control*>& children, const Rect& clip) const

@@ -77,6 +77,10 @@ public:
     void SetCaption(const std::string& caption);
     Color BackColor() const { return color_; }
     void SetColor(Color color);
+    // A picture laid over the whole client area in place of the flat colour, which stays where the
+    // picture is missing or damaged.
+    void SetGroundPicture(const std::string& name);
+    const std::string& GroundPicture() const { return groundPicture_; }
     // A form without its own background shows what lies below (the background window's picture).
     void SetFillBackground(bool fill);
     // The form's ground is the window's sky instead of its colour: the part that lies under it, so
@@ -124,16 +128,11 @@ public:
     // Every control that Escape presses while it shows, pop-up closes included.
     std::vector<Control*> EscapeControls() const;
 
-    // A pop-up of the form (a panel shown over the screen, such as a skill's explanation) holds
-    // the mouse while it shows, as a desktop menu does: the controls outside it take no pointer,
-    // and a press outside it presses `close` (as a click on it would) or, for a pop-up that stays
-    // until its close is clicked, does nothing. Escape presses `close` first.
-    enum class PressOutside { Closes, Ignored };
-    void MakePopup(Control& popup, Control& close, PressOutside outside = PressOutside::Closes);
-    // The showing pop-up added last, or nullptr.
-    Control* OpenPopup() const;
-    // The control that a press at this desktop point beside the open pop-up presses, or nullptr.
-    Control* PopupCloseForPressAt(int x, int y) const;
+    // A pop-up of the form (a panel shown over the screen, such as a skill's explanation): while
+    // it shows, Escape presses `close` before any other control. The rest of the screen keeps the
+    // mouse, so a click beside the pop-up does what it does without one; what then becomes of the
+    // pop-up is the screen's business.
+    void MakePopup(Control& popup, Control& close);
 
     // Where the keyboard goes inside the form.
     Control* FocusedControl() const { return focused_; }
@@ -171,7 +170,6 @@ private:
     struct Popup {
         Control* panel;
         Control* close;
-        PressOutside outside;
     };
     std::vector<Popup> popups_;
     const Popup* ShowingPopup() const;
@@ -183,6 +181,7 @@ private:
     int clientHeight_;
     bool positioned_ = false;
     Color color_ = Colors::Black;
+    std::string groundPicture_;
     bool fillBackground_ = true;
     bool skyGround_ = false;
     uint8_t skyLight_ = 255;
@@ -202,6 +201,7 @@ private:
     // Moves the form as little as it takes to lie wholly on the desktop (its top-left corner, when
     // it is larger).
     void KeepOnDesktop();
+    void PaintGround(Canvas& canvas, const Rect& client) const;
     void PaintChildren(Canvas& canvas, const std::vector<Control*>& children, const Rect& clip) const;
     void Invalidate() const;
 };

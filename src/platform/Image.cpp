@@ -7,7 +7,17 @@
 
 namespace {
 PictureShownObserver shownObserver = nullptr;
+// Shrunk by more than this, a picture looks for its small drawing.
+constexpr double FarBelowDrawnSize = 0.5;
 } // namespace
+
+std::string SmallDrawingName(const std::string& pictureName, int controlWidth, int controlHeight)
+{
+    const size_t dot = pictureName.rfind('.');
+    const std::string stem = dot == std::string::npos ? pictureName : pictureName.substr(0, dot);
+    const std::string extension = dot == std::string::npos ? "" : pictureName.substr(dot);
+    return stem + "@" + std::to_string(controlWidth) + "x" + std::to_string(controlHeight) + extension;
+}
 
 void SetPictureShownObserver(PictureShownObserver observer)
 {
@@ -70,6 +80,20 @@ void Image::SetShowsSky(bool on)
     Invalidate();
 }
 
+const Picture* Image::SmallDrawing(const Picture& picture, const Rect& screen) const
+{
+    if ((!stretch_ && !proportional_) || picture.Width() == 0 || picture.Height() == 0) return nullptr;
+    const double across = double(screen.w) / picture.Width(), down = double(screen.h) / picture.Height();
+    const double shown = proportional_ ? std::min(across, down) : std::max(across, down);
+    if (shown >= FarBelowDrawnSize) return nullptr;
+    const std::string name = SmallDrawingName(pictureName_, screen.w, screen.h);
+    if (name != smallName_) {
+        smallName_ = name;
+        small_ = LoadPicture(name);
+    }
+    return small_.get();
+}
+
 Rect Image::PictureRect(const Picture& picture, const Rect& screen) const
 {
     int w = picture.Width();
@@ -100,8 +124,10 @@ void Image::Paint(Canvas& canvas, const Rect& screen)
         DrawPlaceholder(canvas, screen, pictureName_, caption_);
         return;
     }
+    const Picture* small = SmallDrawing(*picture, screen);
+    if (small) picture = small;
     const Rect place = PictureRect(*picture, screen);
-    if (shownObserver) shownObserver(pictureName_, picture->Width(), picture->Height(), place);
+    if (shownObserver) shownObserver(small ? smallName_ : pictureName_, picture->Width(), picture->Height(), place);
     canvas.DrawPicture(*picture, place, transparent_);
 }
 

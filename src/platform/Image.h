@@ -50,9 +50,22 @@ private:
     bool transparent_ = false;
     bool showsSky_ = false;
 
+    // The small drawing last looked for, by its name (SmallDrawingName).
+    mutable std::string smallName_;
+    mutable PicturePtr small_;
+
     const Picture* LoadedPicture() const;
+    // The small drawing to show in place of the picture when it is shown far below its drawn size
+    // and the data folder holds one for a control of this size; nullptr otherwise.
+    const Picture* SmallDrawing(const Picture& picture, const Rect& screen) const;
     Rect PictureRect(const Picture& picture, const Rect& screen) const;
 };
+
+// A picture that a control shrinks to under half its drawn size reads badly: its words become dots.
+// Such a picture may have its own small drawing for a control of that size, named after it with the
+// control's size ("FederationLogo.jpg" in a 65 x 59 place: "FederationLogo@65x59.jpg"), which the
+// control then shows in its place, fitted as the picture would have been.
+std::string SmallDrawingName(const std::string& pictureName, int controlWidth, int controlHeight);
 
 // Told the name, the drawn size and the place of every picture an Image shows; the tests look for
 // pictures shown at another shape than they were drawn at.

@@ -80,9 +80,14 @@ Color PlaceholderTint(const std::string& pictureName)
     return {uint8_t(r), uint8_t(g), uint8_t(b)};
 }
 
+void ReportMissingPicture(const std::string& pictureName, const Rect& place)
+{
+    if (observer) observer(pictureName, place);
+}
+
 void DrawPlaceholder(Canvas& canvas, const Rect& r, const std::string& pictureName, const std::string& caption)
 {
-    if (observer) observer(pictureName, r);
+    ReportMissingPicture(pictureName, r);
     bool highlighted = IsHighlightPictureName(pictureName);
     canvas.FillRect(r, PlaceholderTint(pictureName));
     canvas.FrameRect(r, highlighted ? HighlightFrame : NormalFrame, highlighted ? 2 : 1);

@@ -18,6 +18,9 @@ bool IsHighlightPictureName(const std::string& pictureName);
 // of a button share it.
 Color PlaceholderTint(const std::string& pictureName);
 void DrawPlaceholder(Canvas& canvas, const Rect& r, const std::string& pictureName, const std::string& caption);
+// Tells the observer below of a missing picture that is drawn otherwise (a window's ground falls back
+// to its flat colour).
+void ReportMissingPicture(const std::string& pictureName, const Rect& place);
 
 // Told the name and place of every placeholder drawn; the tests list the pictures the set lacks.
 using PlaceholderObserver = void (*)(const std::string& pictureName, const Rect& place);

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <memory>
 
+// The music player has a mono and a stereo format only: more channels would be heard as garble.
+inline constexpr int MaxMusicChannels = 2;
+
 // A music file's stream: a read-only file, or nullptr. The callbacks' source is the address of
 // such a variable; closing through the callbacks frees the file and sets the variable to nullptr.
 using VorbisStream = std::FILE*;

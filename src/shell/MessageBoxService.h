@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,10 +87,6 @@ public:
     // Shows the filled news box with its score line (and the rule above it) visible, holding that
     // text; both are hidden again afterwards.
     virtual void ShowNewsBoxWithScore(const std::string& /*score*/) {}
-    // The story screen shows its pages itself; a stand-in that answers the boxes in place of their
-    // forms answers the story screen's page (as the box described) too. Nothing: the page is shown.
-    virtual std::optional<int32_t> AnswerStoryPage(const BoxRequest& /*page*/) { return std::nullopt; }
-
     // Shows the save or open dialog of saved games in `folder` (which may not exist yet when
     // opening); true and the chosen file's full path when the player confirms.
     virtual bool ChooseSavedGameFile(FileDialogKind /*kind*/, const std::filesystem::path& /*folder*/,

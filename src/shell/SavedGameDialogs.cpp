@@ -6,7 +6,7 @@
 #include "state/SaveGame.h"
 #include "state/Variables.h"
 
-#include <cctype>
+#include <cstdio>
 
 namespace fs = std::filesystem;
 
@@ -16,16 +16,12 @@ namespace {
 struct SkillRange { int first; int last; };
 constexpr SkillRange CommonCombatSkills[] = {{55, 59}, {70, 76}};
 
-// The refusal of a load with its reason as a sentence after it: the error without the name of the
-// file, which the player has just chosen ("Too short for a saved game.", "Permission denied.").
-std::string RefusalText(const std::string& error, const fs::path& file)
+// The box says only that the file was refused; why (too short, not a saved game, the system's
+// reason) goes to the standard error line for the player who looks there.
+void ReportRefusedLoad(const std::string& error)
 {
-    std::string reason = error;
-    if (const std::string named = file.string() + ": "; reason.rfind(named, 0) == 0) reason.erase(0, named.size());
-    std::string text = "Cannot load the selected file.";
-    if (reason.empty()) return text;
-    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-    return text + " " + reason + ".";
+    std::fprintf(stderr, "Vizizide 5: cannot load %s\n", error.c_str());
+    ShowInformation("Error", "Cannot load the selected file.");
 }
 
 void RestoreCommonCombatSkills()
@@ -72,7 +68,7 @@ bool LoadGame()
         if (loaded)
             ShowInformation("Game loaded!", "The game has been successfully loaded.");
         else
-            ShowInformation("Error", RefusalText(result.error, chosen));
+            ReportRefusedLoad(result.error);
         if (!dataFiles.Ok()) ShowInformation("Error", dataFiles.error);
     }
     ResumeTimersForSavedGame();

@@ -9,13 +9,13 @@
 #include "shell/Screen_SelectRace.h"
 #include "ships/Screen_ShipDealers.h"
 #include "state/Variables.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 void ApplyBlindModeChange()
 {
-    UpdateTravelBlindLabels();
-    UpdateCombatBlindLabels();
-    RefreshTargetShipAbilities();
+    TravelScreens().UpdateTravelBlindLabels();
+    CombatScreens().UpdateCombatBlindLabels();
+    CombatScreens().RefreshTargetShipAbilities();
     UpdateSkillTreeBlindLabels();
     UpdateFactionBlindLabels();
     UpdateShipPurchaseBlindLabels();

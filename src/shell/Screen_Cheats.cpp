@@ -23,7 +23,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -135,14 +135,14 @@ void RunFastStart(const FastStart& start)
     }
     Player[PlayerF::ExperiencePoints] = 0;
     // One choice per rank of the package above the old rank, whether or not the rank was raised.
-    for (int32_t step = oldRank; step < start.rank; ++step) ChooseNewSkill();
+    for (int32_t step = oldRank; step < start.rank; ++step) CrewScreens().ChooseNewSkill();
 
     const int32_t shipFaction = FastStartShipFaction();
     const int32_t shipClass = FastStartShipClass(start, shipFaction);
     PlayerShip[Ship::Faction] = shipFaction;
     PlayerShip[Ship::ShipClass] = shipClass;
     PlayerShip[Ship::Shields] = GetShipClassValue(shipClass, ShipAttr::MaxShields);
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
 
     for (int field : {Ship::ClearedWithEquipment, Ship::MissileType, Ship::GunType, Ship::EcmType,
                       Ship::TargetingComputer, Ship::EngineType, Ship::CargoUpgrade})
@@ -218,7 +218,7 @@ void TForm30::Interface2Click(Control&)
 {
     PlayButtonSound();
     SatAddTo(Player[PlayerF::Credits], MoneyGift);
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
 }
 
 void TForm30::Interface4Click(Control&)

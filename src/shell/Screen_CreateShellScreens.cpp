@@ -1,6 +1,7 @@
 #include "shell/Screen_CreateShellScreens.h"
 
 #include "platform/Application.h"
+#include "shell/MessageBoxService.h"
 #include "shell/Screen_LeaveQuestion.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_Cheats.h"

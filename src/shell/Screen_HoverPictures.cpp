@@ -6,7 +6,7 @@
 
 void HoverPictures::Add(int number, Image* picture, PictureFor pictureFor)
 {
-    buttons_[number] = {picture, std::move(pictureFor), ""};
+    buttons_[number] = {picture, std::move(pictureFor)};
     ResetWhenLeft(*picture, number);
 }
 
@@ -18,11 +18,6 @@ HoverPictures::PictureFor HoverPictures::Pair(const std::string& normal, const s
 void HoverPictures::Add(int number, Image* picture, const std::string& normal, const std::string& lit)
 {
     Add(number, picture, Pair(normal, lit));
-}
-
-void HoverPictures::SetGreyed(int number, const std::string& greyed)
-{
-    buttons_.at(number).greyed = greyed;
 }
 
 void HoverPictures::Bind(int number, Control& control, std::function<void(Control&)> press, PressOn pressOn)
@@ -58,24 +53,11 @@ void HoverPictures::BindReset(Control& control)
 void HoverPictures::Show(int number, bool lit) const
 {
     auto it = buttons_.find(number);
-    if (it == buttons_.end()) return;
-    const Button& button = it->second;
-    button.picture->SetPicture(!button.greyed.empty() && Disabled(number) ? button.greyed : button.pictureFor(lit));
-}
-
-bool HoverPictures::Disabled(int number) const
-{
-    for (const auto& [control, bound] : numbers_)
-        if (bound == number && !control->Enabled()) return true;
-    return false;
+    if (it != buttons_.end()) it->second.picture->SetPicture(it->second.pictureFor(lit));
 }
 
 void HoverPictures::Hover(int number)
 {
-    if (Disabled(number)) {
-        Reset();
-        return;
-    }
     if (*state_ == number) return;
     Show(*state_, false);
     Show(number, true);

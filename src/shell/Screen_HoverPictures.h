@@ -1,7 +1,8 @@
 // Picture buttons that show another picture while the mouse is over them. The number of the lit
 // button (0 for none) lives in a state the screen owns, so it can outlive a closed screen. The pointer
 // leaving a button for anything but the same button's other control puts it out, as does a screen or
-// box opened over it. A button whose picture or caption is disabled keeps its plain face.
+// box opened over it. A disabled control takes no pointer, so a button lights through whichever of
+// its controls is still enabled: a picture under a disabled caption lights as any other.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +33,6 @@ public:
     // Buttons are numbered by the screen (from 1, not necessarily in order).
     void Add(int number, Image* picture, PictureFor pictureFor);
     void Add(int number, Image* picture, const std::string& normal, const std::string& lit);
-    // The greyed face a disabled button shows, where the picture set has one; Refresh puts it on.
-    void SetGreyed(int number, const std::string& greyed);
 
     // The control (the button's picture or its caption) acts as button `number`: a move over it
     // lights the button, a press runs `press`.
@@ -42,7 +41,7 @@ public:
     void BindReset(Control& control);
 
     // The mouse is over button `number`: the previously lit one goes back to its plain picture, and
-    // this one lights up unless it is disabled.
+    // this one lights up.
     void Hover(int number);
     // Takes the highlight away, if any.
     void Reset();
@@ -54,7 +53,6 @@ private:
     struct Button {
         Image* picture;
         PictureFor pictureFor;
-        std::string greyed;
     };
     int32_t* state_;
     std::map<int, Button> buttons_;
@@ -62,6 +60,5 @@ private:
     std::function<void(int)> route_;
 
     void Show(int number, bool lit) const;
-    bool Disabled(int number) const;
     void ResetWhenLeft(Control& control, int number);
 };

@@ -51,9 +51,15 @@ Color Tinted(Color glass, Color accent, int percent)
 }
 } // namespace
 
+std::string GlassGroundPicture(int width, int height)
+{
+    return "WindowGround_" + std::to_string(width) + "x" + std::to_string(height) + ".jpg";
+}
+
 void UseGlassGround(Form& form)
 {
     form.SetColor(ScreenLook::GlassColor);
+    form.SetGroundPicture(GlassGroundPicture(form.ClientWidth(), form.ClientHeight()));
 }
 
 void UseSkyGround(Form& form)

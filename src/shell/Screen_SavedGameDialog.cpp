@@ -9,6 +9,7 @@
 #include "shell/Screen_Look.h"
 #include "shell/Screen_PictureButton.h"
 #include "state/SaveGame.h"
+#include "state/WholeFile.h"
 #include "state/Variables.h"
 
 #include <algorithm>
@@ -195,11 +196,19 @@ void TSavedGameDialog::Confirm()
     }
     std::error_code ec;
     const std::string name = path.filename().string();
+    if (saving && !rowTaken && name.find(TemporaryNameMark) != std::string::npos) {
+        Status->SetCaption(std::string("A saved game's name cannot hold \"") + TemporaryNameMark + "\".");
+        return;
+    }
     if (fs::is_directory(path, ec)) {
         Status->SetCaption(Quoted(name) + " is a folder.");
         return;
     }
     const bool exists = fs::is_regular_file(path, ec);
+    if (!exists && fs::exists(path, ec)) {  // a pipe or a device is neither read nor replaced
+        Status->SetCaption(Quoted(name) + " is not a regular file.");
+        return;
+    }
     if (!saving && !exists) {
         Status->SetCaption("There is no saved game " + Quoted(name) + ". Check the name and try again.");
         return;

@@ -10,13 +10,12 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 
 #include <span>
 #include <string>
 
 TForm5* Form5 = nullptr;
-uint8_t NameScreenCloseAllowed = 0;
 
 namespace {
 constexpr int ScreenWidth = 373;
@@ -185,6 +184,5 @@ void TForm5::SpeedButton5Click(Control&)
     hover_.Reset();
     PlayerName = Edit1->Text() == NamePlaceholder ? "Incognito" : Edit1->Text();
     Player[PlayerF::Profession] = 1;
-    closeLock_.Allow();
     Close();
 }

@@ -1,9 +1,9 @@
 // The name screen, the second step of a new captain: the captain's name and portrait, which also
-// fixes the gender. It can be left only through "Continue".
+// fixes the gender. It has no close lock: closed by the window, it leaves the name as it was and the
+// new captain goes on with it.
 #pragma once
 
 #include "platform/Form.h"
-#include "shell/Screen_CloseLock.h"
 #include "shell/Screen_HoverPictures.h"
 #include "shell/Screen_TutorialPanel.h"
 
@@ -15,9 +15,6 @@ class Label;
 
 // The text the name field shows until the player types; kept as the name it becomes "Incognito".
 inline constexpr const char* NamePlaceholder = "(Please enter your name here)";
-
-// The screen's close lock: the flows set it to 0 before showing the screen, "Continue" to 1.
-extern uint8_t NameScreenCloseAllowed;
 
 class TForm5 : public Form {
 public:
@@ -47,7 +44,6 @@ public:
 private:
     int32_t hoverState_ = 0;
     HoverPictures hover_{hoverState_};
-    CloseLock closeLock_{*this, NameScreenCloseAllowed, CloseLock::AfterClose::Keep};
 
     Image* AddButton(int number, const char* picture, const char* label, const Rect& bounds, const char* caption,
                      const char* stem, void (TForm5::*click)(Control&));

@@ -16,7 +16,7 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "shell/Screen_Settings.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 
 #include <string>
 
@@ -101,11 +101,6 @@ const FactionInfo FactionTexts[TForm11::Factions] = {
      "", true},
 };
 
-bool Playable(int32_t faction)
-{
-    return faction >= 1 && faction <= TForm11::Factions && FactionTexts[faction - 1].playable;
-}
-
 // Gives the label its text and places it at `top`, as tall as the text; returns where the next
 // one goes. An empty label takes no room.
 int Place(Label* label, const std::string& text, int top, int gap)
@@ -148,7 +143,6 @@ TForm11::TForm11() : Form("Form11", ScreenWidth, ScreenHeight)
     Topic = AddButtonCaption(*this, "Topic", {ContinueBounds.x + 40, ContinueBounds.y + 12, ContinueBounds.w - 80,
                                               ContinueBounds.h - 24}, "Continue");
     hover_.Add(ContinueButton, Interface14, "RaceSelectionScreen_14.jpg", "RaceSelectionScreenON_14.jpg");
-    hover_.SetGreyed(ContinueButton, "RaceSelectionScreen_14g.jpg");
     auto continueClick = [this](Control& sender) { SpeedButton5Click(sender); };
     hover_.Bind(ContinueButton, *Image4, continueClick);
     hover_.Bind(ContinueButton, *Topic, continueClick);
@@ -257,18 +251,22 @@ void UpdateFactionBlindLabels()
                      ScreenLook::HeaderTitleHeight});
 }
 
+bool IsPlayableFaction(int32_t faction)
+{
+    return faction >= 1 && faction <= TForm11::Factions && FactionTexts[faction - 1].playable;
+}
+
 void TForm11::FlagClick(int32_t faction)
 {
     PlayButtonSound();
     Player[PlayerF::Faction] = faction;
     ShowFactionInfo(faction);
-    Topic->SetEnabled(Playable(faction));
-    hover_.Refresh();
+    Topic->SetEnabled(IsPlayableFaction(faction));
 }
 
 void TForm11::SpeedButton5Click(Control&)
 {
-    if (!Topic->Enabled() || !Playable(Player[PlayerF::Faction])) return;
+    if (!Topic->Enabled() || !IsPlayableFaction(Player[PlayerF::Faction])) return;
     PlayButtonSound();
     if (TutorialActive == 1) {
         EndTutorialStep1();

@@ -80,3 +80,5 @@ void PrepareFactionScreen();
 void ShowFactionInfo(int32_t faction);
 // Shows the yellow labels while the mode for the visually impaired is on.
 void UpdateFactionBlindLabels();
+// Whether a new captain may start in faction 1..4: its flag lights "Continue".
+bool IsPlayableFaction(int32_t faction);

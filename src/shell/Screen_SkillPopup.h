@@ -24,8 +24,8 @@ struct SkillPopupField {
 
 struct SkillPopupLayout {
     Rect panel;
-    std::string backgroundPicture;  // of Popup_Interface1
-    std::string backgroundCaption;  // the placeholder's text while the picture is missing
+    std::string backgroundPicture = "";  // of Popup_Interface1
+    std::string backgroundCaption = "";  // the placeholder's text while the picture is missing
     int namePoints = 0;
     Rect name;
     Rect picture;

@@ -26,9 +26,8 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "story/StoryLines.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <array>
@@ -241,7 +240,6 @@ void TForm1::RunNewGame(bool tutorial)
 
     Player[PlayerF::Portrait] = dedivez ? FirstDedivezPortrait : FirstHumanPortrait;
     PrepareNameScreen();
-    NameScreenCloseAllowed = 0;
     Form5->ShowModal();
 
     Player[PlayerF::Profession] = Profession::First;

@@ -5,7 +5,6 @@
 #include "combat/Screen_CreateCombatScreens.h"
 #include "crew/Screen_CreateCrewScreens.h"
 #include "files/Folders.h"
-#include "files/UserFolder.h"
 #include "platform/Application.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
@@ -30,7 +29,6 @@
 #include "state/IntMath.h"
 #include "state/Random.h"
 #include "state/Variables.h"
-#include "state/WholeFile.h"
 #include "story/Screen_CreateStoryScreens.h"
 #include "trade/Screen_CreateTradeScreens.h"
 #include "travel/Screen_CreateTravelScreens.h"
@@ -68,16 +66,6 @@ std::string MissingSoundsLine(const std::vector<std::string>& missing)
     if (missing.size() > NamesShown) names += " and " + std::to_string(missing.size() - NamesShown) + " more";
     return std::to_string(missing.size()) + " music and sound files are missing from " + ProgramFolder().string() +
            "; the game plays without them (" + names + ")";
-}
-
-// A save killed half-way leaves a hidden temporary file of the size of a whole save; it goes at the
-// next start, not only at the next save into the folder.
-void RemoveAbandonedSaveFiles()
-{
-    try {
-        RemoveAbandonedTemporaries(UserFolder());
-    } catch (const NoDocumentsFolder&) {
-    }
 }
 
 // Told once: on the terminal, and in a box unless the program is quitting or ending after a fault,
@@ -151,7 +139,6 @@ void StartUp()
     Form2_Big->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
 
     LoadGeneralData();
-    RemoveAbandonedSaveFiles();
     StartCounter = SatAdd(StartCounter, 1);
     ChangeResolution = 0;
     Fbackground->Timer1->SetEnabled(true);

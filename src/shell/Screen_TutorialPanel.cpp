@@ -9,7 +9,7 @@
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "shell/Screen_Look.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 
 #include <algorithm>
 

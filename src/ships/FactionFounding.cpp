@@ -18,7 +18,6 @@
 #include "state/records/SystemRecord.h"
 #include "story/StoryScreenService.h"
 #include "trade/TradeScreensService.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <string>
@@ -96,7 +95,7 @@ bool TalkOfTreason(const GovernorTalk& talk)
         return false;
     }
     const std::string portrait = talk.Portrait();
-    if (ShowStoryScreen({.title = "Treason", .picture = portrait, .text = talk.Draw(TalkPool::BreakAway),
+    if (StoryDecisionsInForce().answerStoryPage({.title = "Treason", .picture = portrait, .text = talk.Draw(TalkPool::BreakAway),
                          .firstAnswer = "Agree", .secondAnswer = "Disagree"}) != 1) {
         ShowPictureMessage(portrait, "Treason", TreasonDeclined);
         return true;
@@ -115,13 +114,13 @@ void FoundOwnFaction(int32_t system)
     const int32_t formerOwner = StarSystems[system][Sys::Owner];
     const int32_t news = ListFoundingNews(system, formerOwner);
     EstablishOwnFaction(system);
-    UpdateShipsLog();
-    ShowNewsItem(news);
+    TravelScreens().UpdateShipsLog();
+    TravelScreens().ShowNewsItem(news);
     HandOverSystem(system);
     for (int32_t turn = 0; turn < OwnFactionWarmUpTurns; ++turn) UpdateOwnFactionSystems();
-    RefreshPlanetScreen();
+    TradeScreens().RefreshPlanetScreen();
     PassGovernorDays(FoundingDays);
     UpdateSpawns();
-    DrawSpawns();
-    CloseGovernorScreen();
+    TravelScreens().DrawSpawns();
+    ShipScreens().CloseGovernorScreen();
 }

@@ -14,7 +14,7 @@
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryScreenService.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <iterator>
 
@@ -92,7 +92,7 @@ void Attack(int32_t m, int32_t d)
         Spawns[m][slot][Spawn::Type] == Spawn::OwnFleet)
         Spawns[m][slot][Spawn::Present] = 0;
     StarSystems[m][Sys::FleetTarget] = d;
-    DrawSpawns();
+    TravelScreens().DrawSpawns();
     OpenSiege(d, StarSystems[m][Sys::Owner], StarSystems[d][Sys::Owner]);
 }
 
@@ -131,7 +131,7 @@ std::string FleetReportText()
 
 void ShowFleetReport()
 {
-    ShowStoryScreen({.title = "Fleet report",
+    StoryDecisionsInForce().answerStoryPage({.title = "Fleet report",
                      .picture = FleetCommanderPicture(),
                      .text = FleetReportText(),
                      .firstAnswer = "Continue",
@@ -146,7 +146,7 @@ void UpgradeFleet()
     const int32_t price = UpgradePrice(level);
     const std::string question = std::string("\"Sir, you would like me to upgrade my command to a ") +
                                  NextGroupName(level) + " battlegroup for $" + FormatMoney(price) + " credits?\"";
-    if (ShowStoryScreen({.title = "Upgrade?",
+    if (StoryDecisionsInForce().answerStoryPage({.title = "Upgrade?",
                          .picture = FleetCommanderPicture(),
                          .text = question,
                          .firstAnswer = "Yes",
@@ -154,7 +154,7 @@ void UpgradeFleet()
         return;
     if (Player[PlayerF::Credits] < price) return ShowInformation("N/A", "You do not have enough money.");
     Player[PlayerF::Credits] -= price;
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     level += 1;
 }
 
@@ -172,7 +172,7 @@ void OrderFleetAttack()
         const std::string text = "\"Sir, we are ready to deploy and attack the " + SystemName(d) +
                                  " system, which is currently held by the " +
                                  FactionLongName(StarSystems[d][Sys::Owner]) + ". Would you like me to give the order?";
-        if (ShowStoryScreen({.title = "Battle command",
+        if (StoryDecisionsInForce().answerStoryPage({.title = "Battle command",
                              .picture = FleetCommanderPicture(),
                              .text = text,
                              .firstAnswer = "Yes",

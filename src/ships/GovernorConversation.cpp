@@ -17,7 +17,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryScreenService.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -38,7 +38,7 @@ bool TalkOfTreasureFleet(const GovernorTalk& talk)
     if (talk.Popularity() < FriendlyPopularity || fleetSystem <= 0) return false;
     const std::string middle =
         talk.PlanetOwner() == Fac::Federation ? talk.Draw(TalkPool::TreasureTip) : TreasureTipWithoutSystem;
-    ShowStoryScreen({.title = "Treasure fleet", .picture = talk.Portrait(),
+    StoryDecisionsInForce().answerStoryPage({.title = "Treasure fleet", .picture = talk.Portrait(),
                      .text = talk.opening + " " + middle + " ", .firstAnswer = "Continue"});
     return true;
 }
@@ -51,7 +51,7 @@ bool TalkOfBattleDroids(const GovernorTalk& talk)
     const int32_t price = droids * DroidPrice;
     const std::string text = talk.opening + " " + middle + " (Buy " + std::to_string(droids) +
                              " battle droids for " + FormatMoney(price) + " credits?).";
-    if (ShowStoryScreen({.title = "Battle droids", .picture = talk.Portrait(), .text = text, .firstAnswer = "Buy",
+    if (StoryDecisionsInForce().answerStoryPage({.title = "Battle droids", .picture = talk.Portrait(), .text = text, .firstAnswer = "Buy",
                          .secondAnswer = "Reject"}) != 1)
         return true;
     if (Player[PlayerF::Credits] < price) {
@@ -59,7 +59,7 @@ bool TalkOfBattleDroids(const GovernorTalk& talk)
         return true;
     }
     Player[PlayerF::Credits] -= price;
-    RefreshStatusBars();  // the credits shown in space would otherwise lag behind the payment
+    TravelScreens().RefreshStatusBars();  // the credits shown in space would otherwise lag behind the payment
     PlayerShip[Ship::BattleDroids] += droids;
     ShowPictureMessage("Crew_Droid.jpg", "Droids!",
                        "You add " + std::to_string(droids) + " battle droids to you crew.");
@@ -74,14 +74,14 @@ bool TalkOfJoiningTheFaction(const GovernorTalk& talk)
                              " If you swear an oath to serve the " + FactionLongName(faction) +
                              ", you could join the fleet as an officer with a rank equivalent to your previous "
                              "experience. Do you accept his offer?";
-    if (ShowStoryScreen({.title = "Join faction?", .picture = talk.Portrait(), .text = text, .firstAnswer = "Yes",
+    if (StoryDecisionsInForce().answerStoryPage({.title = "Join faction?", .picture = talk.Portrait(), .text = text, .firstAnswer = "Yes",
                          .secondAnswer = "No"}) != 1)
         return true;
     Player[PlayerF::Faction] = faction;
     ShowInformation("Joined faction!", "You have joined the " + FactionLongName(faction) +
                                            ". You are granted the rank of " +
                                            GetRankName(faction, Player[PlayerF::Rank]) + ".");
-    RefreshGovernorScreen();
+    ShipScreens().RefreshGovernorScreen();
     return true;
 }
 
@@ -89,7 +89,7 @@ void SmallTalk(const GovernorTalk& talk)
 {
     const std::string middle = talk.Draw(TalkPool::SmallTalk);
     const std::string closing = talk.Draw(TalkPool::Closing);
-    ShowStoryScreen({.title = "Conversations...", .picture = talk.Portrait(),
+    StoryDecisionsInForce().answerStoryPage({.title = "Conversations...", .picture = talk.Portrait(),
                      .text = talk.opening + " " + middle + " " + closing, .firstAnswer = "Continue"});
 }
 
@@ -167,6 +167,6 @@ void TalkToGovernor()
     }
     talk.Wait() = WaitBase + Random(WaitSpread);
     if (talk.Popularity() < FriendlyPopularity) talk.Wait() += Random(UnfriendlyWaitSpread);
-    RefreshGovernorScreen();
+    ShipScreens().RefreshGovernorScreen();
     if (RunEvent(talk, Random(EventDraw)) > LastTreason) SmallTalk(talk);
 }

@@ -16,7 +16,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryScreenService.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <array>
 #include <vector>
@@ -242,7 +242,7 @@ void AskForAmnesty()
         return;
     }
     Player[PlayerF::Credits] -= price;
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     Factions[PlanetOwner()][Fac::CriminalFlag] = 0;
     ShowInformation("Success", "You buy the amnesty. The criminal flag is lifted. You are a fleet officer once again!");
 }
@@ -289,7 +289,7 @@ bool OfferBribe()
     if (GovernorRefusesByRace()) return false;
     if (SystemManagementOffered()) {
         ManagedSystem = System();
-        ShowSystemManagement();
+        ShipScreens().ShowSystemManagement();
         return false;
     }
     if (!BribeAccepted()) return false;
@@ -306,7 +306,7 @@ bool OfferBribe()
         return false;
     }
     Player[PlayerF::Credits] -= price;
-    RefreshStatusBars();  // the credits shown in space would otherwise lag behind the payment
+    TravelScreens().RefreshStatusBars();  // the credits shown in space would otherwise lag behind the payment
     Popularity() += BribeRise(Popularity());
     Locations[System()][Location()][Loc::GovernorWait] = WaitBase + Random(WaitSpread);
     return true;

@@ -49,7 +49,7 @@ bool GovernorProposes(const GovernorTalk& talk)
     PlayMarriageAvailableSound();
     const std::string text = talk.opening + " " + talk.Draw(TalkPool::Proposal);
     const int32_t answer =
-        ShowStoryScreen({.title = "A proposal...", .picture = FactionGovernorPicture(talk.SystemOwner()),
+        StoryDecisionsInForce().answerStoryPage({.title = "A proposal...", .picture = FactionGovernorPicture(talk.SystemOwner()),
                          .text = text, .firstAnswer = "Yes", .secondAnswer = "No"});
     if (answer == 1)
         CelebrateWedding(talk, TalkPool::WeddingOfBride, true);
@@ -61,14 +61,14 @@ bool GovernorProposes(const GovernorTalk& talk)
 // A male captain dines with the governor's daughter and may flirt with her.
 void DinnerWithTheDaughter(const GovernorTalk& talk)
 {
-    ShowStoryScreen({.title = "Introducing...", .picture = talk.Portrait(),
+    StoryDecisionsInForce().answerStoryPage({.title = "Introducing...", .picture = talk.Portrait(),
                      .text = talk.opening + " " + DinnerInvitation + " ", .firstAnswer = "Continue"});
     const std::string daughter = DaughterPicture(talk.SystemOwner());
-    if (ShowStoryScreen({.title = "At dinner", .picture = daughter, .text = talk.Draw(TalkPool::Dinner),
+    if (StoryDecisionsInForce().answerStoryPage({.title = "At dinner", .picture = daughter, .text = talk.Draw(TalkPool::Dinner),
                          .firstAnswer = "Flirt", .secondAnswer = "Leave"}) != 1)
         return;
     if (Random(100) >= LuckInHundred) {
-        ShowStoryScreen({.title = "Flirting", .picture = daughter, .text = talk.Draw(TalkPool::FlirtFailed),
+        StoryDecisionsInForce().answerStoryPage({.title = "Flirting", .picture = daughter, .text = talk.Draw(TalkPool::FlirtFailed),
                          .firstAnswer = "Continue"});
         return;
     }
@@ -102,7 +102,7 @@ void CelebrateWedding(const GovernorTalk& talk, TalkPool weddingPool, bool gover
     talk.Wait() = 0;
     // A husband keeps the portrait of the faction he married under, whoever owns the system later.
     if (governorJoinsTheBride) Locations[talk.system][talk.location][Loc::GovernorFaction] = owner;
-    RefreshGovernorScreen();
+    ShipScreens().RefreshGovernorScreen();
     PassGovernorDays(WeddingDays);
-    CloseGovernorScreen();
+    ShipScreens().CloseGovernorScreen();
 }

@@ -17,7 +17,6 @@
 #include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryLines.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 namespace {
@@ -102,7 +101,7 @@ void BuyPirateOutpost()
     Player[PlayerF::Credits] -= price;
     Outpost()[Loc::PropertyOwned] = 1;
     Outpost()[Loc::Balance] = 0;
-    RefreshPirateOutpost();
+    ShipScreens().RefreshPirateOutpost();
     // The purchase plays the background story's steps waiting for the player to act on or to arrive
     // at the place; the planet tiers wait for their own moments.
     RunPendingStoryStepsAt({StoryStep::TriggerActOn, StoryStep::TriggerArrive}, OutpostSystem(), OutpostLocation());
@@ -134,7 +133,7 @@ void PayOutpostDebts()
     if (!OutpostOwned()) return Refuse("You have to own this outpost to use these options.");
     const int32_t debts = -Outpost()[Loc::Balance];
     if (debts > 0) SettleDebts(debts);
-    RefreshPirateOutpost();
+    ShipScreens().RefreshPirateOutpost();
 }
 
 void StartOutpostActivity(OutpostActivity activity)
@@ -164,9 +163,9 @@ void StartOutpostActivity(OutpostActivity activity)
         AdvanceDay();
         DrawSystemView(1, s);
     }
-    RefreshPirateOutpost();
-    UpdateShipsLog();
-    ShowNewsItem(k);
+    ShipScreens().RefreshPirateOutpost();
+    TravelScreens().UpdateShipsLog();
+    TravelScreens().ShowNewsItem(k);
 }
 
 void HideAtOutpost()

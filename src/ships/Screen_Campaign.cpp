@@ -20,7 +20,6 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <string>
@@ -141,7 +140,7 @@ void TForm25::Interface6Click(Control&)
 {
     PlayButtonSound();
     if (ActiveMission[Mission::Present] > 0) ShowInformation("N/A", "You can only accept one mission at a time!");
-    OpenMissionScreen();
+    TravelScreens().OpenMissionScreen();
     RefreshCampaignScreen();
 }
 
@@ -171,8 +170,8 @@ void TForm25::Interface7Click(Control&)
         CampaignStrikeStrengths({AttackerStrengthTag->Tag, DefenderStrengthTag->Tag}, defending);
     StartFleetBattle(fleets.own, defending ? system[Sys::SiegeAttacker] : system[Sys::Owner], fleets.enemy,
                      defending ? CarrierGroupBattle : StarbaseBattle);
-    RefreshFleetBattle();
-    ShowFleetBattleScreen();
+    CombatScreens().RefreshFleetBattle();
+    CombatScreens().ShowFleetBattleScreen();
 
     const bool won = FleetBattleWon == 1;
     SettleCampaignStrike(system, defending, won);

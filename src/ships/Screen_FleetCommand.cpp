@@ -12,7 +12,7 @@
 #include "simulation/WorldMessages.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 

@@ -8,6 +8,7 @@
 #include "ships/GovernorConversation.h"
 #include "ships/GovernorDealings.h"
 #include "ships/Screen_ShipScreenCalls.h"
+#include "ships/ShipScreensService.h"
 #include "state/GameData_Economy.h"
 #include "state/Money.h"
 #include "state/Variables.h"
@@ -90,7 +91,7 @@ void TForm12::SpeedButton1Click(Control&)
 {
     PlayButtonSound();
     if (!OfferBribe()) return;
-    RefreshGovernorScreen();
+    ShipScreens().RefreshGovernorScreen();
     ShowStoryPage("Bribe", SeatPortrait(), BribeStory());
 }
 

@@ -8,6 +8,7 @@
 #include "shell/Screen_Look.h"
 #include "ships/OwnFaction.h"
 #include "ships/Screen_ShipScreenCalls.h"
+#include "ships/ShipScreensService.h"
 #include "ships/SystemManagement.h"
 #include "simulation/FactionWar.h"
 #include "simulation/WorldMessages.h"
@@ -172,7 +173,7 @@ void TForm45::Button3Click(Control&) { PlayButtonSound(); }
 void TForm45::Button11Click(Control&)
 {
     PlayButtonSound();
-    ShowFleetCommand();
+    ShipScreens().ShowFleetCommand();
 }
 
 void TForm45::Button13Click(Control&)

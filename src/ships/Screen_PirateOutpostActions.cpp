@@ -4,10 +4,11 @@
 #include "ships/Screen_ShipScreenCalls.h"
 
 #include "audio/SoundService.h"
-#include "crew/CrewHiringService.h"
+#include "crew/Screen_CrewHiring.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "ships/ShipScreensService.h"
 #include "state/GameData_Economy.h"
 #include "state/Money.h"
 #include "state/Variables.h"
@@ -89,7 +90,7 @@ void ShipScreenCalls::RefreshPirateOutpost()
 
 void ShipScreenCalls::EnterPirateOutpost()
 {
-    ::RefreshPirateOutpost();
+    ShipScreens().RefreshPirateOutpost();
     if (PlayerShip[Ship::InPlay] != 0) Form41->ShowModal();
 }
 
@@ -97,11 +98,11 @@ bool ShipScreenCalls::PirateHideoutScreenVisible() const { return Form41->Visibl
 
 void ShipScreenCalls::ClosePirateOutpost()
 {
-    if (::PirateHideoutScreenVisible()) Form41->Close();
+    if (ShipScreens().PirateHideoutScreenVisible()) Form41->Close();
 }
 
 // A trade window that made way for the outpost comes back.
-void TForm41::FormActivate() { BringBackTradeWindowSetAside(); }
+void TForm41::FormActivate() { TradeScreens().BringBackTradeWindowSetAside(); }
 
 void TForm41::Button11Click(Control&) { PayOutpostDebts(); }
 
@@ -112,7 +113,7 @@ void TForm41::Button1Click(Control&) { ExploreOutpost(); }
 void TForm41::Button3Click(Control&)
 {
     HideAtOutpost();
-    RefreshPirateOutpost();  // the days spent in hiding may have brought the weekly costs
+    ShipScreens().RefreshPirateOutpost();  // the days spent in hiding may have brought the weekly costs
 }
 
 void TForm41::Button4Click(Control&)
@@ -125,12 +126,12 @@ void TForm41::Button5Click(Control&)
 {
     PlayButtonSound();
     if (TradeQuantity == 0) TradeQuantity = TradeQuantitySteps[1];
-    if (TradeWindowVisible()) {
-        CloseTradeWindow();
+    if (TradeScreens().TradeWindowVisible()) {
+        TradeScreens().CloseTradeWindow();
         PlayCloseWindowSound();
         return;
     }
-    ShowTradeWindow();
+    TradeScreens().ShowTradeWindow();
     PlayOpenWindowSound();
 }
 
@@ -155,5 +156,5 @@ void TForm41::Edit1Change(Control&)
 {
     if (!OutpostOwned()) return;
     RenamePirateOutpost(Edit1->Text());
-    RefreshPirateOutpost();
+    ShipScreens().RefreshPirateOutpost();
 }

@@ -15,7 +15,8 @@
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "travel/TravelRedrawService.h"
+#include "trade/TradeScreensService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -358,10 +359,10 @@ void TForm16::SpeedButton2Click()
         break;
     }
     InstallUpgrade(category, item);
-    if (category == CargoUpgrade) RefreshTradeWindow();
+    if (category == CargoUpgrade) TradeScreens().RefreshTradeWindow();
     ShowPictureMessage(picture + ".jpg", "Upgrading...",
                        look.upgradedTo + EquipmentItemName(category, ShipType(), item) + look.upgradedEnd);
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     RefreshEquipmentScreen();
     ShowEquipmentCategory(category);
     BuildUpgradeOptions(category);

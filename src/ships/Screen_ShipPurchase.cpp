@@ -13,7 +13,7 @@
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -248,7 +248,7 @@ void TForm19::SpeedButton3Click()
     if (!AskYesNo("Purchase ship?", "Do you really wish to buy this ship (" + GetShipClassName(type) + ") ?")) return;
     PlayRewardJingle();
     TradeInShip(type, faction);
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     RefreshShipPurchaseScreen();
     ShowShipForSale(SelectedShipSlot);
     ShowPictureMessage(GetFactionShipPicture(type, faction) + "_scene.jpg", "Congratulations!",

@@ -27,7 +27,7 @@
 #include "story/StoryLines.h"
 #include "story/StoryScreenService.h"
 #include "trade/Companies.h"
-#include "travel/TravelRedrawService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelScreenService.h"
 
 #include <algorithm>
@@ -227,7 +227,7 @@ void UpdateCargoSpace()
     const int32_t capacity = GetCargoCapacity(PlayerShip[Ship::ShipClass], PlayerShip[Ship::CargoUpgrade]);
     if (capacity == PlayerShip[Ship::CargoCapacity]) return;
     PlayerShip[Ship::CargoCapacity] = capacity;
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
 }
 
 // --- 12. Price knowledge ---------------------------------------------------------------------
@@ -259,7 +259,7 @@ void PayInvestment(int32_t divisor, const std::string& ability, const std::strin
     Player[PlayerF::InvestmentDays] = 0;
     const int32_t v = Player[PlayerF::Credits] / divisor;
     SatAddTo(Player[PlayerF::Credits], v);
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     ShowLootMessage("treasurer.jpg", "Your different investments (\"" + ability + "\") increase your wealth by " +
                                          percent + ". You receive $ " + FormatMoney(v) + ".");
 }
@@ -293,7 +293,7 @@ void AgeCriminalFlags()
 
 void UpdateSpawnsOnFlight()
 {
-    if (FlightWindowVisible() && SelectedLocation > 0) UpdateSpawns();
+    if (TravelScreens().FlightWindowVisible() && SelectedLocation > 0) UpdateSpawns();
 }
 
 // --- 20 and 21. Stories ----------------------------------------------------------------------

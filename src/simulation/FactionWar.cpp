@@ -27,7 +27,6 @@
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
 #include "trade/TradeScreensService.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <algorithm>
@@ -152,7 +151,7 @@ void OpenSiege(int32_t d, int32_t i, int32_t j)
     const int32_t n = PushWarNews(NewsType::SystemAttacked, i, j, d, headline);
     FillNewsBox(NewsPicture(), "War news!!", headline,
                 DescribeNewsSystemAttacked(FactionShortName(i), FactionShortName(j), SystemName(d), n));
-    if (TravelScreenVisible() && NoWarPopups == 0) ShowNewsBox();
+    if (TravelScreens().Visible() && NoWarPopups == 0) ShowNewsBox();
 }
 
 namespace {
@@ -245,7 +244,7 @@ void SetUpConqueredSystem(int32_t s)
 // A won or repelled siege may change what the player can do at the selected location.
 void RedrawOptionCaptions()
 {
-    UpdateOptionButtonCaptions();
+    TravelScreens().UpdateOptionButtonCaptions();
 }
 
 void HandOverLocations(int32_t s, int32_t owner)
@@ -272,7 +271,7 @@ void ShowCapitalFall(int32_t n, int32_t newType, const std::string& text)
 {
     NewsItems[n][News::Type] = newType;
     FillNewsBox(NewsPicture(), "War news!", NewsHeadlines[n], text);
-    if (TravelScreenVisible()) ShowNewsBox();
+    if (TravelScreens().Visible()) ShowNewsBox();
 }
 
 void ShowFirstConquest(int32_t s, bool contributed)
@@ -318,7 +317,7 @@ void Conquer(int32_t s, int32_t a, int32_t d)
         FillNewsBox(NewsPicture(), "War news!", headline,
                     DescribeNewsSystemConquered(FactionShortName(a), FactionShortName(d), SystemName(s), n));
         const bool ownFactionSide = a == Fac::OwnFaction || d == Fac::OwnFaction;
-        if (TravelScreenVisible() && (NoWarPopups == 0 || ownFactionSide)) ShowNewsBox();
+        if (TravelScreens().Visible() && (NoWarPopups == 0 || ownFactionSide)) ShowNewsBox();
     }
     if (a == Fac::OwnFaction) {
         const int32_t race = Player[PlayerF::Race];
@@ -356,7 +355,7 @@ void EndSiege(int32_t s)
             if (MissionBoards[t][slot][Mission::SiegeSystem] == s) MissionBoards[t][slot][Mission::Present] = 0;
     if (ActiveMission[Mission::Present] > 0 && ActiveMission[Mission::SiegeSystem] == s) {
         ActiveMission[Mission::Present] = 0;
-        HideMissionStatusWindow();
+        TradeScreens().HideMissionStatusWindow();
         ShowInformation("Mission canceled", "You get the notification that your mission in the " + SystemName(s) +
                                                  " system has been canceled. The battle there is over.");
     }
@@ -408,7 +407,7 @@ void FightSiegeDay(int32_t s)
     if (p == a) sa += WarBondSupport(a);
     if (p == d) sd += WarBondSupport(d);
 
-    if (PlayerShip[Ship::System] == s) ShowSiegeStrengths(sa, sd);
+    if (PlayerShip[Ship::System] == s) ShipScreens().ShowSiegeStrengths(sa, sd);
     if (sa + Random(FightSpread) > sd + Random(FightSpread))
         SatAddTo(row[Sys::SiegeDaysWonAttacker], 1);
     else
@@ -452,7 +451,7 @@ void AnnounceAttackRepelled(int32_t s, int32_t attacker, int32_t defender)
     const int32_t n = PushWarNews(NewsType::AttackRepelled, attacker, defender, s, headline);
     FillNewsBox(NewsPicture(), "War news!", headline,
                 DescribeNewsAttackRepelled(FactionShortName(attacker), FactionShortName(defender), SystemName(s), n));
-    if (TravelScreenVisible() && NoWarPopups == 0) ShowNewsBox();
+    if (TravelScreens().Visible() && NoWarPopups == 0) ShowNewsBox();
 }
 
 int32_t SystemCountBonus(int32_t systems)
@@ -545,10 +544,10 @@ void AwardWarMedal(int32_t p)
 {
     PlayAwardJingle();
     Player[PlayerF::WarVictoryMedal] = 1;
-    ComposePromotionUniform();
+    CrewScreens().ComposePromotionUniform();
     if (p < 1 || p > LastCampaignFaction) return;
     const bool federation = p == 1;
-    PresentAward({.heading = "For unprecedented heroism the " + FactionShortName(p) + " awards you:",
+    CrewDecisionsInForce().presentAward({.heading = "For unprecedented heroism the " + FactionShortName(p) + " awards you:",
                   .nameLine1 = federation ? "\"Medal Of Honor\"" : "\"the title \"Honor Guard\"",
                   .nameLine2 = federation ? "medal" : "of the empire",
                   .background = federation ? "FedAwardBackgr.jpg" : "TigAwardBackgr.jpg",

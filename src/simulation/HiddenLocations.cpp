@@ -19,7 +19,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 #include <string>
@@ -73,13 +73,13 @@ int32_t FindValue(int32_t fortuneShare)
 void AddCredits(int32_t amount)
 {
     SatAddTo(Player[PlayerF::Credits], amount);
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
 }
 
 void FreeSlot(int32_t system, int32_t slot)
 {
     Spawns[system][slot][Spawn::Present] = 0;
-    DrawSpawns();
+    TravelScreens().DrawSpawns();
 }
 
 void OpenLifepod(int32_t system)
@@ -145,7 +145,7 @@ void OpenArtifact()
     }
     const int32_t level = Player[PlayerF::Level];
     AddFame(GetExperienceForLevel(level) / (level < 2 ? 4 : 8));
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     ShowExperienceMessage();
 }
 
@@ -198,7 +198,7 @@ int32_t AddSpawn(int32_t system)
                             Factions[p][Fac::AtWar(owner)] > 0;
     if (PlayerHasAbility(Ability::Spy) && (enemyOwner || p == 0) && t <= 20) spawn[Spawn::Type] = Spawn::SpyData;
     if (PlayerHasAbility(Ability::Traitor) && (owner == p || p == 0) && t <= 30) spawn[Spawn::Type] = Spawn::TraitorData;
-    DrawSpawns();
+    TravelScreens().DrawSpawns();
     return chosen;
 }
 
@@ -211,7 +211,7 @@ void UpdateSpawns()
             spawn[Spawn::DaysLeft] -= 1;
             if (spawn[Spawn::DaysLeft] > 0) continue;
             spawn[Spawn::Present] = 0;
-            if (s == PlayerShip[Ship::System]) DrawSpawns();
+            if (s == PlayerShip[Ship::System]) TravelScreens().DrawSpawns();
         }
     if (Player[PlayerF::Faction] == Fac::OwnFaction)
         for (int32_t s = 1; s <= LastSystem; ++s) {
@@ -242,7 +242,7 @@ void ExploreSpawn(int32_t slot, int32_t)
         case Spawn::AlienArtifact: OpenArtifact(); break;
         case Spawn::OwnFleet:
             ManagedSystem = system;
-            ShowFleetCommand();
+            ShipScreens().ShowFleetCommand();
             usedUp = false;
             break;
         case Spawn::SpyData:
@@ -253,5 +253,5 @@ void ExploreSpawn(int32_t slot, int32_t)
         if (usedUp) FreeSlot(system, slot);
     }
     SelectedLocation = 1;
-    PlaceSelectionCursor();
+    TravelScreens().PlaceSelectionCursor();
 }

@@ -107,7 +107,7 @@ bool FightMissionEncounter(int32_t kind)
     // The lesson's panel belongs to the combat screen, so it may begin before the announcement.
     const bool lesson = kind == SearchAndDestroy;
     if (lesson && TutorialActive == 1 && TutorialStep <= LastStepBeforeCombatLesson) BeginTutorialStep13();
-    RunEncounterCombat({EncounterAnnouncement::Box::PictureMessage,
+    CombatDecisionsInForce().fightEncounter({EncounterAnnouncement::Box::PictureMessage,
                         GetFactionShipPicture(shipClass, faction) + "_Scene.jpg", "Mission encounter!", "",
                         "You have encountered a hostile " + GetShipClassName(shipClass) +
                             ". It is your mission to engage!"});
@@ -122,7 +122,7 @@ bool FightMissionFleetBattle(int32_t kind)
     const FleetStrengths strengths = MissionFleetStrengths(kind);
     StartFleetBattle(strengths.friendly, ActiveMission[Mission::EnemyFaction], strengths.enemy,
                      MissionFleetBattleKind);
-    RefreshFleetBattle();
-    ShowFleetBattleScreen();
+    CombatScreens().RefreshFleetBattle();
+    CombatScreens().ShowFleetBattleScreen();
     return FleetBattleWon == 1;
 }

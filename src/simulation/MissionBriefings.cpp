@@ -71,34 +71,6 @@ std::string BriefMission(int32_t kind, int32_t mode, int32_t system, int32_t slo
     return Brief(kind, mode, system, slot);
 }
 
-std::string BriefSearchAndDestroy(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::SearchAndDestroy, m, s, l); }
-std::string BriefPatrol(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Patrol, m, s, l); }
-std::string BriefTransport(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Transport, m, s, l); }
-std::string BriefAmbush(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Ambush, m, s, l); }
-std::string BriefBounty(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Bounty, m, s, l); }
-std::string BriefSupply(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Supply, m, s, l); }
-std::string BriefSpecialForces(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::SpecialForces, m, s, l); }
-std::string BriefReportForDuty(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::ReportForDuty, m, s, l); }
-std::string BriefStrike(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Strike, m, s, l); }
-std::string BriefCombatPatrol(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::CombatPatrol, m, s, l); }
-std::string BriefCombatTransport(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::CombatTransport, m, s, l); }
-std::string BriefAssault(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Assault, m, s, l); }
-std::string BriefInfiltrate(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Infiltrate, m, s, l); }
-std::string BriefEscort(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Escort, m, s, l); }
-std::string BriefRecon(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Recon, m, s, l); }
-std::string BriefMarineLanding(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::MarineLanding, m, s, l); }
-std::string BriefEvacuation(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Evacuation, m, s, l); }
-std::string BriefAbduction(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Abduction, m, s, l); }
-std::string BriefAnalysis(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Analysis, m, s, l); }
-std::string BriefBlitzkrieg(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Blitzkrieg, m, s, l); }
-std::string BriefFlanking(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Flanking, m, s, l); }
-std::string BriefSuppression(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Suppression, m, s, l); }
-std::string BriefBombingRun(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::BombingRun, m, s, l); }
-std::string BriefBattle(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Battle, m, s, l); }
-std::string BriefSiege(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Siege, m, s, l); }
-std::string BriefRaiding(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Raiding, m, s, l); }
-std::string BriefFlagship(int32_t m, int32_t s, int32_t l) { return Brief(MissionKind::Flagship, m, s, l); }
-
 std::string GetBountyTargetName(int32_t mode, int32_t system, int32_t slot)
 {
     return Nickname(PirateNicknames, mode, system, slot);

@@ -18,7 +18,6 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "trade/TradeScreensService.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <iterator>
@@ -176,9 +175,9 @@ void AdvanceToNextNavPoint(const NavRoute& route, int32_t stage)
                        std::string(fromFirst ? route.firstLead : route.secondLead) + LocationName(system, location) +
                            (route.fullStop ? "." : ""));
     // Closing and reopening the status window shows it the new target.
-    if (MissionStatusWindowVisible()) {
-        OpenMissionScreen();
-        OpenMissionScreen();
+    if (TradeScreens().MissionStatusWindowVisible()) {
+        TravelScreens().OpenMissionScreen();
+        TravelScreens().OpenMissionScreen();
     }
 }
 
@@ -221,7 +220,7 @@ void AnalysePlanetHere()
         if (planet[Loc::Exists] > 0 && planet[Loc::Kind] > 0 && planet[Loc::Analysed] == 0) {
             planet[Loc::Analysed] = 1;
             SatAddTo(ActiveMission[Mission::PlanetsLeft], -1);
-            RefreshMissionStatusWindow();
+            TravelScreens().RefreshMissionStatusWindow();
             ShowInformation("Analysis mission...",
                             "You download the current economical data of this planet to your computer. Only " +
                                 std::to_string(ActiveMission[Mission::PlanetsLeft]) + " planets left!");
@@ -263,15 +262,15 @@ void CompleteActiveMission(const std::string& text, bool rewardShown, int32_t ex
     const int32_t reward = ActiveMission[Mission::Reward];
     const std::string offered = FormatMoney(reward);
     PayReward(reward);
-    HideMissionStatusWindow();
+    TradeScreens().HideMissionStatusWindow();
     ShowPictureMessage(MissionPicture, "Mission completed!", text + (rewardShown ? offered : ""));
     AddFame(experience);
-    if (redrawStatusBars) RefreshStatusBars();
+    if (redrawStatusBars) TravelScreens().RefreshStatusBars();
     ShowExperienceMessage();
 }
 
 void CheckMissionProgress()
 {
     if (ActiveMission[Mission::Present] >= 1 && PlayerShip[Ship::InPlay] >= 1) MoveMissionOn();
-    PlaceMissionCursor();
+    TravelScreens().PlaceMissionCursor();
 }

@@ -143,7 +143,7 @@ void MaybeHintTreasureFleet(int32_t c, int32_t s)
     TDataRow& contact = RadarContacts[c];
     if (contact[Radar::Kind] != Radar::KindCivilian || contact[Radar::Speciality] != Speciality::TreasureFleet ||
         s != Player[PlayerF::TreasureFleetSystem] || Player[PlayerF::TreasureFleetHintShown] != 0 ||
-        !PlayerHasAbility(Ability::Hacker) || !TravelScreenVisible() || PirateHideoutScreenVisible() ||
+        !PlayerHasAbility(Ability::Hacker) || !TravelScreens().Visible() || ShipScreens().PirateHideoutScreenVisible() ||
         contact[Radar::Present] <= 0)
         return;
     Player[PlayerF::TreasureFleetHintShown] = 1;

@@ -8,7 +8,6 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "trade/TradeScreensService.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <string>
@@ -36,13 +35,13 @@ void OfferNewChance()
     PlayerShip[Ship::InPlay] = 1;
     PlayerShip[Ship::Shields] = GetShipMaxShields(PlayerShip[Ship::ShipClass], PlayerSide);
     // The ship is back in space where it was lost: no day of the flight is left to run.
-    EndRunningFlight();
+    TravelScreens().EndRunningFlight();
     DrawSystemView(1, PlayerShip[Ship::System]);
 }
 
 void ShowMissionFailed()
 {
-    HideMissionStatusWindow();
+    TradeScreens().HideMissionStatusWindow();
     ActiveMission[Mission::Present] = 0;
     ShowPictureMessage("GeneralMissionPic.jpg", "Mission failed...!",
                        "You were not able to complete this mission successfully.");

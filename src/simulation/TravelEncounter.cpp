@@ -102,7 +102,7 @@ void EndGameIfShipLost()
     if (PlayerShip[Ship::InPlay] == 0) OfferNewChance();
     if (PlayerShip[Ship::InPlay] == 0) {
         GameEnded = 1;
-        CloseTravelScreen();
+        TravelScreens().Close();
     }
 }
 
@@ -129,7 +129,7 @@ void CheckTravelEncounter()
     if (Player[PlayerF::FlightEncounters] >= 1 || shipClass <= 0 || PlayerShip[Ship::InPlay] == 0) return;
 
     Player[PlayerF::FlightEncounters] += 1;
-    RunEncounterCombat(HostileEncounterAnnouncement(shipClass, faction));
+    CombatDecisionsInForce().fightEncounter(HostileEncounterAnnouncement(shipClass, faction));
     // A lost ship costs a life, whatever became of the enemy.
     EndGameIfShipLost();
 }

@@ -327,7 +327,7 @@ constexpr std::array<AbilityText, 41> AbilityTexts = {{
      {"Know your ship and it will never let you down.", nullptr}},
     {37, "Your sensors detect space mines before they can harm your ship.",
      {"Watch your step out there.", nullptr}},
-    {38, "A network of informants helps you find your bounty targets: your chance to find them rises from 15 to 45, and every drink at the spaceport bar may bring new clues.",
+    {38, "A network of informants helps you find your bounty targets: your chance to find them rises from 15% to 45%, and every drink at the spaceport bar may bring new clues.",
      {"Somebody always talks.", nullptr}},
     {39, "You can attack and plunder pirate outposts.",
      {"Pirates have treasures. Treasures have owners. Now that's me.", nullptr}},

@@ -17,8 +17,9 @@ struct SaveGameResult {
 // Writes the saved game to `path` (crash-safe: a temporary file renamed over the target).
 SaveGameResult SaveGameToFile(const std::filesystem::path& path);
 
-// Reads and checks the whole file first; only a complete, well-formed saved game replaces the
-// game state. A file of any other size than a saved game's is refused unread.
+// Reads and checks every record first; only a complete, well-formed saved game replaces the game
+// state. A file too short for the records is refused unread; bytes after the last record are
+// left unread.
 SaveGameResult LoadGameFromFile(const std::filesystem::path& path);
 // The same over a file's bytes already in memory; `name` names the file in the error.
 SaveGameResult LoadGameFromBytes(const char* bytes, size_t size, const std::string& name);

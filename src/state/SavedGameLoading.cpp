@@ -143,12 +143,11 @@ private:
     size_t text_ = 0;
 };
 
-// Every saved game has the same size: bytes after its end are as foreign as bytes missing.
-std::string WrongSize(size_t size, const std::string& name)
+// A saved game is its records: a file too short to hold them all is refused unread, and whatever
+// follows the last record is never read.
+std::string TooShort(size_t size, const std::string& name)
 {
-    if (size < SavedGameBytes) return name + ": too short for a saved game";
-    if (size > SavedGameBytes) return name + ": too long for a saved game";
-    return "";
+    return size < SavedGameBytes ? name + ": too short for a saved game" : "";
 }
 
 SaveGameResult Load(RecordSource& source, const std::string& name)
@@ -169,7 +168,7 @@ SaveGameResult LoadGameFromFile(const std::filesystem::path& path)
 {
     FileReader file(path);
     if (!file.Error().empty()) return {false, file.Error()};
-    if (std::string wrongSize = WrongSize(file.Size(), path.string()); !wrongSize.empty()) return {false, wrongSize};
+    if (std::string tooShort = TooShort(file.Size(), path.string()); !tooShort.empty()) return {false, tooShort};
     FileSource source(file);
     SaveGameResult result = Load(source, path.string());
     // A read error cuts the file short; the system's text says more than "too short".
@@ -179,7 +178,7 @@ SaveGameResult LoadGameFromFile(const std::filesystem::path& path)
 
 SaveGameResult LoadGameFromBytes(const char* bytes, size_t size, const std::string& name)
 {
-    if (std::string wrongSize = WrongSize(size, name); !wrongSize.empty()) return {false, wrongSize};
+    if (std::string tooShort = TooShort(size, name); !tooShort.empty()) return {false, tooShort};
     BytesSource source(bytes, size);
     return Load(source, name);
 }

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,13 +10,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A replacement is written to "<folder>/.<name>.saving-XXXXXX": hidden, and never matching a
-// pattern of the game's own files.
-constexpr const char* TemporaryMarker = ".saving-";
+// A replacement is written to "<folder>/.<name>:saving-XXXXXX": hidden, never matching a pattern of
+// the game's own files, and under a name the save dialog refuses, so that no saved game of the
+// player's can ever be taken for one.
+constexpr const char* TemporaryMarker = ":saving-";
+static_assert(TemporaryMarker[0] == TemporaryNameMark);
 constexpr const char* TemporaryUnique = "XXXXXX";
 constexpr mode_t NewFileMode = 0644;
 constexpr mode_t AnyWritePermission = S_IWUSR | S_IWGRP | S_IWOTH;
-constexpr int TemporaryAttempts = 4;
 
 std::string SystemError(const std::filesystem::path& path, int error)
 {
@@ -55,13 +55,6 @@ std::string TemporaryTemplate(const fs::path& file)
     return (file.parent_path() / ("." + file.filename().string() + TemporaryMarker + TemporaryUnique)).string();
 }
 
-bool IsTemporaryName(const std::string& name)
-{
-    const size_t marker = name.rfind(TemporaryMarker);
-    return name.size() > 1 && name[0] == '.' && marker != std::string::npos &&
-           name.size() - marker == std::strlen(TemporaryMarker) + std::strlen(TemporaryUnique);
-}
-
 // A save through a symbolic link replaces the file the link names, not the link.
 fs::path ResolvedTarget(const fs::path& target)
 {
@@ -70,32 +63,23 @@ fs::path ResolvedTarget(const fs::path& target)
     return ec ? target : resolved;
 }
 
-// The permissions the replacement takes over from the existing file, or the error that opening it
-// for writing would give. The superuser may write any file, so a file that grants nobody write
-// access counts as read-only for it as well.
-int ReplacementMode(const fs::path& file, mode_t& mode)
+// The permissions the replacement takes over from the existing file, or why it may not replace it:
+// the error that opening it for writing would give, or that it is no regular file (a pipe or a
+// device would be swapped for a file). The superuser may write any file, so a file that grants
+// nobody write access counts as read-only for it as well.
+std::string RefusedReplacement(const fs::path& file, mode_t& mode)
 {
     mode = NewFileMode;
     struct stat status {};
-    if (::stat(file.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
+    if (::stat(file.c_str(), &status) != 0) return errno == ENOENT ? "" : std::strerror(errno);
+    if (S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
+    if (!S_ISREG(status.st_mode)) return "not a regular file";
     mode = status.st_mode & 07777;
-    if (::access(file.c_str(), W_OK) != 0) return errno;
-    return (mode & AnyWritePermission) == 0 ? EACCES : 0;
+    if (::access(file.c_str(), W_OK) != 0) return std::strerror(errno);
+    return (mode & AnyWritePermission) == 0 ? std::strerror(EACCES) : "";
 }
 
 } // namespace
-
-// A writer holds a lock on its temporary file until it is renamed or removed, so a temporary file
-// that nobody holds was left by a save that died half-way.
-void RemoveAbandonedTemporaries(const std::filesystem::path& folder)
-{
-    std::error_code ec;
-    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!IsTemporaryName(it->path().filename().string())) continue;
-        Descriptor file(::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (file.Get() >= 0 && ::flock(file.Get(), LOCK_EX | LOCK_NB) == 0) ::unlink(it->path().c_str());
-    }
-}
 
 FileReader::FileReader(const std::filesystem::path& path)
     : file_(path), size_(static_cast<size_t>(file_.Size())), error_(file_.Error())
@@ -121,27 +105,14 @@ FileReplacement::FileReplacement(const std::filesystem::path& target)
     : target_(target), file_(ResolvedTarget(target))
 {
     mode_t mode = NewFileMode;
-    if (int refused = ReplacementMode(file_, mode); refused != 0) {
-        error_ = SystemError(target_, refused);
+    if (std::string refused = RefusedReplacement(file_, mode); !refused.empty()) {
+        error_ = target_.string() + ": " + refused;
         return;
     }
-    RemoveAbandonedTemporaries(file_.parent_path());
-    for (int attempt = 0; attempt < TemporaryAttempts && fd_ < 0; ++attempt) {
-        temporary_ = TemporaryTemplate(file_);
-        fd_ = ::mkstemp(temporary_.data());
-        if (fd_ < 0) {
-            error_ = SystemError(target_, errno);
-            return;
-        }
-        // Another game's clean-up may have taken the file between its creation and the lock.
-        struct stat status {};
-        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd_, &status) != 0 || status.st_nlink == 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
+    temporary_ = TemporaryTemplate(file_);
+    fd_ = ::mkstemp(temporary_.data());
     if (fd_ < 0) {
-        error_ = SystemError(target_, EAGAIN);
+        error_ = SystemError(target_, errno);
         return;
     }
     if (::fchmod(fd_, mode) != 0) Fail(errno);

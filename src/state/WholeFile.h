@@ -26,12 +26,16 @@ private:
     std::string error_;
 };
 
+// The character that marks the name of a file being written; no saved game's name may hold it.
+inline constexpr char TemporaryNameMark = ':';
+
 // Writes a new version of a file beside it and, on Commit, flushes it to the disk and renames it
 // over the target, so the old file stays whole until the new one is complete. The new version keeps
 // the old one's permissions; a target that is a symbolic link has the file it names replaced; a
-// target the user may not write is refused. Temporary files that a save killed half-way left in the
-// folder are removed. Errors are the system's text naming the file; after an error, or without
-// Commit, the target is left as it was.
+// target the user may not write, or that is no regular file, is refused. The new version is written
+// under a hidden name holding TemporaryNameMark, which no saved game's name may hold; only a process killed
+// half-way leaves it behind, and no run removes a file it did not make itself. Errors are the
+// system's text naming the file; after an error, or without Commit, the target is left as it was.
 class FileReplacement {
 public:
     explicit FileReplacement(const std::filesystem::path& target);
@@ -50,10 +54,6 @@ private:
     int fd_ = -1;
     std::string error_;
 };
-
-// Removes from the folder the temporary files of replacements that died half-way: files of the
-// replacements' own naming that no running replacement holds.
-void RemoveAbandonedTemporaries(const std::filesystem::path& folder);
 
 // The whole file in one go, through a FileReplacement.
 std::string ReplaceFile(const std::filesystem::path& target, const char* data, size_t size);

@@ -15,7 +15,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "story/StoryScreenService.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 #include <vector>
@@ -85,8 +85,8 @@ int32_t ShowRow(int row, const std::string& title, const std::string& picture, c
 {
     const std::vector<std::string> paragraphs = Paragraphs(row);
     for (size_t page = 0; page + 1 < paragraphs.size(); ++page)
-        ShowStoryScreen({title, picture, paragraphs[page], "Continue", "N/A"});
-    return ShowStoryScreen({title, picture, paragraphs.back(), first, second});
+        StoryDecisionsInForce().answerStoryPage({title, picture, paragraphs[page], "Continue", "N/A"});
+    return StoryDecisionsInForce().answerStoryPage({title, picture, paragraphs.back(), first, second});
 }
 
 void ShowStoryRow(int row, const std::string& picture) { ShowRow(row, T(row, Title), picture); }
@@ -94,7 +94,7 @@ void ShowStoryRow(int row, const std::string& picture) { ShowRow(row, T(row, Tit
 void Reward(int32_t amount, const char* reason)
 {
     SatAddTo(Player[PlayerF::Credits], amount);
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     ShowLootMessage("treasurer.jpg", "Congratulations! You receive a reward of " + FormatMoney(amount) +
                                          "$ from the government for " + reason + ".");
 }

@@ -132,11 +132,11 @@ int32_t DrawEvent()
 
 void PlayOccupationEvent(const OccupationEvent& event, const Telling& telling, const std::string& picture)
 {
-    if (telling.prelude) ShowStoryScreen({event.title, picture, telling.prelude, "Continue", "N/A"});
+    if (telling.prelude) StoryDecisionsInForce().answerStoryPage({event.title, picture, telling.prelude, "Continue", "N/A"});
     const int32_t answer =
-        ShowStoryScreen({event.title, picture, telling.text, event.firstAnswer, event.secondAnswer});
+        StoryDecisionsInForce().answerStoryPage({event.title, picture, telling.text, event.firstAnswer, event.secondAnswer});
     if (!telling.afterFirst) return;
-    ShowStoryScreen({event.title, picture, answer == 1 ? telling.afterFirst : telling.afterSecond, "Continue", "N/A"});
+    StoryDecisionsInForce().answerStoryPage({event.title, picture, answer == 1 ? telling.afterFirst : telling.afterSecond, "Continue", "N/A"});
 }
 
 } // namespace
@@ -151,7 +151,7 @@ bool ExploreOccupiedPlanet()
     const std::string picture = GetPlanetScenePicture(location);
 
     if (faction == Fac::OwnFaction && owner == Fac::OwnFaction) {
-        ShowStoryScreen({LocationTexts[s][l][Loc::TextName], picture, OwnEmpireText(StarSystems[s][Sys::Loyalty]),
+        StoryDecisionsInForce().answerStoryPage({LocationTexts[s][l][Loc::TextName], picture, OwnEmpireText(StarSystems[s][Sys::Loyalty]),
                          "Continue", "N/A"});
         return true;
     }
@@ -168,7 +168,7 @@ bool ExploreOccupiedPlanet()
                                "planet or return at a later time.");
     } else if (visitor) {
         const auto& [title, text] = VisitorEvents[Random(3)];
-        ShowStoryScreen({title, picture, text, "Continue", "N/A"});
+        StoryDecisionsInForce().answerStoryPage({title, picture, text, "Continue", "N/A"});
     } else {
         const OccupationEvent& event = Events[DrawEvent() - 1];
         PlayOccupationEvent(event, occupier ? event.alien : event.human, picture);

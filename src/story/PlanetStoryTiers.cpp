@@ -13,7 +13,7 @@
 #include "story/StoryConditions.h"
 #include "story/StoryEffects.h"
 #include "story/StoryStepPage.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 
@@ -92,7 +92,7 @@ void PlayStep(int32_t system, int32_t location, int32_t tier, int32_t step)
             return;
         }
         Player[PlayerF::Credits] -= price;
-        RefreshStatusBars();
+        TravelScreens().RefreshStatusBars();
     }
     TDataRow& state = LocationStoryState[system][location];
     state[LocStory::ChosenOption] = answer;

@@ -6,6 +6,8 @@
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_Look.h"
 #include "story/Screen_StoryScreenCalls.h"
+#include "story/StoryPage.h"
+#include "story/StoryScreenService.h"
 
 int32_t StoryDialogAnswer = 0;
 int32_t StoryHoverState = 0;
@@ -15,41 +17,11 @@ namespace {
 constexpr int FirstAnswer = 1;
 constexpr int SecondAnswer = 2;
 constexpr const char* NotOffered = "N/A";
-constexpr const char* ContinueAnswer = "Continue";
-
-bool Offered(const std::string& caption)
-{
-    return !caption.empty() && caption != NotOffered;
-}
-
-std::string AnswerCaption(const std::string& caption)
-{
-    return caption.empty() || caption == " " ? NotOffered : caption;
-}
 
 void SetAnswer(Label& label, const std::string& caption)
 {
     label.SetCaption(AnswerCaption(caption));
-    label.SetEnabled(Offered(label.Caption()));
-}
-
-// A page without any answer (texts missing from a story file) could never be closed: it gets
-// "Continue".
-std::string FirstAnswerCaption(const StoryScreenPage& page)
-{
-    const bool unanswerable = !Offered(AnswerCaption(page.firstAnswer)) && !Offered(AnswerCaption(page.secondAnswer));
-    return unanswerable ? ContinueAnswer : page.firstAnswer;
-}
-
-// The page as a box, for a stand-in that answers boxes in place of their forms.
-BoxRequest StoryPageBox(const StoryScreenPage& page)
-{
-    const std::string first = AnswerCaption(FirstAnswerCaption(page));
-    const std::string second = AnswerCaption(page.secondAnswer);
-    BoxContent content{.topic = page.title, .text = page.text, .picture = page.picture};
-    for (const std::string& answer : {first, second})
-        if (Offered(answer)) content.options.push_back(answer);
-    return {"Form38", content, 2, Offered(first), Offered(second)};
+    label.SetEnabled(AnswerOffered(label.Caption()));
 }
 } // namespace
 
@@ -84,7 +56,11 @@ TForm38::TForm38() : MessageBoxForm("Form38", 590, 360, {.answer = &StoryDialogA
     });
 }
 
-TForm38::~TForm38() { InstallStoryView(nullptr); }
+TForm38::~TForm38()
+{
+    InstallStoryView(nullptr);
+    StoryDecisionsInForce() = StoryDecisions{};
+}
 
 void TForm38::ResetAnswers()
 {
@@ -96,13 +72,12 @@ BoxContent TForm38::Content() const
 {
     BoxContent content{.topic = CaptionOf(Label2), .text = CaptionOf(Label1), .picture = PictureOf(Image1)};
     for (const Label* answer : {Label3, Label4})
-        if (Offered(answer->Caption())) content.options.push_back(answer->Caption());
+        if (AnswerOffered(answer->Caption())) content.options.push_back(answer->Caption());
     return content;
 }
 
-int32_t StoryScreenCalls::ShowStoryScreen(const StoryScreenPage& page)
+int32_t ShowStoryScreen(const StoryScreenPage& page)
 {
-    if (const auto answer = ShellScreens().AnswerStoryPage(StoryPageBox(page))) return StoryDialogAnswer = *answer;
     Form38->ResetAnswers();
     Form38->Image1->SetPicture(page.picture);
     Form38->Label2->SetCaption(page.title);

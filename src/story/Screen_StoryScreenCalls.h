@@ -1,13 +1,12 @@
-// The story screens behind the rules' calls of story/StoryScreenService.h: the story screen and the
-// tutorial's panels on the screens where its steps happen. Installed once start-up created them.
+// The story screens behind the rules' calls of story/StoryScreenService.h: the tutorial's panels on
+// the screens where its steps happen, and the story screen's answer. Installed once start-up created
+// them.
 #pragma once
 
 #include "story/StoryScreenService.h"
 
 class StoryScreenCalls final : public StoryView {
 public:
-    int32_t ShowStoryScreen(const StoryScreenPage& page) override;
-
     void EndTutorialStep7() override;
     void BeginTutorialStep8() override;
     void PassTutorialPurchase() override;
@@ -29,3 +28,6 @@ public:
     void EndTutorialStep21() override;
     void BeginTutorialStep22() override;
 };
+
+// The story screen's page shown modally (StoryDecisions::answerStoryPage).
+int32_t ShowStoryScreen(const StoryScreenPage& page);

@@ -35,7 +35,7 @@ void StoryScreenCalls::EndTutorialStep13() { HideCombatStep(); }
 
 void StoryScreenCalls::BeginTutorialStep14()
 {
-    RefreshCombatScreen();
+    CombatScreens().RefreshCombatScreen();
     ShowCombatStep("Good. That´ll give him something to think about. Firing the missile has cost you action-points (AP). "
                    "You can see the AP display right below your ship and above the progress bar displaying your "
                    "shields. Right-clicking on any part of the screen will bring up the in-game help... Ok, back to "

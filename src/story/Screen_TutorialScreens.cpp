@@ -36,7 +36,7 @@ int TradeWindowClearLeft()
 // selling: when it hides the marked place it goes to the right edge of the desktop instead.
 void KeepInSightOfTradeWindow(const Rect& marked)
 {
-    if (!TradeWindowVisible() || marked.Intersect(Form33->ScreenRect()).Empty()) return;
+    if (!TradeScreens().TradeWindowVisible() || marked.Intersect(Form33->ScreenRect()).Empty()) return;
     Form33->SetPosition(Application::Instance().DesktopWidth() - Form33->ScreenRect().w, Form33->Top());
 }
 } // namespace

@@ -1,4 +1,4 @@
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 
 #include "platform/Label.h"
 #include "platform/Panel.h"

@@ -1,7 +1,7 @@
 // The tutorial's tour of the other screens after the first fight, steps 20 to 38: landing, the
 // planet, the ship sensors, the galaxy map, the game options, the ship's data sheet and the
 // personal status, then the goodbye.
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "story/Screen_StoryScreenCalls.h"
 #include "story/Screen_TutorialScreens.h"
 

@@ -1,6 +1,6 @@
 // The tutorial's trade and mission lessons, steps 4 to 12, on the travel screen, the trade window
 // and the missions screen.
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "story/Screen_StoryScreenCalls.h"
 #include "story/Screen_TutorialScreens.h"
 
@@ -18,8 +18,8 @@
 #include "simulation/MissionOffers.h"
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"
+#include "trade/TradeScreensService.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
 
 namespace {
 constexpr int32_t Supplies = 1;
@@ -71,7 +71,7 @@ void PrepareSuppliesPrices()
     LocationPrices[system][PlayerShip[Ship::Location]][Supplies] = CheapSuppliesPrice;
     LocationPrices[system][selling][Supplies] = DearSuppliesPrice;
     PricesKnownLocations[selling] = 1;
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
 }
 
 void PrepareMissionOffer()
@@ -163,7 +163,7 @@ void BeginTutorialStep7()
 {
     LocationPrices[ShipsSystem()][SellingLocation()][Supplies] = DearSuppliesPrice;
     PricesKnownLocations[SellingLocation()] = 1;
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
     Form33->BringToFront();
     ShowTradeStep("Now you are just one step away from making your first profit! Just click on \"Sell all\" and see "
                    "the cash flowing in.",

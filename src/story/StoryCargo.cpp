@@ -8,7 +8,7 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 

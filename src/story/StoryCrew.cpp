@@ -63,7 +63,7 @@ void LoseStoryCrew(EffectValues values)
 void OfferStorySkillChoice()
 {
     ShowInformation("New skill!", "You may choose one new ability from the skill tree.");
-    ChooseNewSkill();
+    CrewScreens().ChooseNewSkill();
 }
 
 void GrantStoryCombatSkill(int32_t skill, const std::string& picture)

@@ -68,9 +68,9 @@ bool GameOverForLostShip()
     if (PlayerShip[Ship::InPlay] != 0) return false;
     OfferNewChance();
     if (PlayerShip[Ship::InPlay] != 0) return false;
-    ClosePlanetScreen();
+    TradeScreens().ClosePlanetScreen();
     GameEnded = 1;
-    CloseTravelScreen();
+    TravelScreens().Close();
     return true;
 }
 
@@ -90,12 +90,12 @@ bool FightStoryCombat(EffectValues values, const StoryEffectPlace& place)
 
     StartShipCombat(shipClass, faction, enemy.enemyKind, enemy.level);
     NoEnemyEscape = 1;
-    RunEncounterCombat({EncounterAnnouncement::Box::PictureMessage,
+    CombatDecisionsInForce().fightEncounter({EncounterAnnouncement::Box::PictureMessage,
                         GetFactionShipPicture(shipClass, faction) + "_Scene.jpg", "Encounter!", "",
                         "You have encountered a hostile " + GetShipClassName(shipClass) +
                             ". It is your duty to engage!"});
     NoEnemyEscape = 0;
-    BringPlanetScreenToFront();
+    TradeScreens().BringPlanetScreenToFront();
 
     const bool enemyInPlay = EnemyShip[Ship::InPlay] > 0;
     const bool background = place.source == StorySource::BackgroundStory;

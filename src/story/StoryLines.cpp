@@ -12,7 +12,8 @@
 #include "story/StoryConditions.h"
 #include "story/StoryEffects.h"
 #include "story/StoryStepPage.h"
-#include "travel/TravelRedrawService.h"
+#include "trade/TradeScreensService.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 #include <utility>
@@ -94,7 +95,7 @@ bool PayForFirstAnswer(const TDataRow& record)
     }
     ShowInformation("Credits", FormatMoney(cost) + " credits is deducted from your balance.");
     Player[PlayerF::Credits] -= cost;
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     return true;
 }
 
@@ -189,7 +190,7 @@ bool RunStoryStep(int32_t chapter, int32_t step)
         }
     } chainEnd;
     const bool ran = RunStepInChain(chapter, step);
-    ShowTargetDescription();
+    TradeScreens().ShowTargetDescription();
     return ran;
 }
 

@@ -17,7 +17,7 @@
 #include "state/records/SystemRecord.h"
 #include "trade/TradeScreensService.h"
 #include "travel/PatrolScan.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 
@@ -66,7 +66,7 @@ void GrantStoryExperience(EffectValues values)
     const int32_t points = ScaledAmount(values, GetExperienceForLevel(Player[PlayerF::Level]), LevelPercents);
     if (points <= 0) return;
     AddFame(points);
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     // The points granted, also when a share of the level decided them.
     ShowExperienceMessage("You receive " + std::to_string(points) +
                           " experience points. The more you have, the more likely you will be promoted.");
@@ -78,7 +78,7 @@ void TakeStoryMoney(EffectValues values)
     const int32_t amount = std::min(FortuneShare(values), Player[PlayerF::Credits]);
     if (amount <= 0) return;
     Player[PlayerF::Credits] -= amount;
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     ShowLootMessage("treasurer.jpg", "Oh No! You lose $" + FormatMoney(amount) + ".");
 }
 
@@ -115,6 +115,6 @@ void EndVisitByStory()
     StoryEndedVisit = 1;
     DrawSystemView(1, PlayerShip[Ship::System]);
     CheckMissionProgress();
-    ClosePlanetScreen();
-    ClosePirateOutpost();
+    TradeScreens().ClosePlanetScreen();
+    ShipScreens().ClosePirateOutpost();
 }

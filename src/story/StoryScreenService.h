@@ -1,7 +1,9 @@
-// What the rules ask of the story subsystem's screens: the story screen (its form lives in
+// What the rules ask of the story subsystem's screens: the story screen's answer (its form lives in
 // story/Screen_Story.h) and the tutorial's steps that the rules begin and end (story/TutorialService.h
-// names every step). One view for both, since one start-up makes and installs them together.
+// names every step), which one start-up makes and installs together.
 #pragma once
+
+#include "shell/ServiceSlot.h"
 
 #include <cstdint>
 #include <string>
@@ -15,13 +17,10 @@ struct StoryScreenPage {
     std::string secondAnswer = {};
 };
 
+// What the story subsystem's screens show that the rules begin and end: the tutorial's panels.
 class StoryView {
 public:
     virtual ~StoryView() = default;
-
-    // Shows the page modally with no answer lit and returns the answer chosen: 1 the first, 2 the
-    // second, 0 when the screen was closed without one (as it is without screens).
-    virtual int32_t ShowStoryScreen(const StoryScreenPage& /*page*/) { return 0; }
 
     // The panels and markers of the tutorial's steps that the rules begin and end (story/TutorialService.h
     // describes each step); the rules set the step number and what a step lends the captain.
@@ -55,7 +54,15 @@ StoryView& StoryScreens();
 // and put back what they found.
 StoryView* InstallStoryView(StoryView* view);
 
-// StoryScreens().ShowStoryScreen(page).
-int32_t ShowStoryScreen(const StoryScreenPage& page);
+// What the story screen leaves the player to decide, which a stand-in decides in the player's place
+// (shell/ServiceSlot.h).
+struct StoryDecisions {
+    // Shows the page modally with no answer lit and returns the answer chosen: 1 the first, 2 the
+    // second, 0 when the screen was closed without one (as it is without screens).
+    Decision<int32_t(const StoryScreenPage&)> answerStoryPage{[](const StoryScreenPage&) { return int32_t{0}; }};
+};
+// The decisions in force; assigning StoryDecisions{} gives back the rules' own.
+StoryDecisions& StoryDecisionsInForce();
+
 // Fills the story screen with a one-answer page ("Continue") and shows it modally.
 void ShowStoryPage(const std::string& title, const std::string& picture, const std::string& text);

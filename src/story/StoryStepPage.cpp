@@ -10,6 +10,7 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
+#include "story/StoryScreenService.h"
 #include "travel/LocationPictures.h"
 
 #include <vector>
@@ -133,7 +134,7 @@ int32_t AskStoryPage(StoryScreenPage page)
 {
     const bool answerless = page.firstAnswer == NotOffered && page.secondAnswer == NotOffered;
     if (answerless) page.firstAnswer = "Continue";
-    const int32_t answer = ShowStoryScreen(page);
+    const int32_t answer = StoryDecisionsInForce().answerStoryPage(page);
     return answerless ? 0 : answer;
 }
 

@@ -54,7 +54,7 @@ void EndTutorialStep17()
 {
     StoryScreens().EndTutorialStep17();
     PlayerShip[Ship::ActionPoints] = 0;
-    UpdateActionPointDisplay();
+    CombatScreens().UpdateActionPointDisplay();
 }
 
 void BeginTutorialStep18() { BeginStep(18, &StoryView::BeginTutorialStep18); }

@@ -76,7 +76,7 @@ void CheckWarNews()
     if (stage >= 0 && stage < LastStage && day > ForcedAfterDay[stage]) r = 0;
     for (const HoldBack& hold : HeldBack)
         if (day < hold.beforeDay && stage > hold.aboveStage) r = NoNews;
-    if (r >= NewsChance || stage >= LastStage || !TravelScreenVisible() || day <= FirstNewsDay ||
+    if (r >= NewsChance || stage >= LastStage || !TravelScreens().Visible() || day <= FirstNewsDay ||
         day - Player[PlayerF::LastWarNewsDay] <= DaysBetweenNews)
         return;
 

@@ -6,7 +6,7 @@
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ BankAnswer Refused(const char* topic, const char* text)
 
 BankAnswer Done(const char* topic, const std::string& text)
 {
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     return {true, topic, text};
 }
 

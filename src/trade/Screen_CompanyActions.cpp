@@ -48,7 +48,7 @@ void TForm31::UpgradeClick(int32_t level)
 void TForm31::Button4Click(Control&)
 {
     if (!EndCompanyBusiness()) return;
-    RefreshPlanetScreen();
+    TradeScreens().RefreshPlanetScreen();
     Close();
 }
 
@@ -75,5 +75,5 @@ void TForm31::Edit1Change(Control&)
 // The trade window that made way for the company comes back.
 void TForm31::FormActivate()
 {
-    BringBackTradeWindowSetAside();
+    TradeScreens().BringBackTradeWindowSetAside();
 }

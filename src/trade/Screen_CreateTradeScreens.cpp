@@ -12,6 +12,7 @@
 #include "trade/Screen_Planet.h"
 #include "trade/Screen_TradeScreenCalls.h"
 #include "trade/Screen_TradeScreenMoveable.h"
+#include "trade/TradeScreensService.h"
 
 void CreateTradeScreens()
 {

@@ -16,13 +16,13 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "trade/Screen_GalaxyMapLabels.h"
 #include "trade/Screen_GalaxyMapSpace.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
 #include "trade/Screen_GalaxyWindows.h"
-#include "travel/TravelRedrawService.h"
+#include "trade/TradeScreensService.h"
 
 #include <algorithm>
 #include <string>
@@ -318,7 +318,7 @@ void TForm7_Expansion::Interface4Click(Control&)
     PlayButtonSound();
     if (OwnerOf(SelectedSystem) == OwnFactionOwner) {
         ManagedSystem = SelectedSystem;
-        ShowSystemManagement();
+        ShipScreens().ShowSystemManagement();
         return;
     }
     if (Form37->TargetDescriptionPanel->Visible()) {
@@ -344,8 +344,8 @@ void TForm7_Expansion::Interface5Click(Control&)
 void TForm7_Expansion::FormClose()
 {
     SelectedSystem = PlayerShip[Ship::System];
-    ShowTargetDescription();
-    RefreshTradeWindow();
+    TradeScreens().ShowTargetDescription();
+    TradeScreens().RefreshTradeWindow();
 }
 
 void DrawGalaxyMap()

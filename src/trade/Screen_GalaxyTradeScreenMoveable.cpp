@@ -13,7 +13,7 @@
 #include "trade/Screen_GalaxyWindows.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeDisplay.h"
-#include "travel/TravelRedrawService.h"
+#include "trade/TradeScreensService.h"
 
 #include <string>
 
@@ -147,7 +147,7 @@ void TForm36::FormKeyDown(int& key, unsigned)
     PlayButtonSound();
     SelectedGood = GoodAfterArrowKey(SelectedGood, key == Keys::Up);
     key = 0;
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
     RefreshGalaxyPrices();
 }
 

@@ -2,7 +2,7 @@
 
 #include "audio/SoundService.h"
 #include "platform/Panel.h"
-#include "travel/TravelRedrawService.h"
+#include "trade/TradeScreensService.h"
 #include "travel/TravelScreenService.h"
 
 int32_t InfoWindowHoverState = 0;
@@ -35,9 +35,9 @@ void TForm35::Label36Click()
 // Back on the travel screen, its own target description takes over again.
 void TForm35::FormClose()
 {
-    if (!TravelScreenVisible()) return;
+    if (!TravelScreens().Visible()) return;
     TargetDescriptionPanel->Hide();
     Hide();
-    ShowTargetDescription();
+    TradeScreens().ShowTargetDescription();
     PlayCloseWindowSound();
 }

@@ -13,7 +13,7 @@
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/TradeScreensService.h"
 #include "travel/Screen_TravelScreenCalls.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 int32_t MissionStatusHoverState = 0;
 TForm40* Form40 = nullptr;
@@ -96,10 +96,10 @@ void TForm40::Popup_Mission_Interface7Click(Control&)
 // Closing the window by its close box puts the travel screen's own description back in front.
 void TForm40::FormClose()
 {
-    if (!TravelScreenVisible()) return;
+    if (!TravelScreens().Visible()) return;
     Form35->Hide();
     Form35->TargetDescriptionPanel->Hide();
-    ShowTargetDescription();
+    TradeScreens().ShowTargetDescription();
 }
 
 void TravelScreenCalls::RefreshMissionStatusWindow()

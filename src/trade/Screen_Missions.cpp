@@ -12,14 +12,14 @@
 #include "simulation/MissionProgress.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "trade/MissionBoard.h"
 #include "trade/MissionTexts.h"
 #include "trade/Screen_GalaxyWindows.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/TradeScreensService.h"
 #include "travel/Screen_TravelScreenCalls.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -230,11 +230,11 @@ void TForm13::SpeedButton3Click(Control&)
     RemoveMissionOffer(system, slot);
     Label22->Tag = 1;
     ListMissions();
-    PlaceMissionCursor();
-    RefreshMissionStatusWindow();
+    TravelScreens().PlaceMissionCursor();
+    TravelScreens().RefreshMissionStatusWindow();
     Close();
     if (Form25->Visible()) Form25->Close();
-    if (!PlanetScreenVisible()) CheckMissionProgress();
+    if (!TradeScreens().PlanetScreenVisible()) CheckMissionProgress();
 }
 
 void TForm13::SpeedButton2Click(Control&)
@@ -247,7 +247,7 @@ void TForm13::SpeedButton1Click(Control&)
 {
     PlayButtonSound();
     PlayCloseWindowSound();
-    PlaceMissionCursor();
+    TravelScreens().PlaceMissionCursor();
     Close();
 }
 
@@ -260,7 +260,7 @@ void TravelScreenCalls::OpenMissionScreen()
             Form40->Show();
             Form40->BringToFront();
         }
-        ::RefreshMissionStatusWindow();
+        TravelScreens().RefreshMissionStatusWindow();
         return;
     }
     if (MissionUplinkJammed(PlayerShip[Ship::System])) {
@@ -273,6 +273,6 @@ void TravelScreenCalls::OpenMissionScreen()
     Form13->ListMissions();
     Form13->Label22->Tag = 1;
     Form13->DescribeSelectedMission(1);
-    ::RefreshMissionStatusWindow();
+    TravelScreens().RefreshMissionStatusWindow();
     Form13->ShowModal();
 }

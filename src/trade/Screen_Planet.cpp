@@ -9,6 +9,7 @@
 #include "shell/Screen_Look.h"
 #include "ships/Screen_Governor.h"
 #include "ships/Screen_ShipDealers.h"
+#include "ships/ShipScreensService.h"
 #include "simulation/DayStep.h"
 #include "simulation/MissionProgress.h"
 #include "state/Abilities.h"
@@ -19,14 +20,15 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryLines.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "trade/CompanyDealings.h"
 #include "trade/PlanetServices.h"
 #include "trade/Screen_Bank.h"
 #include "trade/Screen_Company.h"
 #include "trade/Screen_TradeScreenCalls.h"
+#include "trade/TradeScreensService.h"
 #include "travel/LocationPictures.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -80,7 +82,7 @@ bool RefusedAccess()
 // The company's screen covers the trade window; the planet screen shows it again afterwards.
 void ShowCompanyScreen()
 {
-    SetTradeWindowAside();
+    TradeScreens().SetTradeWindowAside();
     RefreshCompanyScreen();
     Form31->ShowModal();
 }
@@ -138,7 +140,7 @@ void TForm6::AddButtons()
 // The trade window that made way for the planet or one of its screens comes back.
 void TForm6::FormActivate()
 {
-    BringBackTradeWindowSetAside();
+    TradeScreens().BringBackTradeWindowSetAside();
 }
 
 void TForm6::Interface3Click(Control&)
@@ -156,7 +158,7 @@ void TForm6::Interface3Click(Control&)
                                      "to see you.");
         return;
     }
-    RefreshGovernorScreen();
+    ShipScreens().RefreshGovernorScreen();
     Form12->ShowModal();
 }
 
@@ -215,7 +217,7 @@ void TForm6::Label8Click(Control&)
 void TForm6::OfferCompany()
 {
     if (!BuyCompanyHere()) return;
-    RefreshPlanetScreen();
+    TradeScreens().RefreshPlanetScreen();
     ShowCompanyScreen();
 }
 
@@ -236,7 +238,7 @@ void TForm6::Interface12Click(Control&)
     DrawSystemView(1, PlayerShip[Ship::System]);
     AdvanceTutorial(22, EndTutorialStep22, BeginTutorialStep23);
     CheckMissionProgress();
-    ClosePlanetScreen();
+    TradeScreens().ClosePlanetScreen();
 }
 
 void TradeScreenCalls::RefreshPlanetScreen()
@@ -264,12 +266,12 @@ void TradeScreenCalls::ShowPlanetScreen()
 
 void TradeScreenCalls::ClosePlanetScreen()
 {
-    if (!::PlanetScreenVisible()) return;
+    if (!TradeScreens().PlanetScreenVisible()) return;
     PlanetCloseAllowed = 1;
     Form6->Close();
 }
 
 void TradeScreenCalls::BringPlanetScreenToFront()
 {
-    if (::PlanetScreenVisible()) Form6->BringToFront();
+    if (TradeScreens().PlanetScreenVisible()) Form6->BringToFront();
 }

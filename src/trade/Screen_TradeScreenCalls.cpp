@@ -22,7 +22,7 @@ void TradeScreenCalls::RefreshTradeWindow()
 {
     Form33->Refresh();
     const bool open = SelectedGood > 0 && Form33->TradePanel->Visible();
-    ShowLocationPrices(open ? DescribeLocationPrices(SelectedGood) : LocationPriceTexts{});
+    TravelScreens().ShowLocationPrices(open ? DescribeLocationPrices(SelectedGood) : LocationPriceTexts{});
     if (GalaxyPricesWindowVisible()) MarkGalaxySystem(GalaxyPricesListedSystem());
 }
 

@@ -10,13 +10,12 @@
 #include "shell/Screen_Look.h"
 #include "shell/Screen_TutorialPanel.h"
 #include "state/Variables.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "trade/Screen_GalaxyWindows.h"
 #include "trade/Screen_TradeScreenCalls.h"
 #include "trade/TradeActions.h"
 #include "trade/TradeDisplay.h"
 #include "trade/TradeScreensService.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <string>
@@ -211,7 +210,7 @@ void TForm33::GoodLabelClick(int32_t good)
 {
     PlayButtonSound();
     SelectedGood = good;
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
     RefreshGalaxyPrices();
     TutorialTradeGoodSelected(good);
 }
@@ -220,7 +219,7 @@ void TForm33::QuantityClick(int step)
 {
     PlayButtonSound();
     TradeQuantity = TradeQuantitySteps[step];
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
 }
 
 // The rules redraw the system view, which brings this window up to date too; the window does it
@@ -229,7 +228,7 @@ void TForm33::AfterTrade(void (*action)())
 {
     PlayButtonSound();
     action();
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
 }
 
 void TForm33::Popup_Trade_Interface11Click(Control&)
@@ -262,7 +261,7 @@ void TForm33::Popup_Trade_Interface13Click(Control&)
     PlayCloseWindowSound();
     TradePanel->Hide();
     Hide();
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
     AdvanceTutorial(8, EndTutorialStep8, BeginTutorialStep9);
 }
 
@@ -280,16 +279,16 @@ void TForm33::FormKeyDown(int& key, unsigned)
     PlayButtonSound();
     SelectedGood = GoodAfterArrowKey(SelectedGood, key == Keys::Up);
     key = 0;
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
     RefreshGalaxyPrices();
 }
 
 void TForm33::FormClose()
 {
-    if (!TravelScreenVisible()) return;
+    if (!TravelScreens().Visible()) return;
     TradePanel->Hide();
     Hide();
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
 }
 
 void TradeScreenCalls::ShowTradeWindow()
@@ -297,35 +296,35 @@ void TradeScreenCalls::ShowTradeWindow()
     Form33->Show();
     Form33->TradePanel->Show();
     Form33->BringToFront();
-    ::RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
 }
 
 void TradeScreenCalls::CloseTradeWindow()
 {
-    if (::TradeWindowVisible()) Form33->Close();
+    if (TradeScreens().TradeWindowVisible()) Form33->Close();
 }
 
 void TradeScreenCalls::SetTradeWindowAside()
 {
-    if (!::TradeWindowVisible()) return;
+    if (!TradeScreens().TradeWindowVisible()) return;
     ReopenTradeWindow = 1;
-    ::CloseTradeWindow();
+    TradeScreens().CloseTradeWindow();
 }
 
 void TradeScreenCalls::BringBackTradeWindowSetAside()
 {
     if (ReopenTradeWindow != 1) return;
     ReopenTradeWindow = 0;
-    ::ShowTradeWindow();
+    TradeScreens().ShowTradeWindow();
     PlayOpenWindowSound();
 }
 
 void TradeScreenCalls::OpenTradeWindow()
 {
-    ::CloseTradeWindow();
+    TradeScreens().CloseTradeWindow();
     PlayButtonSound();
     if (TradeWindowRefused()) return;
     if (TradeQuantity == 0) TradeQuantity = TradeQuantitySteps[1];
-    ::ShowTradeWindow();
+    TradeScreens().ShowTradeWindow();
     PlayOpenWindowSound();
 }

@@ -15,7 +15,6 @@
 #include "state/records/SystemRecord.h"
 #include "story/TutorialService.h"
 #include "trade/TradeScreensService.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <algorithm>
@@ -216,10 +215,10 @@ void Deliver(const Market& market, int32_t good, int32_t units, bool redrawStatu
     if (!TransportTargetIs(market) || ActiveMission[Mission::Good] != good) return;
     market.Stock(good) = 0;
     SatAddTo(ActiveMission[Mission::Quantity], -units);
-    if (MissionStatusWindowVisible()) {
+    if (TradeScreens().MissionStatusWindowVisible()) {
         // Closed and opened again: refreshed.
-        OpenMissionScreen();
-        OpenMissionScreen();
+        TravelScreens().OpenMissionScreen();
+        TravelScreens().OpenMissionScreen();
     }
     if (ActiveMission[Mission::Quantity] > 0) return;
     CompleteActiveMission(TransportDoneText, true, TransportFame(ActiveMission[Mission::Kind]), redrawStatusBars);

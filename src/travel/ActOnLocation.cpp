@@ -19,7 +19,6 @@
 #include "state/GameData_Ships.h"
 #include "trade/TradeScreensService.h"
 #include "travel/PatrolScan.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <initializer_list>
@@ -88,9 +87,9 @@ void SneakIn(const TDataRow& location)
     if (Random(SneakDie) <= chance) {
         ShowInformation("Success!", "You successfully sneaked in the spaceport using a false identity.");
         PlayOpenWindowSound();
-        RefreshPlanetScreen();
-        SetTradeWindowAside();
-        ShowPlanetScreen();
+        TradeScreens().RefreshPlanetScreen();
+        TradeScreens().SetTradeWindowAside();
+        TradeScreens().ShowPlanetScreen();
         return;
     }
     ShowInformation("Failed!", "You try to sneak in using a false identity, but you are caught. A patrol ship is "
@@ -118,12 +117,12 @@ void Land(const TDataRow& location)
     StoryEndedVisit = 0;
     CheckStories(ActOrArrive, ActOrArrive);
     PlayOpenWindowSound();
-    RefreshPlanetScreen();
+    TradeScreens().RefreshPlanetScreen();
     if (StoryEndedVisit == 1) return;
-    SetTradeWindowAside();
+    TradeScreens().SetTradeWindowAside();
     // A second event can follow the first.
     CheckStories(ActOrArrive, ActOrArrive);
-    ShowPlanetScreen();
+    TradeScreens().ShowPlanetScreen();
 }
 
 void ActOnPlanet(int32_t system, const TDataRow& location)
@@ -173,7 +172,7 @@ void Jump(const TDataRow& wormhole)
         SelectedSystem = newSystem;
         PlayerShip[Ship::Location] = WayBack(newSystem, oldSystem);
         SelectedLocation = PlayerShip[Ship::Location];
-        StartWormholeJump(length);
+        TravelScreens().StartWormholeJump(length);
     }
     DrawSystemView(1, PlayerShip[Ship::System]);
 }
@@ -185,9 +184,9 @@ void EnterHideout()
     CheckStories(ActOnly, ActOnly);
     PlayOpenWindowSound();
     if (StoryEndedVisit == 1) return;
-    SetTradeWindowAside();
+    TradeScreens().SetTradeWindowAside();
     CheckStories(ActOrArrive, ActOrArrive);
-    EnterPirateOutpost();
+    ShipScreens().EnterPirateOutpost();
 }
 
 } // namespace

@@ -19,8 +19,9 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/StoryLines.h"
+#include "trade/TradeScreensService.h"
 #include "travel/PatrolScan.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 #include <string>
@@ -132,7 +133,7 @@ void KeepTowedShip(int32_t system)
     PlayerShip[Ship::Towing] = 0;
     PlayerShip[Ship::Faction] = PlayerShip[Ship::ShipyardFaction];
     PlayerShip[Ship::Shields] = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::MaxShields);
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     for (int field : {Ship::ClearedWithEquipment, Ship::MissileType, Ship::GunType, Ship::EcmType,
                       Ship::TargetingComputer, Ship::EngineType, Ship::CargoUpgrade})
         PlayerShip[field] = 0;
@@ -159,7 +160,7 @@ void OfferTowedShipForSale(int32_t system)
     }
     PlayerShip[Ship::Towing] = 0;
     Player[PlayerF::Credits] += price;
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     ShowInformation("Enemy ship sold!", "You sell the enemy ship for $ " + FormatMoney(price) + ". Good deal!");
 }
 
@@ -197,7 +198,7 @@ void RecordArrival()
     PricesKnownSystems[system] = 1;
     if (SelectedLocation > 0) PricesKnownLocations[SelectedLocation] = 1;
     DrawSystemView(0, system);
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
 }
 
 void RunArrivalEvents()

@@ -17,7 +17,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 namespace {
 
@@ -122,6 +122,6 @@ void FightSystemPatrol(bool larger, int32_t level, bool tractorBeam)
     int32_t shipClass = DrawPatrolClass(EncounterSituation(system), system, faction, larger);
     StartShipCombat(shipClass, faction, EnemyKind::Military, level);
     if (tractorBeam) EnemySkillBar[BarSlot::EventSkill] = Skill::TractorBeam;
-    RunEncounterCombat(HostileEncounterAnnouncement(shipClass, faction));
+    CombatDecisionsInForce().fightEncounter(HostileEncounterAnnouncement(shipClass, faction));
     EndGameIfShipLost();
 }

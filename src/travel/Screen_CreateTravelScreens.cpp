@@ -5,6 +5,7 @@
 #include "travel/Screen_Radar.h"
 #include "travel/Screen_Travel.h"
 #include "travel/Screen_TravelScreenCalls.h"
+#include "travel/TravelScreenService.h"
 
 void CreateTravelScreens()
 {

@@ -8,12 +8,12 @@
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "travel/Arrival.h"
 #include "travel/Flight.h"
 #include "travel/FlightDays.h"
 #include "travel/Screen_TravelScreenCalls.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <optional>
 
@@ -102,7 +102,7 @@ void TForm4::Timer1Timer(Timer&)
         FlyToCloseAllowed = 1;
         Close();
     }
-    UpdateShipsLog();
+    TravelScreens().UpdateShipsLog();
 }
 
 void TravelScreenCalls::StartFlightToLocation(int32_t, int32_t)

@@ -15,9 +15,8 @@
 #include "simulation/DayStep.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "trade/TradeScreensService.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <string>
@@ -147,7 +146,7 @@ void TForm2::FormClose()
 {
     // The mission status window goes too, so that it cannot act on the finished game from over the
     // start menu.
-    CloseFloatingTradeWindows();
+    TradeScreens().CloseFloatingWindows();
 }
 
 void EnterLoadedGame()

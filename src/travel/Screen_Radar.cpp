@@ -12,11 +12,12 @@
 #include "shell/Screen_Look.h"
 #include "state/Variables.h"
 #include "state/records/RadarContactRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "travel/Screen_TravelScreenCalls.h"
 #include "travel/SensorAttack.h"
 #include "travel/SensorHail.h"
 #include "travel/SensorScan.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -241,7 +242,7 @@ void ShowScannedShip(int32_t contact)
     f.Label3->SetCaption(scan.description);
     f.Label5->SetCaption(scan.speciality);
     f.Image1->SetPicture(scan.scene);
-    PlaceRadarBlips();
+    TravelScreens().PlaceRadarBlips();
 }
 
 void OpenShipSensors()

@@ -27,7 +27,7 @@ void TForm2::NewsLabelClick(int line)
 {
     PlayButtonSound();
     PlayOpenWindowSound();
-    ShowNewsItem(line);
+    TravelScreens().ShowNewsItem(line);
 }
 
 void TForm2::NewsLabelMouseMove(int line)

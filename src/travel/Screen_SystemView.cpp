@@ -9,9 +9,10 @@
 #include "state/records/MissionRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SpawnRecord.h"
+#include "trade/TradeScreensService.h"
 #include "travel/LocationPictures.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 #include <vector>
@@ -201,16 +202,16 @@ void DrawSystemView(TForm2& screen, uint8_t redrawAll, int32_t system)
 
     // The links that draw on the layout in use reach it through their services; the cursors,
     // which do not hand over, are placed on this window.
-    UpdateShipsLog();
-    RefreshStatusBars();
+    TravelScreens().UpdateShipsLog();
+    TravelScreens().RefreshStatusBars();
     PlaceSelectionCursor(screen);
     PlacePositionCursor(screen);
     PlaceMissionCursor(screen);
-    UpdateOptionButtonCaptions();
-    ShowTargetDescription();
-    RefreshTradeWindow();
+    TravelScreens().UpdateOptionButtonCaptions();
+    TradeScreens().ShowTargetDescription();
+    TradeScreens().RefreshTradeWindow();
     DrawSpawns(screen);
-    UpdateTravelBlindLabels();
+    TravelScreens().UpdateTravelBlindLabels();
 }
 
 void DrawSpawns(TForm2& screen)

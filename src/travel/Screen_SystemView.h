@@ -1,6 +1,6 @@
 // The system view of the travel screen, drawn on the window of one layout: the locations of the
 // shown system, the spawns of the ship's system and the three cursors. The services of
-// TravelRedrawService.h call these for the layout in use (the cursors for both windows); the screen's
+// TravelScreenService.h call these for the layout in use (the cursors for both windows); the screen's
 // own handlers call them for themselves.
 #pragma once
 

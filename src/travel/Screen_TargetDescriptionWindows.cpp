@@ -7,7 +7,7 @@
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "travel/TargetDescription.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void ShowTargetDescription(TForm35& info, TForm37& galaxyInfo)
     if (SelectedLocation == 0) {
         // Nothing selected yet: the first location (always the system's sun) becomes the target.
         SelectedLocation = 1;
-        PlaceSelectionCursor();
+        TravelScreens().PlaceSelectionCursor();
     }
     TargetText target;
     if (!DescribeSelectedTarget(target)) return;

@@ -1,5 +1,5 @@
 // The travel screen's target, or the background story, in the info window, and the target in the
-// galaxy system window while that one is open alone (ShowTargetDescription of TravelRedrawService.h).
+// galaxy system window while that one is open alone (TradeView::ShowTargetDescription).
 #pragma once
 
 class TForm35;

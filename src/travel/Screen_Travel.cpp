@@ -15,7 +15,7 @@
 #include "state/records/NewsRecord.h"
 #include "trade/TradeScreensService.h"
 #include "travel/Screen_TravelScreenCalls.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -187,5 +187,5 @@ void TravelScreenCalls::ShowNewsItem(int32_t newsIndex)
     // An unknown type shows an empty box rather than the previous item's words.
     FillNewsBox(NewsPicture(), NewsTopic(NewsItems[newsIndex][News::Type]), NewsHeadlines[newsIndex],
                 DescribeNewsItem(newsIndex));
-    if (TravelScreenVisible()) ShowNewsBox();
+    if (TravelScreens().Visible()) ShowNewsBox();
 }

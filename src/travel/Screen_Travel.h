@@ -2,7 +2,7 @@
 // the one of the layout in use modally for a whole game; closing it ends the game. It holds its
 // background, the hidden corner to the cheat screen, the story button, the options and description
 // panels, the tutorial's panel and click marker, the close question, and the controls that the
-// redraws of TravelRedrawService.h fill: the system view, the captain's status and the ship's log.
+// redraws of TravelScreenService.h fill: the system view, the captain's status and the ship's log.
 // Numbered controls are arrays indexed by their number ([1] is "Pic_Planet1"); slot 0 stays empty.
 #pragma once
 
@@ -174,3 +174,7 @@ extern TForm2_Big* Form2_Big;
 // The travel screen of the layout in use.
 TForm2& TravelScreenInUse();
 
+
+// After a saved game with its ship in play was loaded: selects the ship's system and place, passes
+// the day that loading costs and redraws the system view in full.
+void EnterLoadedGame();

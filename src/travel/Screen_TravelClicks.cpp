@@ -8,7 +8,7 @@
 #include "state/Variables.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/ShipRecord.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 #include "travel/TravelRule.h"
 
 #include <functional>

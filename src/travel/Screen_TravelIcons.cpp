@@ -6,7 +6,7 @@
 
 #include "audio/SoundService.h"
 #include "crew/PersonalStatus.h"
-#include "crew/ShipDataSheetService.h"
+#include "crew/Screen_ShipDataSheet.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -18,16 +18,15 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "trade/Screen_GalaxyWindows.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/TradeScreensService.h"
 #include "travel/Screen_Radar.h"
 #include "travel/TargetDescription.h"
-#include "travel/TravelRedrawService.h"
-#include "travel/TravelRule.h"
 #include "travel/TravelScreenService.h"
+#include "travel/TravelRule.h"
 
 #include <string>
 
@@ -129,7 +128,7 @@ void OpenTradeIcon()
     }
     AdvanceTutorial(4, EndTutorialStep4, BeginTutorialStep5);
     if (TradeQuantity == 0) TradeQuantity = TradeQuantityAtFirst;
-    ShowTradeWindow();
+    TradeScreens().ShowTradeWindow();
     PlayOpenWindowSound();
 }
 
@@ -138,7 +137,7 @@ void JoinSiege(const TDataRow& system)
 {
     const int32_t ownFaction = Player[PlayerF::Faction];
     if (ownFaction == system[Sys::Owner] || ownFaction == system[Sys::SiegeAttacker]) {
-        ShowCampaignScreen();
+        ShipScreens().ShowCampaignScreen();
         return;
     }
     ShowInformation("N/A", "In this system the invaders of the " + ShortName(system[Sys::SiegeAttacker]) +
@@ -157,7 +156,7 @@ void OpenMissionsIcon()
     if (ActiveMission[Mission::Present] >= 1) {
         Form40->Show();
         Form40->BringToFront();
-        RefreshMissionStatusWindow();
+        TravelScreens().RefreshMissionStatusWindow();
         return;
     }
     if (FlaggedCriminalBy(OwnerWhereTheShipIs())) {
@@ -172,7 +171,7 @@ void OpenMissionsIcon()
     if (system[Sys::Sieged] <= 0) {
         if (owner == ownFaction && ownFaction > 0) {
             AdvanceTutorial(9, EndTutorialStep9, BeginTutorialStep10);
-            OpenMissionScreen();
+            TravelScreens().OpenMissionScreen();
         } else if (ownFaction <= 0) {
             ShowInformation("N/A", "You are an independent adventurer and cannot accept missions from the military. "
                                    "You can join the military by talking to any governor.");
@@ -195,7 +194,7 @@ void OpenInfoWindow(bool story)
         Form35->Show();
         Form35->TargetDescriptionPanel->Show();
     }
-    ShowTargetDescription();
+    TradeScreens().ShowTargetDescription();
     PlayOpenWindowSound();
 }
 
@@ -291,8 +290,8 @@ void TForm2::OstrandButtonMouseDown()
 void TForm2::TravelIconMouseDown(int item, MouseButton button)
 {
     // The trade and mission windows close first, also for an explanation.
-    if (item == Trade && TradeWindowVisible()) CloseTradeWindow();
-    if (item == Missions && MissionStatusWindowVisible()) Form40->Close();
+    if (item == Trade && TradeScreens().TradeWindowVisible()) TradeScreens().CloseTradeWindow();
+    if (item == Missions && TradeScreens().MissionStatusWindowVisible()) Form40->Close();
     PlayButtonSound();
     if (button == MouseButton::Right) {
         ShowInformation(Icons[item].topic, Icons[item].explanation);

@@ -1,9 +1,8 @@
-// The travel screens behind the rules' calls of travel/TravelScreenService.h and the redraws of
-// travel/TravelRedrawService.h: the travel screen of the layout in use, the flight window, the ship
-// sensors and the mission windows. Installed once start-up created them. The members that drive one
-// form alone are defined beside it (the flights in Screen_FlyTo.cpp, the news in Screen_Travel.cpp,
-// the blips in Screen_Radar.cpp, the mission windows in trade/Screen_Missions.cpp and
-// trade/Screen_MissionScreenMoveable.cpp).
+// The travel screens behind the rules' calls of travel/TravelScreenService.h, with its redraws: the
+// travel screen of the layout in use, the flight window, the ship sensors and the mission windows.
+// Installed once start-up created them. The members that drive one form alone are defined beside it
+// (the flights in Screen_FlyTo.cpp, the news in Screen_Travel.cpp, the blips in Screen_Radar.cpp,
+// the mission windows in trade/Screen_Missions.cpp and trade/Screen_MissionScreenMoveable.cpp).
 #pragma once
 
 #include "travel/TravelScreenService.h"

@@ -8,7 +8,6 @@
 #include "travel/Screen_Travel.h"
 #include "travel/ShipLogText.h"
 #include "travel/StatusFigures.h"
-#include "travel/TravelRedrawService.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The travel screen's redraws of the captain's status and the ship's log, for one layout's
-// window: the screen's own handlers pass themselves, everyone else goes through TravelRedrawService.h.
+// window: the screen's own handlers pass themselves, everyone else goes through TravelScreenService.h.
 #pragma once
 
 class TForm2;

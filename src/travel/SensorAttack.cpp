@@ -23,7 +23,6 @@
 #include "trade/TradeScreensService.h"
 #include "travel/PatrolScan.h"
 #include "travel/SensorScan.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <algorithm>
@@ -122,8 +121,8 @@ void SettleMission()
         break;
     case MissionKind::Abduction:
         ActiveMission[Mission::Present] = 0;
-        HideMissionStatusWindow();
-        RefreshStatusBars();
+        TradeScreens().HideMissionStatusWindow();
+        TravelScreens().RefreshStatusBars();
         ShowInformation("Mission failed!", "You have failed your mission! You were supposed to abduct him alive - not "
                                            "to blow up his ship!");
         break;
@@ -210,14 +209,14 @@ bool AttackRadarContact(int32_t contact)
     if (faction == PlayerFaction()) PlayerShip[Ship::ReinforcementCountdown] = NoReinforcements;
     if (row[Radar::Kind] == Radar::KindCivilian && row[Radar::Speciality] > Radar::Ordinary)
         EnemyShip[Ship::ReinforcementCountdown] = 0;
-    RunEncounterCombat(HostileEncounterAnnouncement(shipClass, faction));
+    CombatDecisionsInForce().fightEncounter(HostileEncounterAnnouncement(shipClass, faction));
 
     row[Radar::Present] = 0;
     const TDataRow attacked = row;
     if (EnemyShip[Ship::InPlay] != 0) {
         EndGameIfShipLost();
     } else {
-        PlaceRadarBlips();
+        TravelScreens().PlaceRadarBlips();
         SettleDestroyedContact(attacked, missionTarget);
     }
     AdvanceDay();

@@ -15,7 +15,7 @@
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
 #include "travel/PatrolScan.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 #include <vector>

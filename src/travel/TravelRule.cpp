@@ -5,7 +5,6 @@
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 #include "travel/ActOnLocation.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 void SelectTravelTarget(int32_t selection)
@@ -20,8 +19,8 @@ void FollowTravelRule()
     int32_t target = SelectedLocation;
     int32_t system = PlayerShip[Ship::System];
     if (target != 0 && target != PlayerShip[Ship::Location]) {
-        if (target > 0) StartFlightToLocation(target, system);
-        else StartFlightToSpawn(target, system);
+        if (target > 0) TravelScreens().StartFlightToLocation(target, system);
+        else TravelScreens().StartFlightToSpawn(target, system);
         return;
     }
     if (target > 0) ActOnSelectedLocation();

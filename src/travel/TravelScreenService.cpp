@@ -3,7 +3,6 @@
 #include "shell/ServiceSlot.h"
 #include "state/Variables.h"
 #include "trade/TradeScreensService.h"
-#include "travel/TravelRedrawService.h"
 
 namespace {
 ServiceSlot<TravelView> view;
@@ -12,31 +11,11 @@ ServiceSlot<TravelView> view;
 TravelView& TravelScreens() { return *view; }
 TravelView* InstallTravelView(TravelView* installed) { return view.Install(installed); }
 
-bool TravelScreenVisible() { return TravelScreens().Visible(); }
-
 void HideTravelPanels()
 {
     TravelScreens().HidePanels();
-    HideMissionStatusWindow();
+    TradeScreens().HideMissionStatusWindow();
 }
-
-void ShowNewsItem(int32_t newsIndex) { TravelScreens().ShowNewsItem(newsIndex); }
-void RefreshMissionStatusWindow() { TravelScreens().RefreshMissionStatusWindow(); }
-void OpenMissionScreen() { TravelScreens().OpenMissionScreen(); }
-
-void StartFlightToLocation(int32_t selection, int32_t system)
-{
-    TravelScreens().StartFlightToLocation(selection, system);
-}
-void StartFlightToSpawn(int32_t selection, int32_t system) { TravelScreens().StartFlightToSpawn(selection, system); }
-void StartWormholeJump(int32_t length) { TravelScreens().StartWormholeJump(length); }
-void PlaceRadarBlips() { TravelScreens().PlaceRadarBlips(); }
-
-void HideTravelScreenForFight() { TravelScreens().HideForFight(); }
-void ShowTravelScreenAfterFight() { TravelScreens().ShowAfterFight(); }
-void CloseTravelScreen() { TravelScreens().Close(); }
-bool FlightWindowVisible() { return TravelScreens().FlightWindowVisible(); }
-void EndRunningFlight() { TravelScreens().EndRunningFlight(); }
 
 void DrawSystemView(uint8_t redrawAll, int32_t system)
 {
@@ -45,13 +24,3 @@ void DrawSystemView(uint8_t redrawAll, int32_t system)
     SelectedSystem = system;
     TravelScreens().DrawSystemView(redrawAll, system);
 }
-
-void DrawSpawns() { TravelScreens().DrawSpawns(); }
-void RefreshStatusBars() { TravelScreens().RefreshStatusBars(); }
-void UpdateOptionButtonCaptions() { TravelScreens().UpdateOptionButtonCaptions(); }
-void UpdateTravelBlindLabels() { TravelScreens().UpdateTravelBlindLabels(); }
-void UpdateShipsLog() { TravelScreens().UpdateShipsLog(); }
-void PlaceSelectionCursor() { TravelScreens().PlaceSelectionCursor(); }
-void PlacePositionCursor() { TravelScreens().PlacePositionCursor(); }
-void PlaceMissionCursor() { TravelScreens().PlaceMissionCursor(); }
-void ShowLocationPrices(const LocationPriceTexts& prices) { TravelScreens().ShowLocationPrices(prices); }

@@ -67,7 +67,6 @@
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeScreensService.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 #include "travel/Screen_Radar.h"
 #include "travel/Screen_Travel.h"
@@ -216,10 +215,10 @@ protected:
         ReadyPlayerShipForCombat(AtlasPlayerClass);
         StartShipCombat(AtlasEnemyShip, AtlasEnemyFaction, EnemyKind::Military, 0);
         ApplySceneEventEffects();
-        RefreshCombatScreen();
+        CombatScreens().RefreshCombatScreen();
         // The fleets a battle mission meets, each side of middling strength.
         StartFleetBattle(AtlasFleetStrength, AtlasEnemyFaction, AtlasFleetStrength, FleetBattleKind::Plain);
-        RefreshFleetBattle();
+        CombatScreens().RefreshFleetBattle();
         OpenWhatTheFightOpens(layout);
         heldBack.clear();
         OpenWhatTheWarOpens(layout);
@@ -256,7 +255,7 @@ protected:
             [this] {
                 ShowGameIntroduction("Early beginnings");
                 ShowExperienceMessage();
-                OpenMissionScreen();
+                TravelScreens().OpenMissionScreen();
                 Control& anyButton = *Form6->Label5;
                 Form6->SpeedButton3Click(anyButton);  // shipyard
                 Form6->SpeedButton4Click(anyButton);  // equipment
@@ -268,12 +267,12 @@ protected:
                 Form6->Label8Click(anyButton);        // company
                 AwardSilverStar();
                 SelectedLocation = AtlasFlightTarget;
-                StartFlightToLocation(AtlasFlightTarget, PlayerShip[Ship::System]);
+                TravelScreens().StartFlightToLocation(AtlasFlightTarget, PlayerShip[Ship::System]);
             },
             {{"Form13", [](ScriptedEventSource& s) { s.Click("Form13", "Label2"); }},  // "Accept mission"
              {"Form12", [](ScriptedEventSource& s) { s.Click("Form12", "Label4"); }},  // "Talk to"
              {"Form20", [](ScriptedEventSource& s) { s.Click("Form20", "Label1"); }},  // "Hire crewmen"
-             {"Form4", [](ScriptedEventSource& s) { s.Call(EndRunningFlight); }}});
+             {"Form4", [](ScriptedEventSource& s) { s.Call([] { TravelScreens().EndRunningFlight(); }); }}});
     }
 
     // The encounter that starts it, loot, the fleet battle's question and a boarding.
@@ -287,7 +286,7 @@ protected:
                 PayLoot(DrawCombatLoot());
                 RetreatFromFleetBattle();
                 PrepareBoardingFight();
-                ShowCrewCombatScreen();
+                CrewDecisionsInForce().fightCrewCombat();
             },
             {{"Form22", [](ScriptedEventSource& s) { s.Call(CloseCrewCombatScreen); }}});
     }
@@ -338,7 +337,7 @@ protected:
         ASSERT_GT(wormhole, 0) << "no wormhole leads to a system that may break away";
         FlyTo(layout, wormhole);
         OpenAsTheGameDoes(layout, [] { ActOnSelectedLocation(); },
-                          {{"Form4", [](ScriptedEventSource& s) { s.Call(EndRunningFlight); }}});
+                          {{"Form4", [](ScriptedEventSource& s) { s.Call([] { TravelScreens().EndRunningFlight(); }); }}});
         FlyTo(layout, GovernorSeat);
         ASSERT_EQ(PlayerShip[Ship::Location], GovernorSeat) << "the ship did not land at the governor's";
         const GovernorTalk talk{PlayerShip[Ship::System], PlayerShip[Ship::Location]};
@@ -389,11 +388,11 @@ protected:
             [location] {
                 SelectedSystem = PlayerShip[Ship::System];
                 SelectedLocation = location;
-                StartFlightToLocation(location, PlayerShip[Ship::System]);
+                TravelScreens().StartFlightToLocation(location, PlayerShip[Ship::System]);
                 RecordArrival();
                 RunArrivalEvents();
             },
-            {{"Form4", [](ScriptedEventSource& s) { s.Call(EndRunningFlight); }}});
+            {{"Form4", [](ScriptedEventSource& s) { s.Call([] { TravelScreens().EndRunningFlight(); }); }}});
     }
 
     // In the mode for the visually impaired a message of the player's side in combat is read out in
@@ -419,17 +418,17 @@ protected:
         ShowProfessionInfo();
         FillStoryList();
         DrawSystemView(1, PlayerShip[Ship::System]);
-        RefreshPlanetScreen();
+        TradeScreens().RefreshPlanetScreen();
         RefreshBankScreen();
         RefreshCompanyScreen();
-        RefreshGovernorScreen();
+        ShipScreens().RefreshGovernorScreen();
         RefreshPersonalStatus();
         RefreshGameSettingsScreen();
         RefreshPlayerShipSheet();
         Form33->TradePanel->Show();
-        RefreshTradeWindow();
+        TradeScreens().RefreshTradeWindow();
         Form35->TargetDescriptionPanel->Show();
-        ShowTargetDescription();
+        TradeScreens().ShowTargetDescription();
         OpenGalaxyMap();
         Form7_Expansion->Hide();
         Form36->TradePanel->Show();
@@ -493,8 +492,9 @@ protected:
                 ADD_FAILURE() << form.Name << " (" << variant << ") leaves the screen in a " << size << " window";
             const Rect shown = app.DesktopToWindow(outer).Intersect({0, 0, window.size.width, window.size.height});
             window.surface->DrawArea(shown);
-            if (PicturedInWindows.count(form.Name) && WindowsPictured.count({window.size.width, window.size.height}))
+            if (PicturedInWindows.count(form.Name) && WindowsPictured.count({window.size.width, window.size.height})) {
                 EXPECT_TRUE(SaveBmp(*window.surface->Copy(shown), TestOutputFile("atlas") / (form.Name + "_" + variant + "_" + size + ".bmp")));
+            }
         }
         app.FitWindow(layoutWindow);
     }

@@ -1,6 +1,7 @@
 #include "audio/AudioFixtures.h"
 #include "audio/Halvo_Sound.h"
 #include "audio/SoundPlayer.h"
+#include "audio/SoundService.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "platform/Timer.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "headless/BoxRecorder.h"
-#include "headless/CombatViewStandIn.h"
+#include "combat/CombatScreenService.h"
 #include "shell/ShellTestSupport.h"
 
 #include <deque>

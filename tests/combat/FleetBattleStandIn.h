@@ -1,18 +1,19 @@
 // A fleet-battle screen for the tests of the rules that lead into fleet battles: it ends every
-// battle as soon as it is shown, with the outcome the test chose, and counts the battles. It stands
-// behind the rules' fleet-battle calls while it lives, with or without the other combat screens.
+// battle as soon as it is shown, with the outcome the test chose, and counts the battles. The
+// screens' own combat view stands behind the rules' calls while it lives, drawing the battle on this
+// screen, with or without the other combat screens.
 #pragma once
 
 #include "combat/FleetBattle.h"
 #include "combat/Screen_CombatScreensView.h"
 #include "combat/Screen_ShipWavesAttacking.h"
-#include "headless/CombatViewStandIn.h"
+#include "shell/ServiceSlot.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 
 #include <functional>
 
-class FleetBattleStandIn final : public CombatViewStandIn {
+class FleetBattleStandIn final {
 public:
     uint8_t outcome = 0;
     bool shipLost = false;
@@ -31,17 +32,12 @@ public:
             screen_.Close();
         };
     }
-    ~FleetBattleStandIn() override { Form28 = nullptr; }
-
-    void RefreshFleetBattle() override { fleetScreen_.RefreshFleetBattle(); }
-    void ShowFleetBattleScreen() override { fleetScreen_.ShowFleetBattleScreen(); }
-    void ResetFleetBattleScreen() override { fleetScreen_.ResetFleetBattleScreen(); }
-    void RaiseEnemyFlagshipBlip() override { fleetScreen_.RaiseEnemyFlagshipBlip(); }
-    void UpdateFleetBattleBlindLabels() override { fleetScreen_.UpdateFleetBattleBlindLabels(); }
-    void UpdateFleetShieldBars() override { fleetScreen_.UpdateFleetShieldBars(); }
-    void CloseFleetBattleScreen() override { fleetScreen_.CloseFleetBattleScreen(); }
+    ~FleetBattleStandIn() { Form28 = nullptr; }
+    FleetBattleStandIn(const FleetBattleStandIn&) = delete;
+    FleetBattleStandIn& operator=(const FleetBattleStandIn&) = delete;
 
 private:
     TForm28 screen_;
-    CombatScreensView fleetScreen_;  // only its fleet-battle calls, which draw on Form28
+    CombatScreensView screens_;
+    ViewStandIn<CombatView, InstallCombatView> drawing_{&screens_};
 };

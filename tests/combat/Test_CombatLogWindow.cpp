@@ -1,5 +1,6 @@
 // The combat log window shows the log as the rules write it, each line in its side's colour.
 #include "combat/CombatTurnFixture.h"
+#include "combat/CombatScreenService.h"
 #include "combat/Screen_CombatLog.h"
 #include "platform/Memo.h"
 #include "platform/ScreenPixels.h"
@@ -24,7 +25,7 @@ TEST_F(CombatLogWindow, FollowsTheLogInTheColoursOfTheSides)
         CombatTurn = turn;
         LogTurnBlock();
     }
-    ShowCombatLogWindow();
+    CombatScreens().ShowCombatLogWindow();
     LogPlayerLine("Firing guns - Your guns hit the enemy ship and cause 24 pts. of damage.");
     LogEnemyLine("Firing guns - Enemy fires his guns and causes 12 pts. of damage.");
     LogEnemyLine("");
@@ -57,7 +58,7 @@ TEST_F(CombatLogWindow, FollowsTheLogInTheColoursOfTheSides)
 
     ClearCombatLog();
     EXPECT_TRUE(memo.Lines().empty()) << "the next combat's set-up empties the window";
-    CloseCombatLogWindow();
+    CombatScreens().CloseCombatLogWindow();
     EXPECT_FALSE(Form34->Visible());
 }
 

@@ -23,7 +23,6 @@
 #include "platform/ScriptedEventSource.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
-#include "platform/Timer.h"
 #include "shell/Screen_MessageBoxScreens.h"
 #include "shell/Screen_TutorialPanelRegistry.h"
 #include "state/GameData_Ships.h"
@@ -83,7 +82,7 @@ protected:
         CombatEvent[CombatEv::InForce] = 0;
         std::copy(std::begin(BarSkills), std::end(BarSkills), SkillBar + BarSlot::FirstRandom);
         ApplySceneEventEffects();
-        RefreshCombatScreen();
+        CombatScreens().RefreshCombatScreen();
         TForm15& screen = *CombatScreenInUse();
         screen.SetPosition(0, 0);
         return screen;
@@ -125,7 +124,7 @@ TEST_F(CombatScreen, ShieldBarsShowAFrameOfThirtyWithAnyShieldLeftVisible)
                  {0, "Shield_00.jpg"}, {-20, "Shield_00.jpg"}, {most / 2, "Shield_15.jpg"}};
     for (const auto& c : cases) {
         PlayerShip[Ship::Shields] = c.shields;
-        UpdateShieldBars();
+        CombatScreens().UpdateShieldBars();
         EXPECT_EQ(Form15->PlayerShieldDisplay->PictureName(), c.frame) << c.shields;
         EXPECT_EQ(Form15_Big->PlayerShieldDisplay->PictureName(), c.frame) << c.shields;
     }
@@ -168,7 +167,7 @@ TEST_F(CombatScreen, RadarsMissilesAndTheBlindLabelsFollowTheCountdowns)
                   {-1, false, "", "No reinforcements in reach."}};
     for (const auto& r : radars) {
         PlayerShip[Ship::ReinforcementCountdown] = r.countdown;
-        UpdateReinforcementRadar();
+        CombatScreens().UpdateReinforcementRadar();
         for (TForm15* screen : {Form15, static_cast<TForm15*>(Form15_Big)}) {
             EXPECT_EQ(screen->ReinforcementsRadarImage_Left->Visible(), r.shown) << r.countdown;
             if (r.shown) {
@@ -180,8 +179,8 @@ TEST_F(CombatScreen, RadarsMissilesAndTheBlindLabelsFollowTheCountdowns)
 
     PlayerMissile[Missile::Flying] = 1;
     PlayerMissile[Missile::TurnsToImpact] = 3;
-    UpdateMissileCounters();
-    UpdateCombatBlindLabels();
+    CombatScreens().UpdateMissileCounters();
+    CombatScreens().UpdateCombatBlindLabels();
     EXPECT_TRUE(Form15_Big->PlayerMissileView.panel->Visible());
     EXPECT_EQ(Form15_Big->PlayerMissileView.count->Caption(), "2");
     EXPECT_EQ(Form15->BlindCompatibility_Label[17]->Caption(), "Player missile - 3 turns until impact.");
@@ -192,7 +191,7 @@ TEST_F(CombatScreen, AnEnemyEmpTurnsTheWholeBarOffAndOverheatingOnlyTheGuns)
     Start(0);
     const auto off = [](int button) { return Form15->AbilityButton[size_t(button)]->PictureName().ends_with("_off.jpg"); };
     AddEnemyEffect(Skill::Emp);
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     for (int button = 1; button <= CombatBarButtons; ++button)
         if (Form15->AbilityPanel[size_t(button)]->Visible()) {
             EXPECT_TRUE(off(button)) << button;
@@ -201,7 +200,7 @@ TEST_F(CombatScreen, AnEnemyEmpTurnsTheWholeBarOffAndOverheatingOnlyTheGuns)
     ClearAllEffects();
     AddPlayerEffect(Skill::Overheated);
     SkillBar[7] = Skill::Scattergun;
-    UpdateAbilityBar();
+    CombatScreens().UpdateAbilityBar();
     EXPECT_TRUE(off(BarSlot::Guns));
     EXPECT_FALSE(off(BarSlot::Missiles));
     EXPECT_TRUE(off(7));
@@ -240,28 +239,33 @@ TEST_F(CombatScreen, ARightClickExplainsTheSkillAndDoesNotAct)
     Run(script, screen);
 }
 
-// The pop-up stays until its close is clicked: a press beside it, on "Fire guns" or "Fire
-// missiles", reaches nothing; Escape closes it as its close does, and then the bar answers again.
-TEST_F(CombatScreen, TheSkillPopupTakesTheClicksWhileItIsOpen)
+// The pop-up stays until its close is clicked, and the bar beside it acts all the while: "Fire
+// guns" fires, a right click on another slot explains that skill in the same pop-up. Escape
+// closes it as its close does.
+TEST_F(CombatScreen, TheBarActsBesideTheOpenSkillPopup)
 {
     for (const uint8_t layout : {0, 1}) {
         SCOPED_TRACE(layout == 1 ? "large layout" : "normal layout");
         TForm15& screen = Start(layout);
         const int32_t points = PlayerShip[Ship::ActionPoints];
+        const int32_t popupLeft = layout == 1 ? 402 : 205;
         ScriptedEventSource script;
         BoxRecorder boxes(script);
         script.RightClick(*screen.AbilityButton[7]);
-        script.Click(*screen.AbilityButton[BarSlot::Guns]).Click(*screen.AbilityButton[BarSlot::Missiles]);
+        script.Click(*screen.AbilityButton[BarSlot::Guns]);
+        script.Call([&] {
+            EXPECT_LT(PlayerShip[Ship::ActionPoints], points) << "the guns fired";
+            EXPECT_TRUE(screen.PopupInterface_Panel->Visible());
+            EXPECT_EQ(screen.PI_SkillName->Caption(), GetCombatSkillName(SkillBar[7]));
+        });
+        script.RightClick(*screen.AbilityButton[8]);
         script.Call([&] {
             EXPECT_TRUE(screen.PopupInterface_Panel->Visible());
-            EXPECT_EQ(PlayerShip[Ship::ActionPoints], points) << "nothing fired";
-            EXPECT_EQ(boxes.Count(), 0u);
-            EXPECT_EQ(Application::Instance().HoveredControl(), nullptr) << "nothing beside the pop-up lights up";
+            EXPECT_EQ(screen.PI_SkillName->Caption(), GetCombatSkillName(SkillBar[8]));
+            EXPECT_EQ(screen.PopupInterface_Panel->Left(), popupLeft);
         });
         script.Key(Keys::Escape);
         script.Call([&] { EXPECT_FALSE(screen.PopupInterface_Panel->Visible()); });
-        script.Click(*screen.AbilityButton[BarSlot::Guns]);
-        script.Call([&] { EXPECT_LT(PlayerShip[Ship::ActionPoints], points); });
         Run(script, screen);
     }
 }
@@ -320,7 +324,7 @@ TEST_F(CombatScreen, InBlindModeASkillIsCarriedToTheSecondPage)
 {
     TForm15& screen = Start(0);
     BlindMode = 1;
-    UpdateCombatBlindLabels();
+    CombatScreens().UpdateCombatBlindLabels();
     Label& down = *screen.BlindCompatibility_Label[22];
     ASSERT_TRUE(down.Visible());
     const std::pair<int, const char*> captions[] = {
@@ -374,7 +378,7 @@ TEST_F(CombatScreen, TheEventMarkerAndTheRadarExplainThemselves)
     CombatEvent[CombatEv::InForce] = 1;
     CombatEvent[CombatEv::Type] = CombatEventType::LongRange;
     PlayerShip[Ship::ReinforcementCountdown] = 5;
-    RefreshCombatScreen();
+    CombatScreens().RefreshCombatScreen();
     ASSERT_TRUE(screen.SpecialEventPanel->Visible());
     // One press a showing: the box that a press opens is answered once the script has run out.
     std::vector<ShownBox> told;
@@ -399,12 +403,14 @@ TEST_F(CombatScreen, TheFiringLookLastsAWholePeriodAfterTheLatestShot)
     const std::string normal = Form15->PlayerShipView.normal->PictureName();
     const std::string firing = Form15->PlayerShipView.firing->PictureName();
     const auto shown = [] { return Form15_Big->PlayerShipView.primary->PictureName(); };
+    const auto gunFire = [] { CombatScreens().ShowPlayerGunFire(); };
+    const auto shieldHit = [] { CombatScreens().ShowPlayerShieldHit(); };
     ScriptedEventSource script;
-    script.Call(ShowPlayerGunFire).Wait(300).Call(ShowPlayerGunFire).Wait(300);
+    script.Call(gunFire).Wait(300).Call(gunFire).Wait(300);
     script.Call([&] { EXPECT_EQ(shown(), firing); });
     script.Wait(150).Call([&] { EXPECT_EQ(shown(), normal); });
     // A second hit while the shield look is up does not lengthen it.
-    script.Call(ShowPlayerShieldHit).Wait(300).Call(ShowPlayerShieldHit).Wait(150);
+    script.Call(shieldHit).Wait(300).Call(shieldHit).Wait(150);
     script.Call([&] { EXPECT_EQ(shown(), normal); });
     Run(script, screen);
     EXPECT_NE(normal, firing);
@@ -452,7 +458,7 @@ TEST_F(CombatScreen, ScreenshotsMidCombatAndInBlindModeInBothLayouts)
             PlayerShip[Ship::ReinforcementCountdown] = 3;
             AddPlayerEffect(Skill::Evading);
             AddEnemyEffect(Skill::Taunt);
-            RefreshCombatScreen();
+            CombatScreens().RefreshCombatScreen();
             ScriptedEventSource script;
             BoxRecorder boxes(script);
             script.Click(*screen.AbilityButton[BarSlot::Guns]);

@@ -45,7 +45,7 @@ protected:
     void ContinueAndFight(const MessageBoxForm& box)
     {
         script.Click(box.Name, box.ButtonPicture(1).Name).Call([this] {
-            inFight = {travel.Visible(), flight.Visible(), combat.Visible(), MissionStatusWindowVisible()};
+            inFight = {travel.Visible(), flight.Visible(), combat.Visible(), TradeScreens().MissionStatusWindowVisible()};
             CloseCombatScreen();
         });
     }
@@ -72,7 +72,7 @@ TEST_F(EncounterCombat, AnnouncesTheEnemyAndShowsTheFightInPlaceOfTheTravelScree
         else
             flight.Hide();
         ContinueAndFight(*c.shown);
-        RunEncounterCombat({c.box, "Enemy_Scene.jpg", "Hostile encounter!", "Pirate Corvette", "Engage!"});
+        CombatDecisionsInForce().fightEncounter({c.box, "Enemy_Scene.jpg", "Hostile encounter!", "Pirate Corvette", "Engage!"});
 
         const BoxContent told = c.shown->Content();
         EXPECT_EQ(told.picture, "Enemy_Scene.jpg") << c.name;
@@ -99,7 +99,7 @@ TEST_F(EncounterCombat, AFightFromAScreenOverTheTravelScreenReturnsToThatScreen)
     flight.Hide();
     bool battleInFront = false;
     script.Call([&] {
-        RunEncounterCombat({Box::Encounter, "Enemy_Scene.jpg", "Hostile encounter!", "Pirate Corvette", "Engage!"});
+        CombatDecisionsInForce().fightEncounter({Box::Encounter, "Enemy_Scene.jpg", "Hostile encounter!", "Pirate Corvette", "Engage!"});
         const auto& forms = Application::Instance().Forms();
         battleInFront = std::find(forms.begin(), forms.end(), &battle) > std::find(forms.begin(), forms.end(), &travel);
         battle.Close();
@@ -122,7 +122,7 @@ TEST_F(EncounterCombat, TheMissionWindowMakesWayForTheFight)
     travel.Show();
     missionWindow.Show();
     ContinueAndFight(*FMessage1);
-    RunEncounterCombat({Box::PictureMessage, "Enemy_Scene.jpg", "Mission target!", "", "Engage!"});
+    CombatDecisionsInForce().fightEncounter({Box::PictureMessage, "Enemy_Scene.jpg", "Mission target!", "", "Engage!"});
     EXPECT_TRUE(inFight.combat);
     EXPECT_FALSE(inFight.missionWindow);
 }

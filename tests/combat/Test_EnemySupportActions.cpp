@@ -1,5 +1,6 @@
 // The enemy's activations, escapes, recharges and the actions on the other side's effects and bar.
 #include "combat/CombatSetup.h"
+#include "combat/CombatScreenService.h"
 #include "combat/CombatTurnFixture.h"
 #include "combat/EnemyActions.h"
 #include "platform/Timer.h"
@@ -17,7 +18,7 @@ protected:
     }
     static void Arrange()
     {
-        ClearCombatScreen();
+        CombatScreens().ClearCombatScreen();
         SetShips(Starwolf, Starwolf);
         EnemyShip[Ship::ActionPoints] = 8;
         NoEnemyEscape = 0;

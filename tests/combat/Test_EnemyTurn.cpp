@@ -2,7 +2,7 @@
 #include "combat/EffectSlots.h"
 #include "combat/EnemyTurn.h"
 #include "combat/PlayerTurn.h"
-#include "headless/CombatViewStandIn.h"
+#include "combat/CombatScreenService.h"
 #include "platform/Timer.h"
 #include "state/records/CombatEventRecord.h"
 #include "state/records/MissileRecord.h"
@@ -15,21 +15,15 @@ namespace {
 
 // Records the skills the enemy's turn asks for in place of taking them; the skills in `performs`
 // succeed and make the turn wait for its message.
-class ActionsRecorded final : public CombatViewStandIn {
+class ActionsRecorded final : public DecisionStandIn<void(int32_t)> {
 public:
     ActionsRecorded(std::vector<int32_t>& asked, const std::set<int32_t>& performs)
-        : asked_(asked), performs_(performs)
+        : DecisionStandIn(CombatDecisionsInForce().performEnemyAction, [&asked, &performs](int32_t skill) {
+              asked.push_back(skill);
+              if (performs.count(skill)) EnemyShip[Ship::EnemyWaitingForTimer] = 1;
+          })
     {
     }
-    void PerformEnemyAction(int32_t skill) override
-    {
-        asked_.push_back(skill);
-        if (performs_.count(skill)) EnemyShip[Ship::EnemyWaitingForTimer] = 1;
-    }
-
-private:
-    std::vector<int32_t>& asked_;
-    const std::set<int32_t>& performs_;
 };
 
 // The enemy's priority list with its actions recorded, until a test lets them act.
@@ -248,7 +242,7 @@ TEST_F(EnemyPacing, ANewCombatStartsWithNoMessagePending)
 {
     EndPlayerTurn();
     ASSERT_TRUE(Form15->TimerEnemyMessage->Enabled());
-    ClearCombatScreen();
+    CombatScreens().ClearCombatScreen();
     EXPECT_FALSE(Form15->TimerEnemyMessage->Enabled());
     EXPECT_FALSE(Form15->EnemyMessage1.shape->Visible());
     EXPECT_FALSE(Form15_Big->EnemyMessage1.shape->Visible());

@@ -10,7 +10,6 @@
 #include "combat/Screen_CreateCombatScreens.h"
 #include "combat/Screen_ShipWavesAttacking.h"
 #include "headless/BoxRecorder.h"
-#include "headless/CombatViewStandIn.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -86,8 +85,8 @@ protected:
     }
     static void Show()
     {
-        RefreshFleetBattle();
-        ShowFleetBattleScreen();
+        CombatScreens().RefreshFleetBattle();
+        CombatScreens().ShowFleetBattleScreen();
     }
 
     // The shown blip of that side with the highest row, or null.

@@ -1,26 +1,17 @@
-#include "combat/CombatTurnFixture.h"
+#include "combat/CombatRulesFixture.h"
+#include "combat/CombatScreenService.h"
 #include "combat/PlayerActions.h"
-#include "headless/CombatViewStandIn.h"
 #include "state/GameData_Equipment.h"
 
 namespace {
 
-// The player's pick on the target-ship panel, as the case makes it.
-class PickedOnPanel final : public CombatViewStandIn {
-public:
-    explicit PickedOnPanel(int32_t slot) : slot_(slot) {}
-    int32_t PickEnemyAbility() override { return slot_; }
-
-private:
-    int32_t slot_;
-};
 
 // A Starwolf against a Starwolf, both with 100 shields at most.
-class ShieldAndBarSkills : public CombatTurnTest {
+class ShieldAndBarSkills : public CombatTurnRulesTest {
 protected:
     void SetUp() override
     {
-        CombatTurnTest::SetUp();
+        CombatTurnRulesTest::SetUp();
         ASSERT_EQ(GetMaxShields(PlayerShip[Ship::ShipClass], PlayerShip[Ship::EngineType], PlayerShip[Ship::CargoUpgrade]),
                   100);
     }
@@ -217,7 +208,8 @@ TEST_F(ShieldAndBarSkills, DuelistSuppressesThePickedEnemySkill)
         SetShips(Starwolf, Starwolf);
         ClearCombatLog();
         for (int32_t slot = BarSlot::ShipSpecial; slot <= BarSlot::EventSkill; ++slot) EnemySkillBar[slot] = 96 + slot;
-        const PickedOnPanel panel(c.pick);
+        // The player's pick on the target-ship panel, as the case makes it.
+        const DecisionStandIn panel(CombatDecisionsInForce().pickEnemyAbility, [&c] { return c.pick; });
         ResolvePlayerAction(Skill::Duelist);
         EXPECT_EQ(PlayerShip[Ship::ActionPoints], 3) << c.name;
         for (int32_t slot = BarSlot::Guns; slot <= BarSlot::EventSkill; ++slot) {

@@ -73,7 +73,7 @@ protected:
         StartShipCombat(Patton, 1, EnemyKind::Military, 0);
         CombatEvent[CombatEv::InForce] = 0;
         Arrange();
-        RefreshCombatScreen();
+        CombatScreens().RefreshCombatScreen();
     }
 
     void TearDown() override
@@ -141,14 +141,14 @@ TEST_F(TargetShipPanel, ShowsEachEnemySkillLitWhenTheEnemyCouldUseItNow)
     for (const Case& c : cases) {
         Arrange();
         SkillBarPage = 0;
-        RefreshTargetShipAbilities();
+        CombatScreens().RefreshTargetShipAbilities();
         c.arrange();
-        RefreshTargetShipAbilities();
+        CombatScreens().RefreshTargetShipAbilities();
         EXPECT_EQ(Looks(), c.looks) << c.name;
     }
     SkillBarPage = 0;
     Arrange();
-    RefreshTargetShipAbilities();
+    CombatScreens().RefreshTargetShipAbilities();
     EXPECT_EQ(Form46->AbilityButton[BarSlot::ShipSpecial]->PictureName(),
               GetShipSpecialPicture(GetShipClassValue(Patton, ShipAttr::Special)) + "_on.jpg")
         << "the special's button shows the enemy's special";
@@ -156,17 +156,17 @@ TEST_F(TargetShipPanel, ShowsEachEnemySkillLitWhenTheEnemyCouldUseItNow)
 
 TEST_F(TargetShipPanel, FollowsTheCombatBarAndNamesTheSkillsInTheBlindMode)
 {
-    RefreshTargetShipAbilities();
+    CombatScreens().RefreshTargetShipAbilities();
     AddPlayerEffect(Skill::Emp);  // redraws the combat bar, and with it the panel
     EXPECT_EQ(LookOf(7), Look::Dark);
     BlindMode = 1;
-    RefreshTargetShipAbilities();
+    CombatScreens().RefreshTargetShipAbilities();
     EXPECT_TRUE(Form46->BlindCompatibility_Label[2]->Visible());
     EXPECT_EQ(Form46->BlindCompatibility_Label[2]->Caption(), "Fire your guns");
     EXPECT_EQ(Form46->BlindCompatibility_Label[5]->Caption(), GetCombatSkillName(Skill::ShipSpecial));
     EXPECT_EQ(Form46->BlindCompatibility_Label[8]->Caption(), GetCombatSkillName(Skill::Taunt));
     BlindMode = 0;
-    RefreshTargetShipAbilities();
+    CombatScreens().RefreshTargetShipAbilities();
     EXPECT_FALSE(Form46->BlindCompatibility_Label[8]->Visible());
 }
 
@@ -254,7 +254,7 @@ TEST_F(TargetShipPanel, APanelOpenAsAViewerMakesWayForThePickAndComesBack)
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     script.Call([] { Form46->Close(); });  // closed without a pick
-    EXPECT_EQ(PickEnemyAbility(), 0);
+    EXPECT_EQ(CombatDecisionsInForce().pickEnemyAbility(), 0);
     EXPECT_TRUE(Form46->Visible());
     EXPECT_FALSE(Form46->Modal());
     CloseTargetShipPanel();

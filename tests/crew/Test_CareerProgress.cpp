@@ -259,8 +259,8 @@ TEST_F(CareerProgressTest, TheUniformIsTheSameOnEveryScreenThePromotionsThreePix
     Player[PlayerF::PilotWings] = 3;
     Player[PlayerF::Ribbons] = 2;
     ComposeUniform();
-    ComposePromotionUniform();
-    ComposePromotionUniform();
+    CrewScreens().ComposePromotionUniform();
+    CrewScreens().ComposePromotionUniform();
     const UniformPicture& status = Form26->Uniform;
     const UniformPicture& promotion = Form42->Uniform;
     EXPECT_EQ(promotion.Image33->PictureName(), status.Image33->PictureName());
@@ -272,7 +272,7 @@ TEST_F(CareerProgressTest, TheUniformIsTheSameOnEveryScreenThePromotionsThreePix
         EXPECT_EQ(b->Left() - promotion.Image33->Left(), a->Left() - status.Image33->Left()) << "same place on the uniform";
     }
 
-    ShowRetirementPromotion("Step 3: Promotion", "", "");
+    CrewScreens().ShowRetirementPromotion("Step 3: Promotion", "", "");
     const UniformPicture& retirement = FMessage9->Uniform;
     EXPECT_EQ(retirement.Image33->PictureName(), status.Image33->PictureName());
     EXPECT_EQ(retirement.RibbonPic[1]->Bounds(), status.RibbonPic[1]->Bounds());

@@ -48,7 +48,7 @@ protected:
         EnemyShip[Ship::EnemyBattleDroids] = 1;
         EnemyShip[Ship::BoardingArea] = ShipArea::Corridors;
         CrewCombatPhase = CrewPhase::Fighting;
-        UpdateCrewCombatScreen();
+        CrewScreens().UpdateCrewCombatScreen();
     }
 };
 
@@ -110,7 +110,7 @@ TEST_F(CrewCombatScreen, TheButtonsRefuseWhatTheMomentDoesNotAllow)
         steps[next++](s);
         return true;
     });
-    ShowCrewCombatScreen();
+    CrewDecisionsInForce().fightCrewCombat();
     EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Standard attack", "Under attack!", "Sorry!", "N/A", "Secured!"}));
     EXPECT_EQ(EnemyBoardingCrewTotal(), enemies) << "no turn was fought";
 }
@@ -120,7 +120,7 @@ TEST_F(CrewCombatScreen, ARetreatEndsTheShipCombatWithTheEnemyInPlay)
     ShowFightInCorridors();
     boxes.Answer("FMessage4", 1);
     script.Click("Form22", "Interface40");
-    ShowCrewCombatScreen();
+    CrewDecisionsInForce().fightCrewCombat();
     EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Really retreat?", "You escape!"}));
     EXPECT_EQ(LastBoardingEnd, BoardingEnd::Retreated);
     EXPECT_EQ(EnemyShip[Ship::InPlay], 1);

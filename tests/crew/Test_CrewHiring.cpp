@@ -1,7 +1,6 @@
 // Crew hiring: the auto-repeat of a held "+" on the virtual clock up to the money or the berths,
 // the places where each kind is sold, dismissing, and the screenshot.
 #include "crew/CareerTestSupport.h"
-#include "crew/CrewHiringService.h"
 #include "crew/Screen_Bar.h"
 #include "crew/Screen_CrewHiring.h"
 #include "platform/Image.h"

@@ -2,7 +2,6 @@
 // sheet, the item information and the screenshots of both sheets.
 #include "crew/CareerTestSupport.h"
 #include "crew/Screen_ShipDataSheet.h"
-#include "crew/ShipDataSheetService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Screenshot.h"
@@ -106,7 +105,7 @@ TEST_F(ShipDataSheetTest, AMilitaryShipShowsEveryValueOfItsClassAndEquipment)
     EXPECT_EQ(f.CrewTotalLabel->Caption(), "11");
     EXPECT_EQ(f.CrewCount[2]->Caption(), "2") << "marines in the third row";
     EXPECT_EQ(f.CrewCount[4]->Caption(), "1");
-    EXPECT_TRUE(f.Interface7->Enabled());
+    EXPECT_TRUE(f.Label25->Enabled());
     EXPECT_FALSE(f.Timer1->Enabled());
     SaveScreenshot(*Form39, "crew_ship_data_sheet_player");
 }
@@ -128,7 +127,7 @@ TEST_F(ShipDataSheetTest, TheEnemysSheetShowsItsOwnShipAndBlinks)
     EXPECT_EQ(Row(SheetItem::Gun)[0], GetGunName(t, 1)) << "the enemy's guns always show";
     EXPECT_EQ(Row(SheetItem::Missile)[4], "No");
     EXPECT_EQ(Effect(), (std::vector<std::string>{"\"Sharp minds\"", "+10%", "+10%", "-"}));
-    EXPECT_FALSE(f.Interface7->Enabled());
+    EXPECT_FALSE(f.Label25->Enabled());
     ASSERT_TRUE(f.Timer1->Enabled());
     f.Timer1Timer(*f.Timer1);
     EXPECT_EQ(f.Interface1->PictureName(), "ShipStatusScreen_01b.jpg");
@@ -210,7 +209,15 @@ TEST_F(ShipDataSheetTest, ShowEquipmentOpensTheEquipmentForViewingFromTheOwnShee
         Form16->Close();
     };
     RefreshEnemyShipSheet();
-    Form39->Interface7Click();
+    // On the enemy's sheet only the caption is disabled: the picture lights and takes the click,
+    // which opens nothing.
+    std::string lit;
+    script.MoveTo("Form39", "Label25")
+        .Call([&] { lit = Form39->Interface7->PictureName(); })
+        .Click("Form39", "Label25")
+        .Click("Form39", "Label37");
+    Form39->ShowModal();
+    EXPECT_EQ(lit, "ShipStatusScreen_07b.jpg");
     EXPECT_EQ(opened, 0);
     RefreshPlayerShipSheet();
     Form39->Interface7Click();

@@ -49,7 +49,7 @@ TEST_F(SkillScreenTest, TheChoiceOffersOnlyWhatTheRequirementsAllow)
         .Click("Form17", "Image_Skill6")
         .Call([&] { openSlot = ChooseEnabled(); })
         .Click("Form17", "Popup_Interface4_Text");
-    ChooseNewSkill();
+    CrewScreens().ChooseNewSkill();
     EXPECT_TRUE(closeDisabled);
     EXPECT_FALSE(lockedSlot);
     EXPECT_EQ(requirement, "Advanced cargo manager or SOS buoy");
@@ -60,26 +60,55 @@ TEST_F(SkillScreenTest, TheChoiceOffersOnlyWhatTheRequirementsAllow)
     EXPECT_TRUE(script.Finished());
 }
 
+// The pop-up lies over the middle of the tree and leaves the slots at its sides in reach: a click
+// on one shows that slot in its place, and "Choose skill" then takes that slot's skill. A move
+// over the title beside it puts it away.
+TEST_F(SkillScreenTest, ASlotBesideTheOpenPopupShowsItsOwnSkill)
+{
+    std::string firstShown, secondShown;
+    bool hiddenOverTitle = false;
+    script.Click("Form17", "Image_Skill1")
+        .Call([&] { firstShown = Form17->PI_SkillName->Caption(); })
+        .Click("Form17", "Image_Skill5")
+        .Call([&] {
+            secondShown = Form17->PI_SkillName->Caption();
+            // The title area's left corner under its texts, beside the pop-up; where it lies is known
+            // once the screen shows.
+            const Rect client = Form17->ClientScreenRect();
+            script.MoveToPoint(client.x + 20, client.y + 80).Call([&] {
+                hiddenOverTitle = !Form17->PopupInterface_Panel->Visible();
+            });
+            script.Click("Form17", "Image_Skill5").Click("Form17", "Popup_Interface4_Text");
+        });
+    CrewScreens().ChooseNewSkill();
+    EXPECT_EQ(firstShown, GetCombatSkillName(18)) << "a free trader's slot 1: recharge";
+    EXPECT_EQ(secondShown, GetCombatSkillName(7)) << "slot 5: discipline";
+    EXPECT_TRUE(hiddenOverTitle);
+    EXPECT_EQ(PlayerCombatSkills[7], 1);
+    EXPECT_EQ(PlayerCombatSkills[18], 0);
+    EXPECT_TRUE(script.Finished());
+}
+
 // A sale can bring the level that asks for a skill. The trade window stays on top but takes no input
 // while the skill screen runs: it makes way for the choice and comes back after it, unless a
 // screen of the place had already set it aside.
 TEST_F(SkillScreenTest, TheTradeWindowMakesWayForTheChoice)
 {
     bool shownDuringChoice = true;
-    ShowTradeWindow();
-    script.Call([&] { shownDuringChoice = TradeWindowVisible(); })
+    TradeScreens().ShowTradeWindow();
+    script.Call([&] { shownDuringChoice = TradeScreens().TradeWindowVisible(); })
         .Click("Form17", "Image_Skill1")
         .Click("Form17", "Popup_Interface4");
-    ChooseNewSkill();
+    CrewScreens().ChooseNewSkill();
     EXPECT_FALSE(shownDuringChoice);
-    EXPECT_TRUE(TradeWindowVisible());
+    EXPECT_TRUE(TradeScreens().TradeWindowVisible());
     EXPECT_EQ(ReopenTradeWindow, 0);
 
-    SetTradeWindowAside();  // as landing does: the planet screen brings it back
+    TradeScreens().SetTradeWindowAside();  // as landing does: the planet screen brings it back
     PlayerCombatSkills[18] = 0;
     script.Click("Form17", "Image_Skill1").Click("Form17", "Popup_Interface4");
-    ChooseNewSkill();
-    EXPECT_FALSE(TradeWindowVisible());
+    CrewScreens().ChooseNewSkill();
+    EXPECT_FALSE(TradeScreens().TradeWindowVisible());
     EXPECT_EQ(ReopenTradeWindow, 1);
     ReopenTradeWindow = 0;
 }
@@ -87,7 +116,7 @@ TEST_F(SkillScreenTest, TheTradeWindowMakesWayForTheChoice)
 TEST_F(SkillScreenTest, ChosenCombatSkillGoesOnTheBarAndShowsLearned)
 {
     script.Click("Form17", "Image_Skill1").Click("Form17", "Popup_Interface4");
-    ChooseNewSkill();
+    CrewScreens().ChooseNewSkill();
     EXPECT_EQ(PlayerCombatSkills[18], 1);
     EXPECT_EQ(SkillBar[5], 18);
     BuildSkillTree();
@@ -103,13 +132,13 @@ TEST_F(SkillScreenTest, ViewingNeverChoosesAndNothingLeftToChooseMayBeClosed)
         .Call([&] { anyChoice = Form17->PopupInterface_Panel->Visible() && Form17->Popup_Interface4->Enabled(); })
         .Click("Form17", "Popup_Interface2_Text")
         .Click("Form17", "Topic");
-    ViewSkills();
+    CrewScreens().ViewSkills();
     EXPECT_FALSE(anyChoice);
     EXPECT_EQ(PlayerCombatSkills[18], 0);
 
     for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot) LearnSkillValue(SkillTreeValue(slot));
     script.Click("Form17", "Topic");
-    ChooseNewSkill();
+    CrewScreens().ChooseNewSkill();
     EXPECT_FALSE(Form17->Visible());
 }
 
@@ -147,8 +176,8 @@ TEST_F(SkillScreenTest, ScreenshotsOfTheSkillTreeAndThePromotion)
     Player[PlayerF::Ribbons] = 3;
     const Award award = RibbonAward(1, 5);
     script.Call([] { SaveScreenshot(*Form42, "crew_promotion_ribbon"); });
-    ComposePromotionUniform();
-    PresentAward(award);
+    CrewScreens().ComposePromotionUniform();
+    CrewDecisionsInForce().presentAward(award);
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 // A ship taken at its bridge goes in tow, slows the next flight and is offered for sale when the
 // flight arrives at a friendly planet.
-#include "headless/CombatViewStandIn.h"
+#include "combat/CombatScreenService.h"
 #include "shell/ShellTestSupport.h"
 
-#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "headless/HeadlessCombat.h"
 #include "headless/HeadlessBoarding.h"
@@ -17,7 +16,6 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "travel/FlightDays.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <algorithm>
@@ -102,7 +100,7 @@ TEST_F(TowedPrize, ACapturedShipIsTowedAndOfferedWhereTheFlightArrives)
     EXPECT_LT(LocationFlightDays(false), towedDays) << "the tow slows the flight";
     PlayerShip[Ship::Towing] = Corvette;
     const int32_t start = GameDate;
-    StartFlightToLocation(Far, Sol);
+    TravelScreens().StartFlightToLocation(Far, Sol);
     EXPECT_EQ(GameDate - start, towedDays);
     EXPECT_EQ(PlayerShip[Ship::Location], Far);
     const std::vector<std::string> topics = boxes.Topics();

@@ -2,7 +2,8 @@
 # installed-start.sh BUILD SCRATCH [CMAKE]: installs the build into a scratch root as a package is made from
 # it, then starts the installed program there headless, with no VIZIZIDE_DATA and no data folder
 # beside it. It must find the installed data folder, reach its start menu and, told to stop (by the
-# hang-up of the terminal it was started from), end cleanly with its settings written.
+# hang-up of the terminal it was started from), end cleanly with its settings written; its manual
+# page must agree with its --help.
 set -eu
 build=$1
 scratch=$2
@@ -23,6 +24,20 @@ for file in bin/vizizide5 share/vizizide5/TheOstrand.vgx share/applications/vizi
     [ -f "$root/$file" ] || fail "the installation lacks $file"
 done
 [ -z "$(find "$data" -name '.*')" ] || fail "the generators' hidden bookkeeping was installed into $data"
+
+# The manual page (man vizizide5) is set by groff without a warning and names every option that
+# --help names: both are made from the program's usage.
+page=$root/share/man/man6/vizizide5.6.gz
+[ -f "$page" ] || fail "the installation lacks the manual page"
+if command -v groff >/dev/null; then
+    gzip -dc "$page" | groff -man -Tascii -P-bcou -ww >"$scratch/manpage.txt" 2>"$scratch/manpage.said"
+    [ ! -s "$scratch/manpage.said" ] || fail "groff warned about the manual page: $(cat "$scratch/manpage.said")"
+    options=$("$root/bin/vizizide5" --help | grep '^  -' | cut -c1-22 | grep -oE -- '--?[a-z]+')
+    [ -n "$options" ] || fail "--help names no option"
+    for option in $options; do
+        grep -qE -- "(^|[ ,])$option([ ,]|$)" "$scratch/manpage.txt" || fail "the manual page does not name $option"
+    done
+fi
 
 # Without its music and sounds the program names the data folder it found in one line at start-up,
 # once its window is open: the sign that it is running and which folder it took.

@@ -51,43 +51,33 @@ TEST_F(DesktopHabits, EscapeAndEnterPressTheControlsThatStandForThem)
     EXPECT_EQ(pressed, "close popup continue ");
 }
 
-// An open pop-up holds the mouse as a desktop menu does: a press beside it never reaches the
-// button under it; it closes the pop-up, or goes nowhere for one that stays until closed. Nothing
-// beside it lights up, and Escape closes it before the screen.
-TEST_F(DesktopHabits, AnOpenPopupTakesThePressesBesideIt)
+// An open pop-up is part of the screen, not a desktop menu: the button beside it lights and acts
+// as it does without one, and the pop-up stays; Escape still closes it before the screen.
+TEST_F(DesktopHabits, AButtonBesideAnOpenPopupStillActs)
 {
-    for (const Form::PressOutside outside : {Form::PressOutside::Closes, Form::PressOutside::Ignored}) {
-        const bool closes = outside == Form::PressOutside::Closes;
-        SCOPED_TRACE(closes ? "closes" : "stays");
-        Form screen("Screen", 300, 200);
-        screen.SetPosition(0, 0);
-        std::string pressed;
-        Button* fire = screen.AddButton("Fire", {10, 160, 80, 24}, "Fire");
-        fire->OnClick = [&](Control&) { pressed += "fire "; };
-        fire->OnMouseMove = [&](Control&, int, int) { pressed += "lit "; };
-        Button* leave = screen.AddButton("Leave", {200, 160, 80, 24}, "Leave");
-        leave->OnClick = [&](Control&) { pressed += "leave "; };
-        screen.AddEscapeControl(*leave);
-        Panel* popup = screen.AddPanel("Popup", {50, 20, 200, 120}, Colors::Grey);
-        Button* close = screen.AddButton("Close", {10, 80, 80, 24}, "Close", popup);
-        close->OnClick = [&](Control&) {
-            pressed += "close ";
-            popup->Hide();
-        };
-        screen.MakePopup(*popup, *close, outside);
+    Form screen("Screen", 300, 200);
+    screen.SetPosition(0, 0);
+    std::string pressed;
+    Button* fire = screen.AddButton("Fire", {10, 160, 80, 24}, "Fire");
+    fire->OnClick = [&](Control&) { pressed += "fire "; };
+    fire->OnMouseMove = [&](Control&, int, int) { pressed += "lit "; };
+    Button* leave = screen.AddButton("Leave", {200, 160, 80, 24}, "Leave");
+    leave->OnClick = [&](Control&) { pressed += "leave "; };
+    screen.AddEscapeControl(*leave);
+    Panel* popup = screen.AddPanel("Popup", {50, 20, 200, 120}, Colors::Grey);
+    Button* close = screen.AddButton("Close", {10, 80, 80, 24}, "Close", popup);
+    close->OnClick = [&](Control&) {
+        pressed += "close ";
         popup->Hide();
-        script.Click(*fire)
-            .Call([&] { EXPECT_EQ(pressed, "lit fire "); })
-            .Call([&] { popup->Show(); })
-            .Click(*fire)
-            .Call([&] { EXPECT_EQ(popup->Visible(), !closes); })
-            .Key(Keys::Escape)
-            .Key(Keys::Escape)
-            .Call([&] { screen.Close(); });
-        screen.ShowModal();
-        // The press beside closes the pop-up, or Escape does; then Escape leaves the screen.
-        EXPECT_EQ(pressed, closes ? "lit fire close leave leave " : "lit fire close leave ");
-    }
+    };
+    screen.MakePopup(*popup, *close);
+    script.Click(*fire)
+        .Call([&] { EXPECT_TRUE(popup->Visible()); })
+        .Key(Keys::Escape)
+        .Key(Keys::Escape)
+        .Call([&] { screen.Close(); });
+    screen.ShowModal();
+    EXPECT_EQ(pressed, "lit fire close leave ");
 }
 
 TEST_F(DesktopHabits, TheWheelScrollsTheListUnderThePointer)

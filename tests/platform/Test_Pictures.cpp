@@ -347,6 +347,37 @@ TEST(Pictures, StretchProportionalCenterAndTransparentPlaceThePicture)
     }
 }
 
+TEST(Pictures, APictureShownFarBelowItsSizeShowsItsSmallDrawingWhereOneIsDrawn)
+{
+    TempDataFolder data;
+    ASSERT_TRUE(SaveBmp(SolidPicture(200, 100, Red.Rgb()), data.Path() / "Logo.bmp"));
+    ASSERT_TRUE(SaveBmp(SolidPicture(50, 25, Blue.Rgb()), data.Path() / "Logo@50x50.bmp"));
+    struct Case {
+        int side;
+        bool proportional;
+        Color shown;
+        const char* why;
+    };
+    const Case cases[] = {
+        {50, true, Blue, "a quarter of its size, in a place its small drawing is drawn for"},
+        {50, false, Red, "shown at its own size it is not shrunk"},
+        {40, true, Red, "no small drawing for a place of this size"},
+        {150, true, Red, "shrunk by a quarter only"},
+    };
+    for (const Case& c : cases) {
+        Form form("Form", 200, 200);
+        form.SetPosition(0, 0);
+        Image* image = form.AddImage("Image", {0, 0, c.side, c.side});
+        image->SetStretch(c.proportional);
+        image->SetProportional(c.proportional);
+        image->SetPicture("Logo.bmp");
+        form.Show();
+        PicturePtr shot = CaptureForm(form);
+        EXPECT_EQ(shot->At(2, 2), c.shown) << c.why;
+    }
+    EXPECT_EQ(SmallDrawingName("FederationLogo.jpg", 65, 59), "FederationLogo@65x59.jpg");
+}
+
 TEST(Pictures, AControlDecodesItsPictureWhenFirstDrawnAndOnlyOnceForAll)
 {
     TempDataFolder data;

@@ -1,5 +1,4 @@
 #include "headless/BoxRecorder.h"
-#include "headless/CrewStandIn.h"
 #include "shell/MessageBoxTestSupport.h"
 
 #include "platform/Form.h"
@@ -112,47 +111,4 @@ TEST_F(MessageBoxTest, AnyOtherFormWaitingOnAnEmptyScriptStillFailsTheRun)
     Form screen("Planet", 200, 100);
     EXPECT_THROW(screen.ShowModal(), ScriptError);
     EXPECT_EQ(boxes.Count(), 0u);
-}
-
-namespace {
-
-// A crew stand-in that takes only the crew fight, as a headless boarding's does.
-class CrewFightOnly final : public CrewStandIn {
-public:
-    int fights = 0;
-    void ShowCrewCombatScreen() override { ++fights; }
-};
-
-} // namespace
-
-TEST(BoxRecorderWithoutScreens, AnswersTheBoxesCeremoniesAndStoryPagesUnderOtherStandInsAndPutsBackWhatItFound)
-{
-    ShellView* shellBefore = &ShellScreens();
-    CrewView* crewBefore = &CrewScreens();
-    {
-        BoxRecorder boxes;
-        boxes.Answer("FMessage4", 1).Answer("Form38", 2);
-        const CrewFightOnly crewFight;
-
-        ShowInformation("Loan", "You paid back your loan.");
-        EXPECT_TRUE(AskYesNo("Retire?", "Do you really wish to retire?"));
-        FillNewsBox("news.jpg", "War", "Day 3", "The war goes on.");
-        ShowNewsBox();
-        PresentAward({.heading = "You are promoted", .nameLine1 = "Star", .nameLine2 = "of Valour",
-                      .background = "cloth.jpg", .medal = "star.jpg", .citation = "For courage."});
-        ShowCrewCombatScreen();
-        EXPECT_EQ(ShellScreens().AnswerStoryPage({"Form38", {.topic = "A stranger"}, 2}), 2);
-
-        EXPECT_EQ(crewFight.fights, 1) << "the crew fight went to the stand-in on top";
-        ASSERT_EQ(boxes.Count(), 5u);
-        EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Loan", "Retire?", "War", "You are promoted", "A stranger"}));
-        EXPECT_EQ(boxes[2].box, "FMessage8");
-        EXPECT_EQ(boxes[2].picture, "news.jpg") << "the news box shows what was filled";
-        EXPECT_EQ(boxes[3].box, "Form42");
-        EXPECT_EQ(boxes[3].topic2, "Star of Valour");
-        EXPECT_EQ(boxes[3].picture, "star.jpg") << "the medal over its cloth";
-        EXPECT_EQ(boxes.PendingAnswers(), 0u);
-    }
-    EXPECT_EQ(&ShellScreens(), shellBefore);
-    EXPECT_EQ(&CrewScreens(), crewBefore);
 }

@@ -10,7 +10,7 @@
 #include "shell/Screen_SelectRace.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "travel/Screen_Travel.h"
 
 namespace {

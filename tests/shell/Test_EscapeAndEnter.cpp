@@ -109,6 +109,12 @@ TEST_F(EscapeAndEnter, EveryCloseBackOrCancelButtonAnswersEscape)
     EXPECT_GT(buttons, 30) << "the screens were not walked";
 }
 
+// The skill pop-up of the profession and skill screens, the offers of the equipment screen.
+const Control& PopupPanel(const Form& screen)
+{
+    return &screen == Form16 ? *Form16->Panel2 : *screen.FindControl("PopupInterface_Panel");
+}
+
 // A screen shown modally, or a window shown beside the travel screen, goes away on Escape; a
 // pop-up inside a screen closes and leaves the screen open.
 TEST_F(EscapeAndEnter, EscapeClosesEveryKindOfWindowAsItsCloseButtonWould)
@@ -135,7 +141,7 @@ TEST_F(EscapeAndEnter, EscapeClosesEveryKindOfWindowAsItsCloseButtonWould)
         {"mission board", [] { return Form13; }, Case::Modal},
         {"cheats", [] { return Form30; }, Case::Modal},
         {"skill tree", [] { return Form17; }, Case::Modal},
-        {"trade window", [] { return Form33; }, Case::Beside, ShowTradeWindow},
+        {"trade window", [] { return Form33; }, Case::Beside, [] { TradeScreens().ShowTradeWindow(); }},
         {"galaxy map", [] { return Form7_Expansion; }, Case::Beside, OpenGalaxyMap},
         {"info window", [] { return Form35; }, Case::Beside,
          [] {
@@ -165,7 +171,7 @@ TEST_F(EscapeAndEnter, EscapeClosesEveryKindOfWindowAsItsCloseButtonWould)
             bool popupClosed = false;
             bool screenOpen = false;
             script.Call(c.open).Key(Keys::Escape).Call([&] {
-                popupClosed = screen->OpenPopup() == nullptr;
+                popupClosed = !PopupPanel(*screen).Visible();
                 screenOpen = screen->Visible();
                 AllowClose(*screen);
                 screen->Close();

@@ -96,7 +96,7 @@ TEST_F(ShellTest, EachFactionShowsItsTextsStackedWithoutOverlapInsideTheScreen)
     EXPECT_EQ(Form11->Label8->Caption(), "Dedivez Empire") << "an unknown faction changes no text";
 }
 
-TEST_F(ShellTest, ContinueLightsUnderItsCaptionAndAreaAndGoesDarkAroundIt)
+TEST_F(ShellTest, ContinueLightsUnderItsCaptionAndAreaWhetherEnabledOrNotAndGoesDarkAroundIt)
 {
     Form11->Show();
     Rect button = Form11->Interface14->ScreenRect();
@@ -107,7 +107,14 @@ TEST_F(ShellTest, ContinueLightsUnderItsCaptionAndAreaAndGoesDarkAroundIt)
         .MoveTo("Form11", "Topic")
         .Call([] { EXPECT_EQ(Form11->Interface14->PictureName(), "RaceSelectionScreenON_14.jpg"); })
         .MoveToPoint(button.x + 2, button.y + 2)  // the button's own edge
-        .Call([] { EXPECT_EQ(Form11->Interface14->PictureName(), "RaceSelectionScreen_14.jpg"); });
+        .Call([] { EXPECT_EQ(Form11->Interface14->PictureName(), "RaceSelectionScreen_14.jpg"); })
+        .Click("Form11", "Interface10")  // the Coalition, which cannot be played
+        .Call([] {
+            EXPECT_FALSE(Form11->Topic->Enabled());
+            EXPECT_EQ(Form11->Interface14->PictureName(), "RaceSelectionScreen_14.jpg") << "its own face, not a grey one";
+        })
+        .MoveTo("Form11", "Topic")  // the disabled caption leaves the pointer to the area beneath
+        .Call([] { EXPECT_EQ(Form11->Interface14->PictureName(), "RaceSelectionScreenON_14.jpg"); });
     Application::Instance().RunUntil([&] { return script.Finished(); });
 }
 

@@ -97,28 +97,37 @@ TEST(PictureButton, ALitButtonGoesDarkWhenThePointerLeavesIt)
     screen.form.ShowModal();
 }
 
-// A button whose caption is disabled (a "Continue" that may not be taken yet) keeps its plain face
-// under the pointer, and puts out the one that was lit.
-TEST(PictureButton, ADisabledButtonDoesNotLightUp)
+// A disabled control takes no pointer, so the button lights through whichever of its controls is
+// still enabled: a picture under a disabled caption (an action not offered now) lights as any
+// other; a button disabled whole keeps its plain face, and the one lit before goes out.
+TEST(PictureButton, AButtonLightsThroughItsEnabledControls)
 {
-    ButtonScreen screen(HoverPictures::PressOn::Click);
-    Image* other = screen.form.AddImage("Other", {0, 0, 40, 40});
-    screen.hover.Add(2, other, "other.jpg", "other_lit.jpg");
-    screen.hover.Bind(2, *other, [](Control&) {});
-    screen.button.caption->SetEnabled(false);
-    ScriptedEventSource script;
-    script.MoveTo("Screen", "Other")
-        .MoveTo("Screen", "Picture")
-        .Call([&] {
-            EXPECT_EQ(screen.button.picture->PictureName(), "plain.jpg");
-            EXPECT_EQ(other->PictureName(), "other.jpg");
-            EXPECT_EQ(screen.hoverState, 0);
-            screen.button.caption->SetEnabled(true);
-        })
-        .MoveTo("Screen", "Caption")
-        .Call([&] {
-            EXPECT_EQ(screen.button.picture->PictureName(), "lit.jpg") << "enabled again, it lights";
-            screen.form.Close();
-        });
-    screen.form.ShowModal();
+    const struct {
+        const char* what;
+        bool pictureEnabled;
+        bool captionEnabled;
+        bool lit;
+    } cases[] = {
+        {"caption disabled", true, false, true},
+        {"both disabled", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ButtonScreen screen(HoverPictures::PressOn::Click);
+        Image* other = screen.form.AddImage("Other", {0, 0, 40, 40});
+        screen.hover.Add(2, other, "other.jpg", "other_lit.jpg");
+        screen.hover.Bind(2, *other, [](Control&) {});
+        screen.button.picture->SetEnabled(c.pictureEnabled);
+        screen.button.caption->SetEnabled(c.captionEnabled);
+        ScriptedEventSource script;
+        script.MoveTo("Screen", "Other")
+            .MoveTo("Screen", "Caption")
+            .Call([&] {
+                EXPECT_EQ(screen.button.picture->PictureName(), c.lit ? "lit.jpg" : "plain.jpg");
+                EXPECT_EQ(other->PictureName(), "other.jpg");
+                EXPECT_EQ(screen.hoverState, c.lit ? 1 : 0);
+                screen.form.Close();
+            });
+        screen.form.ShowModal();
+    }
 }

@@ -179,18 +179,22 @@ TEST_F(ShellTest, ANameOnThePageExplainsItsSkillInTheBorrowedPopup)
             EXPECT_EQ(f.PI_SkillDetails->Caption(), "No requirements");
             EXPECT_FALSE(f.Popup_Interface4->Enabled()) << "nothing is chosen here";
         })
-        .Click("Form10", "Label21")  // beside the open pop-up: closes it, as a desktop menu does
-        .Call([&f] { EXPECT_FALSE(f.PopupInterface_Panel->Visible()); })
-        .Click("Form10", "Label21")  // "Syndicate,": an ability
+        .Click("Form10", "Label21")  // "Syndicate,", an ability, beside the open pop-up: shown in its place
         .Call([&f] {
+            EXPECT_TRUE(f.PopupInterface_Panel->Visible());
             EXPECT_EQ(f.PI_SkillName->Caption(), GetAbilityName(27));
             EXPECT_EQ(f.PI_SkillQuote->Caption(), GetAbilityQuote(27));
             EXPECT_EQ(f.PI_SkillReq->Caption(), "-");
         })
+        .Click("Form10", "Interface13")  // pirate, beside the pop-up, which stays
+        .Call([&f] {
+            EXPECT_EQ(Player[PlayerF::Profession], 6);
+            EXPECT_EQ(f.Label14->Caption(), "Pirates");
+            EXPECT_TRUE(f.PopupInterface_Panel->Visible());
+        })
         .Click("Form10", "Popup_Interface2_Text")
         .Call([&f] { EXPECT_FALSE(f.PopupInterface_Panel->Visible()); })
-        .Click("Form10", "Interface13")  // pirate: "Precognition" is the fourth skill
-        .Click("Form10", "SCA4")
+        .Click("Form10", "SCA4")  // the pirate's "Precognition", under where the pop-up was
         .Call([&f] { EXPECT_EQ(f.PI_SkillName->Caption(), GetCombatSkillName(45)); })
         .Click("Form10", "Popup_Interface2_Text")
         .Click("Form10", "Interface23");

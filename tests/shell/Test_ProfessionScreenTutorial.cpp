@@ -7,7 +7,7 @@
 #include "shell/Screen_SelectProfession.h"
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "support/Screenshots.h"
 
 

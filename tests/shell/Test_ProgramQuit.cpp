@@ -107,6 +107,25 @@ TEST_F(QuittingProgram, LeavesTheCaptainsScreensWithoutSettingUpAGame)
     EXPECT_EQ(StoredNumber(StoredValue::StartCounter), 1);
 }
 
+// The name screen has no lock: its window closes it without a question, and the new captain goes
+// on to the profession screen with the name as it was, empty in a new game.
+TEST_F(QuittingProgram, ClosingTheNameScreensWindowGoesOnWithTheNameAsItWas)
+{
+    script.Click("Form1", "Interface6")
+        .Click("Form11", "Interface4")
+        .Click("Form11", "Image4")
+        .Type("Ada")
+        .CloseWindow()
+        .Call([] {
+            EXPECT_EQ(Application::Instance().TopModalForm()->Name, "Form10");
+            EXPECT_EQ(PlayerName, "");
+        });
+    QuitNow();
+    Application::Instance().Run();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(boxesBeforeQuit, 0u) << "nothing asked";
+}
+
 // A fault (an exception no screen catches) ends the program as a quit does, and still reaches
 // the program's own end, which tells it.
 TEST_F(QuittingProgram, AFaultThatEndsTheProgramStillWritesTheSettings)
@@ -195,12 +214,16 @@ const LeaveCase LeaveCases[] = {
          answer();
      },
      "Form11"},
-    {"NameScreen",
+    {"ProfessionScreen",
      [](QuittingProgram& t, std::function<void()> answer) {
-         t.script.Click("Form1", "Interface6").Click("Form11", "Interface4").Click("Form11", "Image4").CloseWindow();
+         t.script.Click("Form1", "Interface6")
+             .Click("Form11", "Interface4")
+             .Click("Form11", "Image4")
+             .Click("Form5", "Label2")
+             .CloseWindow();
          answer();
      },
-     "Form5"},
+     "Form10"},
     // The refusing screen is the yes/no box itself.
     {"QuestionBox",
      [](QuittingProgram& t, std::function<void()> answer) {

@@ -158,8 +158,8 @@ TEST_F(SaveGameFlow, LoadingReportsRereadsTheDataFilesAndRestoresTheCommonSkills
     }
 }
 
-// The refusal says why, after the sentence every refusal starts with. The files are zeros after their
-// first bytes, and sparse: a saved game's size costs no writing.
+// The box reads the same for every refusal; the reason goes to the standard error line. The files
+// are zeros after their first bytes, and sparse: a saved game's size costs no writing.
 TEST_F(SaveGameFlow, ARefusedFileKeepsTheRunningGameButStillRereadsAndSetsTheSkills)
 {
     const struct {
@@ -168,9 +168,9 @@ TEST_F(SaveGameFlow, ARefusedFileKeepsTheRunningGameButStillRereadsAndSetsTheSki
         size_t size;
         const char* reason;
     } cases[] = {
-        {"short", "", RecordSize * 10, "Too short for a saved game."},
-        {"longer", "", SavedGameBytes + 4, "Too long for a saved game."},
-        {"foreign", "PK", SavedGameBytes, "Not a saved game."},
+        {"short", "", RecordSize * 10, "too short for a saved game"},
+        {"one byte short", "", SavedGameBytes - 1, "too short for a saved game"},
+        {"foreign", "PK", SavedGameBytes, "not a saved game"},
     };
     for (const auto& c : cases) {
         const fs::path file = user.Path() / (std::string(c.what) + ".vg2");
@@ -181,10 +181,13 @@ TEST_F(SaveGameFlow, ARefusedFileKeepsTheRunningGameButStillRereadsAndSetsTheSki
         boxes.Clear();
 
         Answer(file);
+        ::testing::internal::CaptureStderr();
         EXPECT_FALSE(LoadGame()) << c.what;
+        const std::string errorLine = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(GameDate, 345) << c.what;
-        const std::vector<Message> refused{{"Error", std::string("Cannot load the selected file. ") + c.reason}};
+        const std::vector<Message> refused{{"Error", "Cannot load the selected file."}};
         EXPECT_EQ(Messages(), refused) << c.what;
+        EXPECT_EQ(errorLine, "Vizizide 5: cannot load " + file.string() + ": " + c.reason + "\n") << c.what;
         EXPECT_EQ(StoryFileName, "TheOstrand") << c.what;
         EXPECT_TRUE(CommonSkillsSet()) << c.what;
     }

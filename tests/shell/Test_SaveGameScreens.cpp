@@ -49,6 +49,6 @@ TEST_F(SaveGameScreens, ADamagedFileIsRefusedInTheInformationBox)
     EXPECT_FALSE(LoadGame());
     ASSERT_GE(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].box, "FMessage3");
-    EXPECT_EQ(boxes[0].text, "Cannot load the selected file. Too short for a saved game.");
+    EXPECT_EQ(boxes[0].text, "Cannot load the selected file.");
     EXPECT_EQ(GameDate, 77);
 }

@@ -14,6 +14,7 @@
 #include "support/Screenshots.h"
 
 #include <chrono>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,39 @@ TEST_F(SavedGameDialogs, TheOpenDialogRefusesAMissingGameAndCancelTakesNothing)
     EXPECT_EQ(Choose(FileDialogKind::Open), fs::path());
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(status, "There is no saved game \"missing.vg2\". Check the name and try again.");
+}
+
+// A name that only the game's own files being written may hold, and what is neither a file nor a
+// folder (a pipe named like a saved game), are refused in the dialog with the reason; a name that
+// merely looks like one of those files is a saved game like any other.
+TEST_F(SavedGameDialogs, NamesAndFilesTheGameCannotSaveToAreRefusedWithTheReason)
+{
+    fs::create_directories(user.UserFolder());
+    ASSERT_EQ(::mkfifo((user.UserFolder() / "x.vg2").c_str(), 0600), 0);
+    struct Case {
+        FileDialogKind kind;
+        const char* typed;
+        const char* status;
+    };
+    const Case cases[] = {
+        {FileDialogKind::Save, "Day 3: pirates", "A saved game's name cannot hold \":\"."},
+        {FileDialogKind::Save, "x", "\"x.vg2\" is not a regular file."},
+        {FileDialogKind::Open, "x", "\"x.vg2\" is not a regular file."},
+    };
+    for (const Case& c : cases) {
+        std::string status;
+        script.Type(c.typed)
+            .Key(Keys::Return)
+            .Call([&] { status = SavedGameDialog->Status->Caption(); })
+            .Key(Keys::Escape);
+        EXPECT_EQ(Choose(c.kind), fs::path()) << c.typed;
+        EXPECT_EQ(status, c.status) << c.typed;
+    }
+    EXPECT_EQ(boxes.Count(), 0u) << "no question before refusing";
+    EXPECT_TRUE(fs::is_fifo(user.UserFolder() / "x.vg2"));
+
+    script.Type(".Captain.saving-2026ab").Key(Keys::Return);
+    EXPECT_EQ(Choose(FileDialogKind::Save), user.UserFolder() / ".Captain.saving-2026ab");
 }
 
 TEST_F(SavedGameDialogs, TheOpenDialogTakesADoubleClickedOrTypedGame)

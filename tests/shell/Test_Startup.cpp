@@ -140,15 +140,3 @@ TEST_F(ShellTest, MissingMusicAndSoundsAreToldInOneLine)
               std::string::npos)
         << told;
 }
-
-TEST_F(ShellTest, StartUpRemovesTheTemporaryFileOfASaveKilledHalfWay)
-{
-    const fs::path folder = user.UserFolder();
-    user.WriteInUserFolder(".game.vg2.saving-Ab12Cd", "a save that never finished");
-    user.WriteInUserFolder(".notes.saving-kept", "a file of the player's that only looks alike");
-    user.WriteInUserFolder("game.vg2", "the previous save");
-    StartUp();
-    EXPECT_FALSE(fs::exists(folder / ".game.vg2.saving-Ab12Cd"));
-    EXPECT_TRUE(fs::exists(folder / ".notes.saving-kept"));
-    EXPECT_TRUE(fs::exists(folder / "game.vg2"));
-}

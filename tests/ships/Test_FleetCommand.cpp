@@ -221,7 +221,7 @@ TEST_F(FleetCommandTest, LeavingTheFleetCommandPassesADay)
             EXPECT_EQ(StarSystems[Hope][Sys::WeeklyDayCounter], counter + 1) << "the own systems' day ran";
         })
         .Click("Form45", "Label55");
-    ShowSystemManagement();
+    ShipScreens().ShowSystemManagement();
     ASSERT_GE(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].box, "Form38");
     EXPECT_EQ(boxes[0].topic, "Fleet report");

@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "ships/GovernorDealings.h"
 #include "ships/Screen_Governor.h"
+#include "ships/ShipScreensService.h"
 #include "state/Abilities.h"
 #include "state/GameData_Character.h"
 #include "state/GameData_Economy.h"
@@ -207,7 +208,7 @@ TEST_F(GovernorTest, FamilyVisitsBringBabiesLessOftenWithEveryChild)
 TEST_F(GovernorTest, ScreenCaptionsAndABribeThroughTheCaption)
 {
     Popularity() = 90;
-    RefreshGovernorScreen();
+    ShipScreens().RefreshGovernorScreen();
     EXPECT_EQ(Form12->Label3->Caption(), "90%");
     EXPECT_EQ(Form12->Label5->Caption(), "N/A");
     EXPECT_FALSE(Form12->Label5->Enabled());
@@ -216,7 +217,7 @@ TEST_F(GovernorTest, ScreenCaptionsAndABribeThroughTheCaption)
 
     Popularity() = 0;
     Player[PlayerF::Credits] = 100'000;
-    RefreshGovernorScreen();
+    ShipScreens().RefreshGovernorScreen();
     EXPECT_EQ(Form12->Label5->Caption(), "Bribe ($ " + FormatMoney(25'000) + ")");
     Click("Form12", "Label5")
         .Click("Form12", "Label9");
@@ -228,6 +229,30 @@ TEST_F(GovernorTest, ScreenCaptionsAndABribeThroughTheCaption)
     EXPECT_EQ(Form12->Label3->Caption(), std::to_string(Popularity()) + "%");
 }
 
+// An action the governor does not offer keeps its picture lighting under the mouse, through its
+// disabled caption as through the picture itself.
+TEST_F(GovernorTest, ActionsLightWhetherOfferedOrNot)
+{
+    Popularity() = 90;
+    ShipScreens().RefreshGovernorScreen();
+    ASSERT_FALSE(Form12->Label5->Enabled());
+    ASSERT_FALSE(Form12->Label6->Enabled());
+    const auto picture = [](const char* name) { return static_cast<Image*>(Form12->FindControl(name))->PictureName(); };
+    std::vector<std::string> seen;
+    Then([&] {
+        script.MoveTo("Form12", "Label5")
+            .Call([&] { seen = {std::to_string(GovernorHoverState), picture("Interface6"), picture("Interface7")}; })
+            .MoveTo("Form12", "Interface7")
+            .Call([&] {
+                seen.insert(seen.end(),
+                            {std::to_string(GovernorHoverState), picture("Interface6"), picture("Interface7")});
+            });
+    }).Click("Form12", "Label9");
+    Form12->ShowModal();
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "GovernorMenu_06H.jpg", "GovernorMenu_07.jpg",  //
+                                              "3", "GovernorMenu_06.jpg", "GovernorMenu_07H.jpg"}));
+}
+
 TEST_F(GovernorTest, Screenshot)
 {
     Player[PlayerF::Rank] = 4;
@@ -235,7 +260,7 @@ TEST_F(GovernorTest, Screenshot)
     Factions[1][Fac::AtWar(4)] = 1;
     Popularity() = 55;
     Player[PlayerF::MarriageSystem] = 0;
-    RefreshGovernorScreen();
+    ShipScreens().RefreshGovernorScreen();
     SaveScreenshot(*Form12, "ships_governor");
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "ships/GovernorTalkTexts.h"
 #include "ships/Screen_Governor.h"
 #include "shell/Screen_MessageBoxScreens.h"
+#include "ships/ShipScreensService.h"
 #include "simulation/NewsList.h"
 #include "state/Abilities.h"
 #include "state/GameData_Character.h"
@@ -63,7 +64,7 @@ protected:
     // "Back" follows.
     void TalkOnScreenWithSeed(uint64_t seed, int32_t popularity)
     {
-        RefreshGovernorScreen();
+        ShipScreens().RefreshGovernorScreen();
         Then([this, seed, popularity] {
             boxes.Clear();
             Popularity() = popularity;

@@ -312,7 +312,7 @@ TEST_F(OwnFactionWeek, TheManagementScreenSwitchesAndShowsTheSystem)
             EXPECT_EQ(f.Label35->FontColor(), (Color{255, 0, 0}));
         })
         .Click("Form45", "Label55");
-    ShowSystemManagement();
+    ShipScreens().ShowSystemManagement();
     EXPECT_FALSE(Form45->Visible());
     EXPECT_TRUE(boxes.Topics().empty());
     EXPECT_EQ(System(Hope)[Sys::TaxRate], 1);

@@ -1,7 +1,7 @@
 // The pirate outpost screen: entering it from the travel screen and leaving it, what it shows to a
 // visitor and to its owner, where each button leads, the trade window it brings back, its hover
 // pictures and its screenshots.
-#include "headless/CombatViewStandIn.h"
+#include "combat/CombatScreenService.h"
 #include "trade/TradeScreensService.h"
 #include "travel/TravelScreenTestSupport.h"
 
@@ -23,7 +23,7 @@
 #include "state/records/SystemRecord.h"
 #include "support/Screenshots.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <optional>
 #include <string>
@@ -63,7 +63,7 @@ protected:
         PlayerShip[Ship::System] = SelectedSystem = Home;
         PlayerShip[Ship::Location] = SelectedLocation = Hideout;
         DrawSystemView(1, Home);
-        RefreshPirateOutpost();
+        ShipScreens().RefreshPirateOutpost();
     }
 
     static TDataRow& Outpost() { return Locations[Home][Hideout]; }
@@ -99,7 +99,7 @@ TEST_F(OutpostScreen, TheTravelIconEntersTheOutpostInBothLayoutsAndLeavingPasses
         bool shown = false;
         script
             .Call([&] {
-                shown = Form41->Modal() && PirateHideoutScreenVisible();
+                shown = Form41->Modal() && ShipScreens().PirateHideoutScreenVisible();
                 EXPECT_EQ(Form41->Label1->Caption(), "") << "an unnamed outpost has an empty title";
                 EXPECT_EQ(Form41->Label3->Caption(), "Tesra");
                 EXPECT_TRUE(Form41->Label13->Visible());
@@ -109,7 +109,7 @@ TEST_F(OutpostScreen, TheTravelIconEntersTheOutpostInBothLayoutsAndLeavingPasses
         EnterFromTravelScreen();
         EXPECT_TRUE(shown);
         EXPECT_TRUE(script.Finished());
-        EXPECT_FALSE(PirateHideoutScreenVisible());
+        EXPECT_FALSE(ShipScreens().PirateHideoutScreenVisible());
         EXPECT_EQ(GameDate, date + 1);
         EXPECT_EQ(boxes.Count(), 0u) << ::testing::PrintToString(boxes.Topics());
     }
@@ -146,7 +146,7 @@ TEST_F(OutpostScreen, AVisitorSeesTheOfferAndTheOwnerHisOutpost)
     EXPECT_TRUE(Form41->Edit1->Enabled());
     EXPECT_EQ(Form41->Label12->Caption(), "0$");
     for (int day = 0; day < 7; ++day) AdvanceDay();
-    RefreshPirateOutpost();
+    ShipScreens().RefreshPirateOutpost();
     EXPECT_EQ(Form41->Label12->Caption(), FormatMoney(-GetHideoutWeeklyCost(SystemType())) + "$");
 
     // Typing a code name names the outpost and its title, wherever the caret stands.
@@ -162,7 +162,7 @@ TEST_F(OutpostScreen, TheBribeButtonsRunTheActivitiesAndTheirRowsShowTheDaysLeft
 {
     Outpost()[Loc::PropertyOwned] = 1;
     Player[PlayerF::Credits] = Rich;
-    RefreshPirateOutpost();
+    ShipScreens().RefreshPirateOutpost();
     const int32_t date = GameDate;
     const char* buttons[] = {"Interface12", "Label37", "Interface14", "Interface15"};
     for (int r = 1; r <= OutpostActivityCount; ++r) {
@@ -229,16 +229,16 @@ TEST_F(OutpostScreen, TradeContrabandTogglesTheTradeWindowWhichComesBackAfterEnt
 {
     TradeQuantity = 0;
     Press("Interface9");
-    EXPECT_TRUE(TradeWindowVisible());
+    EXPECT_TRUE(TradeScreens().TradeWindowVisible());
     EXPECT_EQ(TradeQuantity, 10);
     Press("Label33");
-    EXPECT_FALSE(TradeWindowVisible());
+    EXPECT_FALSE(TradeScreens().TradeWindowVisible());
 
-    ShowTradeWindow();
+    TradeScreens().ShowTradeWindow();
     bool tradeOver = false;
     // The trade window may lie over the way out.
     script.Call([&] {
-        tradeOver = TradeWindowVisible();
+        tradeOver = TradeScreens().TradeWindowVisible();
         Press("Interface11");
     });
     EnterFromTravelScreen();
@@ -254,36 +254,28 @@ TEST_F(OutpostScreen, APirateBusterAttacksAndTheScreenClosesWithoutADay)
     const int32_t date = GameDate;
     script.Click("Form41", "Label34");
     EnterFromTravelScreen();
-    EXPECT_FALSE(PirateHideoutScreenVisible());
+    EXPECT_FALSE(ShipScreens().PirateHideoutScreenVisible());
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(raid.battles, 1);
     EXPECT_EQ(boxes.Topics(), std::vector<std::string>{"Base raid!"});
     EXPECT_EQ(GameDate, date);
 }
 
-// On an outpost the player does not own, "Pay debts" and the bribes are disabled and stay dark.
+// On an outpost the player does not own, "Pay debts" and the bribes are not offered: their
+// captions are disabled, and their pictures light under the mouse all the same.
 TEST_F(OutpostScreen, ButtonsLightUnderTheMouseAndTheBackgroundPutsThemOut)
 {
-    script.MoveTo("Form41", "Interface3")
+    script.MoveTo("Form41", "Interface2")
         .Call([] {
-            EXPECT_EQ(PirateOutpostHoverState, 2);
-            EXPECT_EQ(Picture("Interface3"), "Pirate_Hideout_03b.jpg");
+            EXPECT_EQ(PirateOutpostHoverState, 1);
+            EXPECT_EQ(Picture("Interface2"), "Pirate_Hideout_02b.jpg");
         })
-        .MoveTo("Form41", "Label32")
+        .MoveTo("Form41", "Label39")
         .Call([] {
-            EXPECT_EQ(PirateOutpostHoverState, 5);
-            EXPECT_EQ(Picture("Interface3"), "Pirate_Hideout_03.jpg");
-            EXPECT_EQ(Picture("Interface8"), "Pirate_Hideout_08b.jpg");
-        })
-        .MoveTo("Form41", "Interface2")
-        .Call([] {
-            EXPECT_EQ(PirateOutpostHoverState, 0);
+            EXPECT_EQ(PirateOutpostHoverState, 12);
             EXPECT_EQ(Picture("Interface2"), "Pirate_Hideout_02.jpg");
-            EXPECT_EQ(Picture("Interface8"), "Pirate_Hideout_08.jpg");
+            EXPECT_EQ(Picture("Interface15"), "Pirate_Hideout_15b.jpg");
         })
-        .MoveTo("Form41", "Interface15")
-        .Call([] { EXPECT_EQ(Picture("Interface15"), "Pirate_Hideout_15.jpg"); })
-        .MoveTo("Form41", "Interface5")
         .MoveTo("Form41", "Interface6")
         .Call([] { EXPECT_EQ(PirateOutpostHoverState, 0); })
         .Click("Form41", "Interface11");

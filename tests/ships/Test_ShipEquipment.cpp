@@ -179,6 +179,22 @@ TEST_F(ShipEquipmentTest, TheDataSheetOpensTheScreenForViewingOnly)
     EXPECT_FALSE(Form16->Panel2->Visible());
 }
 
+// "Close" lies beside the open offers and closes the screen, which opens the next time without them.
+TEST_F(ShipEquipmentTest, CloseBesideTheOpenOffersClosesTheScreen)
+{
+    bool offersOpen = false;
+    Click("Form16", "Label27")
+        .Then([&] { offersOpen = Form16->Panel2->Visible(); })
+        .Click("Form16", "Label28");
+    ShowEquipmentDealer(false);
+    EXPECT_TRUE(offersOpen);
+    EXPECT_FALSE(Form16->Visible());
+
+    Then([&] { offersOpen = Form16->Panel2->Visible(); }).Click("Form16", "Label28");
+    ShowEquipmentDealer(false);
+    EXPECT_FALSE(offersOpen);
+}
+
 TEST_F(ShipEquipmentTest, ButtonsFollowTheShipAndChangingCategoryClosesThePopup)
 {
     for (int32_t type = 1; type <= LastShipClass; ++type) {

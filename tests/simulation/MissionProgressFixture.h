@@ -7,7 +7,6 @@
 #include "combat/Screen_CreateCombatScreens.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipWavesAttacking.h"
-#include "headless/CombatViewStandIn.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "simulation/GalaxyFixture.h"
@@ -100,7 +99,7 @@ protected:
     {
         ++fightsShown;
         tutorialStepInFight = TutorialStep;
-        travelScreenInFight = TravelScreenVisible();
+        travelScreenInFight = TravelScreens().Visible();
         if (shipLostInFight) PlayerShip[Ship::InPlay] = 0;
     }
 };

@@ -63,11 +63,11 @@ TEST_F(MissionBriefings, OfferAndAcceptedMissionReadTheSame)
 {
     for (int round = 0; round < 20; ++round) {
         Offer(MissionKind::Supply)[Mission::BriefingVariant] = 0;
-        std::string onBoard = BriefSupply(BriefingMode::Offer, Board, Slot);
+        std::string onBoard = BriefMission(MissionKind::Supply, BriefingMode::Offer, Board, Slot);
         EXPECT_FALSE(onBoard.empty());  // a fresh draw never gives the empty variant 0
-        EXPECT_EQ(BriefSupply(BriefingMode::Offer, Board, Slot), onBoard);
+        EXPECT_EQ(BriefMission(MissionKind::Supply, BriefingMode::Offer, Board, Slot), onBoard);
         Accept();
-        EXPECT_EQ(BriefSupply(BriefingMode::ActiveMission, 1, 0), onBoard);
+        EXPECT_EQ(BriefMission(MissionKind::Supply, BriefingMode::ActiveMission, 1, 0), onBoard);
     }
 }
 
@@ -101,13 +101,13 @@ TEST_F(MissionBriefings, SuppressionAndBombingRunNameTheMissionsTarget)
     offer[Mission::TargetSystem] = 9;
     offer[Mission::BriefingVariant] = 8;
     Accept();
-    EXPECT_EQ(BriefBombingRun(BriefingMode::ActiveMission, Board, 0),
+    EXPECT_EQ(BriefMission(MissionKind::BombingRun, BriefingMode::ActiveMission, Board, 0),
               "Our fleet was successful in the Kerrigan system. Planet Land´s End has only a few remaining waves "
               "defending it. Your task is to defeat those waves and start a bombing run on the planet. You’ll "
               "have several ships to escort you.");
     ActiveMission[Mission::Kind] = MissionKind::Suppression;
     ActiveMission[Mission::BriefingVariant] = 5;
-    EXPECT_EQ(BriefSuppression(BriefingMode::ActiveMission, Board, 0),
+    EXPECT_EQ(BriefMission(MissionKind::Suppression, BriefingMode::ActiveMission, Board, 0),
               "You might be curious to know that the citizens of Land´s End in the Kerrigan system are rebelling "
               "against us. Your task is to suppress this rebellion and bring peace and order again. Be prepared "
               "to use force if necessary.");
@@ -119,7 +119,7 @@ TEST_F(MissionBriefings, FlagshipAddressesThePlayerByRank)
     Player[PlayerF::Rank] = 3;
     PlayerName = "Ada Varn";
     ActiveMission[Mission::BriefingVariant] = 2;
-    std::string text = BriefFlagship(BriefingMode::ActiveMission, 0, 0);
+    std::string text = BriefMission(MissionKind::Flagship, BriefingMode::ActiveMission, 0, 0);
     EXPECT_EQ(text.rfind(GetRankShortName(1, 3) + " Ada Varn, ", 0), 0u) << text;
 }
 
@@ -144,8 +144,8 @@ TEST_F(MissionBriefings, NicknamesAreKeptAndDamagedOnesReadTroublemaker)
 
 TEST_F(MissionBriefings, SlotOutsideTheBoardsReadsNothing)
 {
-    EXPECT_EQ(BriefPatrol(BriefingMode::Offer, 0, 1), "");
-    EXPECT_EQ(BriefPatrol(BriefingMode::Offer, 3, 7), "");
+    EXPECT_EQ(BriefMission(MissionKind::Patrol, BriefingMode::Offer, 0, 1), "");
+    EXPECT_EQ(BriefMission(MissionKind::Patrol, BriefingMode::Offer, 3, 7), "");
     EXPECT_EQ(GetBountyTargetName(BriefingMode::Offer, 40, 1), "\"Troublemaker\"");
 }
 

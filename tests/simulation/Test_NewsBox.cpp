@@ -61,14 +61,14 @@ TEST_F(NewsBox, AnOpenedItemShowsItsHeadlineBodyAndTopicByType)
     };
     for (const Case& c : cases) {
         Push(c.type, "headline");
-        ShowNewsItem(1);
+        TravelScreens().ShowNewsItem(1);
         ASSERT_FALSE(boxes.Boxes().empty());
         EXPECT_EQ(boxes.Boxes().back().topic, c.topic) << c.type;
         EXPECT_FALSE(boxes.Boxes().back().text.empty()) << "every type has its body: " << c.type;
         EXPECT_EQ(boxes.Boxes().back().text, DescribeNewsItem(1)) << c.type;
     }
     const int32_t n = Push(NewsType::SystemAttacked, "Hope system under attack!");
-    ShowNewsItem(n);
+    TravelScreens().ShowNewsItem(n);
     const ShownBox& shown = boxes.Boxes().back();
     EXPECT_EQ(shown.box, "FMessage8");
     EXPECT_EQ(shown.topic2, "Hope system under attack!");
@@ -77,7 +77,7 @@ TEST_F(NewsBox, AnOpenedItemShowsItsHeadlineBodyAndTopicByType)
     EXPECT_NE(shown.text.find("Hope"), std::string::npos);
 
     Player[PlayerF::Race] = 4;
-    ShowNewsItem(n);
+    TravelScreens().ShowNewsItem(n);
     EXPECT_EQ(boxes.Boxes().back().picture, "Dedivez_news.jpg");
 }
 
@@ -86,12 +86,12 @@ TEST_F(NewsBox, NothingIsShownWithoutTheTravelScreenAndAnUnknownTypeLeavesNoOldW
     BoxRecorder boxes(script);
     Push(NewsType::Need, "first");
     travel.Hide();
-    ShowNewsItem(1);
+    TravelScreens().ShowNewsItem(1);
     EXPECT_EQ(boxes.Count(), 0u);
 
     travel.Show();
     Push(99, "odd");
-    ShowNewsItem(1);
+    TravelScreens().ShowNewsItem(1);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].topic, "");
     EXPECT_EQ(boxes[0].text, "");

@@ -1,5 +1,4 @@
 #include "combat/CombatScreenService.h"
-#include "headless/CombatViewStandIn.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"

@@ -106,6 +106,36 @@ TEST_F(SaveGameFile, AVariedGameSavesAndLoadsBackEqual)
     EXPECT_EQ(EnemyShip[Ship::ActionPointsLeft], 77);
 }
 
+// A saved game is its records: whatever a file holds after the last one is left unread, from the
+// disk as from memory.
+TEST_F(SaveGameFile, BytesAfterTheLastRecordAreLeftUnread)
+{
+    FillSavedStateWithVariedValues();
+    const SavedStateSnapshot saved = TakeSavedStateSnapshot();
+    ASSERT_TRUE(SaveGameToFile(path).ok);
+    const std::string good = ReadBytes(path);
+    std::string record(RecordSize, '\0');
+    PutTextRecord(record.data(), "12345");
+
+    struct Case { const char* what; std::string tail; };
+    const Case cases[] = {
+        {"part of a record", std::string(300, 'z')},
+        {"a whole record", record},
+        {"a second saved game", good},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = good + c.tail;
+        WriteBytes(path, bytes);
+        ClearGameState();
+        const SaveGameResult fromDisk = LoadGameFromFile(path);
+        ASSERT_TRUE(fromDisk.ok) << c.what << ": " << fromDisk.error;
+        EXPECT_TRUE(TakeSavedStateSnapshot() == saved) << c.what;
+        ClearGameState();
+        ASSERT_TRUE(LoadGameFromBytes(bytes.data(), bytes.size(), "memory").ok) << c.what;
+        EXPECT_TRUE(TakeSavedStateSnapshot() == saved) << c.what;
+    }
+}
+
 TEST_F(SaveGameFile, SavingReplacesAnExistingFileAndLeavesNothingBeside)
 {
     WriteBytes(path, "an older save");
@@ -142,8 +172,6 @@ TEST_F(SaveGameFile, DamagedOrForeignFilesAreRefusedAndTheGameStaysAsItWas)
         {"empty", ""},
         {"one record short", good.substr(0, SavedGameBytes - RecordSize)},
         {"last record partial", good.substr(0, SavedGameBytes - 1)},
-        {"bytes appended", good + std::string(300, 'z')},
-        {"a record appended", good + std::string(RecordSize, '\0')},
         {"random bytes", random},
         {"text in a number record", wordInNumberBlock},
         {"all zeros", std::string(SavedGameBytes, '\0')},

@@ -1,5 +1,4 @@
 #include "state/SaveGame.h"
-#include "state/SavedGameList.h"
 #include "state/WholeFile.h"
 
 #include "support/TempHome.h"
@@ -7,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <sys/file.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -93,22 +90,45 @@ TEST_F(FileReplacing, ASymbolicLinkStaysAndTheFileItNamesIsReplaced)
     EXPECT_EQ(FolderNames(home.Path() / "elsewhere"), std::vector<std::string>{"real.vg2"});
 }
 
-TEST_F(FileReplacing, TemporaryFilesOfAKilledSaveGoAtTheNextSaveButNotThoseOfASaveStillRunning)
+// The file being written is hidden and named with a character no saved game's name may hold; no
+// file the replacement did not make itself is ever removed, whatever its name looks like, and a
+// save the player named like the game's own files stays a saved game.
+TEST_F(FileReplacing, ASaveRemovesNoFileItDidNotMakeItself)
 {
-    const fs::path abandoned = home.Path() / ".old.vg2.saving-Ab12Cd";
-    const fs::path running = home.Path() / ".other.vg2.saving-Zz99Yy";
-    Write(abandoned, std::string(4096, 'x'));
-    Write(running, "being written");
-    Write(home.Path() / ".notes.saving-kept", "a file of the player's that only looks alike");
-    const int writer = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(writer, 0);
-    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    const std::string mark(1, TemporaryNameMark);
+    const std::vector<std::string> others{".Captain.saving-2026ab", ".old.vg2" + mark + "saving-Ab12Cd",
+                                          ".notes.saving-kept"};
+    for (const std::string& name : others) Write(home.Path() / name, "kept");
 
     ASSERT_EQ(ReplaceFile(file, "new", 3), "");
-    ::close(writer);
-    const std::vector<std::string> expected{".notes.saving-kept", ".other.vg2.saving-Zz99Yy", "game.vg2"};
+    ASSERT_EQ(ReplaceFile(home.Path() / ".Captain.saving-2026ab", "saved", 5), "");
+
+    std::vector<std::string> expected = others;
+    expected.push_back("game.vg2");
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FolderNames(home.Path()), expected);
-    const std::vector<SavedGameEntry> listed = ListSavedGames(home.Path());
-    ASSERT_EQ(listed.size(), 1u) << "a save being written is no saved game of the dialogs";
-    EXPECT_EQ(listed[0].name, "game");
+    EXPECT_EQ(ReadText(home.Path() / ".Captain.saving-2026ab"), "saved");
+    EXPECT_EQ(ReadText(home.Path() / (".old.vg2" + mark + "saving-Ab12Cd")), "kept");
+}
+
+// A pipe or a folder under the name is refused with the reason, and stays as it was, directly or
+// through a symbolic link.
+TEST_F(FileReplacing, WhatIsNoRegularFileIsRefusedAndStays)
+{
+    const fs::path pipe = home.Path() / "x.vg2";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(home.Path() / "folder.vg2");
+    fs::create_symlink(pipe, home.Path() / "link.vg2");
+    const std::pair<fs::path, const char*> cases[] = {
+        {pipe, "not a regular file"},
+        {home.Path() / "link.vg2", "not a regular file"},
+        {home.Path() / "folder.vg2", "Is a directory"},
+    };
+    for (const auto& [target, reason] : cases) {
+        const std::string error = ReplaceFile(target, "new", 3);
+        EXPECT_EQ(error, target.string() + ": " + reason);
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_directory(home.Path() / "folder.vg2"));
+    EXPECT_EQ(FolderNames(home.Path()), (std::vector<std::string>{"folder.vg2", "link.vg2", "x.vg2"}));
 }

@@ -1,10 +1,9 @@
 // The planet story tiers on a small tier written by hand at the captain's home planet: explored
 // through its answers, with prices, conditions, daily steps that follow at once, and the fights
 // that stories start.
-#include "headless/CombatViewStandIn.h"
-#include "story/StoryFixture.h"
-
 #include "combat/CombatScreenService.h"
+#include "story/StoryRulesFixture.h"
+
 #include "state/CampaignTables.h"
 #include "state/IntMath.h"
 #include "state/Money.h"
@@ -28,12 +27,12 @@ constexpr int32_t Tier = 3;
 constexpr int32_t Never = 99;  // a trigger no moment polls
 constexpr int32_t Supplies = 1;
 
-class PlanetTier : public StoryTest {
+class PlanetTier : public StoryPlayedByRules {
 protected:
     std::optional<EncounterStandIn> encounters;
     void SetUp() override
     {
-        StoryTest::SetUp();
+        StoryRulesTest::SetUp();
         Player[PlayerF::Level] = 20;  // no promotion between the experience and the test's look at it
         WritableCampaignTexts()[Home][HomePlace][Tier][0][StoryStep::TierTitle] = "Dock Strike";
         TDataRow& state = LocationStoryState[Home][HomePlace];
@@ -44,7 +43,7 @@ protected:
     {
         encounters.reset();
         GameEnded = 0;
-        StoryTest::TearDown();
+        StoryRulesTest::TearDown();
     }
 
     static TDataRow& Row(int32_t step) { return WritableCampaignData()[Home][HomePlace][Tier][step]; }

@@ -5,10 +5,9 @@
 // question chooses the branch not yet taken. Every play must reach the end; together the plays
 // must take every answer of every step, both sides of every fallback and of every story fight, and
 // apply every kind of effect that a story answer has.
-#include "headless/CombatViewStandIn.h"
+#include "combat/CombatScreenService.h"
 #include "story/StoryFixture.h"
 
-#include "combat/CombatScreenService.h"
 #include "crew/Screen_SelectNewAbility.h"
 #include "platform/Application.h"
 #include "simulation/DayStep.h"

@@ -10,6 +10,7 @@
 #include "state/Random.h"
 #include "story/Screen_CreateStoryScreens.h"
 #include "story/Screen_Story.h"
+#include "story/StoryScreenService.h"
 #include "story/StoryStepPage.h"
 #include "support/Screenshots.h"
 
@@ -22,7 +23,7 @@ TEST(StoryScreenGone, APageShowsNothingAndGetsNoAnswer)
 {
     CreateStoryScreens();
     Application::Instance().Reset();
-    EXPECT_EQ(ShowStoryScreen({.title = "Alone", .text = "Nobody reads this.", .firstAnswer = "Go"}), 0);
+    EXPECT_EQ(StoryDecisionsInForce().answerStoryPage({.title = "Alone", .text = "Nobody reads this.", .firstAnswer = "Go"}), 0);
 }
 
 TEST_F(StoryTest, OnlyAnOfferedAnswerLightsUpAndAnswers)
@@ -78,7 +79,7 @@ TEST_F(StoryTest, APageWithoutAnswersStillOffersToContinue)
 {
     for (const char* missing : {"", " ", "N/A"}) {
         boxes.Clear();
-        EXPECT_EQ(ShowStoryScreen({.title = "Signals", .firstAnswer = missing, .secondAnswer = missing}), 1) << missing;
+        EXPECT_EQ(StoryDecisionsInForce().answerStoryPage({.title = "Signals", .firstAnswer = missing, .secondAnswer = missing}), 1) << missing;
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes[0].options, std::vector<std::string>{"Continue"});
     }

@@ -3,6 +3,7 @@
 #include "combat/Screen_CreateCombatScreens.h"
 #include "platform/Application.h"
 #include "platform/ScreenSize.h"
+#include "shell/MessageBoxService.h"
 #include "shell/Screen_CreateShellScreens.h"
 #include "shell/Screen_Startup.h"
 

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -18,10 +20,11 @@ extern char** environ;
 namespace {
 constexpr std::chrono::milliseconds LookAgain{20};
 constexpr std::chrono::milliseconds StopGrace{3000};
-} // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command,
-                           const std::map<std::string, std::string>& environment)
+// Starts the command with its standard output into `output` and, when given, its standard error into
+// `errors`; the pid.
+int Spawn(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment,
+          const std::string& output, const std::string& errors)
 {
     std::vector<std::string> variables;
     for (char** v = environ; *v; ++v) {
@@ -39,14 +42,35 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command,
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    // The program's own output stays out of the test's.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!errors.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int pid = -1;
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) {
-        pid_ = -1;
-        throw std::runtime_error("cannot start " + command.front() + ": " + std::strerror(failed));
-    }
+    if (failed != 0) throw std::runtime_error("cannot start " + command.front() + ": " + std::strerror(failed));
+    return pid;
+}
+
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+} // namespace
+
+// The program's own output stays out of the test's.
+ChildProcess::ChildProcess(const std::vector<std::string>& command,
+                           const std::map<std::string, std::string>& environment)
+    : pid_(Spawn(command, environment, "/dev/null", ""))
+{
+}
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command,
+                           const std::map<std::string, std::string>& environment, const std::string& outputFile,
+                           const std::string& errorFile)
+    : pid_(Spawn(command, environment, outputFile, errorFile))
+{
 }
 
 ChildProcess::~ChildProcess()
@@ -77,6 +101,20 @@ void ChildProcess::Stop()
         waitpid(pid_, nullptr, 0);
     }
     pid_ = -1;
+}
+
+FinishedRun RunToEnd(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment,
+                     std::chrono::milliseconds limit)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "vizizide-run-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for a run's output");
+    const std::filesystem::path output = std::filesystem::path(folder) / "output", errors = std::filesystem::path(folder) / "errors";
+    ChildProcess run(command, environment, output.string(), errors.string());
+    const std::optional<int> status = run.WaitFor(limit);
+    FinishedRun finished{status.value_or(-1), ReadAll(output), ReadAll(errors)};
+    std::filesystem::remove_all(folder);
+    if (!status) throw std::runtime_error(command.front() + " did not end in time");
+    return finished;
 }
 
 std::string FindOnPath(const std::string& program)

@@ -1,6 +1,6 @@
 // A program started by a test and ended by it: its environment is the test's with some variables
 // set or taken away, it inherits the descriptors made without close-on-exec, its standard output
-// goes nowhere, and it is stopped (SIGTERM, then SIGKILL) when the object goes.
+// goes nowhere unless a file is named for it, and it is stopped (SIGTERM, then SIGKILL) when the object goes.
 #pragma once
 
 #include <chrono>
@@ -14,6 +14,9 @@ public:
     // `environment` sets variables; an empty value takes the variable away. Throws
     // std::runtime_error when it cannot start.
     ChildProcess(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment);
+    // The same with its standard output and error written into these files.
+    ChildProcess(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment,
+                 const std::string& outputFile, const std::string& errorFile);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -25,6 +28,17 @@ public:
 private:
     int pid_ = -1;
 };
+
+// A program run to its end: its exit status and what it wrote on its standard output and error.
+struct FinishedRun {
+    int status = -1;
+    std::string output;
+    std::string errors;
+};
+// Runs the command with the environment changed as ChildProcess does and waits for its end. Throws
+// std::runtime_error when it cannot start or is still running after `limit` (it is stopped then).
+FinishedRun RunToEnd(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment,
+                     std::chrono::milliseconds limit);
 
 // The program's full path found on PATH, or an empty string.
 std::string FindOnPath(const std::string& program);

@@ -34,6 +34,8 @@ void FreshRulesAfterEachTest::OnTestEnd(const testing::TestInfo&)
         *lock = 0;
     LargeLayout = 0;  // a setting, not game state: tests of the large layout switch it on for themselves
     AlienStoryLineAvailable = 0;  // start-up switches it on once the line's texts are read
-    InstallCombatView(nullptr);  // a fresh program has no combat screens, nor a test's stand-in for them
+    // A fresh program has no combat screens, nor a test's stand-in for them.
+    InstallCombatView(nullptr);
+    CombatDecisionsInForce() = CombatDecisions{};
     ResetRandomToProgramStart();
 }

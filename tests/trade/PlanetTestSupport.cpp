@@ -5,7 +5,8 @@
 #include "state/records/LocationRecord.h"
 #include "state/records/SystemRecord.h"
 #include "trade/Screen_Planet.h"
-#include "travel/TravelRedrawService.h"
+#include "trade/TradeScreensService.h"
+#include "travel/TravelScreenService.h"
 
 void PlanetTest::SetUp()
 {
@@ -41,6 +42,6 @@ void PlanetTest::SetUpPlanet()
 
 void PlanetTest::VisitPlanet()
 {
-    RefreshPlanetScreen();
+    TradeScreens().RefreshPlanetScreen();
     Form6->ShowModal();
 }

@@ -1,7 +1,7 @@
 // The bank's rules on the tables alone: loans sized by rank, paying back in full or early for
 // half, and war bonds bought, locked, rewarded and sold.
-#include "headless/BoxRecorder.h"
-#include "simulation/GalaxyFixture.h"
+#include "shell/BoxesAnswered.h"
+#include "simulation/TestGalaxy.h"
 #include "state/records/PlayerRecord.h"
 #include "trade/Bank.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 class Bank : public ::testing::Test {
 protected:
-    BoxRecorder boxes;
+    BoxesAnswered boxes;
 
     void SetUp() override
     {

@@ -1,7 +1,7 @@
 // The player's dealings with his company on the tables alone: buying one, loading its products and
 // unloading its resources, its debts and revenue, its upgrades and closing it down.
-#include "headless/BoxRecorder.h"
-#include "simulation/GalaxyFixture.h"
+#include "shell/BoxesAnswered.h"
+#include "simulation/TestGalaxy.h"
 #include "state/records/LocationRecord.h"
 #include "trade/CompanyDealings.h"
 #include "trade/PlanetServices.h"
@@ -20,7 +20,7 @@ constexpr int32_t Engines = 6;
 
 class CompanyDealings : public ::testing::Test {
 protected:
-    BoxRecorder boxes;
+    BoxesAnswered boxes;
     TDataRow& company = Locations[Home][Seat];
 
     void SetUp() override

@@ -24,7 +24,6 @@
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeScreensService.h"
-#include "travel/TravelRedrawService.h"
 
 #include <gtest/gtest.h>
 
@@ -305,7 +304,7 @@ TEST_F(GalaxyMapTest, ArrowKeysWrapAndOnlyTheCloseButtonTakesThePricesOffTheMap)
     EXPECT_FALSE(Form36->Visible());
     EXPECT_FALSE(Map().Price_System[Sol]->Visible()) << "\"Close\" redraws the map";
 
-    ShowTradeWindow();
+    TradeScreens().ShowTradeWindow();
     Form33->SetPosition(0, 0);  // beside the map's buttons
     script.Click("Form7_Expansion", "Label3").Click("Form36", "Label6");
     Run();
@@ -356,7 +355,7 @@ TEST_F(GalaxyMapTest, TheSystemWindowDescribesTheSelectionAndTheInfoWindowFollow
     script.Click("Form7_Expansion", "Interface3").Click("Form7_Expansion", "Interface5");
     Run();
     Form35->PlaceName->SetCaption("");
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
     EXPECT_EQ(Form35->PlaceName->Caption(), name(Sol));
 }
 

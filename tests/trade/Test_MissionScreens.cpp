@@ -70,7 +70,7 @@ protected:
     }
 
     // Opens the board, runs the script on it and returns once it is closed.
-    void OnBoard() { OpenMissionScreen(); }
+    void OnBoard() { TravelScreens().OpenMissionScreen(); }
 
     static Image& Picture(int32_t slot) { return *Form13->PicMission[slot]; }
 };
@@ -221,7 +221,7 @@ TEST_F(Missions, TheBoardRefusesWithItsReasonsAndStaysOpen)
 TEST_F(Missions, AJammedUplinkKeepsTheBoardClosed)
 {
     MissionBoards[Home][3][Mission::Present] = 0;
-    OpenMissionScreen();
+    TravelScreens().OpenMissionScreen();
     EXPECT_EQ(boxes.Topics(), std::vector<std::string>{"No mission uplink"});
     EXPECT_FALSE(Form13->Visible());
 }
@@ -245,7 +245,7 @@ TEST_F(Missions, TheStatusWindowShowsTheActiveMissionByItsKind)
         SCOPED_TRACE(c.kind);
         ActiveMission = Offer(1, c.kind);
         ActiveMission[Mission::Quantity] = 0;
-        RefreshMissionStatusWindow();
+        TravelScreens().RefreshMissionStatusWindow();
         EXPECT_EQ(Form40->Label11->Caption(), GetMissionTitle(c.kind));
         EXPECT_EQ(Form40->Label4->Caption(), c.resistance);
         EXPECT_EQ(Form40->Label14->Caption(), c.place);
@@ -253,7 +253,7 @@ TEST_F(Missions, TheStatusWindowShowsTheActiveMissionByItsKind)
         EXPECT_EQ(Form40->Label18->Caption().front(), '"');
     }
     ActiveMission = Offer(1, 5);
-    RefreshMissionStatusWindow();
+    TravelScreens().RefreshMissionStatusWindow();
     EXPECT_EQ(Form40->Label4->Caption().rfind("Wanted: \"", 0), 0u) << Form40->Label4->Caption();
     EXPECT_NE(Form40->Label4->Caption().find(" (" + className + ")"), std::string::npos);
 }
@@ -261,12 +261,12 @@ TEST_F(Missions, TheStatusWindowShowsTheActiveMissionByItsKind)
 TEST_F(Missions, TheMissionsAccessTogglesTheStatusWindowAndCancellingEndsTheMission)
 {
     ActiveMission = Offer(1, 8);
-    OpenMissionScreen();
+    TravelScreens().OpenMissionScreen();
     EXPECT_TRUE(Form40->Visible());
     EXPECT_EQ(Form40->Label11->Caption(), "Report for duty");
-    OpenMissionScreen();
+    TravelScreens().OpenMissionScreen();
     EXPECT_FALSE(Form40->Visible());
-    OpenMissionScreen();
+    TravelScreens().OpenMissionScreen();
 
     TutorialActive = 1;
     Form40->Popup_Mission_Interface6Click(*Form40->Label11);
@@ -286,7 +286,7 @@ TEST_F(Missions, TheMissionsAccessTogglesTheStatusWindowAndCancellingEndsTheMiss
     // Without a mission the access leads to the board.
     bool board = false;
     script.Call([&] { board = Form13->Modal(); }).Click("Form13", "Interface27");
-    OpenMissionScreen();
+    TravelScreens().OpenMissionScreen();
     EXPECT_TRUE(board);
 }
 
@@ -296,7 +296,7 @@ TEST_F(Missions, AMissionTakenOnTheBoardIsCompletedAtItsTarget)
     script.Click(Picture(2)).Click("Form13", "Interface25");
     OnBoard();
     ASSERT_EQ(ActiveMission[Mission::Kind], 8);
-    OpenMissionScreen();
+    TravelScreens().OpenMissionScreen();
     EXPECT_TRUE(Form40->Visible()) << "the player follows it in the status window";
     PlayerShip[Ship::Location] = Other;
     CheckMissionProgress();
@@ -336,7 +336,7 @@ TEST_F(Missions, Screenshots)
     SaveScreenshot(board, "mission_board");
 
     ActiveMission = Offer(1, 1);
-    OpenMissionScreen();
+    TravelScreens().OpenMissionScreen();
     SaveScreenshot(CaptureForm(*Form40), "mission_status_window");
 }
 

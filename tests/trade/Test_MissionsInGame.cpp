@@ -1,7 +1,7 @@
 // A mission in the running game: the captain lands and leaves, takes a mission from the board by
 // the travel screen's missions icon, follows it in the status window, flies to its target and
 // completes it.
-#include "headless/CombatViewStandIn.h"
+#include "combat/CombatScreenService.h"
 #include "travel/TravelScreenTestSupport.h"
 
 #include "platform/Image.h"

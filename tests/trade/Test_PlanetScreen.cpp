@@ -35,7 +35,7 @@ class PlanetScreen : public PlanetTest {};
 
 TEST_F(PlanetScreen, ShowsThePlanetItsFactionClassPictureAndCompanyButton)
 {
-    RefreshPlanetScreen();
+    TradeScreens().RefreshPlanetScreen();
     EXPECT_EQ(Form6->Label7->Caption(), "Earth");
     EXPECT_EQ(Form6->Label31->Caption(), "The capital of the Federation, a blue world of old cities.");
     EXPECT_EQ(Form6->Label18->Caption(), "Faction: " + FactionNames[OwnRace][Fac::TextLongName]);
@@ -46,7 +46,7 @@ TEST_F(PlanetScreen, ShowsThePlanetItsFactionClassPictureAndCompanyButton)
     Locations[Home][Seat][Loc::Kind] = 0;  // a class without a line leaves the old one
     Locations[Home][Seat][Loc::CityPicture] = 0;
     Locations[Home][Seat][Loc::Picture] = 12;
-    RefreshPlanetScreen();
+    TradeScreens().RefreshPlanetScreen();
     EXPECT_EQ(Form6->Label8->Caption(), "Manage your company");
     EXPECT_EQ(Form6->Label1->Caption(), "Class: Capital");
     EXPECT_EQ(Form6->Image1->PictureName().back(), 'g');
@@ -118,7 +118,7 @@ TEST_F(PlanetScreen, ServicesRefuseWithTheirReasonsAndChangeNothing)
         SCOPED_TRACE(c.name);
         SetUpPlanet();
         c.prepare();
-        RefreshPlanetScreen();
+        TradeScreens().RefreshPlanetScreen();
         const int32_t credits = Player[PlayerF::Credits];
         (Form6->*c.click)(*Form6->Image1);
         EXPECT_EQ(boxes.Topics(), std::vector<std::string>{c.topic});
@@ -186,7 +186,7 @@ TEST_F(PlanetScreen, BuyingACompanyCostsItsPriceAndOpensItsScreen)
     PlayerAbilities[Ability::FactoryOwner] = 1;
     PlayerName = "Ann";
     Player[PlayerF::Credits] = CompanyPrice - 1;
-    RefreshPlanetScreen();
+    TradeScreens().RefreshPlanetScreen();
     boxes.Answer("FMessage2", 1);
     Form6->Label8Click(*Form6->Image1);
     EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Buy company?", "Not enough money!"}));
@@ -241,9 +241,9 @@ TEST(CompanyName, CarriesTheOwnersNameOnlyUpToFortyFiveCharacters)
 
 TEST_F(PlanetScreen, TheTradeWindowComesBackOverThePlanet)
 {
-    ShowTradeWindow();
+    TradeScreens().ShowTradeWindow();
     bool tradeOver = false;
-    script.Call([&] { tradeOver = TradeWindowVisible(); }).Click("Form6", "Interface12");
+    script.Call([&] { tradeOver = TradeScreens().TradeWindowVisible(); }).Click("Form6", "Interface12");
     ActOnSelectedLocation();
     EXPECT_TRUE(tradeOver) << "closed for the landing, shown again by the planet screen";
     EXPECT_EQ(ReopenTradeWindow, 0);
@@ -271,7 +271,7 @@ TEST_F(PlanetScreen, ButtonsLightUnderTheMouseAndTheBackgroundPutsThemOut)
 
 TEST_F(PlanetScreen, RetirementEndsTheVisit)
 {
-    script.Call([] { ClosePlanetScreen(); });
+    script.Call([] { TradeScreens().ClosePlanetScreen(); });
     VisitPlanet();
     EXPECT_FALSE(Form6->Visible());
 }

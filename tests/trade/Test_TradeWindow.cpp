@@ -15,7 +15,6 @@
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeDisplay.h"
 #include "trade/TradeScreensService.h"
-#include "travel/TravelRedrawService.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +74,7 @@ protected:
 
 TEST_F(TradeWindow, ShowsTheSelectedLocationsMarketTheHoldAndTheQuantityStep)
 {
-    ShowTradeWindow();
+    TradeScreens().ShowTradeWindow();
     EXPECT_TRUE(window.Visible());
     EXPECT_TRUE(window.TradePanel->Visible());
     EXPECT_EQ(window.GoodLabel[Medicals]->Caption(), "Medicals");
@@ -93,7 +92,7 @@ TEST_F(TradeWindow, ShowsTheSelectedLocationsMarketTheHoldAndTheQuantityStep)
     TradeQuantity = 25;
     BlindMode = 1;
     SelectedGood = 0;
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
     EXPECT_EQ(window.GoodPrice[Medicals]->Caption(), "$ ?") << "today's prices there are not known";
     EXPECT_EQ(window.GoodStock[Medicals]->Caption(), "7");
     EXPECT_EQ(window.GoodStock[Medicals]->FontColor(), White);
@@ -102,7 +101,7 @@ TEST_F(TradeWindow, ShowsTheSelectedLocationsMarketTheHoldAndTheQuantityStep)
     EXPECT_EQ(window.StepPicture[2]->PictureName(), "TradeScreenON_07.jpg");
 
     SelectedLocation = -1;
-    RefreshTradeWindow();
+    TradeScreens().RefreshTradeWindow();
     EXPECT_EQ(window.GoodPrice[Medicals]->Caption(), "$ ?") << "a hidden place has no market";
     EXPECT_EQ(window.GoodStock[Medicals]->Caption(), "0");
 }
@@ -122,7 +121,7 @@ TEST_F(TradeWindow, PriceLabelsGoUnderPlanetsAndAsteroidFieldsOnly)
 
 TEST_F(TradeWindow, ThePlayerPicksAGoodAndAStepBuysAndSells)
 {
-    ShowTradeWindow();
+    TradeScreens().ShowTradeWindow();
     script.Click("Form33", "GoodPrice2")
         .Click("Form33", "Label21")
         .Click("Form33", "Popup_Trade_Interface11")
@@ -152,7 +151,7 @@ TEST_F(TradeWindow, ThePlayerPicksAGoodAndAStepBuysAndSells)
 
 TEST_F(TradeWindow, TheTutorialKeepsTheWindowOpenUntilItsTradingStepsAreDone)
 {
-    ShowTradeWindow();
+    TradeScreens().ShowTradeWindow();
     TutorialActive = 1;
     TutorialStep = 7;
     script.Click("Form33", "CloseLabel");
@@ -166,10 +165,10 @@ TEST_F(TradeWindow, ItIsDraggedByItsTitleBarAndStaysUsableOverAModalScreen)
 {
     Form planet("Planet", 600, 500);
     planet.SetPosition(0, 0);
-    ShowTradeWindow();
+    TradeScreens().ShowTradeWindow();
     window.SetPosition(300, 100);
-    script.Call([] { CloseTradeWindow(); })
-        .Call([] { ShowTradeWindow(); })  // shown again once the modal screen runs, as the planet screen does
+    script.Call([] { TradeScreens().CloseTradeWindow(); })
+        .Call([] { TradeScreens().ShowTradeWindow(); })  // shown again once the modal screen runs, as the planet screen does
         .MoveToPoint(400, 110)
         .Press(400, 110)
         .MoveToPoint(350, 180)
@@ -188,14 +187,14 @@ TEST_F(TradeWindow, Screenshot)
 {
     PlayerCargo[Medicals] = 12;
     PlayerCargo[15] = 3;
-    ShowTradeWindow();
+    TradeScreens().ShowTradeWindow();
     SaveScreenshot(CaptureForm(window), "trade_window");
 }
 
 TEST_F(TradeWindow, TheTravelScreenOpensItUnlessThePlaceRefusesToTrade)
 {
     TradeQuantity = 0;
-    OpenTradeWindow();
+    TradeScreens().OpenTradeWindow();
     EXPECT_TRUE(window.Visible());
     EXPECT_EQ(TradeQuantity, 10);
     EXPECT_EQ(boxes.Count(), 0u);
@@ -204,7 +203,7 @@ TEST_F(TradeWindow, TheTravelScreenOpensItUnlessThePlaceRefusesToTrade)
     ASSERT_NE(owner, Fac::Coalition);
     Factions[owner][Fac::CriminalFlag] = 3;
     Locations[Home][Here][Loc::Owner] = owner;
-    OpenTradeWindow();
+    TradeScreens().OpenTradeWindow();
     EXPECT_FALSE(window.Visible()) << "an open window is closed first";
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].text, "You have been flagged criminal and cannot trade as long as the flag has not weared off!");
@@ -212,13 +211,13 @@ TEST_F(TradeWindow, TheTravelScreenOpensItUnlessThePlaceRefusesToTrade)
     Factions[owner][Fac::CriminalFlag] = 0;
     StarSystems[Home][Sys::Owner] = Fac::Coalition;
     Factions[Fac::Coalition][Fac::AtWar(Player[PlayerF::Faction])] = 1;
-    OpenTradeWindow();
+    TradeScreens().OpenTradeWindow();
     ASSERT_EQ(boxes.Count(), 2u);
     EXPECT_EQ(boxes[1].text, "This system is owned by the " + FactionNames[Fac::Coalition][Fac::TextShortName] +
                                  ". Your faction is at war with this faction and you cannot trade with them.");
 
     Locations[Home][Here][Loc::Kind] = Loc::KindPirateHideout;
-    OpenTradeWindow();
+    TradeScreens().OpenTradeWindow();
     EXPECT_TRUE(window.Visible()) << "a pirate hideout trades with anyone";
     EXPECT_EQ(boxes.Count(), 2u);
 }

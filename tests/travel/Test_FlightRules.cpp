@@ -1,8 +1,8 @@
 // A flight as the rules decide it, without the flight window: whether it starts and how long it
 // takes, and what its days bring.
-#include "headless/BoxRecorder.h"
-#include "headless/CombatViewStandIn.h"
-#include "simulation/GalaxyFixture.h"
+#include "combat/CombatScreenService.h"
+#include "shell/BoxesAnswered.h"
+#include "simulation/TestGalaxy.h"
 #include "state/records/LocationRecord.h"
 #include "travel/Flight.h"
 #include "travel/FlightDays.h"
@@ -21,8 +21,7 @@ constexpr int32_t Far = 3;
 
 class FlightRules : public ::testing::Test {
 protected:
-    const DailyRuleScreens dailyRuleScreens;
-    BoxRecorder boxes;
+    BoxesAnswered boxes;
     std::vector<int32_t> fightDays;  // the game date of every fight
     std::optional<EncounterStandIn> encounters;
 

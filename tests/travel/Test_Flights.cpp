@@ -1,9 +1,8 @@
 // Flights on the virtual clock: the travel days of a flight and of a wormhole jump, the day tick,
 // the arrival and its events, the patrol scan, acting on the ship's place and its refusals.
-#include "headless/CombatViewStandIn.h"
+#include "combat/CombatScreenService.h"
 #include "shell/ShellTestSupport.h"
 
-#include "combat/CombatScreenService.h"
 #include "combat/CombatState.h"
 #include "headless/BoxRecorder.h"
 #include "platform/Label.h"
@@ -31,7 +30,6 @@
 #include "travel/PatrolScan.h"
 #include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <optional>
@@ -119,7 +117,7 @@ protected:
     {
         int32_t start = GameDate;
         SelectedLocation = target;
-        StartFlightToLocation(target, Sol);
+        TravelScreens().StartFlightToLocation(target, Sol);
         return GameDate - start;
     }
 };

@@ -1,9 +1,8 @@
 // The ship sensors: the blips of the ships in the system, their scans, the answers to a hail and
 // an attack with what the attacked ship's end brings. Fights are decided by a stand-in.
-#include "headless/CombatViewStandIn.h"
+#include "combat/CombatScreenService.h"
 #include "travel/TravelScreenTestSupport.h"
 
-#include "combat/CombatScreenService.h"
 #include "combat/CombatSetup.h"
 #include "platform/Application.h"
 #include "platform/Image.h"

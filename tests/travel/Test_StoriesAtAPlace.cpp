@@ -14,11 +14,11 @@
 #include "state/records/LocationStoryRecord.h"
 #include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "trade/Screen_Planet.h"
 #include "travel/ActOnLocation.h"
 #include "travel/Arrival.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <functional>
 #include <string>

@@ -24,7 +24,7 @@
 #include "travel/Screen_SystemView.h"
 #include "travel/Screen_TradePriceLabels.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 #include <string>
@@ -247,7 +247,7 @@ TEST_F(SystemView, TheCursorsSitOnTheSelectionThePositionAndTheMissionTarget)
         ActiveMission[Mission::TargetSystem] = Sol;
 
         SelectedLocation = 0;
-        PlaceSelectionCursor();
+        TravelScreens().PlaceSelectionCursor();
         EXPECT_FALSE(screen.SideCursor->Visible()) << "nothing selected";
         DrawSystemView(1, Sol);
         const TDataRow& sun = Locations[Sol][1];
@@ -272,21 +272,21 @@ TEST_F(SystemView, TheCursorsSitOnTheSelectionThePositionAndTheMissionTarget)
 
         // The mission cursor: hidden at the target, in another system, or without a mission.
         PlayerShip[Ship::Location] = 4;
-        PlaceMissionCursor();
+        TravelScreens().PlaceMissionCursor();
         EXPECT_FALSE(screen.MissionCursor->Visible()) << "the ship is at the target";
         PlayerShip[Ship::Location] = 2;
-        PlaceMissionCursor();
+        TravelScreens().PlaceMissionCursor();
         EXPECT_TRUE(screen.MissionCursor->Visible()) << "it left";
         ActiveMission[Mission::TargetSystem] = Carse;
-        PlaceMissionCursor();
+        TravelScreens().PlaceMissionCursor();
         EXPECT_FALSE(screen.MissionCursor->Visible()) << "another system";
         ActiveMission[Mission::TargetSystem] = Sol;
         ActiveMission[Mission::TargetLocation] = 0;
-        PlaceMissionCursor();
+        TravelScreens().PlaceMissionCursor();
         EXPECT_FALSE(screen.MissionCursor->Visible()) << "no target location";
         ActiveMission[Mission::TargetLocation] = 4;
         ActiveMission[Mission::Present] = 0;
-        PlaceMissionCursor();
+        TravelScreens().PlaceMissionCursor();
         EXPECT_FALSE(screen.MissionCursor->Visible()) << "no mission";
     }
 }
@@ -298,7 +298,7 @@ TEST_F(SystemView, OutsideCallersPlaceTheCursorsOnBothWindows)
     Locations[Sol][2][Loc::Y] = 60;
     SelectedSystem = Sol;
     SelectedLocation = 2;
-    PlaceSelectionCursor();
+    TravelScreens().PlaceSelectionCursor();
     EXPECT_EQ(At(*Form2->SideCursor), (Place{87, 46}));
     EXPECT_EQ(At(*Form2_Big->SideCursor), (Place{137, 76}));
 }

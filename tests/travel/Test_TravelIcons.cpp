@@ -1,6 +1,6 @@
 // The travel screen's icon bar: the pictures it lights, the explanations of a right click and what
 // a left click opens or refuses.
-#include "headless/CombatViewStandIn.h"
+#include "combat/CombatScreenService.h"
 #include "travel/TravelScreenTestSupport.h"
 
 #include "crew/Screen_PersonalStatus.h"
@@ -45,7 +45,7 @@ TEST_F(TravelIcons, ARightClickExplainsEachIconAndPressesNothing)
     EXPECT_EQ(boxes.Topics(), topics);
     EXPECT_FALSE(travel.OptionsPanel->Visible());
     EXPECT_FALSE(Form35->Visible());
-    EXPECT_FALSE(TradeWindowVisible());
+    EXPECT_FALSE(TradeScreens().TradeWindowVisible());
     EXPECT_EQ(travel.TravelIcon[6]->Name, "Interface10");
     EXPECT_EQ(travel.TravelIcon[6]->Hint, "Galaxy map [Right-click for info]");
 }
@@ -94,18 +94,18 @@ TEST_F(TravelIcons, TradeIsRefusedToACriminalOrAtWarButNotAtAPirateHideout)
     const int32_t owner = Locations[system][place][Loc::Owner];
     Factions[owner][Fac::CriminalFlag] = 5;
     Press(*travel.TravelIcon[3], MouseButton::Left);
-    EXPECT_FALSE(TradeWindowVisible());
+    EXPECT_FALSE(TradeScreens().TradeWindowVisible());
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].text, "You have been flagged criminal and cannot trade as long as the flag has not weared off!");
 
     Locations[system][place][Loc::Kind] = Loc::KindPirateHideout;
     Press(*travel.TravelIcon[3], MouseButton::Left);
-    EXPECT_TRUE(TradeWindowVisible());
+    EXPECT_TRUE(TradeScreens().TradeWindowVisible());
     EXPECT_EQ(TradeQuantity, 10);
     Press(*travel.TravelIcon[3], MouseButton::Left);
-    EXPECT_TRUE(TradeWindowVisible()) << "a second click closes and reopens it";
+    EXPECT_TRUE(TradeScreens().TradeWindowVisible()) << "a second click closes and reopens it";
     Press(*travel.TravelIcon[3], MouseButton::Right);
-    EXPECT_FALSE(TradeWindowVisible()) << "an explanation closes it first";
+    EXPECT_FALSE(TradeScreens().TradeWindowVisible()) << "an explanation closes it first";
 }
 
 TEST_F(TravelIcons, AnIndependentCaptainIsRefusedMissions)

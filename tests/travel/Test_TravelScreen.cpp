@@ -15,7 +15,7 @@
 #include "shell/Screen_Startup.h"
 #include "simulation/NewCaptain.h"
 #include "state/Variables.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "support/Screenshots.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/Screen_Travel.h"

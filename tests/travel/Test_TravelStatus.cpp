@@ -25,11 +25,12 @@
 #include "support/Screenshots.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_InfoScreenMoveable.h"
+#include "trade/TradeScreensService.h"
 #include "travel/Screen_Travel.h"
 #include "travel/Screen_TravelStatusRedraws.h"
 #include "travel/ShipLogText.h"
 #include "travel/TargetDescription.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -71,7 +72,7 @@ TEST_F(TravelStatus, StatusBarsOfEachLayoutWithItsPictureNames)
     Player[PlayerF::Credits] = -1500;
     PlayerShip[Ship::Shields] = maxShields;
     Player[PlayerF::ExperiencePoints] = 2000;
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     const std::string ship = GetShipClassPicture(ShipClass, 1);
     EXPECT_EQ(normal.Label12->Caption(), "$ -1,500");
     EXPECT_EQ(normal.Interface18->PictureName(), "Travelscreen_ShieldBar_25.jpg");
@@ -84,7 +85,7 @@ TEST_F(TravelStatus, StatusBarsOfEachLayoutWithItsPictureNames)
     Player[PlayerF::Credits] = 0;
     PlayerShip[Ship::Shields] = 0;
     Player[PlayerF::ExperiencePoints] = 0;
-    RefreshStatusBars();
+    TravelScreens().RefreshStatusBars();
     EXPECT_EQ(&large, Form2_Big);
     EXPECT_EQ(large.Label12->Caption(), "$ 0");
     EXPECT_EQ(large.Interface18->PictureName(), "BG_Travelscreen_ShieldBar_0.jpg");
@@ -98,7 +99,7 @@ TEST_F(TravelStatus, OptionCaptionsAndTheSiegeAlert)
     Locations[System][3][Loc::Kind] = Loc::KindWormhole;
     SelectedLocation = 3;
     PlayerShip[Ship::Location] = 3;
-    UpdateOptionButtonCaptions();
+    TravelScreens().UpdateOptionButtonCaptions();
     const char* expected[] = {"", "Jump", "Info", "Prices", "Missions", "Pirating", "Galaxy", "Options"};
     for (int n = 1; n <= 7; ++n) EXPECT_EQ(travel.OptionButton[n]->Caption(), expected[n]) << n;
     EXPECT_EQ(Form2_Big->OptionButton[1]->Caption(), "Jump") << "callers that do not know the layout get both";
@@ -106,7 +107,7 @@ TEST_F(TravelStatus, OptionCaptionsAndTheSiegeAlert)
 
     PlayerShip[Ship::Location] = 1;
     StarSystems[System][Sys::Sieged] = 1;
-    UpdateOptionButtonCaptions();
+    TravelScreens().UpdateOptionButtonCaptions();
     EXPECT_EQ(travel.OptionButton[1]->Caption(), "Fly to");
     EXPECT_EQ(travel.OptionButton[2]->Caption(), "Info");
     EXPECT_TRUE(travel.OstrandAlert_Panel->Visible());
@@ -124,7 +125,7 @@ TEST_F(TravelStatus, OptionCaptionsAndTheSiegeAlert)
         screen->Hide();
     }
     StarSystems[System][Sys::Sieged] = 0;
-    UpdateOptionButtonCaptions();
+    TravelScreens().UpdateOptionButtonCaptions();
     EXPECT_FALSE(travel.OstrandAlert_Panel->Visible());
 }
 
@@ -208,7 +209,7 @@ TEST_F(TargetDescriptionWindows, NothingSelectedSelectsTheFirstLocation)
     for (const auto& [control, name] : named) EXPECT_EQ(control->Name, name);
 
     SelectedLocation = 0;
-    ShowTargetDescription();
+    TradeScreens().ShowTargetDescription();
     EXPECT_EQ(SelectedLocation, 1);
     EXPECT_EQ(Form35->Title->Caption(), "Target description:");
     EXPECT_EQ(Form35->PlaceName->Caption(), "Place 1");
@@ -217,7 +218,7 @@ TEST_F(TargetDescriptionWindows, NothingSelectedSelectsTheFirstLocation)
     EXPECT_EQ(Form37->PlaceName->Caption(), "") << "the galaxy system window is closed";
 
     SelectedLocation = -3;
-    ShowTargetDescription();
+    TradeScreens().ShowTargetDescription();
     EXPECT_EQ(Form35->PlaceName->Caption(), "Treasure");
     EXPECT_EQ(Form35->Picture->PictureName(), "treasurer.jpg");
     EXPECT_EQ(Form35->ClassLine->Caption(), "Class: Unknown object");
@@ -227,7 +228,7 @@ TEST_F(TargetDescriptionWindows, TheGalaxySystemWindowFollowsOnlyWhileOpenAlone)
 {
     SelectedLocation = 2;
     Form37->Show();
-    ShowTargetDescription();
+    TradeScreens().ShowTargetDescription();
     EXPECT_EQ(Form37->PlaceName->Caption(), "Place 2");
     EXPECT_EQ(Form37->FactionLine->Caption(), "Faction: Federation");
     EXPECT_EQ(Form37->ClassLine->Caption(), "Class: Local capital");
@@ -235,7 +236,7 @@ TEST_F(TargetDescriptionWindows, TheGalaxySystemWindowFollowsOnlyWhileOpenAlone)
 
     Form35->Show();
     SelectedLocation = 1;
-    ShowTargetDescription();
+    TradeScreens().ShowTargetDescription();
     EXPECT_EQ(Form35->PlaceName->Caption(), "Place 1");
     EXPECT_EQ(Form37->PlaceName->Caption(), "Place 2") << "with both open only the info window";
 }
@@ -247,14 +248,14 @@ TEST_F(TargetDescriptionWindows, TheStoryStaysUntilTheTargetIsAskedFor)
     SelectedLocation = 2;
     InfoWindowShowsStory = 1;
     for (int redraw = 0; redraw < 2; ++redraw) {
-        ShowTargetDescription();
+        TradeScreens().ShowTargetDescription();
         EXPECT_EQ(Form35->Title->Caption(), "Background story");
         EXPECT_EQ(Form35->PlaceName->Caption(), "The Heir");
         EXPECT_EQ(Form35->Description->Caption(), "-");
         EXPECT_EQ(Form35->Picture->PictureName(), GetHeroPortraitFile());
     }
     InfoWindowShowsStory = 0;
-    ShowTargetDescription();
+    TradeScreens().ShowTargetDescription();
     EXPECT_EQ(Form35->Title->Caption(), "Target description:");
     EXPECT_EQ(Form35->PlaceName->Caption(), "Place 2");
 }
@@ -271,9 +272,9 @@ TEST_F(TargetDescriptionWindows, ScreenshotOfTheStatusLogAndInfoWindow)
         "The local capital, seat of the governor and busiest market of the system.";
     SelectedLocation = 2;
     Form2->Show();
-    RefreshStatusBars();
-    UpdateShipsLog();
-    ShowTargetDescription();
+    TravelScreens().RefreshStatusBars();
+    TravelScreens().UpdateShipsLog();
+    TradeScreens().ShowTargetDescription();
     Form35->TargetDescriptionPanel->Show();
     Form35->Show();
     SaveScreenshot(CaptureScreen(), "travel_status_and_info_window");

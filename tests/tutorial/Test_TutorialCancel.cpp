@@ -22,7 +22,7 @@
 #include "state/records/MissionRecord.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "travel/Screen_Travel.h"

@@ -14,7 +14,7 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/RadarContactRecord.h"
 #include "state/records/ShipRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "trade/Screen_GalaxyMap2.h"
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"

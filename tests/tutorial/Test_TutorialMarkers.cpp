@@ -15,11 +15,11 @@
 #include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
+#include "travel/TravelScreenService.h"
 
 #include <functional>
 #include <string>

@@ -12,7 +12,7 @@
 #include "shell/Screen_TutorialPanelRegistry.h"
 #include "simulation/NewCaptain.h"
 #include "state/Variables.h"
-#include "story/TutorialService.h"
+#include "story/Screen_TutorialSteps.h"
 #include "support/OverflowRecords.h"
 #include "support/PrintedTexts.h"
 

@@ -66,7 +66,7 @@ std::vector<Family> Families()
         static const std::set<std::string> kinds = {"uniform", "insignia", "ribbon", "medal", "wings", "awardplace", "rankbadge"};
         return kinds.count(o.kind) > 0 || o.name == "Blank.jpg" || o.name == "treasurer.jpg" || o.name == "treasure.jpg";
     }));
-    families.push_back(Square("windows", 240, [](const PictureOrder& o) { return o.kind == "panel" || o.kind == "frame" || o.kind == "logotype"; }));
+    families.push_back(Square("windows", 240, [](const PictureOrder& o) { return o.kind == "panel" || o.kind == "ground" || o.kind == "frame" || o.kind == "logotype"; }));
     families.push_back(Square("cities", 235, [](const PictureOrder& o) { return o.kind == "city"; }));
     families.push_back(Square("emblems", 120, [](const PictureOrder& o) { return o.kind == "logo"; }));
     return families;

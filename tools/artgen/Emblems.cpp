@@ -1,7 +1,11 @@
 #include "Emblems.h"
 
+#include "Glyphs.h"
+#include "Style.h"
+
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -63,10 +67,41 @@ void FactionShape(Raster& r, Point m, float s, const std::string& faction, Rgb c
         r.FillCircle(m, s, colour, alpha);
 }
 
-void Emblem(Raster& r, const Box& box, const std::string& faction, Rgb colour)
+Rgb StruckShape(Raster& r, Point m, float s, const std::string& faction, Rgb colour)
+{
+    const float light = std::max(1.0f, s * 0.05f);
+    // Its shadow, a dark edge, the metal lit from the upper left, and a sunken field.
+    FactionShape(r, {m.x + light * 1.5f, m.y + light * 1.5f}, s, faction, Style::Page, 0.55f);
+    FactionShape(r, m, s, faction, Scale(colour, 0.45f));
+    FactionShape(r, {m.x - light * 0.5f, m.y - light * 0.5f}, s * 0.95f, faction, Mix(colour, Style::Highlight, 0.35f));
+    FactionShape(r, {m.x + light * 0.3f, m.y + light * 0.3f}, s * 0.9f, faction, colour);
+    const Rgb field = Mix(Scale(colour, 0.28f), Style::Page, 0.3f);
+    FactionShape(r, {m.x + light * 0.4f, m.y + light * 0.4f}, s * 0.74f, faction, Scale(colour, 0.2f));
+    FactionShape(r, m, s * 0.72f, faction, field);
+    return field;
+}
+
+void Emblem(Raster& r, Lettering& lettering, const Box& box, const std::string& faction, Rgb colour)
 {
     const float s = std::min(box.w, box.h) / 2;
     const Point m{box.CentreX(), box.CentreY()};
-    FactionShape(r, m, s, faction, colour);
-    r.FillCircle(m, s * 0.42f, Scale(colour, 0.35f), 0.85f);
+    const Rgb field = StruckShape(r, m, s, faction, colour);
+    const Box sign = SignBox(m, s, faction);
+    DrawGlyph(r, lettering, FactionSign(faction), sign, Mix(Style::Gold, Style::Highlight, 0.45f), field);
+}
+
+Box SignBox(Point m, float s, const std::string& faction)
+{
+    // A triangle's field is smaller and lies low; a pennant's lies high.
+    const float side = s * (faction == "dedivez" ? 0.72f : 0.86f);
+    const Point at{m.x, m.y + (faction == "dedivez" ? s * 0.14f : faction == "pirate" ? -s * 0.05f : 0)};
+    return {at.x - side / 2, at.y - side / 2, side, side};
+}
+
+std::string FactionSign(const std::string& faction)
+{
+    static const std::map<std::string, std::string> signs = {{"federation", "sealstar"}, {"outerrim", "tools"}, {"coalition", "trade"},
+                                                              {"dedivez", "claws"},      {"pirate", "skull"},   {"alien", "atom"}};
+    const auto sign = signs.find(faction);
+    return sign == signs.end() ? "helm" : sign->second;
 }

@@ -3,6 +3,7 @@
 #include "Bust.h"
 #include "Cities.h"
 #include "Emblems.h"
+#include "Fittings.h"
 #include "Glyphs.h"
 #include "Logotype.h"
 #include "People.h"
@@ -13,6 +14,7 @@
 #include "Ships.h"
 #include "Space.h"
 #include "Style.h"
+#include "WindowGround.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,9 +160,15 @@ Raster Panel(const PictureOrder& order, Lettering& lettering)
     Raster r(order.width, order.height, Style::Ground);
     const Box whole{0, 0, w, h};
     if (order.Has("bare")) {
-        // A slice that joins its neighbours and the window's ground into one surface: one flat glass,
-        // since a gradient would step at every joint; lit, it glows faintly.
-        if (LookOf(order) == Look::Lit) r.FillRoundedBox(whole, 0, Mix(Style::Ground, Style::LitTop, 0.35f), Mix(Style::Ground, Style::LitBottom, 0.35f));
+        // A slice that joins its neighbours and the window's ground into one surface: the part of the
+        // window's ground under it where the row says where it lies, else one flat glass; lit, it
+        // glows faintly, or lights its fitting.
+        const bool lit = LookOf(order) == Look::Lit;
+        if (const auto place = WindowPlaceOf(order)) PaintWindowGround(r, *place);
+        if (order.Has("fitting"))
+            DrawFitting(r, order.Option("fitting"), lit);
+        else if (lit)
+            r.FillRoundedBox(whole, 0, Mix(Style::Ground, Style::LitTop, 0.35f), Mix(Style::Ground, Style::LitBottom, 0.35f), 0.8f);
     } else {
         Glass(r, whole.Inset(std::min(w, h) >= 40 ? 2 : 0), {Style::GlassTop, Style::GlassBottom, Mix(Style::PanelRim, AccentOf(order), order.Has("accent") ? 0.7f : 0.0f), Style::Words},
               Style::RimWidth(w, h));
@@ -173,6 +181,14 @@ Raster Panel(const PictureOrder& order, Lettering& lettering)
         lettering.Fit(r, {6, 4, w - 12, titleHeight}, order.words, Style::Words, CaptionSize(lettering, {0, 0, 0, titleHeight * 1.6f}),
                       SmallestWords(lettering));
     }
+    return r;
+}
+
+// The ground of a whole window of that size.
+Raster Ground(const PictureOrder& order, Lettering&)
+{
+    Raster r(order.width, order.height, Style::Ground);
+    PaintWindowGround(r, *WindowPlaceOf(order));
     return r;
 }
 
@@ -272,12 +288,14 @@ Raster Logo(const PictureOrder& order, Lettering& lettering)
     }
     const std::string glyph = order.Option("glyph");
     if (glyph.empty()) {
-        Emblem(r, emblem.Inset(std::min(emblem.w, emblem.h) * 0.06f), order.Option("accent"), accent);
+        Emblem(r, lettering, emblem.Inset(std::min(emblem.w, emblem.h) * 0.06f), order.Option("accent"), accent);
     } else {
         // The faction's shape as a seal behind what the logo stands for.
-        FactionShape(r, {emblem.CentreX(), emblem.CentreY()}, std::min(emblem.w, emblem.h) * 0.47f, order.Option("accent"), Scale(accent, 0.55f));
-        const float side = std::min(emblem.w, emblem.h) * 0.62f;
-        DrawGlyph(r, lettering, glyph, {emblem.CentreX() - side / 2, emblem.CentreY() - side / 2, side, side}, Style::Words, Scale(accent, 0.55f));
+        const Point centre{emblem.CentreX(), emblem.CentreY()};
+        const float radius = std::min(emblem.w, emblem.h) * 0.47f;
+        const Rgb field = StruckShape(r, centre, radius, order.Option("accent"), Scale(accent, 0.8f));
+        const float side = std::min(emblem.w, emblem.h) * 0.6f;
+        DrawGlyph(r, lettering, glyph, {centre.x - side / 2, centre.y - side / 2, side, side}, Style::Words, field);
     }
     if (text.w > 0) lettering.Fit(r, text, order.words, Style::Words, CaptionSize(lettering, text), least);
     return r;
@@ -340,7 +358,7 @@ using Painter = Raster (*)(const PictureOrder&, Lettering&);
 
 const std::map<std::string, Painter>& Painters()
 {
-    static const std::map<std::string, Painter> painters = {{"panel", Panel}, {"button", Button}, {"bar", Bar},
+    static const std::map<std::string, Painter> painters = {{"panel", Panel}, {"ground", Ground}, {"button", Button}, {"bar", Bar},
                                                             {"count", Count}, {"logo", Logo},     {"check", Check},
                                                             {"frame", Frame},
                                                             {"planet", Planet}, {"ship", Ship},
@@ -369,6 +387,8 @@ void CheckOrder(const PictureOrder& order)
     if (!IsHat(order.Option("hat"))) fail("no hat \"" + order.Option("hat") + "\"");
     if (order.kind == "scene" && !IsSceneSubject(order.Option("subject"))) fail("no subject \"" + order.Option("subject") + "\"");
     if (order.kind == "city" && !IsCityStyle(order)) fail("no such towers, sky or ground");
+    if (order.Has("fitting") && !IsFitting(order.Option("fitting"))) fail("no fitting \"" + order.Option("fitting") + "\"");
+    WindowPlaceOf(order);  // throws when the picture does not lie inside its window
     if (order.kind == "poster" && !IsPosterSubject(order.Option("subject"))) fail("no subject \"" + order.Option("subject") + "\"");
 }
 

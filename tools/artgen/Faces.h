@@ -1,5 +1,7 @@
 // Draws one picture of the catalogue by its kind:
-//   panel   a screen slice or panel of dark glass (words: an optional title)
+//   panel   a screen slice or panel of dark glass (words: an optional title); a bare slice with
+//           window=WxH at=X,Y is its window's ground there, fitting=NAME adds a fitting (Fittings.h)
+//   ground  the ground of a whole window of that size (WindowGround.h)
 //   button  a control's face: words and an optional glyph; look=lit|grey|on|off for its variants
 //   bar     a value bar filled to the row's number (of=N when the range is not 0..100)
 //   count   a number shown as pips (of=N) or as digits

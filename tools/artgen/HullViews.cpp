@@ -59,21 +59,20 @@ Rgb PartColour(PartKind kind, Rgb paint, int index, uint64_t seed)
     return paint;
 }
 
-// A part lit from the upper left: its base colour, the lit upper half, a bright upper rim and a dark lower one.
+// A part lit from the upper left as a rounded form (Light.h), with a bright rim along its lit edges
+// and a dark one along the others.
 void PaintPart(Raster& r, const HullPlace& place, const HullPart& part, Rgb colour)
 {
     const std::vector<Point> outline = Placed(place, part.outline);
-    r.FillPolygon(outline, Scale(colour, 0.8f));
-    float top = 1e9f, bottom = -1e9f;
-    for (const Point& p : outline) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    r.FillPolygon(outline, colour);
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (const Point& p : outline) left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    Relief(r, outline, std::clamp(std::min(right - left, bottom - top) * 0.4f, 1.5f, 16.0f));
     const float middle = (top + bottom) / 2;
-    std::vector<Point> upper;
-    for (const Point& p : outline) upper.push_back({p.x, std::min(p.y, middle)});
-    r.FillPolygon(upper, Scale(colour, 1.05f), 0.85f);
     for (size_t i = 0; i < outline.size(); ++i) {
         const Point a = outline[i], b = outline[(i + 1) % outline.size()];
         const bool lit = (a.y + b.y) / 2 < middle;
-        r.Line(a, b, 1, lit ? Mix(colour, FromHex(0xFFFFFF), 0.55f) : Scale(colour, 0.35f), lit ? 0.7f : 0.8f);
+        r.Line(a, b, 1, lit ? Mix(colour, FromHex(0xFFFFFF), 0.55f) : Scale(colour, 0.35f), lit ? 0.5f : 0.7f);
     }
 }
 

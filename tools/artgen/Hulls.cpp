@@ -37,7 +37,7 @@ const std::map<std::string, ClassFacts>& Classes()
         {"2bomber2", {Role::Bomber, "dedivez"}},         {"5bomber2", {Role::Bomber, "dedivez"}},
         {"orca", {Role::Bomber, "pirate"}},              {"interplanetarymissile", {Role::Missile, "federation"}},
         {"microship", {Role::Kamikaze, "dedivez"}},      {"battlerobot", {Role::Drone, "federation"}},
-        {"ghostship", {Role::Ghost, "federation"}},
+        {"ghostship", {Role::Ghost, "federation"}},      {"Durerizi", {Role::Shell, "alien"}},
     };
     return classes;
 }
@@ -260,6 +260,26 @@ void Missile(Hull& h, const std::string& family, float half, bool kamikaze, uint
     PanelLines(h, head, 0.9f, kamikaze ? 1 : 4);
 }
 
+void Shell(Hull& h)
+{
+    // The spindle, broadest a little behind the bow and tapering to a long tail.
+    constexpr int Steps = 24;
+    constexpr float Broadest = 0.075f;
+    auto half = [](float x) { return Broadest * std::pow(std::sin(Pi * std::pow(x, 0.8f)), 0.7f); };
+    std::vector<Point> spindle;
+    for (int i = 0; i <= Steps; ++i) spindle.push_back({float(i) / Steps, -half(float(i) / Steps)});
+    for (int i = Steps; i >= 0; --i) spindle.push_back({float(i) / Steps, half(float(i) / Steps)});
+    // The ribs: swept-back blades along both flanks, longest amidships, drawn under the spindle.
+    for (int k = 0; k < 9; ++k) {
+        const float x = 0.16f + 0.08f * float(k), reach = half(x) + 0.05f * std::sin(Pi * (float(k) + 1) / 10);
+        for (float side : {-1.0f, 1.0f})
+            h.parts.push_back({PartKind::Fin, {{x, side * half(x) * 0.8f}, {x + 0.07f, side * reach}, {x + 0.09f, side * reach}, {x + 0.035f, side * half(x) * 0.8f}},
+                               -reach, reach});
+    }
+    h.parts.push_back({PartKind::Body, spindle, -Broadest, Broadest});
+    PanelLines(h, 0.1f, 0.9f, 16);
+}
+
 void Drone(Hull& h, uint64_t seed)
 {
     // A round pod with four jointed arms and one eye.
@@ -351,6 +371,7 @@ float LengthShare(Role role, int size)
     case Role::Kamikaze: return 0.26f;
     case Role::Drone: return 0.24f;
     case Role::Ghost: return 0.74f;
+    case Role::Shell: return 0.92f;
     }
     return 0.5f;
 }
@@ -371,12 +392,13 @@ Hull BuildHull(const std::string& family, Role role, int size, uint64_t seed)
     case Role::Missile: Missile(h, family, 0.04f, false, seed); break;
     case Role::Kamikaze: Missile(h, family, 0.13f, true, seed); break;
     case Role::Drone: Drone(h, seed); break;
+    case Role::Shell: Shell(h); break;
     case Role::Ghost:
         Destroyer(h, family, seed);
         h.holed = true;
         break;
     }
-    if (role != Role::Missile && role != Role::Kamikaze && role != Role::Drone) Vary(h, role, seed);
+    if (role != Role::Missile && role != Role::Kamikaze && role != Role::Drone && role != Role::Shell) Vary(h, role, seed);
     FitBreadth(h);
     return h;
 }

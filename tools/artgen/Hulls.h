@@ -24,7 +24,8 @@ enum class Role {
     Missile,     // a slim finned body with a warhead
     Kamikaze,    // a tiny dart that is mostly warhead
     Drone,       // a robot pod with arms
-    Ghost        // a derelict: a warship's hull, holed and dark
+    Ghost,       // a derelict: a warship's hull, holed and dark
+    Shell        // a stranger's vessel: a long pale spindle ribbed like a shell, with no guns
 };
 
 // What a part of the hull is, for its paint and its shading.

@@ -1,6 +1,7 @@
 #include "People.h"
 
 #include "Bust.h"
+#include "Light.h"
 #include "Seeded.h"
 #include "Strokes.h"
 #include "Style.h"
@@ -106,14 +107,6 @@ std::vector<Point> Outline(const Head& h, float sag, float hollow, float crown =
     return Smooth({h.P(0, -crown), h.P(0.7f, -0.92f), h.P(0.96f, -0.45f), h.P(f.cheek - hollow, f.cheekY), h.P(f.jaw, 0.55f + sag),
                    h.P(f.chin, f.chinDrop - 0.04f + sag * 0.5f), h.P(0, f.chinDrop + sag * 0.3f), h.P(-f.chin, f.chinDrop - 0.04f + sag * 0.5f),
                    h.P(-f.jaw, 0.55f + sag), h.P(-(f.cheek - hollow), f.cheekY), h.P(-0.96f, -0.45f), h.P(-0.7f, -0.92f)});
-}
-
-// The shade on the side away from the light: the outline cut at a line down the right cheek.
-void Shade(Raster& r, const std::vector<Point>& outline, float from, Rgb colour, float alpha)
-{
-    std::vector<Point> side;
-    for (const Point& p : outline) side.push_back({std::max(p.x, from), p.y});
-    r.FillPolygon(side, colour, alpha);
 }
 
 void Ears(Raster& r, const Head& h, Rgb skin)
@@ -303,7 +296,7 @@ void HumanFace(Raster& r, const Head& h, const Person& p, float years, Rgb hair)
     Ears(r, h, b.skin);
     const std::vector<Point> outline = Outline(h, sag, hollow);
     r.FillPolygon(outline, b.skin);
-    Shade(r, outline, b.head.x + b.headW * 0.35f, Scale(b.skin, 0.72f), 0.45f);
+    Relief(r, outline, b.headW * 0.8f, 0.7f);
     // The cheekbones catch the light on the left and throw a shadow under them.
     Ellipse(r, h.P(-f.cheek * 0.62f, f.cheekY + 0.02f), b.headW * 0.22f, b.headH * 0.1f, Style::Highlight, 0.12f);
     Ellipse(r, h.P(f.cheek * 0.62f, f.cheekY + 0.2f + hollow), b.headW * 0.2f, b.headH * (0.06f + hollow), Scale(b.skin, 0.85f), 0.2f + hollow * 3);
@@ -339,7 +332,7 @@ void DedivezFace(Raster& r, const Head& h, const Person& p, float years)
                       side < 0 ? pale : Scale(pale, 0.85f));
     const std::vector<Point> outline = Outline(h, years >= 0.6f ? 0.04f : 0, 0, 1.0f);
     r.FillPolygon(outline, fur);
-    Shade(r, outline, b.head.x + b.headW * 0.35f, Scale(fur, 0.7f), 0.4f);
+    Relief(r, outline, b.headW * 0.8f, 0.7f);
     // Stripes over the brow and in from the cheeks, seeded so no two Dedivez wear the same.
     for (int k = 0; k < 3; ++k) {
         const float x = -0.25f + 0.25f * float(k) + 0.05f * (Pick(b.seed, 60 + k) - 0.5f);
@@ -374,7 +367,7 @@ void DureriziFace(Raster& r, const Head& h)
     const std::vector<Point> outline = Smooth({h.P(0, -1.3f), h.P(0.75f, -1.1f), h.P(0.92f, -0.4f), h.P(0.75f, 0.3f), h.P(0.3f, 0.85f), h.P(0, 0.95f),
                                                h.P(-0.3f, 0.85f), h.P(-0.75f, 0.3f), h.P(-0.92f, -0.4f), h.P(-0.75f, -1.1f)});
     r.FillPolygon(outline, b.skin);
-    Shade(r, outline, b.head.x + b.headW * 0.3f, Scale(b.skin, 0.75f), 0.45f);
+    Relief(r, outline, b.headW * 0.8f, 0.7f);
     Ellipse(r, h.P(-0.35f, -0.75f), b.headW * 0.3f, b.headH * 0.18f, FromHex(0xE8EEF4), 0.35f);  // the silver sheen
     for (float side : {-1.0f, 1.0f}) {
         std::vector<Point> eye;
@@ -398,7 +391,7 @@ void ChildFace(Raster& r, const Head& h, Rgb hair)
     const std::vector<Point> outline = Smooth({h.P(0, -1.05f), h.P(0.78f, -0.85f), h.P(1.02f, -0.2f), h.P(0.95f, 0.4f), h.P(0.55f, 0.85f), h.P(0, 0.95f),
                                                h.P(-0.55f, 0.85f), h.P(-0.95f, 0.4f), h.P(-1.02f, -0.2f), h.P(-0.78f, -0.85f)});
     r.FillPolygon(outline, b.skin);
-    Shade(r, outline, b.head.x + b.headW * 0.45f, Scale(b.skin, 0.78f), 0.4f);
+    Relief(r, outline, b.headW * 0.8f, 0.7f);
     for (float side : {-1.0f, 1.0f}) {
         Ellipse(r, h.P(side * 0.55f, 0.42f), b.headW * 0.2f, b.headH * 0.12f, FromHex(0xF08080), 0.35f);
         const Point eye = h.P(side * 0.36f, 0.12f);

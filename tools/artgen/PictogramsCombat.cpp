@@ -497,6 +497,27 @@ void Patrol(const Pen& p)
     p.Head(0.72f * std::cos(Pi * 1.3f), 0.72f * std::sin(Pi * 1.3f), 0.72f * std::cos(-Pi * 0.4f) + 0.1f, 0.72f * std::sin(-Pi * 0.4f) - 0.05f, 0.45f);
     Dart(p, 0, 0.05f, 0.32f);
 }
+// A siege: a world ringed by ships that all point at it.
+void Siege(const Pen& p)
+{
+    p.Circle(0, 0, 0.36f);
+    p.Circle(-0.1f, -0.1f, 0.14f, p.hole);
+    for (int k = 0; k < 6; ++k) {
+        const float a = Pi / 6 + Pi / 3 * float(k), c = std::cos(a), s = std::sin(a);
+        const float x = 0.78f * c, y = 0.78f * s, size = 0.2f;
+        // A dart at (x, y) whose point faces the middle.
+        p.Fill({{x - c * size, y - s * size}, {x + c * size * 0.8f - s * size * 0.7f, y + s * size * 0.8f + c * size * 0.7f},
+                {x + c * size * 0.4f, y + s * size * 0.4f}, {x + c * size * 0.8f + s * size * 0.7f, y + s * size * 0.8f - c * size * 0.7f}});
+    }
+}
+// The Dedivez's sign: three claw marks raked down from the upper right.
+void Claws(const Pen& p)
+{
+    for (int k = -1; k <= 1; ++k) {
+        const float x = 0.38f * float(k);
+        p.Fill({{x + 0.42f, -0.85f}, {x + 0.2f, -0.2f}, {x - 0.08f, 0.45f}, {x - 0.42f, 0.85f}, {x - 0.18f, 0.3f}, {x + 0.06f, -0.3f}});
+    }
+}
 } // namespace
 
 const PictogramTable& CombatPictograms()
@@ -568,6 +589,8 @@ const PictogramTable& CombatPictograms()
         {"nukemine", NukeMine},
         {"nomine", NoMine},
         {"patrol", Patrol},
+        {"siege", Siege},
+        {"claws", Claws},
         {"magnet", Magnet},
         {"pin", Pin},
     };

@@ -10,16 +10,32 @@
 #include "generation/WorkPool.h"
 
 #include <algorithm>
+#include <cctype>
+#include <regex>
+#include <set>
 #include <mutex>
 
 namespace fs = std::filesystem;
 
 namespace {
+std::string Lower(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return name;
+}
+
 struct Job {
     const PictureOrder* order;
     uint64_t recipe;
 };
 } // namespace
+
+std::string SmallDrawingOf(const std::string& name)
+{
+    static const std::regex small(R"((.+)@\d+x\d+(\.[A-Za-z]+))");
+    std::smatch part;
+    return std::regex_match(name, part, small) ? part[1].str() + part[2].str() : "";
+}
 
 uint64_t ToolFingerprint(const std::string& fontFolder)
 {
@@ -36,18 +52,26 @@ PictureSetReport UpdatePictureSet(const std::vector<PictureOrder>& orders, const
     generation::GivenFiles given(place.givenFolder);
     auto count = [&](generation::Fate fate) { ++(fate == generation::Fate::Kept ? report.kept : report.given); };
     std::vector<Job> toDraw;
-    for (const PictureOrder& order : orders) {
+    // The pictures that are a person's rather than drawn here: their small drawings would show our
+    // drawing in place of theirs, so they are not drawn (and go, when drawn before).
+    std::set<std::string> notOurs;
+    auto consider = [&](const PictureOrder& order) {
         if (const auto fate = given.CopyInstead(files, order.name)) {
             count(*fate);
-            continue;
+            notOurs.insert(Lower(order.name));
+            return;
         }
         const uint64_t recipe = generation::Fingerprint(order.Key(), tool);
         switch (files.Decide(order.name, recipe)) {
-        case generation::Fate::Kept: ++report.kept; break;
+        case generation::Fate::Kept: ++report.kept, notOurs.insert(Lower(order.name)); break;
         case generation::Fate::UpToDate: ++report.upToDate; break;
         case generation::Fate::Make: toDraw.push_back({&order, recipe}); break;
         }
-    }
+    };
+    for (const PictureOrder& order : orders)
+        if (SmallDrawingOf(order.name).empty()) consider(order);
+    for (const PictureOrder& order : orders)
+        if (const std::string of = SmallDrawingOf(order.name); !of.empty() && !notOurs.count(Lower(of))) consider(order);
     for (const auto& [name, fate] : given.CopyTheRest(files)) count(fate);
     report.removed = files.RemoveUnasked().size();
 

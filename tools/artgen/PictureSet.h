@@ -25,8 +25,12 @@ struct PictureSetPlace {
     std::string fontFolder;
 };
 
+// The picture that a small drawing stands in for where the game shows it far below its size
+// ("FederationLogo@65x59.jpg": "FederationLogo.jpg"), or "" for a name that is no small drawing.
+std::string SmallDrawingOf(const std::string& name);
 // What every picture depends on besides its row: this program and the fonts it writes with.
 uint64_t ToolFingerprint(const std::string& fontFolder);
-// A picture whose words do not fit is not written (nor left from an earlier drawing) and is named
+// A small drawing of a picture that is a person's (given or left as found) is not drawn, and goes when
+// it was. A picture whose words do not fit is not written (nor left from an earlier drawing) and is named
 // in the report. Throws what a drawing threw, after keeping what was written in the manifest.
 PictureSetReport UpdatePictureSet(const std::vector<PictureOrder>& orders, const PictureSetPlace& place, uint64_t tool, unsigned jobs);

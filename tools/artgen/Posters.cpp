@@ -311,7 +311,7 @@ void News(const Stage& s, const PictureOrder& order)
     const Box wall{s.w * 0.5f, s.h * 0.1f, s.w * 0.45f, s.h * 0.45f};
     s.r.FillRoundedBox(wall, 4, Scale(accent, 0.6f), Scale(accent, 0.25f));
     s.r.RimRoundedBox(wall, 4, 2, Mix(accent, FromHex(0xFFFFFF), 0.4f));
-    Emblem(s.r, wall.Inset(std::min(wall.w, wall.h) * 0.18f), order.Option("accent"), Mix(accent, FromHex(0xFFFFFF), 0.3f));
+    Emblem(s.r, s.lettering, wall.Inset(std::min(wall.w, wall.h) * 0.18f), order.Option("accent"), Mix(accent, FromHex(0xFFFFFF), 0.3f));
     Person anchor;
     anchor.race = order.Option("accent") == "dedivez" ? "dedivez" : "human";
     anchor.female = Pick(s.seed, 1) > 0.4f;

@@ -83,10 +83,11 @@ void Board(Raster& r, const Box& box, int rank, const std::string& faction, Rgb 
             r.Line({x, box.y + box.h * 0.22f}, {x, box.Bottom() - box.h * 0.22f}, std::max(1.5f, box.w * 0.06f), metal);
         }
     } else {
+        // The shapes stand apart however small the board: an admiral's four never run together.
         const int shapes = rank == Admiral ? 4 : rank - Commander + 1;
-        const float size = std::min(box.h * 0.3f, step * 0.6f);
+        const float size = std::min(box.h * 0.3f, step * 0.42f);
         for (int k = 0; k < shapes; ++k)
-            FactionShape(r, {box.Right() - box.w * 0.18f - float(k) * step * 1.1f, middle.y}, size, faction, rank == Admiral ? Scale(board, 0.45f) : metal);
+            FactionShape(r, {box.Right() - box.w * 0.18f - float(k) * step * 1.05f, middle.y}, size, faction, rank == Admiral ? Scale(board, 0.4f) : metal);
         if (rank == Commander) r.Line({box.x + box.w * 0.3f, box.y + box.h * 0.25f}, {box.x + box.w * 0.3f, box.Bottom() - box.h * 0.25f}, 1.5f, metal);
     }
     r.FillCircle({box.x + box.h * 0.45f, middle.y}, box.h * 0.12f, Scale(metal, 0.9f));  // the button
@@ -139,17 +140,21 @@ Raster UniformChest(const PictureOrder& order, Lettering&)
 {
     const Rgb cloth = Cloth(order);
     Raster r(order.width, order.height, cloth);
-    const float sx = float(order.width) / UniformSide, sy = float(order.height) / UniformSide;
+    // The status screen lays the uniform 3 pixels up and left of its panel's corner: the cloth runs on
+    // past the uniform's own square by `bleed` pixels, so that it reaches the panel's far edges.
+    const float bleed = order.Has("bleed") ? std::stof(order.Option("bleed")) : 0;
+    const float sx = (float(order.width) - bleed) / UniformSide, sy = (float(order.height) - bleed) / UniformSide;
+    const float right = float(order.width), bottom = float(order.height);
     auto at = [&](float x, float y) { return Point{x * sx, y * sy}; };
     const std::string faction = order.Option("accent");
     const bool civilian = faction.empty(), commander = order.Option("cut") == "com", female = order.Option("sex") == "female";
     const int standing = Standing(order);
 
     // The sleeve beyond the armhole lies in the shadow of the light from the upper left.
-    r.FillPolygon({at(252, 66), at(300, 74), at(300, 300), at(246, 300), at(230, 180)}, Scale(cloth, 0.78f));
+    r.FillPolygon({at(252, 66), {right, at(0, 74).y}, {right, bottom}, {at(246, 0).x, bottom}, at(230, 180)}, Scale(cloth, 0.78f));
     for (float k = 0; k < 1; k += 0.05f) {
-        const float x0 = 252 - 22 * std::sin(k * 3.1416f) - 6 * k, y0 = 66 + 234 * k;
-        const float x1 = 252 - 22 * std::sin((k + 0.05f) * 3.1416f) - 6 * (k + 0.05f), y1 = 66 + 234 * (k + 0.05f);
+        const float x0 = 252 - 22 * std::sin(k * 3.1416f) - 6 * k, y0 = 66 + (234 + bleed) * k;
+        const float x1 = 252 - 22 * std::sin((k + 0.05f) * 3.1416f) - 6 * (k + 0.05f), y1 = 66 + (234 + bleed) * (k + 0.05f);
         r.Line(at(x0, y0), at(x1, y1), 2 * sx, Scale(cloth, 0.55f));
     }
     r.Line(at(62, 22), at(252, 66), 2 * sx, Scale(cloth, 0.6f));  // the shoulder seam
@@ -292,7 +297,7 @@ Raster AwardPlace(const PictureOrder& order, Lettering&)
 Raster RankBadge(const PictureOrder& order, Lettering&)
 {
     const float w = float(order.width), h = float(order.height);
-    Raster r(order.width, order.height, Style::Page);
+    Raster r(order.width, order.height, Style::Ground);
     r.FillRoundedBox({0, 0, w, h}, Style::Radius(w, h), Style::GlassTop, Style::GlassBottom);
     r.RimRoundedBox({0, 0, w, h}, Style::Radius(w, h), 1, Mix(Style::PanelRim, Style::FactionColour(order.Option("accent")), 0.6f));
     const Rgb cloth = Cloth(order);

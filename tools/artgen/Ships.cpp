@@ -69,6 +69,15 @@ void Blip(Raster& r, const Hull& hull, const std::string& shape, int count, floa
         }
         return;
     }
+    if (shape == "dart") {
+        // A small craft or a missile alike: a slim arrowhead with swept fins, nothing that says which.
+        const float half = std::min(h * 0.3f, w * 0.18f), length = w * 0.8f, tail = centre.x - direction * length / 2;
+        auto at = [&](float along, float across) { return Point{tail + direction * along * length, centre.y + across * half}; };
+        const std::vector<Point> dart = {at(1, 0), at(0.55f, -0.35f), at(0.2f, -0.35f), at(0, -1), at(0.08f, 0), at(0, 1), at(0.2f, 0.35f), at(0.55f, 0.35f)};
+        r.FillPolygon(dart, Scale(colour, 0.75f));
+        for (size_t i = 0; i < dart.size(); ++i) r.Line(dart[i], dart[(i + 1) % dart.size()], 1, Mix(colour, FromHex(0xFFFFFF), 0.4f), 0.8f);
+        return;
+    }
     float each = count > 1 ? w * 0.42f : w * 0.8f;
     each = std::min(each, h * (count > 1 ? 0.2f : 0.42f) / std::max(0.05f, hull.breadth));
     for (int k = 0; k < count; ++k) {

@@ -7,7 +7,7 @@
 //         screen, facing=left|right, state=shield|fire1..fire8 (the shield's hit and the shot of
 //         each gun model, CombatLooks.h); scene on space; wire and side the cyan line art from above
 //         and from the side; icon a blip of the fleet battle or the campaign (colour=blue|red,
-//         shape=ship|station|system, look=on when selected, ground=RRGGBB for what it lies on, black
+//         shape=ship|dart|station|system, look=on when selected, ground=RRGGBB for what it lies on, black
 //         if not said); missile for a missile in flight seen from the side; paint=RRGGBB for a hull
 //         of no faction.
 #pragma once

@@ -9,6 +9,7 @@
 #include "generation/Fingerprint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -65,21 +66,65 @@ void Nebula(Raster& r, const SpaceLook& look)
         }
 }
 
-// A far galaxy: a tilted disc of two spiral arms around a bright core.
-void Galaxy(Raster& r, Point at, float size, float tilt, float squash, uint64_t seed)
+// A far galaxy, each of its own make: a spiral of two to four arms (some with a bar across the
+// core), an elliptical glow, an edge-on disc cut by its dust lane, or an irregular cloud of clumps;
+// tilted, wound and coloured by its seed.
+enum class GalaxyKind { Spiral, Barred, Elliptical, EdgeOn, Irregular };
+
+void SpiralArms(Raster& r, Point at, float size, float tilt, float squash, int armCount, float winding, Rgb arms, uint64_t seed)
 {
-    const Rgb core = FromHex(0xFFE8C8), arms = FromHex(0xA8B8FF);
     const float c = std::cos(tilt), s = std::sin(tilt);
-    GlowEllipse(r, at, size * 0.75f, 1 / squash, tilt, arms, 0.1f);
-    for (int arm = 0; arm < 2; ++arm)
-        for (int k = 0; k < 90; ++k) {
-            const float t = float(k) / 90;
-            const float a = float(arm) * Turn / 2 + t * Turn * 0.9f + Pick(seed, 300 + k) * 0.3f;
-            const float radius = size * (0.1f + 0.9f * t);
+    const int steps = 60 + int(size);
+    for (int arm = 0; arm < armCount; ++arm)
+        for (int k = 0; k < steps; ++k) {
+            const float t = float(k) / float(steps);
+            const float a = float(arm) * Turn / float(armCount) + t * Turn * winding + Pick(seed, 300 + k + arm * 97) * 0.3f;
+            const float radius = size * (0.12f + 0.88f * t);
             const float ux = std::cos(a) * radius, uy = std::sin(a) * radius * squash;
             const Point p{at.x + ux * c - uy * s, at.y + ux * s + uy * c};
-            Glow(r, p, 1.6f + size * 0.05f, arms, 0.12f * (1 - t) + 0.03f);
+            Glow(r, p, 1.4f + size * 0.05f, arms, (0.12f * (1 - t) + 0.03f) * (armCount > 2 ? 0.75f : 1.0f));
         }
+}
+
+void Galaxy(Raster& r, Point at, float size, float tilt, float squash, uint64_t seed)
+{
+    static const uint32_t cores[] = {0xFFE8C8, 0xFFF4E0, 0xFFD8A0, 0xF0E8FF};
+    static const uint32_t armColours[] = {0xA8B8FF, 0x9FD0FF, 0xC8A8FF, 0x98E0D8, 0xFFB8D0};
+    const Rgb core = FromHex(cores[int(Pick(seed, 1) * 3.99f)]), arms = FromHex(armColours[int(Pick(seed, 2) * 4.99f)]);
+    const GalaxyKind kind = std::array{GalaxyKind::Spiral, GalaxyKind::Spiral, GalaxyKind::Barred, GalaxyKind::Elliptical,
+                                       GalaxyKind::EdgeOn, GalaxyKind::Irregular}[size_t(Pick(seed, 3) * 5.99f)];
+    const float c = std::cos(tilt), s = std::sin(tilt);
+    switch (kind) {
+    case GalaxyKind::Elliptical:
+        GlowEllipse(r, at, size * 0.8f, 1 / (0.55f + 0.4f * squash), tilt, Mix(core, arms, 0.3f), 0.16f);
+        GlowEllipse(r, at, size * 0.35f, 1 / (0.55f + 0.4f * squash), tilt, core, 0.4f);
+        break;
+    case GalaxyKind::EdgeOn: {
+        GlowEllipse(r, at, size * 0.9f, 7, tilt, arms, 0.2f);
+        GlowEllipse(r, at, size * 0.3f, 2.2f, tilt, core, 0.5f);
+        // The dust lane: a dark thread along the disc, a little off its middle.
+        const Point off{at.x - s * size * 0.03f, at.y + c * size * 0.03f};
+        r.Line({off.x - c * size * 0.8f, off.y - s * size * 0.8f}, {off.x + c * size * 0.8f, off.y + s * size * 0.8f}, std::max(1.0f, size * 0.04f),
+               FromHex(0x05060C), 0.55f);
+        return;
+    }
+    case GalaxyKind::Irregular:
+        for (int k = 0; k < 7; ++k) {
+            const Point clump{at.x + size * (Pick(seed, 10 + k) - 0.5f) * 1.4f, at.y + size * (Pick(seed, 20 + k) - 0.5f) * squash * 1.8f};
+            Glow(r, clump, size * (0.2f + 0.25f * Pick(seed, 30 + k)), k % 3 ? arms : core, 0.16f);
+        }
+        return;
+    case GalaxyKind::Barred: {
+        GlowEllipse(r, at, size * 0.75f, 1 / squash, tilt, arms, 0.08f);
+        GlowEllipse(r, at, size * 0.4f, 4, tilt + 0.7f, core, 0.3f);
+        SpiralArms(r, at, size, tilt, squash, 2, 0.55f + 0.3f * Pick(seed, 4), arms, seed);
+        break;
+    }
+    case GalaxyKind::Spiral:
+        GlowEllipse(r, at, size * 0.75f, 1 / squash, tilt, arms, 0.1f);
+        SpiralArms(r, at, size, tilt, squash, 2 + int(Pick(seed, 5) * 2.99f), 0.6f + 0.6f * Pick(seed, 6), arms, seed);
+        break;
+    }
     GlowEllipse(r, at, size * 0.22f, 1 / squash, tilt, core, 0.55f);
     AddLight(r, int(at.x), int(at.y), core, 0.6f);
 }
@@ -133,9 +178,9 @@ void PaintSpace(Raster& r, const SpaceLook& look)
         for (int attempt = 0; attempt < 6; ++attempt) {
             const int i = 200 + g * 40 + attempt * 6;
             const Point at{w * (0.06f + 0.88f * Pick(look.seed, i)), h * (0.06f + 0.88f * Pick(look.seed, i + 1))};
-            const float size = std::min(w, h) * (0.04f + 0.05f * Pick(look.seed, i + 2));
+            const float size = std::min(w, h) * (0.03f + 0.08f * Pick(look.seed, i + 2) * Pick(look.seed, i + 5));
             if (Calmness(look.calm, at.x, at.y, size * 2) > 0) continue;
-            Galaxy(r, at, size, Pick(look.seed, i + 3) * Turn, 0.3f + 0.35f * Pick(look.seed, i + 4), look.seed + uint64_t(i));
+            Galaxy(r, at, size, Pick(look.seed, i + 3) * Turn, 0.3f + 0.5f * Pick(look.seed, i + 4), generation::Fingerprint(std::to_string(i), look.seed));
             break;
         }
     }

@@ -2,8 +2,9 @@
 
 #include "generation/Fingerprint.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <new>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -12,13 +13,24 @@ namespace generation {
 
 namespace {
 
+// The whole file, or an error naming it: a stream that runs out of memory half-way stops quietly,
+// so what was read is held against the file's size.
 std::string ReadBytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(path, ec);
+    std::string bytes;
+    if (in && !ec) {
+        try {
+            bytes.resize(size);
+            in.read(bytes.data(), std::streamsize(size));
+            if (uintmax_t(in.gcount()) == size) return bytes;
+        } catch (const std::bad_alloc&) {
+            throw std::runtime_error(path.string() + ": too large to copy (" + std::to_string(size) + " bytes)");
+        }
+    }
+    throw std::runtime_error("cannot read " + path.string());
 }
 
 Fate Copy(MadeFiles& files, const fs::path& source, const std::string& name)
@@ -34,13 +46,23 @@ Fate Copy(MadeFiles& files, const fs::path& source, const std::string& name)
 
 }  // namespace
 
-GivenFiles::GivenFiles(const fs::path& folder)
+std::vector<fs::path> ListGivenFiles(const fs::path& folder)
 {
+    std::vector<fs::path> given;
     std::error_code missing;
     for (const fs::directory_entry& file : fs::directory_iterator(folder, missing)) {
         const std::string name = file.path().filename().string();
-        if (file.is_regular_file() && name.front() != '.' && name != GivenFolderNote) files_[FoldedName(name)] = file.path();
+        if (name.front() != '.' && name != GivenFolderNote) given.push_back(file.path());
     }
+    std::sort(given.begin(), given.end());
+    return given;
+}
+
+GivenFiles::GivenFiles(const fs::path& folder)
+{
+    std::error_code ec;
+    for (const fs::path& file : ListGivenFiles(folder))
+        if (fs::is_regular_file(file, ec)) files_[FoldedName(file.filename().string())] = file;
 }
 
 std::optional<Fate> GivenFiles::CopyInstead(MadeFiles& files, const std::string& name)

@@ -18,9 +18,13 @@ namespace generation {
 // The folder's note on what goes there, never copied into the set.
 inline constexpr const char* GivenFolderNote = "README.md";
 
+// What the folder holds for the set: all but hidden files and its note, whatever their kind (the
+// build's check refuses what is no regular file); none when the folder is missing.
+std::vector<std::filesystem::path> ListGivenFiles(const std::filesystem::path& folder);
+
 class GivenFiles {
 public:
-    // The files of the folder but hidden ones and its note; none when the folder is missing.
+    // The regular files among them.
     explicit GivenFiles(const std::filesystem::path& folder);
 
     // Copies the given file of the name, when there is one, and returns its fate; nothing when none

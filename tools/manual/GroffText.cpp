@@ -90,7 +90,9 @@ void TblTable::Write(std::ostream& out) const
     };
     const char* const Heading = "lB";
     const char* const Group = "s";
-    out << ".ps 8\n.vs 10p\n.fam H\n.ad l\n.TS H\nexpand tab(" << Tab << ");\n" << formatLine(Heading) << "\n";
+    // The text before keeps its own spacing. A word too long for its cell goes to the next line
+    // whole: a word broken across two rows of a narrow cell reads as two.
+    out << ".br\n.ps 8\n.vs 10p\n.fam H\n.ad l\n.nh\n.TS H\nexpand tab(" << Tab << ");\n" << formatLine(Heading) << "\n";
     // tbl takes a change of format only after a row of the table's body, so the first row's format
     // belongs to the table's own.
     const bool groupFirst = !rows_.empty() && rows_.front().group;
@@ -116,5 +118,5 @@ void TblTable::Write(std::ostream& out) const
         if (r > 0) out << ".T&\n" << formatLine(Group) << "\n" << formatLine(nullptr) << ".\n";
         out << GroffText(row.cells[0]) << "\n";
     }
-    out << ".TE\n.ad b\n.fam P\n.ps\n.vs\n";
+    out << ".TE\n.hy \\n[HY]\n.ad b\n.fam P\n.ps\n.vs\n";
 }

@@ -1,9 +1,11 @@
 // Writes what the manual takes from the program, beside its typesetting: the screens rendered from a
-// seeded new game with the places of their callouts, the pictures of the set it shows, and the
-// reference tables from the game's own tables, as the marks of the manual's source ask.
+// seeded new game with the places of their callouts, the pictures of the set it shows, the
+// reference tables from the game's own tables and the facts of its data that the text states, as
+// the marks of the manual's source ask.
 //
 //     vizizide5_manualgen SOURCE_FOLDER OUT_FOLDER     everything the marks ask for
 //     vizizide5_manualgen --controls SCENE...          the controls a scene's screen shows, for writers
+#include "manual/ManualFacts.h"
 #include "manual/ManualMarks.h"
 #include "manual/ManualPictures.h"
 #include "manual/ManualScenes.h"
@@ -70,6 +72,8 @@ int main(int argc, char** argv)
         WriteManualTables(marks, argv[2]);
         WriteSetPictures(marks, argv[2]);
         WriteScreenPictures(stage, marks, argv[2]);
+        // Last: the facts start new games of their own.
+        WriteManualFacts(marks, argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
         return 1;

@@ -43,6 +43,17 @@ ControlMark ReadControlMark(const MarkPlace& place, const std::vector<std::strin
     return {place, words[1], words[2], words[3]};
 }
 
+// The facts a line sets, \*[fact-NAME], wherever they stand in it.
+void ReadFactMarks(const MarkPlace& place, const std::string& line, std::vector<NamedMark>& facts)
+{
+    const std::string opening = "\\*[fact-";
+    for (size_t at = line.find(opening); at != std::string::npos; at = line.find(opening, at + 1)) {
+        const size_t start = at + opening.size(), end = line.find(']', start);
+        if (end == std::string::npos) Refuse(place, "a fact without its closing bracket");
+        facts.push_back({place, line.substr(start, end - start)});
+    }
+}
+
 } // namespace
 
 std::string MarkPlace::Describe() const
@@ -59,10 +70,11 @@ ManualMarks ReadManualMarks(const std::vector<std::filesystem::path>& sources)
         int number = 0;
         for (std::string line; std::getline(in, line);) {
             ++number;
+            const MarkPlace place{source, number};
+            ReadFactMarks(place, line, marks.facts);
             if (line.empty() || line[0] != '.') continue;
             const std::vector<std::string> words = RequestWords(line);
             const std::string& request = words[0];
-            const MarkPlace place{source, number};
             if (request == ".SCREEN") {
                 if (words.size() < 2) Refuse(place, ".SCREEN needs the scene's name");
                 marks.screens.push_back({place, words[1], {}});

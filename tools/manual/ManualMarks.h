@@ -10,6 +10,7 @@
 //     .TABLE ship-classes                       a reference table written from the game's data
 //     .PICTURES 1.7i 1.1i FederationLogo.jpg    pictures of the set, side by side
 //     .COVER Logotype.jpg Paladin_scene.jpg     the cover: the logotype (when the set has it) and a picture
+//     \*[fact-playable-factions]                 a fact of the game's data, anywhere in the text
 #pragma once
 
 #include <filesystem>
@@ -48,6 +49,7 @@ struct ManualMarks {
     std::vector<ControlMark> buttons;
     std::vector<NamedMark> tables;
     std::vector<NamedMark> pictures;  // pictures of the set, by file name
+    std::vector<NamedMark> facts;     // by the name after "fact-"
     NamedMark coverLogotype;          // may be missing from the set: the cover then sets the title in type
     NamedMark coverPicture;
 };

@@ -1,9 +1,12 @@
 #include "manual/ManualPictures.h"
 
+#include "manual/CalloutPlaces.h"
 #include "manual/ManualScenes.h"
 #include "platform/Application.h"
+#include "platform/Button.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
+#include "platform/Label.h"
 
 #include <fstream>
 #include <map>
@@ -15,6 +18,12 @@ namespace fs = std::filesystem;
 
 // Sharp enough for the words on the screens when printed, at a fifth of the lossless size.
 constexpr int JpegQuality = 92;
+// As manual.tmac prints a screen: centred on a line this long, at most this wide and high, in
+// thousandths of an inch, with numbered discs of this size.
+constexpr int LineLength = 6470;
+constexpr int ShotWidest = 5900;
+constexpr int ShotHighest = 4700;
+constexpr int CalloutDiscSize = 200;
 
 void WriteJpeg(const Picture& picture, const fs::path& file)
 {
@@ -31,6 +40,11 @@ std::ofstream OpenText(const fs::path& file)
     return out;
 }
 
+Rect InPicture(const Rect& screen, const Rect& area)
+{
+    return {screen.x - area.x, screen.y - area.y, screen.w, screen.h};
+}
+
 // The control's rectangle within the picture, or an error when the screen does not show it.
 Rect CalloutRect(const ControlMark& callout, const Form& shown, const Rect& area)
 {
@@ -42,8 +56,45 @@ Rect CalloutRect(const ControlMark& callout, const Form& shown, const Rect& area
     if (!control->Showing())
         throw std::runtime_error(callout.place.Describe() + ": " + callout.form + "." + callout.control +
                                  " is not on the screen pictured (" + shown.Name + ")");
-    const Rect screen = control->ScreenRect();
-    return {screen.x - area.x, screen.y - area.y, screen.w, screen.h};
+    return InPicture(control->ScreenRect(), area);
+}
+
+// The places of the words the screen shows, which the callouts' discs keep clear of.
+std::vector<Rect> ShownWords(const Form& form, const Rect& area)
+{
+    std::vector<Rect> words;
+    std::vector<const Control*> pending(form.Controls().begin(), form.Controls().end());
+    while (!pending.empty()) {
+        const Control* control = pending.back();
+        pending.pop_back();
+        for (const Control* child : control->Children()) pending.push_back(child);
+        if (!control->Showing()) continue;
+        const auto* label = dynamic_cast<const Label*>(control);
+        const auto* button = dynamic_cast<const Button*>(control);
+        if ((label && !label->Caption().empty()) || (button && !button->Caption().empty()))
+            words.push_back(InPicture(control->ScreenRect(), area));
+    }
+    return words;
+}
+
+// How wide the manual prints the picture, in thousandths of an inch.
+int PrintedWidth(const Rect& area)
+{
+    const bool heightBound = long(area.h) * ShotWidest > long(area.w) * ShotHighest;
+    return heightBound ? int(long(ShotHighest) * area.w / area.h) : ShotWidest;
+}
+
+// The discs' size in the picture's pixels at the size the manual prints it.
+int DiscPixels(const Rect& area)
+{
+    return int(long(CalloutDiscSize) * area.w / PrintedWidth(area));
+}
+
+// The picture and the free page left and right of it, in the picture's pixels.
+Rect DiscRoom(const Rect& area)
+{
+    const int margin = int(long(LineLength - PrintedWidth(area)) / 2 * area.w / PrintedWidth(area));
+    return {-margin, 0, area.w + 2 * margin, area.h};
 }
 
 } // namespace
@@ -62,12 +113,18 @@ void WriteScreenPictures(ManualStage& stage, const ManualMarks& marks, const fs:
     stage.ShowScenes(wanted, [&](const std::string& scene, const Form& form, const SceneShot& shot) {
         WriteJpeg(*shot.picture, out / "pictures" / (scene + ".jpg"));
         std::ofstream places = OpenText(out / "marks" / (scene + ".ms"));
-        places << ".\\\" The callouts of the picture " << scene << ".jpg, in its pixels: number, left, top, width, height.\n"
+        places << ".\\\" The callouts of the picture " << scene << ".jpg, in its pixels: number, the control's left, "
+                  "top, width and height, the centre of its disc.\n"
                << ".SHOT-SIZE " << shot.area.w << " " << shot.area.h << "\n";
-        int number = 0;
-        for (const ControlMark& callout : byScene.at(scene)->callouts) {
-            const Rect r = CalloutRect(callout, form, shot.area);
-            places << ".SHOT-MARK " << ++number << " " << r.x << " " << r.y << " " << r.w << " " << r.h << "\n";
+        std::vector<Rect> controls;
+        for (const ControlMark& callout : byScene.at(scene)->callouts)
+            controls.push_back(CalloutRect(callout, form, shot.area));
+        const std::vector<CalloutDisc> discs =
+            PlaceCalloutDiscs(controls, ShownWords(form, shot.area), DiscRoom(shot.area), DiscPixels(shot.area));
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const Rect& r = controls[i];
+            places << ".SHOT-MARK " << i + 1 << " " << r.x << " " << r.y << " " << r.w << " " << r.h << " "
+                   << discs[i].centre.x << " " << discs[i].centre.y << "\n";
         }
     });
 }
@@ -90,12 +147,15 @@ void WriteSetPictures(const ManualMarks& marks, const fs::path& out)
     fs::create_directories(out / "pictures");
     for (const NamedMark& mark : marks.pictures) WriteSetPicture(mark, out);
     std::ofstream cover = OpenText(out / "cover.ms");
-    cover << ".\\\" The cover: its picture, and the logotype when the picture set has it (name, width, height).\n";
+    cover << ".\\\" The cover: its picture, and the logotype when the picture set has it (name, width, height), whose\n"
+             ".\\\" ground the cover takes.\n";
     const PicturePtr picture = WriteSetPicture(marks.coverPicture, out);
     cover << ".COVER-PICTURE " << marks.coverPicture.name << " " << picture->Width() << " " << picture->Height() << "\n";
     if (const PicturePtr logotype = LoadPicture(marks.coverLogotype.name)) {
         WriteJpeg(*logotype, out / "pictures" / marks.coverLogotype.name);
-        cover << ".COVER-LOGOTYPE " << marks.coverLogotype.name << " " << logotype->Width() << " "
+        const Color ground = logotype->At(0, 0);
+        cover << ".defcolor cover-ground rgb " << ground.r / 255.0 << " " << ground.g / 255.0 << " " << ground.b / 255.0
+              << "\n.COVER-LOGOTYPE " << marks.coverLogotype.name << " " << logotype->Width() << " "
               << logotype->Height() << "\n";
     }
 }

@@ -15,6 +15,7 @@
 #include "headless/BoxRecorder.h"
 #include "headless/HeadlessCombat.h"
 #include "platform/Application.h"
+#include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -38,7 +39,6 @@
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeScreensService.h"
 #include "travel/Screen_Travel.h"
-#include "travel/TravelRedrawService.h"
 #include "travel/TravelScreenService.h"
 
 #include <cstdlib>
@@ -82,15 +82,15 @@ Control& AnyPlanetControl() { return *Form6->Label5; }
 const Scene Scenes[] = {
     {"travel", "Form2", [](BoxRecorder&) {
          DrawSystemView(1, PlayerShip[Ship::System]);
-         RefreshStatusBars();
+         TravelScreens().RefreshStatusBars();
      }},
     {"planet", "Form6", [](BoxRecorder&) {
-         RefreshPlanetScreen();
+         TradeScreens().RefreshPlanetScreen();
          Form6->Show();
      }},
     {"trade", "Form33", [](BoxRecorder&) {
          Form33->TradePanel->Show();
-         RefreshTradeWindow();
+         TradeScreens().RefreshTradeWindow();
          Form33->Show();
      }},
     {"galaxy-map", "Form7_Expansion", [](BoxRecorder&) {
@@ -101,7 +101,7 @@ const Scene Scenes[] = {
          Form36->SetPosition(OffTheDesktop, 0);
          Form36->GoodLabelClick(Good::Supplies);
      }},
-    {"missions", "Form13", [](BoxRecorder&) { OpenMissionScreen(); }},
+    {"missions", "Form13", [](BoxRecorder&) { TravelScreens().OpenMissionScreen(); }},
     {"ship-data", "Form39", [](BoxRecorder&) {
          RefreshPlayerShipSheet();
          Form39->Show();
@@ -135,19 +135,19 @@ const Scene Scenes[] = {
          CombatEvent[CombatEv::InForce] = 1;
          CombatEvent[CombatEv::Type] = CombatEventType::Asteroids;
          ApplySceneEventEffects();
-         RefreshCombatScreen();
+         CombatScreens().RefreshCombatScreen();
          Form15->Show();
      }},
     {"fleet-battle", "Form28", [](BoxRecorder&) {
          StartFleetBattle(ManualFleetStrength, ManualEnemyFaction, ManualFleetStrength, FleetBattleKind::Plain);
-         RefreshFleetBattle();
+         CombatScreens().RefreshFleetBattle();
          Form28->Show();
      }},
     {"crew-combat", "Form22",
      [](BoxRecorder&) {
          PlayerShip[Ship::Marines] = ManualMarines;
          PrepareBoardingFight();
-         ShowCrewCombatScreen();
+         CrewDecisionsInForce().fightCrewCombat();
      },
      CloseCrewCombatScreen},
 };
@@ -212,16 +212,26 @@ struct ManualStage::Impl {
         CreateScreens();
         StartUp();
         SeedRandom(ManualSeed);
-        const DataFileStatus status = StartNewGameHeadless({.name = "Mara Lindqvist", .portrait = 2, .gender = 2});
+        const DataFileStatus status = StartNewGameHeadless({.name = "Mara Lind", .portrait = 2, .gender = 2});
         if (!status.Ok()) throw std::runtime_error(status.error);
         PlaySoundEffects = 0;
         PlayMusic = 0;
         TravelScreenInUse().Show();
     }
 
-    // The form as it lies on the desktop, with whatever lies over it.
-    static SceneShot Take(const Form& form)
+    // The form as it lies on the desktop, with whatever lies over it, as the player first sees it:
+    // no caret in a name field that took the focus when the form showed, and a name longer than its
+    // field shown from its start.
+    static SceneShot Take(Form& form)
     {
+        form.SetFocus(nullptr);
+        std::vector<Control*> pending(form.Controls().begin(), form.Controls().end());
+        while (!pending.empty()) {
+            Control* control = pending.back();
+            pending.pop_back();
+            pending.insert(pending.end(), control->Children().begin(), control->Children().end());
+            if (auto* field = dynamic_cast<Edit*>(control)) field->SetCaretPosition(0);
+        }
         const Rect area = form.ScreenRect();
         OffscreenScreen screen;
         screen.Draw();

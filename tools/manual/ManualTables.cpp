@@ -7,6 +7,7 @@
 #include "ships/EquipmentOffers.h"
 #include "ships/ShipPurchase.h"
 #include "shell/Screen_SelectProfessionPages.h"
+#include "shell/Screen_SelectRace.h"
 #include "state/GameData_Character.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
@@ -18,6 +19,7 @@
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -46,13 +48,16 @@ std::string FactionName(int32_t faction)
 constexpr int32_t Factions = 4;
 constexpr int32_t Ranks = 8;
 
-// The yards of the four factions: every class each one sells, with its base figures.
+// The yards a captain can visit: every class each one sells, with its base figures.
 TblTable ShipClasses()
 {
     TblTable table({"Class", "Size", "Shields", "Guns", "Missiles", "AP", "Speed", "Cargo", "Crew", "Price",
                     "Special ability"},
                    {"lw(0.85i)", "lw(0.65i)", "r", "r", "r", "r", "r", "r", "r", "r", "lw(0.9i)"});
     for (int32_t faction = 1; faction <= Factions; ++faction) {
+        // The planet screen lets a captain into the yards of his own faction alone; an own
+        // faction's yards sell the classes of its founder's.
+        if (!IsPlayableFaction(faction)) continue;
         table.AddGroup("Shipyards of the " + FactionName(faction));
         for (int32_t shipClass : GetShipyardOffers(faction)) {
             if (shipClass == NoShipClass) continue;
@@ -128,35 +133,61 @@ TblTable Equipment()
     return table;
 }
 
-// The combat skills and abilities of the six professions' skill trees, each once, with the
-// professions that have it.
+// The professions whose trees hold the skill: those of both races first, then those whose tree
+// holds it only for a human captain or only for a Dedivez one ("Fleet trader; Dedivez: Pirate").
+std::string TreesHolding(int32_t value)
+{
+    const auto holds = [value](int32_t profession, bool alienRace) {
+        for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot)
+            if (SkillTreeValueFor(profession, alienRace, slot) == value) return true;
+        return false;
+    };
+    constexpr int32_t Professions = Profession::Last - Profession::First + 1;
+    struct Trees {
+        std::string label;
+        std::string names;
+        int32_t count = 0;
+    };
+    Trees both{"", "", 0}, human{"human", "", 0}, alien{FactionNames[Fac::Dedivez][Fac::TextShortName], "", 0};
+    for (int32_t profession = Profession::First; profession <= Profession::Last; ++profession) {
+        const bool inHuman = holds(profession, false), inAlien = holds(profession, true);
+        Trees& trees = inHuman && inAlien ? both : inHuman ? human : alien;
+        if (!inHuman && !inAlien) continue;
+        trees.names += (trees.names.empty() ? "" : ", ") + GetProfessionButtonCaption(profession, !inHuman);
+        ++trees.count;
+    }
+    std::string said;
+    for (const Trees* trees : {&both, &human, &alien}) {
+        if (trees->count == 0) continue;
+        const std::string label = trees->label.empty() ? "" : trees->label + " ";
+        const std::string part = trees->count == Professions ? "every " + label + "tree"
+                                 : trees->label.empty()       ? trees->names
+                                                              : trees->label + ": " + trees->names;
+        said += (said.empty() ? "" : "; ") + part;
+    }
+    return said;
+}
+
+// The combat skills and abilities of the professions' skill trees, human and Dedivez, each once.
 TblTable Skills()
 {
-    struct Entry {
-        std::string professions;
-    };
-    std::map<int32_t, Entry> entries;
     std::vector<int32_t> order;
-    for (int32_t profession = Profession::First; profession <= Profession::Last; ++profession) {
-        for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot) {
-            const int32_t value = SkillTreeValueFor(profession, false, slot);
-            if (value == 0) continue;
-            auto [entry, added] = entries.try_emplace(value);
-            if (added) order.push_back(value);
-            entry->second.professions +=
-                (entry->second.professions.empty() ? "" : ", ") + GetProfessionButtonCaption(profession, false);
-        }
-    }
-    TblTable table({"Skill", "AP", "What it does", "In the tree of"}, {"l", "r", "lw(2.8i)", "lw(1.4i)"});
+    for (int32_t profession = Profession::First; profession <= Profession::Last; ++profession)
+        for (const bool alienRace : {false, true})
+            for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot) {
+                const int32_t value = SkillTreeValueFor(profession, alienRace, slot);
+                if (value != 0 && std::find(order.begin(), order.end(), value) == order.end()) order.push_back(value);
+            }
+    TblTable table({"Skill", "AP", "What it does", "In the tree of"}, {"l", "r", "lw(2.5i)", "lw(2.1i)"});
     for (const bool combat : {true, false}) {
         table.AddGroup(combat ? "Combat skills (on the skill bar in a fight)" : "Abilities (always at work)");
         for (int32_t value : order) {
             if ((value > 0) != combat) continue;
-            // A few skills have no short text; their description says it instead.
+            const std::string name = SkillValueName(value);
+            // A few skills have no short text of their own; their description says it instead.
             std::string text = combat ? GetCombatSkillShortText(value) : GetAbilityDescription(-value);
-            if (text.empty() && combat) text = GetCombatSkillDescription(value);
-            table.AddRow({SkillValueName(value), combat ? Number(GetPlayerSkillApCost(value)) : "", text,
-                          entries.at(value).professions});
+            if (combat && (text.empty() || text == name)) text = GetCombatSkillDescription(value);
+            table.AddRow({name, combat ? Number(GetPlayerSkillApCost(value)) : "", text, TreesHolding(value)});
         }
     }
     return table;
@@ -174,19 +205,30 @@ TblTable TradeGoods()
     return table;
 }
 
-// The rank titles by faction; independents bear the civilian titles of traders or of everybody else.
+// The rank titles of the factions a captain serves; independents bear the civilian titles of
+// traders or of everybody else.
 TblTable RankTitles()
 {
-    TblTable table({"Rank", "Level", FactionName(1) + ", " + FactionNames[2][Fac::TextShortName], FactionName(3),
-                    FactionName(4), "Independent trader", "Other independents"},
-                   {"r", "r", "lw(1i)", "lw(1i)", "lw(0.9i)", "lw(0.9i)", "lw(0.9i)"});
+    std::vector<int32_t> factions;
+    for (int32_t faction = 1; faction <= Factions; ++faction)
+        if (IsPlayableFaction(faction)) factions.push_back(faction);
+    std::vector<std::string> headings = {"Rank", "Level"}, formats = {"r", "r"};
+    for (int32_t faction : factions) {
+        headings.push_back(FactionName(faction));
+        formats.push_back("lw(1.1i)");
+    }
+    for (const char* independents : {"Independent trader", "Other independents"}) {
+        headings.push_back(independents);
+        formats.push_back("lw(1.1i)");
+    }
+    TblTable table(headings, formats);
     const int32_t profession = Player[PlayerF::Profession];
     std::vector<int32_t> rankLevels = {1};
     for (int32_t level = 1; level <= LastExperienceLevel; ++level)
         if (IsRankLevel(level)) rankLevels.push_back(level);
     for (int32_t rank = 1; rank <= Ranks; ++rank) {
         Cells row = {Number(rank), Number(rankLevels.at(rank - 1))};
-        for (int32_t faction : {1, 3, 4}) row.push_back(GetRankName(faction, rank));
+        for (int32_t faction : factions) row.push_back(GetRankName(faction, rank));
         for (int32_t independent : {Profession::FreeTrader, Profession::Pirate}) {
             Player[PlayerF::Profession] = independent;
             row.push_back(GetRankName(Fac::Pirates, rank));

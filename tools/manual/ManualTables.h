@@ -1,6 +1,6 @@
 // The manual's reference tables, written from the game's own tables so that they are always true:
-// the ship classes of each faction's shipyards, the equipment, the skills of the professions, the
-// trade goods, the ranks and the experience levels.
+// the ship classes of the shipyards a captain visits, the equipment, the skills of the professions'
+// trees, the trade goods, the ranks of the factions a captain serves and the experience levels.
 #pragma once
 
 #include "manual/ManualMarks.h"

@@ -7,16 +7,12 @@
 #include "soundgen/SoundSet.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -64,12 +60,7 @@ int main(int argc, char** argv)
         std::printf("Sound set: %zu made, %zu up to date, %zu given, %zu kept, %zu removed\n", report.made.size(),
                     report.upToDate.size(), report.given.size(), report.kept.size(), report.removed.size());
         for (const std::string& error : report.errors) std::fprintf(stderr, "%s\n", error.c_str());
-        if (report.errors.empty()) return 0;
-        // The manifest stands for the set in the build: made old, it makes the next build try again.
-        std::error_code ignored;
-        fs::last_write_time(fs::path(folder) / soundgen::ManifestFileName,
-                            fs::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 20), ignored);
-        return 1;
+        return report.errors.empty() ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

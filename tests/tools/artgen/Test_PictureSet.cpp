@@ -84,6 +84,22 @@ TEST_F(PictureSetTest, ARepositorysPictureWinsByName)
     EXPECT_EQ(ReadFileBytes(data.Path("Rock.jpg")), drawn);
 }
 
+// A small drawing stands in for its picture only while both are ours: a person's picture, given or
+// put in the data folder, is shown at every size rather than our small drawing of it.
+TEST_F(PictureSetTest, APersonsPictureHasNoSmallDrawingOfOurs)
+{
+    const std::string logo = std::string(SmallSet) + "Rock@13x13.jpg | planet | 13x13 | class=moon |\n";
+    EXPECT_EQ(Update(logo).drawn, 5u);
+    EXPECT_TRUE(std::filesystem::exists(data.Path("Rock@13x13.jpg")));
+    WriteTextFile(given.Path("Rock.jpg"), "a painted moon");
+    const PictureSetReport report = Update(logo);
+    EXPECT_EQ(report.given, 1u);
+    EXPECT_EQ(report.removed, 1u);
+    EXPECT_FALSE(std::filesystem::exists(data.Path("Rock@13x13.jpg")));
+    EXPECT_EQ(SmallDrawingOf("FederationLogo@65x59.jpg"), "FederationLogo.jpg");
+    EXPECT_EQ(SmallDrawingOf("FederationLogo.jpg"), "");
+}
+
 TEST_F(PictureSetTest, AGivenPictureNoRowNamesIsCopiedButTheFoldersNoteIsNot)
 {
     WriteTextFile(given.Path("README.md"), "what goes here");

@@ -1,8 +1,12 @@
 // The manual names only what the program has: each screen it pictures is one the generator can
 // render, each control a callout or its text names is on the form it names, a control that shows
-// its own words is called by them, and each table it takes is one the generator writes. Its marks
-// are read with their file and line, and the game's texts are set safely in groff.
+// its own words is called by them, and each table and fact it takes is one the generator writes.
+// What it says of the program's data is written from the data, and what it says of the program's
+// ways in words of its own holds. Its marks are read with their file and line, and the game's texts
+// are set safely in groff.
+#include "headless/BoxRecorder.h"
 #include "manual/GroffText.h"
+#include "manual/ManualFacts.h"
 #include "manual/ManualMarks.h"
 #include "manual/ManualScenes.h"
 #include "manual/ManualTables.h"
@@ -10,7 +14,9 @@
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "shell/Screen_BlindModeLabels.h"
 #include "shell/ShellTestSupport.h"
+#include "state/Variables.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +72,79 @@ TEST_F(ManualNames, AreTheProgramsScreensControlsAndTables)
             continue;
         }
         const std::string words = ClickedWords(*control);
-        if (!words.empty())
+        if (!words.empty()) {
             EXPECT_EQ(mark->name, words) << mark->place.Describe() << ": " << mark->form << "." << mark->control
                                          << " says otherwise";
+        }
     }
     for (const NamedMark& table : marks.tables)
         EXPECT_TRUE(Contains(ManualTableNames(), table.name)) << table.place.Describe() << ": no table " << table.name;
+    for (const NamedMark& fact : marks.facts)
+        EXPECT_TRUE(Contains(ManualFactNames(), fact.name)) << fact.place.Describe() << ": no fact " << fact.name;
+}
+
+// Every fact the generator writes is one the chapters state, each from the data: a fact the data no
+// longer fits (a sentence that would name no faction) stops here, as it stops the build.
+TEST_F(ManualNames, StateTheFactsOfTheDataFromTheData)
+{
+    const ManualMarks marks = ReadManualMarks(ManualSources(ManualFolder));
+    const std::map<std::string, std::string> facts = ManualFactTexts();
+    for (const std::string& name : ManualFactNames()) {
+        EXPECT_TRUE(facts.count(name)) << "the generator writes no phrase for the fact " << name;
+        EXPECT_TRUE(std::any_of(marks.facts.begin(), marks.facts.end(), [&](const NamedMark& m) { return m.name == name; }))
+            << "no chapter states the fact " << name;
+    }
+    EXPECT_EQ(facts.at("playable-factions"), "the Federation and the Dedivez Empire");
+    EXPECT_EQ(facts.at("start-owners"), "the Federation and the Dedivez Empire");
+    EXPECT_EQ(facts.at("member-factions"), "the Dedivez Empire") << "a Dedivez free trader begins in the fleet";
+    EXPECT_EQ(facts.at("lives-per-level"), "one life");
+}
+
+// What the manual says of the mode for the visually impaired in its own words: the settings' switch
+// alone turns it on (the chapters name it with .BUTTON), and the line across the top of the screens
+// that show one while the mode is on only turns it off.
+TEST_F(ManualNames, SayWhatSwitchesTheModeForTheVisuallyImpaired)
+{
+    const std::string banner = "Compatibility mode for the visually impaired (Click to turn off!)";
+    const auto controlsOf = [](const Form& form) {
+        std::vector<Control*> all, pending(form.Controls().begin(), form.Controls().end());
+        while (!pending.empty()) {
+            Control* control = pending.back();
+            pending.pop_back();
+            all.push_back(control);
+            pending.insert(pending.end(), control->Children().begin(), control->Children().end());
+        }
+        return all;
+    };
+    BoxRecorder boxes(script);
+    BlindMode = 0;
+    ApplyBlindModeChange();
+    for (Form* form : Application::Instance().Forms())
+        for (Control* control : controlsOf(*form))
+            EXPECT_FALSE(control->Name.rfind("BlindCompatibility", 0) == 0 && control->Visible())
+                << form->Name << "." << control->Name << " offers the mode while it is off";
+
+    std::vector<std::string> banners;
+    for (Form* form : Application::Instance().Forms())
+        for (Control* control : controlsOf(*form)) {
+            const auto* label = dynamic_cast<const Label*>(control);
+            if (!label || label->Caption() != banner) continue;
+            BlindMode = 1;
+            ApplyBlindModeChange();
+            if (!control->Visible()) continue;  // a screen of the layout not in use
+            if (control->OnClick)
+                control->OnClick(*control);
+            else
+                control->OnMouseDown(*control, MouseButton::Left, 0, 0);
+            EXPECT_EQ(BlindMode, 0) << form->Name << "." << control->Name << " did not turn the mode off";
+            banners.push_back(form->Name);
+        }
+    EXPECT_GE(banners.size(), 5u) << "the travel, combat, faction, skill tree and shipyard screens";
+
+    Control& settingsSwitch = *Application::Instance().FindForm("Form29")->FindControl("Label11");
+    boxes.Answer("FMessage4", 1);
+    settingsSwitch.OnClick(settingsSwitch);
+    EXPECT_EQ(BlindMode, 1) << "the settings' switch turns the mode on";
 }
 
 TEST(ManualMarksReader, NamesTheFileAndLineOfAFaultyMark)

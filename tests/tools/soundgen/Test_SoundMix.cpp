@@ -35,8 +35,9 @@ TEST(SoundMix, TheGamesEffectsStandInTheirRolesOrder)
     for (size_t i = 0; i < Roles().size(); ++i) rank[Roles()[i].name] = i;
     for (const MixedEffect& quieter : mixed)
         for (const MixedEffect& louder : mixed)
-            if (rank.at(quieter.role) < rank.at(louder.role))
+            if (rank.at(quieter.role) < rank.at(louder.role)) {
                 EXPECT_LT(quieter.loudness, louder.loudness) << quieter.fileName << " (" << quieter.role << ") against " << louder.fileName;
+            }
 }
 
 TEST(SoundMix, ARecipeThatBreaksTheMixIsNamed)

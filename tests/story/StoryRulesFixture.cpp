@@ -1,42 +1,42 @@
-#include "story/StoryFixture.h"
+#include "story/StoryRulesFixture.h"
 
-#include "simulation/GalaxyFixture.h"
+#include "simulation/TestGalaxy.h"
 #include "state/DataFiles.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/StoryStepRecord.h"
 #include "travel/TargetDescription.h"
 
-void StoryTest::SetUp()
+void StoryRulesTest::SetUp()
 {
     SetUpTestGalaxy(99);
     ForgetBackgroundStorySteps();
     GameDate = 10;
 }
 
-void StoryTest::TearDown()
+void StoryRulesTest::TearDown()
 {
     InfoWindowShowsStory = 0;
 }
 
-void StoryTest::Step(int32_t chapter, int32_t step, const std::string& title, int32_t trigger)
+void StoryRulesTest::Step(int32_t chapter, int32_t step, const std::string& title, int32_t trigger)
 {
     BackgroundStoryTexts[chapter][step][StoryStep::TextTitle] = title;
     BackgroundStoryTexts2[chapter][step][0] = title + " happens.";
     BackgroundStoryData[chapter][step][StoryStep::Trigger] = trigger;
 }
 
-void StoryTest::Field(int32_t chapter, int32_t step, int field, int32_t value)
+void StoryRulesTest::Field(int32_t chapter, int32_t step, int field, int32_t value)
 {
     BackgroundStoryData[chapter][step][field] = value;
 }
 
-void StoryTest::Answers(int32_t chapter, int32_t step, const std::string& first, const std::string& second)
+void StoryRulesTest::Answers(int32_t chapter, int32_t step, const std::string& first, const std::string& second)
 {
     BackgroundStoryTexts[chapter][step][StoryStep::TextAnswer1] = first;
     BackgroundStoryTexts[chapter][step][StoryStep::TextAnswer2] = second;
 }
 
-void StoryTest::Next(int32_t chapter, int32_t step, int32_t next, int32_t second)
+void StoryRulesTest::Next(int32_t chapter, int32_t step, int32_t next, int32_t second)
 {
     TDataRow& row = BackgroundStoryData[chapter][step];
     row[StoryStep::Answer1NextStep] = next;
@@ -45,7 +45,7 @@ void StoryTest::Next(int32_t chapter, int32_t step, int32_t next, int32_t second
     row[StoryStep::Answer2NextChapter] = second > 0 ? chapter : 0;
 }
 
-void StoryTest::FailsWithFallback(int32_t chapter, int32_t step, int32_t toChapter, int32_t toStep)
+void StoryRulesTest::FailsWithFallback(int32_t chapter, int32_t step, int32_t toChapter, int32_t toStep)
 {
     TDataRow& row = BackgroundStoryData[chapter][step];
     row[StoryStep::Condition] = 16;
@@ -55,27 +55,27 @@ void StoryTest::FailsWithFallback(int32_t chapter, int32_t step, int32_t toChapt
     row[StoryStep::FallbackStep] = toStep;
 }
 
-void StoryTest::SetPending(int pair, int32_t chapter, int32_t step)
+void StoryRulesTest::SetPending(int pair, int32_t chapter, int32_t step)
 {
     Player[PlayerF::PendingChapter1 + 2 * (pair - 1)] = chapter;
     Player[PlayerF::PendingStep1 + 2 * (pair - 1)] = step;
 }
 
-std::pair<int32_t, int32_t> StoryTest::Pending(int pair)
+std::pair<int32_t, int32_t> StoryRulesTest::Pending(int pair)
 {
     return {Player[PlayerF::PendingChapter1 + 2 * (pair - 1)], Player[PlayerF::PendingStep1 + 2 * (pair - 1)]};
 }
 
-std::vector<std::string> StoryTest::Shown() const
+std::vector<std::string> StoryRulesTest::Shown() const
 {
     std::vector<std::string> shown;
-    for (const ShownBox& box : boxes.Boxes()) shown.push_back((box.box == "Form38" ? "" : "box: ") + box.topic);
+    for (const ShownBox& box : AnsweredBoxes().Boxes()) shown.push_back((box.box == "Form38" ? "" : "box: ") + box.topic);
     return shown;
 }
 
-std::vector<std::string> StoryTest::TakeShown()
+std::vector<std::string> StoryRulesTest::TakeShown()
 {
     std::vector<std::string> shown = Shown();
-    boxes.Clear();
+    AnsweredBoxes().Clear();
     return shown;
 }
