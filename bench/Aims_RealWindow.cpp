@@ -16,7 +16,6 @@
 #include "travel/Screen_Travel.h"
 
 #include <cstdio>
-#include <unistd.h>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -134,7 +133,6 @@ Figures PlayInRealWindow(const StartUpTimes& startUp)
     CombatScreens().RefreshCombatScreen();
     events.Redraw();  // the first drawing makes the textures
     figures["combat"] = std::to_string(CombatRepaintMs(events));
-    if (getenv("COMBATLOOP")) { for (int i = 0; i < 50; ++i) CombatRepaintMs(events); std::fprintf(stderr, "combat %s\n", figures["combat"].c_str()); _exit(0); }
     game.display->ToggleFullScreen();
     RunLoopFor(SettleMs);
     figures["fullScreen"] = SizeOf(WindowArea());

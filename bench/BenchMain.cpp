@@ -86,14 +86,14 @@ int main(int argc, char** argv)
     // The fresh programs first, each in a process of its own, so that nothing else runs meanwhile.
     std::vector<AimResult> results;
     if (aims) {
-        if (!getenv("ONLYRW")) results.push_back(MeasureCampaignFirstRead());
-        if (!getenv("ONLYRW")) for (AimResult& result : MeasureFreshProgramAims(startUp)) results.push_back(std::move(result));
+        results.push_back(MeasureCampaignFirstRead());
+        for (AimResult& result : MeasureFreshProgramAims(startUp)) results.push_back(std::move(result));
         for (AimResult& result : MeasureRealWindowAims(startUp)) results.push_back(std::move(result));
     }
     if (!aimsOnly) benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (aims) {
-        if (!getenv("ONLYRW")) for (AimResult& result : MeasureInProcessAims()) results.push_back(std::move(result));
+        for (AimResult& result : MeasureInProcessAims()) results.push_back(std::move(result));
         PrintAims(results);
     }
     return 0;
