@@ -27,6 +27,9 @@ struct EncounterAnnouncement {
     std::string topic;
     std::string shipLine;  // the encounter box's second title line
     std::string text;
+    // The travel screen and the flight window make way for the combat screen; a fight that starts
+    // from a screen of its own over them (the fleet battle) leaves them where they are.
+    bool travelScreenMakesWay = true;
 };
 
 // The encounter's sound and its announcement box, as the encounter starts with them.
@@ -34,8 +37,8 @@ void AnnounceEncounter(const EncounterAnnouncement& announcement);
 // The encounter as the rules play it, for every fight that starts outside a combat screen, after
 // StartShipCombat: the encounter sound, the announcement, the special event's intro, the first
 // drawing of the combat screen, then the combat screen shown modally while the travel screen and the
-// flight window make way for it, and both shown again. The outcome is left in PlayerShip and
-// EnemyShip field 1; what it costs or earns is the caller's.
+// flight window make way for it (unless the announcement says otherwise), and both shown again. The
+// outcome is left in PlayerShip and EnemyShip field 1; what it costs or earns is the caller's.
 void FightEncounterOnScreens(const EncounterAnnouncement& announcement);
 
 // What the combat screens draw. The combat screens install theirs once they exist; until then each

@@ -29,8 +29,8 @@ void FightEncounterOnScreens(const EncounterAnnouncement& announcement)
 {
     AnnounceEncounter(announcement);
     PrepareCombatScreen();
-    TravelScreens().HideForFight();
+    if (announcement.travelScreenMakesWay) TravelScreens().HideForFight();
     CombatScreens().ShowCombatScreen();
     // "Quit game?" answered yes on the combat screen: the travel screen has closed for good.
-    if (GameEnded == 0) TravelScreens().ShowAfterFight();
+    if (GameEnded == 0 && announcement.travelScreenMakesWay) TravelScreens().ShowAfterFight();
 }

@@ -171,6 +171,7 @@ void AttackTargetYourself()
             EncounterAnnouncement::Box::Encounter, GetFactionShipPicture(shipClass, faction) + "_Scene.jpg",
             "Hostile encounter!", shortName + " " + GetShipClassName(shipClass),
             "\"Alert! All hands to battle-stations. Hostile spaceship ahead and closing in. Ready to engage...\""};
+        announcement.travelScreenMakesWay = false;
         CombatDecisionsInForce().fightEncounter(announcement);
         // "Quit game?" answered yes on the combat screen ends the battle with the game.
         if (GameEnded == 1) return EndBattle(0);

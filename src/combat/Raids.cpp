@@ -168,8 +168,7 @@ bool OfferPlanetRaid(const TDataRow& planet)
                                       {"an unmatched", "legendary"}};
     const int32_t kind = planet[Loc::Kind];
     const Prospect& p = prospects[kind >= Sys::Agricultural && kind <= Sys::Capital ? kind : 0];
-    const std::string picture = planet[Loc::CityPicture] > 0 ? GetCityPictureName(planet[Loc::CityPicture]) + ".jpg"
-                                                             : GetLocationPictureName(planet[Loc::Picture]) + "r.jpg";
+    const std::string picture = GetPlanetScenePicture(planet);
     const std::string text = std::string("Do you wish to attempt to raid and plunder this planet? You can expect ") +
                              p.resistance + " resistance and " + p.reward + " rewards.";
     if (AskWithPicture(picture, "Raid planet?", text, "Yes", "No") != 1) return false;

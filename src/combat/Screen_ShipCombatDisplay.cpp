@@ -2,6 +2,7 @@
 // and the large one alike. Nothing here changes the rules' state; what the event scene and the
 // gauge cap do to it are rules routines of their own (SceneEvents.h, TurnRules.h), called right
 // before these redraws.
+#include "combat/CombatPictureNames.h"
 #include "combat/CombatScreenService.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipCombatParts.h"
@@ -19,14 +20,12 @@
 #include "state/records/EffectRecord.h"
 #include "state/records/MissileRecord.h"
 #include "state/records/ShipRecord.h"
+#include "travel/StatusFigures.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int32_t ShieldFrames = 30;
-constexpr int32_t FiveStepGauge = 5;
-constexpr int32_t EightStepGauge = 8;
 constexpr int32_t RadarReach = 100;
 constexpr int32_t RadarCloseBy = 3;
 constexpr int SpecialEventPoints = 72;
@@ -39,8 +38,6 @@ const char* const BlindCaptions[] = {"", "Compatibility mode for the visually im
 constexpr int UpLabel = 21;
 constexpr int DownLabel = 22;
 
-std::string LayoutPrefix() { return LargeLayoutInUse() ? "BG_" : ""; }
-
 bool PlayerStunned() { return FindEnemyEffect(Skill::Emp) > 0 || FindEnemyEffect(Skill::Emp2) > 0; }
 
 bool GunSkill(int32_t skill)
@@ -50,25 +47,29 @@ bool GunSkill(int32_t skill)
     return std::find(std::begin(guns), std::end(guns), skill) != std::end(guns);
 }
 
-// The skill's picture stem, with `special` standing for the ship special (skill 36).
-std::string SkillStem(int32_t skill, int32_t special)
+// The skill's picture, with `special` standing for the ship special (skill 36).
+std::string SkillPicture(int32_t skill, int32_t special, SkillFace face)
 {
     BarShipSpecial = special;
-    std::string stem = GetCombatSkillPicture(skill);
+    std::string picture = GetCombatSkillFace(skill, face);
     BarShipSpecial = 0;
-    return stem;
+    return picture;
 }
 
 int32_t ShipSpecialOf(const TDataRow& ship) { return GetShipClassValue(ship[Ship::ShipClass], ShipAttr::Special); }
 
-std::string ShieldFrame(const TDataRow& ship, int32_t side)
+int32_t ShieldFrame(const TDataRow& ship, int32_t side)
 {
     const int32_t shields = ship[Ship::Shields];
-    int32_t frame = shields * ShieldFrames / std::max(1, GetShipMaxShields(ship[Ship::ShipClass], side));
-    frame = std::min(frame, ShieldFrames);
+    int32_t frame = shields * ShieldGaugeFrames / std::max(1, GetShipMaxShields(ship[Ship::ShipClass], side));
+    frame = std::min(frame, ShieldGaugeFrames);
     if (shields > 0 && frame == 0) frame = 1;
-    frame = std::max(frame, 0);
-    return std::string("Shield_") + (frame < 10 ? "0" : "") + std::to_string(frame) + ".jpg";
+    return std::max(frame, 0);
+}
+
+std::string ShieldFramePicture(const TDataRow& ship, int32_t side)
+{
+    return ShieldGaugePicture(ShieldFrame(ship, side));
 }
 
 bool ButtonOff(int button, int32_t skill)
@@ -101,7 +102,7 @@ void UpdateEffectRow(TDataRow* effects, const TDataRow& ship, std::array<Image*,
         // shows its new effect.
         const int32_t shown = effect[Effect::Active] > 0 ? effect[Effect::SkillId] : 0;
         if (shown == master.Tag) continue;
-        const std::string picture = shown > 0 ? SkillStem(shown, ShipSpecialOf(ship)) + "_ActiveMod.jpg" : "";
+        const std::string picture = shown > 0 ? SkillPicture(shown, ShipSpecialOf(ship), SkillFace::Active) : "";
         const std::string hint =
             shown > 0 ? "Active: " + GetCombatSkillName(shown) + " [Right-click for info]" : master.Hint;
         ForBothCombatLayouts([&](TForm15& screen) {
@@ -117,23 +118,27 @@ void UpdateEffectRow(TDataRow* effects, const TDataRow& ship, std::array<Image*,
 }
 
 // The radar picture for a countdown, or "" when the radar is hidden.
-std::string RadarPicture(const std::string& side, int32_t countdown)
+std::string RadarPicture(bool playerSide, int32_t countdown)
 {
     if (countdown < 0 || countdown > RadarReach) return "";
-    const int stage = countdown == 0 ? 3 : countdown <= RadarCloseBy ? 2 : 1;
-    return LayoutPrefix() + side + "_reinforcements_" + std::to_string(stage) + ".jpg";
+    const int stage = countdown == 0 ? RadarStages : countdown <= RadarCloseBy ? 2 : 1;
+    return ReinforcementRadarPicture(LargeLayoutInUse(), playerSide, stage);
 }
 
+// What the shield bar beside it says.
 std::string ShieldPercentText(const std::string& lead, const TDataRow& ship, int32_t side)
 {
-    const int32_t most = std::max(1, GetShipMaxShields(ship[Ship::ShipClass], side));
-    return lead + std::to_string(ship[Ship::Shields] * 100 / most) + "%";
+    return lead + std::to_string(BarPercent(ShieldFrame(ship, side), ShieldGaugeFrames)) + "%";
 }
 
+// The count beside a volley in flight: its turns until impact, the coming turn start not counted.
+int32_t MissileCount(const TDataRow& missile) { return missile[Missile::TurnsToImpact] - 1; }
+
+// The label says the count that the volley's panel shows.
 std::string MissileText(const TDataRow& missile, const std::string& none, const std::string& lead)
 {
     if (missile[Missile::Flying] < 1) return none;
-    return lead + std::to_string(missile[Missile::TurnsToImpact]) + " turns until impact.";
+    return lead + std::to_string(MissileCount(missile)) + " turns until impact.";
 }
 
 std::string ReinforcementText(int32_t countdown, const std::string& none, const std::string& here,
@@ -154,7 +159,8 @@ std::string BlindText(int n)
     switch (n) {
     case 14: return ShieldPercentText("Your shields: ", PlayerShip, PlayerSide);
     case 15: return ShieldPercentText("Enemy shields: ", EnemyShip, EnemySide);
-    case 16: return std::to_string(PlayerShip[Ship::ActionPoints]) + " action-points (AP) left.";
+    // During the enemy's turn the points stand below zero: the player has none to spend.
+    case 16: return std::to_string(std::max(0, PlayerShip[Ship::ActionPoints])) + " action-points (AP) left.";
     case 17: return MissileText(PlayerMissile, "No missiles fired.", "Player missile - ");
     case 18: return MissileText(EnemyMissile, "No enemy missiles fired.", "Enemy missile - ");
     case 19:
@@ -226,8 +232,8 @@ void CombatScreensView::ArrangeCombatScene()
 
 void CombatScreensView::UpdateShieldBars()
 {
-    const std::string player = ShieldFrame(PlayerShip, PlayerSide);
-    const std::string enemy = ShieldFrame(EnemyShip, EnemySide);
+    const std::string player = ShieldFramePicture(PlayerShip, PlayerSide);
+    const std::string enemy = ShieldFramePicture(EnemyShip, EnemySide);
     ForBothCombatLayouts([&](TForm15& screen) {
         screen.PlayerShieldDisplay->SetPicture(player);
         screen.EnemyShieldDisplay->SetPicture(enemy);
@@ -243,7 +249,7 @@ void CombatScreensView::UpdateAbilityBar()
         std::string picture;
         if (skill >= 1) {
             const int32_t special = button == BarSlot::ShipSpecial ? ShipSpecialOf(PlayerShip) : 0;
-            picture = SkillStem(skill, special) + (ButtonOff(button, skill) ? "_off.jpg" : "_on.jpg");
+            picture = SkillPicture(skill, special, ButtonOff(button, skill) ? SkillFace::Off : SkillFace::On);
         }
         ForBothCombatLayouts([&](TForm15& screen) {
             screen.AbilityPanel[size_t(button)]->SetVisible(skill >= 1);
@@ -255,6 +261,7 @@ void CombatScreensView::UpdateAbilityBar()
         });
     }
     UpdateAbilityBarHints();
+    UpdateCombatBlindLabels();
 }
 
 void CombatScreensView::UpdateAbilityBarHints()
@@ -269,7 +276,7 @@ void CombatScreensView::UpdateMissileCounters()
 {
     const auto update = [](const TDataRow& missile, CombatMissileView TForm15::*view) {
         const bool flying = missile[Missile::Flying] > 0;
-        const std::string count = std::to_string(missile[Missile::TurnsToImpact] - 1);
+        const std::string count = std::to_string(MissileCount(missile));
         ForBothCombatLayouts([&](TForm15& screen) {
             CombatMissileView& shown = screen.*view;
             shown.picture->SetVisible(flying);
@@ -280,6 +287,7 @@ void CombatScreensView::UpdateMissileCounters()
     };
     update(PlayerMissile, &TForm15::PlayerMissileView);
     update(EnemyMissile, &TForm15::EnemyMissileView);
+    UpdateCombatBlindLabels();
 }
 
 void CombatScreensView::UpdateActiveEffectIcons()
@@ -294,10 +302,8 @@ void CombatScreensView::UpdateActionPointDisplay()
     const bool eightSteps = PlayerShip[Ship::ManyActionPoints] > 0;
     const int32_t steps = eightSteps ? EightStepGauge : FiveStepGauge;
     const int32_t shown = std::clamp(points, 0, steps);
-    const std::string prefix = LayoutPrefix();
-    const std::string gauge =
-        prefix + (eightSteps ? "AP8x" + std::to_string(shown) : "Combo_0" + std::to_string(shown)) + ".jpg";
-    const std::string enemyGauge = prefix + "Combo_00.jpg";
+    const std::string gauge = ActionPointGaugePicture(LargeLayoutInUse(), eightSteps, shown);
+    const std::string enemyGauge = ActionPointGaugePicture(LargeLayoutInUse(), false, 0);
     ForBothCombatLayouts([&](TForm15& screen) {
         screen.PlayerComboPointDisplay->SetPicture(gauge);
         screen.EnemyComboPointDisplay->SetPicture(enemyGauge);
@@ -307,8 +313,8 @@ void CombatScreensView::UpdateActionPointDisplay()
 
 void CombatScreensView::UpdateReinforcementRadar()
 {
-    const std::string left = RadarPicture("left", PlayerShip[Ship::ReinforcementCountdown]);
-    const std::string right = RadarPicture("right", EnemyShip[Ship::ReinforcementCountdown]);
+    const std::string left = RadarPicture(true, PlayerShip[Ship::ReinforcementCountdown]);
+    const std::string right = RadarPicture(false, EnemyShip[Ship::ReinforcementCountdown]);
     ForBothCombatLayouts([&](TForm15& screen) {
         for (auto [radar, picture] : {std::pair{screen.ReinforcementsRadarImage_Left, &left},
                                       std::pair{screen.ReinforcementsRadarImage_Right, &right}}) {

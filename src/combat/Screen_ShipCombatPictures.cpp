@@ -1,6 +1,7 @@
 // The ships' pictures on the combat screen: the three looks of each ship loaded at the combat
 // start, their sizes in the panels, and the firing and shield-hit looks that the picture timers
 // turn back.
+#include "combat/CombatPictureNames.h"
 #include "combat/CombatScreenService.h"
 #include "combat/Screen_ShipCombat.h"
 #include "combat/Screen_ShipCombatParts.h"
@@ -9,16 +10,11 @@
 #include "platform/Panel.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
-#include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
 
 namespace {
-
-// Firing picture number by gun model 0..9.
-constexpr int FiringFrameOfGun[] = {1, 2, 4, 3, 5, 6, 7, 8, 2, 1};
-constexpr int StubbyMissiles[] = {7, 9};  // drawn in a square panel, the enemy's facing left
 
 constexpr int LargeShipWidth = 280;
 constexpr int LargeShipHeight = 160;
@@ -44,15 +40,6 @@ constexpr int32_t PaladinClass = 7;
 constexpr int32_t ZzlaraghClass = 4;
 constexpr int32_t OrionClass = 5;
 
-bool Stubby(int32_t missileType)
-{
-    return missileType == StubbyMissiles[0] || missileType == StubbyMissiles[1];
-}
-
-std::string FiringFrame(int frame, const char* side) { return std::string(side) + "_f" + std::to_string(frame) + ".jpg"; }
-
-int GunFrame(int32_t gun) { return gun >= 0 && gun <= 9 ? FiringFrameOfGun[gun] : 1; }
-
 struct ShipLooks {
     std::string normal, shield, firing;
     bool normalFound = false, firingFound = true;
@@ -62,19 +49,18 @@ struct ShipLooks {
 // firing picture of the gun gives way to the first one.
 ShipLooks LooksOf(const TDataRow& ship, bool enemy)
 {
-    const std::string stem = GetFactionShipPicture(ship[Ship::ShipClass], ship[Ship::Faction]);
-    const char* side = enemy ? "_r" : "_l";
-    ShipLooks looks;
-    looks.normal = stem + side + "_n.jpg";
-    looks.shield = stem + side + "_s.jpg";
-    looks.normalFound = LoadPicture(looks.normal) != nullptr;
     const int32_t shipClass = ship[Ship::ShipClass];
+    const int32_t faction = ship[Ship::Faction];
+    ShipLooks looks;
+    looks.normal = ShipLookPicture(shipClass, faction, enemy, ShipLook::Plain);
+    looks.shield = ShipLookPicture(shipClass, faction, enemy, ShipLook::Shielded);
+    looks.normalFound = LoadPicture(looks.normal) != nullptr;
     const bool fixedFrame = enemy && (shipClass == StarbaseClass || GetShipClassValue(shipClass, ShipAttr::Formation) == 1);
     // The frame of the gun model replaces the first choice by size, except on stations.
-    const int frame = fixedFrame ? 1 : GunFrame(ship[Ship::GunType]);
-    looks.firing = stem + FiringFrame(frame, side);
+    const int frame = fixedFrame ? 1 : FiringFrameOfGun(ship[Ship::GunType]);
+    looks.firing = ShipLookPicture(shipClass, faction, enemy, ShipLook::Firing, frame);
     if (LoadPicture(looks.firing) == nullptr) {
-        looks.firing = stem + FiringFrame(1, side);
+        looks.firing = ShipLookPicture(shipClass, faction, enemy, ShipLook::Firing, 1);
         looks.firingFound = false;
     }
     return looks;
@@ -82,9 +68,7 @@ ShipLooks LooksOf(const TDataRow& ship, bool enemy)
 
 std::string MissilePicture(const TDataRow& ship, bool enemy)
 {
-    const int32_t type = ship[Ship::MissileType];
-    const char* side = enemy && !Stubby(type) ? "_Side_r.jpg" : "_Side_l.jpg";
-    return GetMissilePicture(ship[Ship::ShipClass], type) + side;
+    return MissileInFlightPicture(ship[Ship::ShipClass], ship[Ship::MissileType], enemy);
 }
 
 // The close-range size of one ship's picture.
@@ -158,8 +142,8 @@ void CombatScreensView::LoadCombatShipPictures()
     const ShipLooks enemy = LooksOf(EnemyShip, true);
     const std::string playerMissile = MissilePicture(PlayerShip, false);
     const std::string enemyMissile = MissilePicture(EnemyShip, true);
-    const int playerMissileWidth = Stubby(PlayerShip[Ship::MissileType]) ? SquareMissileWidth : MissileWidth;
-    const int enemyMissileWidth = Stubby(EnemyShip[Ship::MissileType]) ? SquareMissileWidth : MissileWidth;
+    const int playerMissileWidth = StubbyMissile(PlayerShip[Ship::MissileType]) ? SquareMissileWidth : MissileWidth;
+    const int enemyMissileWidth = StubbyMissile(EnemyShip[Ship::MissileType]) ? SquareMissileWidth : MissileWidth;
     ForBothCombatLayouts([&](TForm15& screen) {
         for (auto [view, looks] : {std::pair{&screen.PlayerShipView, &player}, std::pair{&screen.EnemyShipView, &enemy}}) {
             view->normal->SetPicture(looks->normal);

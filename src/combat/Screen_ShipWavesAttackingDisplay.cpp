@@ -1,6 +1,7 @@
 // What the fleet-battle screen shows: the blips of both fleets, the panels of the selected ships,
 // the player's status strip, and the screen's part in every battle's preparation.
 #include "combat/Screen_CombatScreensView.h"
+#include "combat/CombatPictureNames.h"
 #include "combat/FleetBattle.h"
 #include "combat/Screen_ShipWavesAttacking.h"
 #include "platform/Image.h"
@@ -54,30 +55,6 @@ void ForEachBlip(TForm28& f, Visit visit)
     for (int n = 1; n <= TForm28::PlayerShips; ++n) visit(Blip{f.Player_Ship[n], f.Player_Ship_Text[n], true}, PlayerShipPlaces[n]);
 }
 
-bool SquadronClass(int32_t shipClass)
-{
-    return GetShipClassValue(shipClass, ShipAttr::Bomber) == 1 || shipClass == FleetClass::OrbitalTurrets ||
-           shipClass == FleetClass::Kamikaze || shipClass == FleetClass::Drones;
-}
-
-// "ship_blue_med_left_off.bmp", "station_red_on.bmp", ...
-std::string BlipPicture(const TDataRow& row, bool own, bool selected)
-{
-    const std::string colour = own ? "blue" : "red";
-    const std::string facing = own ? "_left" : "_right";
-    const int32_t shipClass = row[FleetShip::ShipClass];
-    std::string name;
-    switch (row[FleetShip::Role]) {
-    case FleetRole::SpaceStation: name = "station_" + colour; break;
-    case FleetRole::Cruiser: name = "ship_" + colour + "_med" + facing; break;
-    case FleetRole::Escort: name = "ship_" + colour + "_small" + facing; break;
-    default: name = "ship_" + colour + "_large" + facing; break;
-    }
-    if (GetShipClassValue(shipClass, ShipAttr::Carrier) == 1) name = "ship_" + colour + "_carrier" + facing;
-    if (SquadronClass(shipClass)) name = "ship_" + colour + "_squad" + facing;
-    return name + (selected ? "_on.bmp" : "_off.bmp");
-}
-
 // Rows of roles 3 and 4 take the small blips in turn, the others the large ones; rows beyond the
 // blips get none.
 template <size_t Large, size_t Small>
@@ -97,7 +74,7 @@ void ShowFleet(const TDataRow* fleet, int32_t selected, bool own, const std::arr
             blip = large[nextLarge], text = largeText[nextLarge++];
         }
         if (blip == nullptr) continue;
-        blip->SetPicture(BlipPicture(ship, own, row == selected));
+        blip->SetPicture(FleetBlipPicture(ship, own, row == selected));
         blip->Show();
         blip->Tag = row;
         text->SetVisible(BlindMode == 1);
@@ -115,9 +92,9 @@ int32_t ShieldBarStepOfRow(const TDataRow& row)
 
 void ShowShieldBar(const TDataRow& row, Image& bar, Label& text, const std::string& lead)
 {
-    bar.SetPicture("Travelscreen_ShieldBar_" + std::to_string(ShieldBarStepOfRow(row)) + ".jpg");
-    const int32_t max = GetShipClassValue(row[FleetShip::ShipClass], ShipAttr::MaxShields);
-    text.SetCaption(lead + std::to_string(PercentOfWhole(row[FleetShip::Shields], max)) + "%");
+    const int32_t step = ShieldBarStepOfRow(row);
+    bar.SetPicture(ShieldBarPicture(step));
+    text.SetCaption(lead + std::to_string(BarPercent(step, ShieldBarSteps)) + "%");
 }
 
 void ShowSelectedEnemy(TForm28& f)
@@ -126,7 +103,7 @@ void ShowSelectedEnemy(TForm28& f)
     if (SelectedEnemyShip < 1) return;
     const TDataRow& row = EnemyFleet[SelectedEnemyShip];
     const int32_t shipClass = row[FleetShip::ShipClass];
-    f.EInterface3->SetPicture(GetFactionShipPicture(shipClass, row[FleetShip::Faction]) + "_scene.jpg");
+    f.EInterface3->SetPicture(GetShipScenePicture(shipClass, row[FleetShip::Faction]));
     std::string name = "\"" + GetShipClassName(shipClass) + "\" class";
     std::string role = FleetRoleText(row[FleetShip::Role]);
     if (shipClass == FleetClass::CruiseMissile) name = "Interplanetary missile", role = "*Danger*";
@@ -142,10 +119,8 @@ void ShowSelectedEscort(TForm28& f)
     const TDataRow& row = PlayerFleet[SelectedOwnShip];
     const int32_t shipClass = row[FleetShip::ShipClass];
     const bool flagship = row[FleetShip::Role] == FleetRole::Flagship;
-    f.PInterface3->SetPicture(
-        (flagship ? GetFactionShipPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction])
-                  : GetFactionShipPicture(shipClass, row[FleetShip::Faction])) +
-        "_scene.jpg");
+    f.PInterface3->SetPicture(flagship ? GetShipScenePicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction])
+                                       : GetShipScenePicture(shipClass, row[FleetShip::Faction]));
     f.Label5->SetCaption("\"" + GetShipClassName(shipClass) + "\" class");
     f.Label6->SetCaption(FleetRoleText(row[FleetShip::Role]));
 }
@@ -156,7 +131,7 @@ void ShowStatusStrip(TForm28& f)
     const TravelBlindValues blind = ReadTravelBlindValues();
     f.Interface14->SetPicture(figures.shieldBar);
     f.Interface19->SetPicture(figures.experienceBar);
-    f.Interface3->SetPicture(figures.shipIconStem + "_topwire.jpg");
+    f.Interface3->SetPicture(figures.shipIcon);
     f.Interface7->SetPicture(figures.portrait);
     f.BlindCompatibility_Label[2]->SetCaption(blind.shields);
     f.BlindCompatibility_Label[3]->SetCaption(blind.experience);

@@ -49,9 +49,10 @@ bool ButtonDark(int button)
 std::string ButtonPicture(int button)
 {
     if (button == BarSlot::ShipSpecial) BarShipSpecial = EnemyClassValue(ShipAttr::Special);
-    const std::string stem = GetCombatSkillPicture(EnemySkillBar[button]);
+    const std::string picture =
+        GetCombatSkillFace(EnemySkillBar[button], ButtonDark(button) ? SkillFace::Off : SkillFace::On);
     BarShipSpecial = 0;
-    return stem + (ButtonDark(button) ? "_off.jpg" : "_on.jpg");
+    return picture;
 }
 
 void DrawButton(TForm46& panel, int button)

@@ -19,6 +19,7 @@
 #include "state/records/SystemRecord.h"
 #include "trade/TradeScreensService.h"
 #include "travel/LocationPictures.h"
+#include "travel/TravelScreenService.h"
 
 #include <string>
 
@@ -60,7 +61,7 @@ void GrantOwnPlanet(int32_t faction)
             : "You have been promised the private ownership of " + where +
                   " Right now your faction is not in control of this planet. If the opportunity should arise, "
                   "conquer it and at the time you retire its yours alone!";
-    ShowPictureMessage(GetLocationPictureName(Locations[s][l][Loc::Picture]) + "r.jpg", "Your own planet!", text);
+    ShowPictureMessage(GetLocationLargePicture(Locations[s][l][Loc::Picture]), "Your own planet!", text);
 }
 
 void RevealHideoutsToSyndicate()
@@ -74,10 +75,12 @@ void RevealHideoutsToSyndicate()
         }
 }
 
-// A skill just chosen may change the cargo hold, the hideouts shown, prices, stock and offers.
+// A skill just chosen may change the cargo hold, the hideouts shown, prices, stock and offers; the
+// bars show the new level's points, which the full bar of the old one would belie.
 void ApplyNewLevel()
 {
     PlayerShip[Ship::CargoCapacity] = GetCargoCapacity(PlayerShip[Ship::ShipClass], PlayerShip[Ship::CargoUpgrade]);
+    TravelScreens().RefreshStatusBars();
     TradeScreens().RefreshTradeWindow();
     RevealHideoutsToSyndicate();
     UpdateMarketPrices();

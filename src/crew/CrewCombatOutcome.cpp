@@ -107,15 +107,14 @@ void TowTheShip()
 
 void OfferTowing()
 {
-    const std::string enemyPicture = GetFactionShipPicture(EnemyShip[Ship::ShipClass], EnemyShip[Ship::Faction]);
-    if (AskWithPicture(enemyPicture + "_scene.jpg", "Keep enemy ship?",
+    if (AskWithPicture(GetShipScenePicture(EnemyShip[Ship::ShipClass], EnemyShip[Ship::Faction]), "Keep enemy ship?",
                        "Do you wish to order your crew to tow the captured ship until you arrive at the next friendly "
                        "space port (you will be significantly slowed down; you can only tow one ship at a time).",
                        "Yes", "No") != 1)
         return;
     if (PlayerShip[Ship::Towing] > 0) {
         const int32_t towed = PlayerShip[Ship::Towing];
-        if (AskWithPicture(GetFactionShipPicture(towed, PlayerShip[Ship::ShipyardFaction]) + "_scene.jpg", "Replace?",
+        if (AskWithPicture(GetShipScenePicture(towed, PlayerShip[Ship::ShipyardFaction]), "Replace?",
                            "You are already towing a " + GetShipClassName(towed) +
                                " class ship. You can only tow one ship at a time. Do you wish to leave this ship "
                                "behind and tow the new " +

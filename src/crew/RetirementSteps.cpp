@@ -206,13 +206,13 @@ RetirementStep OwnPlanetOrEmpire(int32_t score)
     const auto [system, location] = PromisedPlanets[faction - 1];
     const std::string planet = LocationTexts[system][location][Loc::TextName];
     const std::string systemName = SystemNames[system][Sys::TextName];
-    const std::string stem = GetLocationPictureName(Locations[system][location][Loc::Picture]);
-    step.picture = stem + "rg.jpg";
+    const int32_t picture = Locations[system][location][Loc::Picture];
+    step.picture = GetLocationGreyedPicture(picture);
     if (Player[PlayerF::HomePlanetGranted] != 1) {
         step.text = "You were not famous enough for the government to promise you your own planet. Maybe you\u00b4ll "
                     "achieve this next time or decide to found your own pirate empire.";
     } else if (StarSystems[system][Sys::Owner] == faction) {
-        step.picture = stem + "r.jpg";
+        step.picture = GetLocationLargePicture(picture);
         step.text = "For your good services the government had granted you the ownership of the planet " + planet +
                     " in the " + systemName +
                     " system. However you were too loyal (or foolish) enough to found your own pirate empire.";

@@ -73,14 +73,6 @@ const OrderFacts Orders[3] = {
 };
 
 constexpr Rect RetreatPlace{389, 532, 317, 68};
-// The three order buttons meet edge to edge in the layout, and the retreat meets the window's edge;
-// each face keeps this margin inside its place, so that their rims run into nothing.
-constexpr int OrderMargin = 3;
-
-constexpr Rect OrderFace(const Rect& place)
-{
-    return {place.x + OrderMargin, place.y + OrderMargin, place.w - 2 * OrderMargin, place.h - 2 * OrderMargin};
-}
 
 std::string Normal(const char* stem) { return std::string(stem) + ".jpg"; }
 std::string Lit(const char* stem) { return std::string(stem) + "_HIGHLIGHTED.jpg"; }
@@ -164,7 +156,7 @@ void TForm22::AddOrders()
     const char* const blindCaptions[3] = {"Attack", "Commando strike", "EMP strike"};
     for (int i = 0; i < 3; ++i) {
         const OrderFacts& facts = Orders[i];
-        Image* picture = AddImage(facts.pictureName, OrderFace(facts.bounds), Normal(facts.picture), "", facts.hint);
+        Image* picture = AddImage(facts.pictureName, facts.bounds, Normal(facts.picture), "", facts.hint);
         picture->SetStretch(true);
         hover_.Add(facts.hover, picture, Normal(facts.picture), Lit(facts.picture));
         hover_.Bind(facts.hover, *picture, [](Control&) {}, HoverPictures::PressOn::MouseDown);
@@ -174,7 +166,7 @@ void TForm22::AddOrders()
         AddBlindLabel(blindNumbers[i], {facts.bounds.x, facts.bounds.y + facts.bounds.h / 2 - 7, facts.bounds.w, 14},
                       blindCaptions[i], *picture);
     }
-    Interface40 = AddImage("Interface40", OrderFace(RetreatPlace), Normal("CrewCombatScreen_40"));
+    Interface40 = AddImage("Interface40", RetreatPlace, Normal("CrewCombatScreen_40"));
     Interface40->SetStretch(true);
     hover_.Add(Retreat, Interface40, Normal("CrewCombatScreen_40"), Lit("CrewCombatScreen_40"));
     hover_.Bind(Retreat, *Interface40, [this](Control&) { Interface40Click(); });
@@ -319,10 +311,14 @@ void TForm22::ShowCrewCombatState()
         Image& picture = *f.ShipPosition[area];
         picture.SetVisible(state >= CrewArea::HeldByEnemy && state <= CrewArea::Secured);
         if (picture.Visible())
-            picture.SetPicture(std::string("crewcombat_") + AreaColours[state] + "_" + AreaFileNames[area] +
-                               "_normal.jpg");
+            picture.SetPicture(CrewAreaPicture(area, state));
     }
     UpdateShipAreaCaptions();
+}
+
+std::string CrewAreaPicture(int32_t area, int32_t state)
+{
+    return std::string("crewcombat_") + AreaColours[state] + "_" + AreaFileNames[area] + "_normal.jpg";
 }
 
 // The last of the crew's screens created goes first: the rules' calls do nothing from then on.

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class Image;
 class Label;
@@ -65,3 +66,5 @@ private:
 extern TForm22* Form22;
 
 void UpdateShipAreaCaptions();
+// The picture of ship area 1..4 (CrewArea::First..Last) in the state HeldByEnemy..Secured.
+std::string CrewAreaPicture(int32_t area, int32_t state);

@@ -231,7 +231,7 @@ void RefreshCrewHiring()
     f.Label2->SetCaption("$ " + FormatMoney(Player[PlayerF::Credits]));
     const int32_t shipClass = PlayerShip[Ship::ShipClass];
     f.Label4->SetCaption(GetShipClassName(shipClass) + " class ship.");
-    f.Interface5->SetPicture(GetShipClassPicture(shipClass, Player[PlayerF::Faction]) + "_topwire.jpg");
+    f.Interface5->SetPicture(GetShipTopWirePicture(shipClass));
     f.Label6->SetCaption(std::to_string(GetShipClassValue(shipClass, ShipAttr::MinCrew)));
     f.Label8->SetCaption(std::to_string(MaxCrew()));
     f.Label30->SetCaption(std::to_string(CrewTotal(PlayerShip)));

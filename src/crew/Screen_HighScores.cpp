@@ -48,13 +48,14 @@ std::string FactionLogo(int32_t faction)
     return faction >= 0 && faction <= 5 ? FactionLogos[faction] : "";
 }
 
-std::string RankPicture(int32_t faction, int32_t rank)
+} // namespace
+
+std::string HighScoreRankPicture(int32_t faction, int32_t rank)
 {
     if (faction < 1 || faction > 3) return "Blank.jpg";
     const int insignia = rank >= 1 && rank <= HighestRank ? rank - 1 : OtherRankInsignia;
     return std::string(RankStems[faction]) + std::to_string(insignia) + ".jpg";
 }
-} // namespace
 
 TForm23::TForm23() : MessageBoxForm("Form23", ScreenWidth, ScreenHeight, {})
 {
@@ -135,9 +136,9 @@ void RefreshHighscores()
         for (Image* picture : {Form23->FactionPicSlot[r], Form23->RankPicSlot[r], Form23->ShipPicSlot[r]})
             picture->SetVisible(used);
         Form23->FactionPicSlot[r]->SetPicture(FactionLogo(score[HighScore::Faction]));
-        Form23->RankPicSlot[r]->SetPicture(RankPicture(score[HighScore::Faction], score[HighScore::Rank]));
+        Form23->RankPicSlot[r]->SetPicture(HighScoreRankPicture(score[HighScore::Faction], score[HighScore::Rank]));
         Form23->ShipPicSlot[r]->SetPicture(
-            GetFactionShipPicture(score[HighScore::ShipClass], score[HighScore::ShipFaction]) + "_scene.jpg");
+            GetShipScenePicture(score[HighScore::ShipClass], score[HighScore::ShipFaction]));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 inline constexpr int HighScoreRows = 5;
 
@@ -29,6 +30,9 @@ public:
 
 extern TForm23* Form23;
 
+// The rank insignia a row shows for a captain of the faction: a blank for the factions without
+// insignia, and one for a rank outside the insignia's.
+std::string HighScoreRankPicture(int32_t faction, int32_t rank);
 // Paints every name and score white, and those of row 1..5 yellow (0: none).
 void MarkHighscoreRow(int32_t row);
 // Fills the five rows from the high-score table; a row not yet used stays empty. A row without a

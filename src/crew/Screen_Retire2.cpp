@@ -30,15 +30,15 @@ int StepHeightOf(int step)
 {
     return step == 1 ? TopStepHeight : step == RetirementLadderSteps ? BottomStepHeight : StepHeight;
 }
+} // namespace
 
 // Ladder step n shows picture number n + 1: "RetireScreen_02.jpg" lit, "RetireScreenON_02.jpg" dark.
-std::string LadderPicture(int step, bool lit)
+std::string RetirementLadderPicture(int step, bool lit)
 {
     char number[12];
     std::snprintf(number, sizeof number, "%02d", step + 1);
     return std::string(lit ? "RetireScreen_" : "RetireScreenON_") + number + ".jpg";
 }
-} // namespace
 
 TFRetire2::TFRetire2() : MessageBoxForm("FRetire2", Width, Height, {})
 {
@@ -56,7 +56,7 @@ TFRetire2::TFRetire2() : MessageBoxForm("FRetire2", Width, Height, {})
         const int top = StepTop(step);
         const int height = StepHeightOf(step);
         Image* picture = AddImage("Interface" + std::to_string(step + 1), {0, top, LadderWidth, height},
-                                  LadderPicture(step, false), ScreenLook::UnnamedPlaceholder);
+                                  RetirementLadderPicture(step, false), ScreenLook::UnnamedPlaceholder);
         BindUnhighlight(*picture);
         LadderStep[size_t(step)] = picture;
         Label* label = AddText("LabelStep" + n, {StepLabelLeft, top + (height - StepLabelHeight) / 2,
@@ -81,7 +81,7 @@ BoxContent TFRetire2::Content() const
 void ShowRetirementStep(int32_t position, const std::string& title)
 {
     for (int step = 1; step <= RetirementLadderSteps; ++step) {
-        FRetire2->LadderStep[size_t(step)]->SetPicture(LadderPicture(step, step == position));
+        FRetire2->LadderStep[size_t(step)]->SetPicture(RetirementLadderPicture(step, step == position));
         FRetire2->LabelStep[size_t(step)]->SetCaption(step == position ? title : "");
         FRetire2->LabelStep[size_t(step)]->SetVisible(step == position);
     }

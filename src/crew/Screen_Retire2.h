@@ -10,6 +10,9 @@
 
 inline constexpr int RetirementLadderSteps = 10;
 
+// The picture of ladder step 1..10, lit (the title reached) or dark.
+std::string RetirementLadderPicture(int step, bool lit);
+
 class TFRetire2 : public MessageBoxForm {
 public:
     TFRetire2();

@@ -212,8 +212,8 @@ void BuildSkillTree()
         if (value == 0) continue;
         Image& image = *f.Image_Skill[size_t(slot)];
         image.Tag = value;
-        const std::string stem = value > 0 ? GetCombatSkillPicture(value) : GetAbilityPicture(-value);
-        image.SetPicture(stem + (SkillValueLearned(value) ? "_over.jpg" : "_off.jpg"));
+        const SkillFace face = SkillValueLearned(value) ? SkillFace::Over : SkillFace::Off;
+        image.SetPicture(value > 0 ? GetCombatSkillFace(value, face) : GetAbilityFace(-value, face));
         image.SetCaption(SkillValueName(value));
         image.Hint = SkillValueName(value);
     }
@@ -255,18 +255,21 @@ void UpdateSkillTreeBlindLabels()
     }
 }
 
+void ShowModalBesideTradeWindow(Form& screen)
+{
+    const bool tradeWindowOpen = TradeScreens().TradeWindowVisible();
+    TradeScreens().SetTradeWindowAside();
+    screen.ShowModal();
+    if (tradeWindowOpen) TradeScreens().BringBackTradeWindowSetAside();
+}
+
 void CrewScreenCalls::ChooseNewSkill()
 {
     SkillScreenViewOnly = 0;
     BuildSkillTree();
     Form17->PopupInterface_Panel->Hide();
-    // A sale can earn the level that asks for the choice. The trade window stays on top and, opened
-    // before this screen, takes no input while it runs: it could hide every slot left to choose, and
-    // the screen closes only on a choice. So it makes way and comes back afterwards.
-    const bool tradeWindowOpen = TradeScreens().TradeWindowVisible();
-    TradeScreens().SetTradeWindowAside();
-    Form17->ShowModal();
-    if (tradeWindowOpen) TradeScreens().BringBackTradeWindowSetAside();
+    // The screen closes only on a choice, which the trade window could hide.
+    ShowModalBesideTradeWindow(*Form17);
 }
 
 void CrewScreenCalls::ViewSkills()

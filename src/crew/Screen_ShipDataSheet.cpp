@@ -11,6 +11,7 @@
 #include "ships/Screen_ShipDealers.h"
 #include "state/GameData_Equipment.h"
 #include "state/GameData_Ships.h"
+#include "state/GameData_Skills.h"
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/ShipRecord.h"
@@ -168,9 +169,9 @@ void FillSheet(const TDataRow& ship, int32_t side)
     const bool playersSheet = side == PlayerShipSheet;
     const int32_t t = ship[Ship::ShipClass];
     f.Label2->SetCaption(GetShipClassName(t));
-    f.ShipPicture->SetPicture(GetFactionShipPicture(t, ship[Ship::Faction]) + "_scene.jpg");
+    f.ShipPicture->SetPicture(GetShipScenePicture(t, ship[Ship::Faction]));
     const int32_t special = GetShipClassValue(t, ShipAttr::Special);
-    f.Image1->SetPicture(GetShipSpecialPicture(special) + "_on.jpg");
+    f.Image1->SetPicture(GetShipSpecialFace(special, SkillFace::On));
     f.Label27->SetCaption(GetShipSpecialName(special));
     f.Label26->SetCaption(GetShipSpecialDescription(special));
     f.Label4->SetCaption(GetShipSizeName(t));

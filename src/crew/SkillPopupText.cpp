@@ -19,14 +19,14 @@ SkillPopupText DescribeSkill(int32_t value, int32_t slot, bool enemyCost)
     if (value > 0)
         return {GetCombatSkillName(value),
                 QuoteHeading,
-                GetCombatSkillPicture(value) + "_over.jpg",
+                GetCombatSkillFace(value, SkillFace::Over),
                 GetCombatSkillQuote(value),
                 GetCombatSkillDescription(value),
                 ActionPointLine(enemyCost ? GetEnemySkillApCost(value) : GetPlayerSkillApCost(value)),
                 SkillRequirementText};
     return {GetAbilityName(-value),
             QuoteHeading,
-            GetAbilityPicture(-value) + "_over.jpg",
+            GetAbilityFace(-value, SkillFace::Over),
             GetAbilityQuote(-value),
             GetAbilityDescription(-value),
             "-",
@@ -40,7 +40,7 @@ SkillPopupText DescribeShipSpecial(bool enemy, int32_t slot)
     const int32_t special = GetShipClassValue(shipClass, ShipAttr::Special);
     return {GetShipSpecialName(special),
             "What\u00b4s this?",
-            GetCombatSkillPicture(Skill::ShipSpecial) + "_over.jpg",
+            GetCombatSkillFace(Skill::ShipSpecial, SkillFace::Over),
             enemy ? "Each ship has a special ability - even your enemies! If it\u00b4s a combat ability, it can be used "
                     "against you in combat."
                   : "Each ship has a special ability. If it\u00b4s a combat ability, you can use it during ship to "

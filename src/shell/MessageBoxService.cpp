@@ -1,8 +1,8 @@
 #include "shell/MessageBoxService.h"
 
 #include "shell/ServiceSlot.h"
+#include "state/FactionLogo.h"
 #include "state/Variables.h"
-#include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
 
 namespace {
@@ -37,9 +37,7 @@ void ShowExperienceMessage()
 
 void ShowExperienceMessage(const std::string& text)
 {
-    const int32_t faction = Player[PlayerF::Faction];
-    const std::string logo = faction >= 0 && faction < FactionSlots ? FactionNames[faction][Fac::TextLogo] : "";
-    ShowExperienceMessageWithPicture(logo + ".jpg", text);
+    ShowExperienceMessageWithPicture(FactionLogoPicture(Player[PlayerF::Faction]), text);
 }
 
 void ShowExperienceMessageWithPicture(const std::string& picture, const std::string& text)

@@ -245,7 +245,9 @@ void TForm30::SpeedButton7Click(Control&)
 {
     PlayButtonSound();
     if (!CombatScreenVisible()) return;
+    // Gone from sight before the enemy's end, whose boxes show while this handler still runs.
     Close();
+    Hide();
     EnemyShip[Ship::Shields] = 0;
     ResolveCombatEnd();
 }

@@ -99,7 +99,7 @@ std::string ProfessionIntroduction(int32_t profession, bool dedivez)
 void ShowEarlyBeginnings(const std::string& topic)
 {
     ShowPictureMessage(
-        GetFactionShipPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::ShipyardFaction]) + "_scene.jpg", topic,
+        GetShipScenePicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::ShipyardFaction]), topic,
         GetShipSizeClass(PlayerShip[Ship::ShipClass]) == SmallShipSizeClass
             ? "You start off as an unknown pilot with a small spaceship. Acquire enough credits to buy a bigger "
               "ship with jump engines in order to explore the universe!"

@@ -4,6 +4,34 @@
 #include "platform/Control.h"
 #include "platform/Image.h"
 
+#include <set>
+
+namespace {
+// Never destroyed: a screen that outlives the static objects' tear-down still leaves it.
+std::set<const HoverPictures*>& LiveSets()
+{
+    static auto* sets = new std::set<const HoverPictures*>;
+    return *sets;
+}
+} // namespace
+
+HoverPictures::HoverPictures(int32_t& state) : state_(&state)
+{
+    LiveSets().insert(this);
+}
+
+HoverPictures::~HoverPictures()
+{
+    LiveSets().erase(this);
+}
+
+void HoverPictures::ForEachFace(const std::function<void(const Image& button, const std::string& face)>& each)
+{
+    for (const HoverPictures* set : LiveSets())
+        for (const auto& [number, button] : set->buttons_)
+            for (bool lit : {false, true}) each(*button.picture, button.pictureFor(lit));
+}
+
 void HoverPictures::Add(int number, Image* picture, PictureFor pictureFor)
 {
     buttons_[number] = {picture, std::move(pictureFor)};

@@ -20,7 +20,10 @@ public:
     // Which mouse action presses a button: most answer a click, a few the press of any button.
     enum class PressOn { Click, MouseDown };
 
-    explicit HoverPictures(int32_t& state) : state_(&state) {}
+    explicit HoverPictures(int32_t& state);
+    ~HoverPictures();
+    HoverPictures(const HoverPictures&) = delete;
+    HoverPictures& operator=(const HoverPictures&) = delete;
 
     // The same two files for every state of the button.
     static PictureFor Pair(const std::string& normal, const std::string& lit);
@@ -48,6 +51,10 @@ public:
     // Loads the picture of each button as its state and the hover state say.
     void Refresh() const;
     int32_t State() const { return *state_; }
+
+    // Every face a button of any set alive can show as things stand, plain and lit, with the
+    // button's picture: the picture census walks the screens' sets once start-up has made them.
+    static void ForEachFace(const std::function<void(const Image& button, const std::string& face)>& each);
 
 private:
     struct Button {

@@ -156,8 +156,6 @@ TForm10::TForm10() : Form("Form10", ScreenWidth, ScreenHeight)
     AddSkillPopup();
     Tutorial.Build(*this, {560, 8, 232, 226}, {8, 8}, {TutorialText, ""},
                    {.minimize = "SpeedButton1", .cancel = "SpeedButton8", .show = "SpeedButton9"});
-    // Where the desktop has room, beside the screen rather than over its introduction.
-    Tutorial.PlaceBesideScreen();
 }
 
 void TForm10::BindBackground(Control& control)

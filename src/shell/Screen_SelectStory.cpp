@@ -53,10 +53,7 @@ constexpr StoryInfo StoryTexts[LastStory + 1] = {
      "In this story your father dedicated his life to finding the hidden treasure of Solomon McTavish, a legendary "
      "pirate, and died without success. Perhaps you can do better - but you are not the only one seeking his vast "
      "fortune."},
-    {"Dedivez",
-     "In this story the Empire's stolen weapons turn up in pirate hands, every crate stamped with a golden claw. The "
-     "secret office of the Empire needs a captain to follow them from the forges of Torro to the one who sells them - "
-     "and whoever follows that trail makes enemies in high places."},
+    {"Dedivez", "..."},
     {"-",
      "This story begins on your last day at the academy: you know how to fight, but not yet why. A first pirate, an old "
      "master and the challenge of a famous duellist lead you to an order of warrior-captains. Whether you find your "

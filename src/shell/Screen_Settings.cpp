@@ -10,6 +10,8 @@
 #include "state/Variables.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 int32_t SettingsHoverState = 0;
 TForm29* Form29 = nullptr;
@@ -68,9 +70,7 @@ const SettingsRow Rows[TForm29::RowCount] = {
 
 std::string RowPictureName(const SettingsRow& row, bool lit)
 {
-    bool on = row.isOn();
-    std::string prefix = lit ? (on ? "GameSettingsON+_" : "GameSettingsMouseOver_") : (on ? "GameSettingsON_" : "GameSettings_");
-    return prefix + row.number + ".jpg";
+    return SettingsRowPicture(row.number, row.isOn(), lit);
 }
 
 void Toggle(uint8_t& flag)
@@ -78,6 +78,19 @@ void Toggle(uint8_t& flag)
     flag = flag == 1 ? 0 : 1;
 }
 } // namespace
+
+std::string SettingsRowPicture(std::string_view number, bool on, bool lit)
+{
+    const char* prefix = lit ? (on ? "GameSettingsON+_" : "GameSettingsMouseOver_") : (on ? "GameSettingsON_" : "GameSettings_");
+    return prefix + std::string(number) + ".jpg";
+}
+
+std::vector<std::string_view> SettingsRowNumbers()
+{
+    std::vector<std::string_view> numbers;
+    for (const SettingsRow& row : Rows) numbers.push_back(row.number);
+    return numbers;
+}
 
 TForm29::TForm29() : Form("Form29", ScreenWidth, ScreenHeight)
 {

@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class Image;
 class Label;
@@ -19,6 +22,12 @@ extern int32_t SettingsHoverState;
 inline constexpr int32_t BlindMessageInterval = 100;
 inline constexpr int32_t LongMessageInterval = 2400;
 inline constexpr int32_t SlowPictureInterval = 800;
+
+// The picture of a switching row by its file number ("07"), as its setting stands and whether the
+// mouse is over it.
+std::string SettingsRowPicture(std::string_view number, bool on, bool lit);
+// The file numbers of the switching rows, top to bottom.
+std::vector<std::string_view> SettingsRowNumbers();
 
 class TForm29 : public Form {
 public:

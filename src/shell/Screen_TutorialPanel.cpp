@@ -194,13 +194,10 @@ constexpr const char* ArrowStem = "TutorialArrow";
 
 void TurnArrow(Image& marker, MarkerArrow arrow)
 {
-    const std::string& name = marker.PictureName();
-    const std::string prefix = name.substr(0, std::min(name.rfind(ArrowStem), name.size()));
+    const std::string picture = TurnedMarkerPicture(marker.PictureName(), arrow);
+    if (marker.PictureName() != picture) marker.SetPicture(picture);
     for (const ArrowLook& look : ArrowLooks)
-        if (look.arrow == arrow) {
-            if (name != prefix + look.picture) marker.SetPicture(prefix + look.picture);
-            marker.SetCaption(look.caption);
-        }
+        if (look.arrow == arrow) marker.SetCaption(look.caption);
 }
 } // namespace
 
@@ -236,6 +233,14 @@ void PointClickMarker(Image& marker, Timer& blink, const Control& target, Marker
     marker.Show();
     marker.BringToFront();
     blink.SetEnabled(true);
+}
+
+std::string TurnedMarkerPicture(const std::string& shown, MarkerArrow arrow)
+{
+    const std::string prefix = shown.substr(0, std::min(shown.rfind(ArrowStem), shown.size()));
+    for (const ArrowLook& look : ArrowLooks)
+        if (look.arrow == arrow) return prefix + look.picture;
+    return shown;
 }
 
 MarkerArrow ClickMarkerArrow(const Image& marker)

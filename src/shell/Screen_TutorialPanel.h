@@ -86,6 +86,8 @@ enum class MarkerSide { Above, Right, Left };
 void PointClickMarker(Image& marker, Timer& blink, const Control& target, MarkerSide side = MarkerSide::Above);
 // The arrow that the marker's picture shows.
 MarkerArrow ClickMarkerArrow(const Image& marker);
+// The picture of a marker showing `shown`, turned to the arrow: the same layout's prefix.
+std::string TurnedMarkerPicture(const std::string& shown, MarkerArrow arrow);
 // The point of the desktop the arrow's tip points at, a few pixels past the marker's side.
 Point ClickMarkerTip(const Image& marker);
 // The marker hidden and its blink stopped.

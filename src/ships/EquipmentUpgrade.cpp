@@ -66,6 +66,12 @@ std::string EquipmentItemDescription(int32_t category, int32_t shipClass, int32_
     return lookups ? lookups->description(shipClass, item) : "";
 }
 
+std::string EquipmentItemFace(int32_t category, int32_t shipClass, int32_t item, bool greyed)
+{
+    const std::string stem = EquipmentItemPicture(category, shipClass, item);
+    return stem.empty() ? stem : stem + (greyed ? "_g.jpg" : ".jpg");
+}
+
 int32_t EquipmentItemPrice(int32_t category, int32_t shipClass, int32_t item)
 {
     const CategoryLookups* lookups = LookupsOf(category);

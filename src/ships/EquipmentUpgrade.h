@@ -14,6 +14,8 @@ std::string EquipmentItemName(int32_t category, int32_t shipClass, int32_t item)
 std::string EquipmentItemPicture(int32_t category, int32_t shipClass, int32_t item);
 std::string EquipmentItemDescription(int32_t category, int32_t shipClass, int32_t item);
 int32_t EquipmentItemPrice(int32_t category, int32_t shipClass, int32_t item);
+// The item's picture file as the dealer shows it, or greyed as a refused upgrade shows it.
+std::string EquipmentItemFace(int32_t category, int32_t shipClass, int32_t item, bool greyed);
 
 // The price of the item on the player's ship less half the installed item's price (truncated);
 // a credit larger than the price is not paid out, so the cost is never below 0.

@@ -186,6 +186,14 @@ std::string DaughterPicture(int32_t faction)
     }
 }
 
+std::string LargeDaughterPicture(int32_t faction)
+{
+    std::string picture = DaughterPicture(faction);
+    const size_t extension = picture.rfind(".jpg");
+    if (extension != std::string::npos) picture.insert(extension, "_big");
+    return picture;
+}
+
 std::string GovernorPortrait(int32_t system, int32_t location)
 {
     const int32_t own = Locations[system][location][Loc::GovernorFaction];

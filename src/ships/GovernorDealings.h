@@ -10,6 +10,8 @@ std::string FactionGovernorPicture(int32_t faction);
 // The daughter of a governor of that faction, who may become a captain's wife; none for the
 // pirates and independents.
 std::string DaughterPicture(int32_t faction);
+// The same, larger, for the proposal box.
+std::string LargeDaughterPicture(int32_t faction);
 // The portrait of the governor at that seat: by the system's owner, or by his own faction once
 // he has chosen one.
 std::string GovernorPortrait(int32_t system, int32_t location);

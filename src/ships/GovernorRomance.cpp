@@ -33,15 +33,6 @@ std::string WeddingPicture(int32_t owner)
     }
 }
 
-// The large picture of the daughter in the proposal box.
-std::string LargeDaughterPicture(int32_t owner)
-{
-    std::string picture = DaughterPicture(owner);
-    const size_t extension = picture.rfind(".jpg");
-    if (extension != std::string::npos) picture.insert(extension, "_big");
-    return picture;
-}
-
 // The governor proposes to a female captain, half of the times the romance comes up.
 bool GovernorProposes(const GovernorTalk& talk)
 {

@@ -195,6 +195,12 @@ void ShipScreenCalls::ShowSiegeStrengths(int32_t attacker, int32_t defender)
     Form25->Label9->SetCaption(std::to_string(defender));
 }
 
+std::string CampaignShipIcon(bool playerSide, bool battleship, bool attacker)
+{
+    return std::string(playerSide ? "blue" : "red") + (battleship ? "_ship_big_" : "_ship_small_") +
+           (attacker ? "right" : "left") + ".bmp";
+}
+
 void RefreshCampaignScreen()
 {
     const int32_t s = CampaignSystem();
@@ -205,9 +211,6 @@ void RefreshCampaignScreen()
     const int32_t faction = Player[PlayerF::Faction];
     const bool playerAttacks = system[Sys::SiegeAttacker] == faction;
 
-    // The player's side is always blue.
-    const std::string attackerColour = playerAttacks ? "blue" : "red";
-    const std::string defenderColour = playerAttacks ? "red" : "blue";
     form.Label6->SetCaption(playerAttacks ? "Strike starbase" : "Strike enemy carrier group");
     form.Symbol_Starbase->SetPicture(playerAttacks ? "red_station_off.bmp" : "blue_station.bmp");
     form.Symbol_System->SetPicture(playerAttacks ? "starsystem_red.bmp" : "starsystem_blue.bmp");
@@ -218,10 +221,10 @@ void RefreshCampaignScreen()
     form.DefenderStrengthTag->SetCaption(std::to_string(system[Sys::SiegeDaysWonDefender]));
 
     const CampaignIcons attacker = AttackerIcons(levels.attacker), defender = DefenderIcons(levels.defender);
-    ShowIcons(form.Symbol_AShip, 8, attacker.ships, attackerColour + "_ship_small_right.bmp");
-    ShowIcons(form.Symbol_ABattleship, 3, attacker.battleships, attackerColour + "_ship_big_right.bmp");
-    ShowIcons(form.Symbol_DShip, 8, defender.ships, defenderColour + "_ship_small_left.bmp");
-    ShowIcons(form.Symbol_DBattleship, 3, defender.battleships, defenderColour + "_ship_big_left.bmp");
+    ShowIcons(form.Symbol_AShip, 8, attacker.ships, CampaignShipIcon(playerAttacks, false, true));
+    ShowIcons(form.Symbol_ABattleship, 3, attacker.battleships, CampaignShipIcon(playerAttacks, true, true));
+    ShowIcons(form.Symbol_DShip, 8, defender.ships, CampaignShipIcon(!playerAttacks, false, false));
+    ShowIcons(form.Symbol_DBattleship, 3, defender.battleships, CampaignShipIcon(!playerAttacks, true, false));
 
     if (system[Sys::Owner] == faction || playerAttacks) {
         form.Topic->SetCaption(playerAttacks ? "Ostrand" : "System defense");

@@ -7,6 +7,7 @@
 #include "shell/Screen_HoverPictures.h"
 
 #include <cstdint>
+#include <string>
 
 class Image;
 class Label;
@@ -49,3 +50,5 @@ extern TForm25* Form25;
 
 // Fills the screen for the siege of the ship's system.
 void RefreshCampaignScreen();
+// A ship icon of the siege: the player's side blue, the other red; the attackers face right.
+std::string CampaignShipIcon(bool playerSide, bool battleship, bool attacker);

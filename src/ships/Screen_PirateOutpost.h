@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class Edit;
 class Image;
@@ -67,3 +68,6 @@ private:
 
 // Created once at start-up.
 extern TForm41* Form41;
+
+// The picture of an activity's row: greyed while the activity can be bought, plain while it runs.
+std::string OutpostActivityPicture(OutpostActivity activity, bool running);

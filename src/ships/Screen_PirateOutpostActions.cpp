@@ -62,14 +62,18 @@ void ShowActivities(TForm41& form, int32_t system, int32_t systemType)
     for (int r = 1; r <= OutpostActivityCount; ++r) {
         const auto activity = static_cast<OutpostActivity>(r);
         const int32_t daysLeft = OutpostActivityDaysLeft(activity, system);
-        const std::string picture = "PirateHideout_Action" + std::to_string(r);
-        form.ActionPic[r]->SetPicture(picture + (daysLeft > 0 ? ".jpg" : "g.jpg"));
+        form.ActionPic[r]->SetPicture(OutpostActivityPicture(activity, daysLeft > 0));
         form.PriceLabel[r]->SetCaption(daysLeft > 0 ? "(" + std::to_string(daysLeft) + " turns)"
                                                     : Price(OutpostActivityPrice(activity, systemType)));
     }
 }
 
 } // namespace
+
+std::string OutpostActivityPicture(OutpostActivity activity, bool running)
+{
+    return "PirateHideout_Action" + std::to_string(int(activity)) + (running ? ".jpg" : "g.jpg");
+}
 
 void ShipScreenCalls::RefreshPirateOutpost()
 {

@@ -190,10 +190,10 @@ void TForm16::AddShipArea()
         Panel* panel = AddPanel(look.panel, {0, 0, CategoryButtonWidth, CategoryButtonHeight}, Colors::Black, Panel6);
         Image* button = AddImage(look.button, {0, 0, CategoryButtonWidth, CategoryButtonHeight}, "", "", "", panel);
         button->SetStretch(true);
-        const std::string stem = look.stem;
-        categoryHover_.Add(category, button, [this, category, stem](bool lit) {
-            const char* state = category == ShownCategory ? "selected" : lit ? "mouseover" : "normal";
-            return stem + state + ".jpg";
+        categoryHover_.Add(category, button, [this, category](bool lit) {
+            return EquipmentCategoryButtonPicture(category, category == ShownCategory ? CategoryButtonLook::Selected
+                                                            : lit                     ? CategoryButtonLook::MouseOver
+                                                                                      : CategoryButtonLook::Normal);
         });
         auto press = [this, category](Control&) { CategoryMouseDown(category); };
         categoryHover_.Bind(category, *button, press, HoverPictures::PressOn::MouseDown);
@@ -342,13 +342,13 @@ void TForm16::SpeedButton2Click()
     const int32_t category = Panel2->Tag;
     const int32_t item = Label14->Tag;
     const CategoryLook& look = LookOf(category);
-    const std::string picture = EquipmentItemPicture(category, ShipType(), item);
+    const std::string refused = EquipmentItemFace(category, ShipType(), item, true);
     switch (CheckUpgrade(category, item)) {
     case UpgradeRefusal::AlreadyInstalled:
-        ShowPictureMessage(picture + "_g.jpg", "Cannot upgrade!", look.alreadyFitted);
+        ShowPictureMessage(refused, "Cannot upgrade!", look.alreadyFitted);
         return;
     case UpgradeRefusal::NotEnoughMoney:
-        ShowPictureMessage(picture + "_g.jpg", "Not enough money!",
+        ShowPictureMessage(refused, "Not enough money!",
                            "Unfortunately you do not have enough money to make this upgrade.");
         return;
     case UpgradeRefusal::CargoAboard:
@@ -360,7 +360,7 @@ void TForm16::SpeedButton2Click()
     }
     InstallUpgrade(category, item);
     if (category == CargoUpgrade) TradeScreens().RefreshTradeWindow();
-    ShowPictureMessage(picture + ".jpg", "Upgrading...",
+    ShowPictureMessage(EquipmentItemFace(category, ShipType(), item, false), "Upgrading...",
                        look.upgradedTo + EquipmentItemName(category, ShipType(), item) + look.upgradedEnd);
     TravelScreens().RefreshStatusBars();
     RefreshEquipmentScreen();
@@ -369,11 +369,17 @@ void TForm16::SpeedButton2Click()
     ShowUpgradeOption(item);
 }
 
+std::string EquipmentCategoryButtonPicture(int32_t category, CategoryButtonLook look)
+{
+    constexpr const char* States[] = {"normal", "mouseover", "selected"};
+    return LookOf(category).stem + std::string(States[int(look)]) + ".jpg";
+}
+
 void RefreshEquipmentScreen()
 {
     TForm16& f = *Form16;
     const int32_t type = ShipType();
-    f.Image1->SetPicture(GetShipClassPicture(type, PlayerShip[Ship::Faction]) + "_sidewire.jpg");
+    f.Image1->SetPicture(GetShipSideWirePicture(type));
     const ButtonPlaces& places = PlacesFor(type);
     for (int32_t category = First; category <= Last; ++category) {
         const Point at = PlaceOf(places, category);
@@ -390,12 +396,12 @@ void ShowEquipmentCategory(int32_t category)
     f.Panel2->Tag = category;
     f.ShownCategory = category;
     for (int32_t k = First; k <= Last; ++k) {
-        const std::string stem = LookOf(k).stem;
-        f.CategoryButton[size_t(k)]->SetPicture(stem + (k == category ? "selected" : "normal") + ".jpg");
+        f.CategoryButton[size_t(k)]->SetPicture(
+            EquipmentCategoryButtonPicture(k, k == category ? CategoryButtonLook::Selected : CategoryButtonLook::Normal));
     }
     const int32_t type = ShipType();
     const int32_t item = InstalledItem(category);
-    f.Image2->SetPicture(EquipmentItemPicture(category, type, item) + ".jpg");
+    f.Image2->SetPicture(EquipmentItemFace(category, type, item, false));
     f.Label2->SetCaption(Quoted(EquipmentItemName(category, type, item)));
     f.Label6->SetCaption(InstalledKindWord(category));
     const auto facts = InstalledItemFacts(category, type, item);
@@ -418,7 +424,7 @@ void BuildUpgradeOptions(int32_t category)
         const int32_t item = items[size_t(option - 1)];
         picture.Tag = item;
         picture.SetPicture(item == NoItem ? "equipment_empty_slot.jpg"
-                                          : EquipmentItemPicture(category, type, item) + ".jpg");
+                                          : EquipmentItemFace(category, type, item, false));
         picture.Show();
     }
     UpdateEquipmentBlindLabels();

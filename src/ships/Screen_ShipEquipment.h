@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class Image;
 class Label;
@@ -88,3 +89,7 @@ void ShowEquipmentCategory(int32_t category);
 void BuildUpgradeOptions(int32_t category);
 // Shows an item of the popup's category with its values and what it costs, as the item "Buy" buys.
 void ShowUpgradeOption(int32_t item);
+
+// A category button's picture: the category shown, under the mouse, or neither.
+enum class CategoryButtonLook { Normal, MouseOver, Selected };
+std::string EquipmentCategoryButtonPicture(int32_t category, CategoryButtonLook look);

@@ -251,7 +251,7 @@ void TForm19::SpeedButton3Click()
     TravelScreens().RefreshStatusBars();
     RefreshShipPurchaseScreen();
     ShowShipForSale(SelectedShipSlot);
-    ShowPictureMessage(GetFactionShipPicture(type, faction) + "_scene.jpg", "Congratulations!",
+    ShowPictureMessage(GetShipScenePicture(type, faction), "Congratulations!",
                        "You have successfully bought the new ship!");
     if (TopUpCrew() > 0)
         ShowInformation("New crewmen!", "Your crew is spreading the word about your new ship and soon new volunteers "
@@ -271,7 +271,7 @@ void RefreshShipPurchaseScreen()
     for (int32_t slot = 1; slot <= ShipyardSlots; ++slot) {
         Image& picture = *f.Pic_Ship[size_t(slot)];
         picture.Tag = offers[size_t(slot - 1)];
-        picture.SetPicture(GetShipClassPicture(picture.Tag, faction) + "_topwire.jpg");
+        picture.SetPicture(GetShipTopWirePicture(picture.Tag));
     }
     UpdateShipPurchaseBlindLabels();
 }
@@ -282,7 +282,7 @@ void ShowShipForSale(int32_t slot)
     f.SelectedShipSlot = slot;
     const int32_t type = SlotShip(slot);
     if (type <= NoShipClass) return;
-    f.Interface3->SetPicture(GetFactionShipPicture(type, ShipyardFaction()) + "_scene_sm.jpg");
+    f.Interface3->SetPicture(GetShipSmallScenePicture(type, ShipyardFaction()));
     f.Label2->SetCaption(GetShipClassName(type));
     f.Label26->SetCaption(GetShipClassDescription(type));
     f.Label6->SetCaption(SizeWord(type));

@@ -326,6 +326,26 @@ std::string GetFactionShipPicture(int32_t shipClass, int32_t faction)
     return FactionPicturePrefixes[faction] + picture;
 }
 
+std::string GetShipScenePicture(int32_t shipClass, int32_t faction)
+{
+    return GetFactionShipPicture(shipClass, faction) + "_scene.jpg";
+}
+
+std::string GetShipSmallScenePicture(int32_t shipClass, int32_t faction)
+{
+    return GetFactionShipPicture(shipClass, faction) + "_scene_sm.jpg";
+}
+
+std::string GetShipTopWirePicture(int32_t shipClass)
+{
+    return GetShipClassPicture(shipClass, 0) + "_topwire.jpg";
+}
+
+std::string GetShipSideWirePicture(int32_t shipClass)
+{
+    return GetShipClassPicture(shipClass, 0) + "_sidewire.jpg";
+}
+
 std::string GetShipSpecialName(int32_t special)
 {
     return special < 0 || special > LastShipSpecial ? std::string() : ShipSpecials[special].name;

@@ -65,6 +65,14 @@ std::string GetShipClassPicture(int32_t shipClass, int32_t faction);
 // The picture stem of the class as the faction fields it, as "Federation_Patton"; faction 5 flies
 // the ships of the faction its row names. Callers append the suffix ("_scene.jpg", "_l_n.jpg").
 std::string GetFactionShipPicture(int32_t shipClass, int32_t faction);
+// The class as the faction fields it, whole: in the message boxes, the data sheets and the sensors,
+// and smaller in the shipyard. (The encounter boxes write the scene's ending "_Scene.jpg", which
+// names the same file: the game finds its files whatever their letter case.)
+std::string GetShipScenePicture(int32_t shipClass, int32_t faction);
+std::string GetShipSmallScenePicture(int32_t shipClass, int32_t faction);
+// The class's wireframe, from above and from the side (the equipment screen); no faction's dress.
+std::string GetShipTopWirePicture(int32_t shipClass);
+std::string GetShipSideWirePicture(int32_t shipClass);
 
 std::string GetShipSpecialName(int32_t special);
 // The skill-bar icon stem of the special.

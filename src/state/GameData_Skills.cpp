@@ -206,6 +206,17 @@ int32_t SkillApCost(int32_t skill, const TDataRow& ship)
     return row->ap;
 }
 
+const char* FaceEnding(SkillFace face)
+{
+    switch (face) {
+    case SkillFace::On: return "_on.jpg";
+    case SkillFace::Off: return "_off.jpg";
+    case SkillFace::Over: return "_over.jpg";
+    case SkillFace::Active: break;
+    }
+    return "_ActiveMod.jpg";
+}
+
 } // namespace
 
 std::string GetCombatSkillName(int32_t skill)
@@ -245,6 +256,24 @@ std::string GetAbilityPicture(int32_t ability)
     if (ability >= FirstUnusedAbility && ability <= LastUnusedAbility) return UnusedAbilityPicture;
     const AbilityRow* row = FindAbility(ability);
     return row ? row->picture : "";
+}
+
+std::string GetCombatSkillFace(int32_t skill, SkillFace face)
+{
+    const std::string stem = GetCombatSkillPicture(skill);
+    return stem.empty() ? stem : stem + FaceEnding(face);
+}
+
+std::string GetAbilityFace(int32_t ability, SkillFace face)
+{
+    const std::string stem = GetAbilityPicture(ability);
+    return stem.empty() ? stem : stem + FaceEnding(face);
+}
+
+std::string GetShipSpecialFace(int32_t special, SkillFace face)
+{
+    const std::string stem = GetShipSpecialPicture(special);
+    return stem.empty() ? stem : stem + FaceEnding(face);
 }
 
 int32_t GetPlayerSkillApCost(int32_t skill)

@@ -101,6 +101,14 @@ std::string GetCombatSkillPicture(int32_t skill);
 // The same in both layouts; callers append "_off.jpg" or "_over.jpg".
 std::string GetAbilityPicture(int32_t ability);
 
+// The faces of those pictures: on the combat bar usable (On) or not (Off), lit in an explanation
+// and in the skill tree once learned (Over; Off before), and in the row of effects in force (Active).
+enum class SkillFace { On, Off, Over, Active };
+std::string GetCombatSkillFace(int32_t skill, SkillFace face);
+std::string GetAbilityFace(int32_t ability, SkillFace face);
+// The ship special's own picture in a face (its data sheet shows it on).
+std::string GetShipSpecialFace(int32_t special, SkillFace face);
+
 std::string GetCombatSkillDescription(int32_t skill);
 std::string GetCombatSkillQuote(int32_t skill);
 std::string GetCombatSkillShortText(int32_t skill);

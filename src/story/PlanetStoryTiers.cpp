@@ -68,9 +68,8 @@ int32_t AnswerPrice(const TDataRow& record)
 StoryScreenPage TierPage(int32_t system, int32_t location, int32_t tier, int32_t step, int32_t price)
 {
     const TTableTextRow& texts = CampaignTexts[system][location][tier][step];
-    const std::string& picture = texts[StoryStep::TierPicture];
     return {.title = CampaignTexts[system][location][tier][TitleStep][StoryStep::TierTitle],
-            .picture = picture.empty() ? GetHeroPortraitFile() : picture + ".jpg",
+            .picture = TierStepPicture(system, location, tier, step),
             .text = texts[StoryStep::TierText],
             .firstAnswer = PricedAnswer(OfferedAnswer(texts[StoryStep::TierAnswer1]), price),
             .secondAnswer = OfferedAnswer(texts[StoryStep::TierAnswer2])};
@@ -114,6 +113,12 @@ bool NamesPlace(const TDataRow& record, int32_t system, int32_t location)
 }
 
 } // namespace
+
+std::string TierStepPicture(int32_t system, int32_t location, int32_t tier, int32_t step)
+{
+    const std::string& picture = CampaignTexts[system][location][tier][step][StoryStep::TierPicture];
+    return picture.empty() ? GetHeroPortraitFile() : picture + ".jpg";
+}
 
 bool RunPlanetStoryTier(int32_t system, int32_t location, int32_t tier, int32_t step)
 {

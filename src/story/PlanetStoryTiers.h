@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 // Plays step `step` of tier `tier` of the location on the story screen: tests its condition (a
 // failed "at least" step gives way to an "else" step right behind it), records the answer given,
@@ -13,6 +14,9 @@
 // day pass for them all. False when nothing played (numbers outside the tables, a failed
 // condition, a game that has ended).
 bool RunPlanetStoryTier(int32_t system, int32_t location, int32_t tier, int32_t step);
+
+// The picture a tier step shows: the one the campaign data names, else the captain's portrait.
+std::string TierStepPicture(int32_t system, int32_t location, int32_t tier, int32_t step);
 
 // Plays, for every location of the galaxy, the pending step of its tier when that step has one of
 // the triggers and names (system, location) as its place. True when one played.

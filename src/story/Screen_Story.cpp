@@ -17,11 +17,16 @@ namespace {
 constexpr int FirstAnswer = 1;
 constexpr int SecondAnswer = 2;
 constexpr const char* NotOffered = "N/A";
+constexpr int AnswerPoints = 10;  // 13 pixels
 
-void SetAnswer(Label& label, const std::string& caption)
+// An answer not offered shows no button at all.
+void SetAnswer(Image& button, Label& label, const std::string& caption)
 {
     label.SetCaption(AnswerCaption(caption));
-    label.SetEnabled(AnswerOffered(label.Caption()));
+    const bool offered = AnswerOffered(label.Caption());
+    label.SetEnabled(offered);
+    label.SetVisible(offered);
+    button.SetVisible(offered);
 }
 } // namespace
 
@@ -41,10 +46,15 @@ TForm38::TForm38() : MessageBoxForm("Form38", 590, 360, {.answer = &StoryDialogA
     Label2->SetFontColor(ScreenLook::CaptionColor);
     Image2 = AddUnhighlightArea("Image2", {0, 0, 588, 290});
     Interface2 = AddButton("Interface2", {0, 296, 237, 62}, "storyscreen_02.jpg", "storyscreen_02b.jpg");
-    // The answers' words stand in the middle of their buttons, where a long answer has room for two lines.
-    Label3 = AddButtonCaption("Label3", Interface2->Bounds(), "Continue", FirstAnswer);
+    // Each answer's words stand on one line in a strip of its button, set smaller when they are long.
+    Label3 = AddButtonCaption("Label3", {24, 312, 207, 16}, "Continue", FirstAnswer);
     Interface4 = AddButton("Interface4", {354, 296, 234, 62}, "storyscreen_04.jpg", "storyscreen_04b.jpg");
-    Label4 = AddButtonCaption("Label4", Interface4->Bounds(), NotOffered, SecondAnswer);
+    Label4 = AddButtonCaption("Label4", {360, 310, 207, 16}, NotOffered, SecondAnswer);
+    for (Label* answer : {Label3, Label4}) {
+        answer->SetFontSize(AnswerPoints);
+        answer->SetLayout(VerticalAlign::Top);
+        answer->SetShadowed(false);
+    }
     // The rim goes round the pictures and the answers alike, so that the answers belong to the page.
     AddFrame()->SetPassesMouse(true);
     GateButton(FirstAnswer, *Label3);
@@ -82,8 +92,8 @@ int32_t ShowStoryScreen(const StoryScreenPage& page)
     Form38->Image1->SetPicture(page.picture);
     Form38->Label2->SetCaption(page.title);
     Form38->Label1->SetCaption(page.text);
-    SetAnswer(*Form38->Label3, FirstAnswerCaption(page));
-    SetAnswer(*Form38->Label4, page.secondAnswer);
+    SetAnswer(*Form38->Interface2, *Form38->Label3, FirstAnswerCaption(page));
+    SetAnswer(*Form38->Interface4, *Form38->Label4, page.secondAnswer);
     Form38->ShowModal();
     return StoryDialogAnswer;
 }

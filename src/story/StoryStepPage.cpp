@@ -1,5 +1,6 @@
 #include "story/StoryStepPage.h"
 
+#include "state/FactionLogo.h"
 #include "state/GameData_Character.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"
@@ -54,7 +55,7 @@ int32_t ShipSystemOwner()
 std::string LocationViewPicture()
 {
     const TDataRow* location = ShipLocation();
-    return GetLocationPictureName(location ? (*location)[Loc::Picture] : 0) + "r.jpg";
+    return GetLocationLargePicture(location ? (*location)[Loc::Picture] : 0);
 }
 
 std::string CityPicture()
@@ -63,11 +64,10 @@ std::string CityPicture()
     return location ? GetPlanetScenePicture(*location) : LocationViewPicture();
 }
 
-std::string FactionLogoPicture()
+std::string CaptainsFactionLogo()
 {
-    const int32_t faction = Player[PlayerF::Faction];
-    if (faction < 0 || faction >= FactionSlots) return GetHeroPortraitFile();
-    return FactionNames[faction][Fac::TextLogo] + ".jpg";
+    const std::string logo = FactionLogoPicture(Player[PlayerF::Faction]);
+    return logo.empty() ? GetHeroPortraitFile() : logo;
 }
 
 // One of the entries that hold more than blanks, drawn; the first when none does.
@@ -90,8 +90,8 @@ std::string StoryStepPicture(const TDataRow& step, const TTableTextRow& texts)
 {
     const bool dedivez = Player[PlayerF::Race] == Fac::Dedivez;
     switch (step[StoryStep::PictureKind]) {
-    case OwnShip: return GetFactionShipPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction]) + "_scene.jpg";
-    case FactionLogo: return FactionLogoPicture();
+    case OwnShip: return GetShipScenePicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction]);
+    case FactionLogo: return CaptainsFactionLogo();
     case LocationView: return LocationViewPicture();
     case City: return CityPicture();
     case Bar: return dedivez ? "Dedivez_Bar.jpg" : "Barr.jpg";

@@ -10,7 +10,6 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
 #include "trade/PlanetServices.h"
-#include "travel/TravelScreenService.h"
 
 #include <algorithm>
 
@@ -26,11 +25,9 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-// The hold shows on the system view.
 CompanyAnswer CargoMoved(const std::string& topic, const std::string& text)
 {
-    DrawSystemView(0, PlayerShip[Ship::System]);
-    return {true, topic, text};
+    return {.changed = true, .holdChanged = true, .topic = topic, .text = text};
 }
 
 constexpr const char* UpgradeDone[] = {"You upgrade your company to level 2!", "You upgrade your company to level 3!",
@@ -62,11 +59,11 @@ CompanyAnswer LoadCompanyProducts()
 {
     TDataRow& company = Company();
     if (company[Loc::Balance] < 0)
-        return {false, "Debts!", "You first have to pay the debts before you can load up the goods!"};
+        return {.topic = "Debts!", .text = "You first have to pay the debts before you can load up the goods!"};
     int32_t units = company[Loc::ProductStock];
     if (units <= 0) return {};
     const int32_t space = FreeCargoSpace();
-    if (space <= 0) return {false, "No cargospace", "You do not have any cargospace left."};
+    if (space <= 0) return {.topic = "No cargospace", .text = "You do not have any cargospace left."};
     units = std::min(units, space);
     const int32_t good = GetCompanyProductGood(company[Loc::Kind], company[Loc::CompanyLevel]);
     SatAddTo(PlayerCargo[good], units);
@@ -79,7 +76,8 @@ CompanyAnswer UnloadCompanyResources()
     const int32_t good = GetCompanyResourceGood(Company()[Loc::Kind]);
     const std::string& name = GoodNames[good];
     const int32_t units = PlayerCargo[good];
-    if (units <= 0) return {false, "No " + Quoted(name), "You do not have any " + Quoted(name) + " in your cargobay."};
+    if (units <= 0)
+        return {.topic = "No " + Quoted(name), .text = "You do not have any " + Quoted(name) + " in your cargobay."};
     PlayerCargo[good] = 0;
     SatAddTo(Company()[Loc::ResourceStock], units);
     return CargoMoved(name, "You unload " + std::to_string(units) + " units of " + Quoted(name) + ".");
@@ -89,29 +87,31 @@ CompanyAnswer PayCompanyDebts()
 {
     int32_t& balance = Company()[Loc::Balance];
     int32_t& credits = Player[PlayerF::Credits];
-    if (balance >= 0) return {false, "N/A", "You do not have any debts."};
-    if (credits <= 0) return {false, "N/A", "You do not have any money."};
+    if (balance >= 0) return {.topic = "N/A", .text = "You do not have any debts."};
+    if (credits <= 0) return {.topic = "N/A", .text = "You do not have any money."};
     if (credits >= -static_cast<int64_t>(balance)) {
         credits = SatAdd(credits, balance);
         balance = 0;
         Company()[Loc::BankruptcyNewsSent] = 0;
-        return {true, "Pay debts:", "You pay the company debts."};
+        return {.changed = true, .topic = "Pay debts:", .text = "You pay the company debts."};
     }
     const int32_t paid = credits;
     balance += paid;
     credits = 0;
-    return {true, "Pay debts:", "You pay " + FormatMoney(paid) + "$ of the company debts."};
+    return {.changed = true, .topic = "Pay debts:", .text = "You pay " + FormatMoney(paid) + "$ of the company debts."};
 }
 
 CompanyAnswer WithdrawCompanyRevenue()
 {
     int32_t& balance = Company()[Loc::Balance];
-    if (balance == 0) return {false, "Deduct balance", "You do not have any money."};
+    if (balance == 0) return {.topic = "Deduct balance", .text = "You do not have any money."};
     if (balance < 0) return {};
     const int32_t amount = balance;
     SatAddTo(Player[PlayerF::Credits], amount);
     balance = 0;
-    return {true, "Deduct balance", "You transfer the companies revenue of " + FormatMoney(amount) + "$ to your account."};
+    return {.changed = true,
+            .topic = "Deduct balance",
+            .text = "You transfer the companies revenue of " + FormatMoney(amount) + "$ to your account."};
 }
 
 CompanyAnswer UpgradeCompany(int32_t level)
@@ -121,14 +121,14 @@ CompanyAnswer UpgradeCompany(int32_t level)
     const int32_t kind = company[Loc::Kind];
     const int32_t price = GetCompanyUpgradePrice(kind, level);
     const int32_t stock = GetCompanyUpgradeStock(kind, level);
-    if (Player[PlayerF::Credits] < price) return {false, "Upgrade", "You do not have enough money."};
+    if (Player[PlayerF::Credits] < price) return {.topic = "Upgrade", .text = "You do not have enough money."};
     if (company[Loc::ResourceStock] < stock)
-        return {false, "Upgrade", "Your company needs to have " + std::to_string(stock) + " units of " +
+        return {.topic = "Upgrade", .text = "Your company needs to have " + std::to_string(stock) + " units of " +
                                       Quoted(GoodNames[GetCompanyResourceGood(kind)]) + " in stock."};
     Player[PlayerF::Credits] -= price;
     company[Loc::ResourceStock] -= stock;
     company[Loc::CompanyLevel] = level;
-    return {true, "Upgrade", UpgradeDone[level - 2]};
+    return {.changed = true, .topic = "Upgrade", .text = UpgradeDone[level - 2]};
 }
 
 bool EndCompanyBusiness()

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 
-// What the company screen shows after a request: whether the company's figures changed (the screen
-// then shows them before the box) and the box, none when the topic is empty.
+// What the company screen shows after a request: whether the company's figures changed, whether
+// goods moved between the company and the hold (which the travel screen's system view shows), and
+// the box, none when the topic is empty.
 struct CompanyAnswer {
     bool changed = false;
+    bool holdChanged = false;
     std::string topic;
     std::string text;
 };

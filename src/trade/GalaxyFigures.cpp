@@ -1,5 +1,6 @@
 #include "trade/GalaxyFigures.h"
 
+#include "state/FactionLogo.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/PlayerRecord.h"
@@ -71,7 +72,7 @@ TargetText DescribeGalaxySystem(int32_t system)
     text.description = SystemNames[system][Sys::TextDescription];
     if (ValidFaction(owner)) {
         text.faction = "Faction: " + FactionNames[owner][Fac::TextShortName];
-        text.picture = FactionNames[owner][Fac::TextLogo] + ".jpg";
+        text.picture = FactionLogoPicture(owner);
     } else {
         text.faction = "Faction: ";
     }

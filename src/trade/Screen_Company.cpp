@@ -216,6 +216,11 @@ void TForm31::ShowTickboxes()
         Tickboxes[box]->SetPicture(Company()[fields[box]] > 0 ? "Tickbox_pressed.jpg" : "Tickbox.jpg");
 }
 
+std::string CompanyLevelPicture(int32_t kind, int32_t shown, bool reached)
+{
+    return "Company_" + std::string(KindStem(kind)) + "_Level" + std::to_string(shown) + (reached ? "" : "g") + ".jpg";
+}
+
 void RefreshCompanyScreen()
 {
     TForm31& form = *Form31;
@@ -231,8 +236,7 @@ void RefreshCompanyScreen()
     form.Image1->SetPicture(KindPicture(kind));
     form.Label32->SetCaption(std::string(KindWord(kind)) + " (Level " + std::to_string(level) + ")");
     for (int32_t shown = 2; shown <= 5; ++shown)
-        form.LevelPictures[shown - 2]->SetPicture("Company_" + std::string(KindStem(kind)) + "_Level" +
-                                                  std::to_string(shown) + (level >= shown ? "" : "g") + ".jpg");
+        form.LevelPictures[shown - 2]->SetPicture(CompanyLevelPicture(kind, shown, level >= shown));
     const int32_t product = GetCompanyProductGood(kind, level);
     const int32_t resource = GetCompanyResourceGood(kind);
     form.Label37->SetCaption(CompanyUnits(GetCompanyOutput(kind, level), product));

@@ -7,6 +7,7 @@
 #include "shell/Screen_HoverPictures.h"
 
 #include <cstdint>
+#include <string>
 
 struct CompanyAnswer;
 class Control;
@@ -66,8 +67,9 @@ private:
     void AddAutomation();
     void AddUpgrades();
     void AddButtons();
-    // Shows the figures the answer changed, then its box.
+    // Shows the figures the answer changed (the hold on the travel screen too), then its box.
     void Tell(const CompanyAnswer& answer);
+    void ShowBox(const CompanyAnswer& answer);
 };
 
 // Fills the screen for the company on the location where the ship is.
@@ -76,6 +78,8 @@ void RefreshCompanyScreen();
 void GetCompanyDescription();
 // Fills and places the upgrade panel for the target level 2..5.
 void ShowCompanyUpgrade(int32_t level);
+// The picture of level 2..5 of a company of the location kind, greyed until the company reaches it.
+std::string CompanyLevelPicture(int32_t kind, int32_t shown, bool reached);
 
 // Created once at start-up.
 extern TForm31* Form31;

@@ -6,12 +6,21 @@
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "shell/MessageBoxService.h"
+#include "state/Variables.h"
+#include "state/records/ShipRecord.h"
 #include "trade/CompanyDealings.h"
 #include "trade/TradeScreensService.h"
+#include "travel/TravelScreenService.h"
 
 void TForm31::Tell(const CompanyAnswer& answer)
 {
     if (answer.changed) RefreshCompanyScreen();
+    if (answer.holdChanged) DrawSystemView(0, PlayerShip[Ship::System]);
+    ShowBox(answer);
+}
+
+void TForm31::ShowBox(const CompanyAnswer& answer)
+{
     if (!answer.topic.empty()) ShowInformation(answer.topic, answer.text);
 }
 
@@ -28,15 +37,16 @@ void TForm31::Button9Click(Control&)
     Tell(LoadCompanyProducts());
 }
 
+// Paying debts and withdrawing tell first and show the new balance once the box is closed.
 void TForm31::Button1Click(Control&)
 {
-    Tell(PayCompanyDebts());
+    ShowBox(PayCompanyDebts());
     RefreshCompanyScreen();
 }
 
 void TForm31::Button2Click(Control&)
 {
-    Tell(WithdrawCompanyRevenue());
+    ShowBox(WithdrawCompanyRevenue());
     RefreshCompanyScreen();
 }
 

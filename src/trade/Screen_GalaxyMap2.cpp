@@ -5,7 +5,6 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "platform/Shape.h"
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_Look.h"
 #include "ships/OwnFaction.h"
@@ -17,14 +16,13 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/Screen_TutorialSteps.h"
-#include "trade/Screen_GalaxyMapLabels.h"
+#include "trade/Screen_GalaxyMapRing.h"
 #include "trade/Screen_GalaxyMapSpace.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
 #include "trade/Screen_GalaxyWindows.h"
 #include "trade/TradeScreensService.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,16 +41,15 @@ struct MapSystem {
 };
 constexpr MapSystem Systems[GalaxyMapSystems + 1] = {
     {},
-    // Sol and Warfield sit higher than the layout had them, so that their rings clear the button strip.
-    {"Sol", {186, 476}, {180, 468, 48, 52}},
+    {"Sol", {186, 501}, {178, 501, 52, 57}},
     {"Carse", {140, 447}, {131, 441, 52, 67}},
     {"Hope", {238, 362}, {236, 352, 58, 72}},
-    {"Sirius", {206, 430}, {195, 421, 52, 46}},
+    {"Sirius", {206, 430}, {195, 421, 52, 74}},
     {"New Manchester", {145, 337}, {130, 322, 73, 70}},
     {"New Germany", {44, 341}, {8, 321, 70, 72}},
     {"Moor", {280, 273}, {265, 275, 60, 57}},
     {"Finis", {269, 428}, {258, 422, 59, 58}},
-    {"Warfield", {320, 476}, {310, 470, 59, 50}},
+    {"Warfield", {320, 486}, {310, 486, 59, 57}},
     {"New Ireland", {361, 414}, {348, 407, 59, 65}},
     {"Baiton", {402, 470}, {391, 460, 59, 72}},
     {"Hyraxan VII", {422, 346}, {413, 340, 59, 65}},
@@ -78,10 +75,13 @@ constexpr MapSystem Systems[GalaxyMapSystems + 1] = {
 
 constexpr int BlipWidth = 34, BlipHeight = 28;
 constexpr int MapPoints = 9;
-// The map above the button bar, and the legend on it.
+// Each system's name and price stand centred under its blip, one line each.
+constexpr int NameLeft = -30, NameTop = 32, NameWidth = 94;
+constexpr int PriceLeft = -16, PriceTop = 45, PriceWidth = 66;
+constexpr int LabelHeight = PriceTop - NameTop;
+// The map above the button bar.
 constexpr Rect MapArea{0, 0, 740, 520};
 constexpr const char* MapPicture = "GalaxyScreen_01.jpg";
-constexpr Rect LegendArea{551, 300, 189, 190};
 // The rings are a little off the blip, the selection ring one pixel further left.
 constexpr int RingSize = 60, RingTop = -17, TopRingLeft = -13, SideRingLeft = -14;
 
@@ -130,11 +130,6 @@ int32_t OwnerOf(int32_t system)
 Point BlipOf(int32_t system)
 {
     return Systems[system].blip;
-}
-
-Rect BlipRect(int32_t system)
-{
-    return {BlipOf(system).x, BlipOf(system).y, BlipWidth, BlipHeight};
 }
 
 Point StarOf(int32_t system)
@@ -193,17 +188,13 @@ TForm7_Expansion::TForm7_Expansion() : Form("Form7_Expansion", WindowWidth, Wind
     }
     AddLegend();
     for (int32_t system = 1; system <= GalaxyMapSystems; ++system) AddSystem(system);
-    PlaceSystemLabels();
     // The click areas lie above the names and blips, the rings above the click areas.
     for (int32_t system = 1; system <= GalaxyMapSystems; ++system) {
         SELECTOR[system] = AddImage("SELECTOR" + std::to_string(system), Systems[system].clickArea);
         SELECTOR[system]->OnClick = [this, system](Control&) { SelectSystem(system); };
     }
     const auto addRing = [this](const char* name, Color colour) {
-        Shape* ring = AddShape(name, {0, 0, RingSize, RingSize});
-        ring->SetKind(ShapeKind::Circle);
-        ring->SetBrush(Colors::Black, true);
-        ring->SetPen(colour, 2);
+        GalaxyMapRing* ring = Add<GalaxyMapRing>(name, {0, 0, RingSize, RingSize}, nullptr, colour);
         ring->Hide();
         return ring;
     };
@@ -239,42 +230,13 @@ void TForm7_Expansion::AddSystem(int32_t system)
     Pic_System[system] = AddImage("Pic_System" + n, {blip.x, blip.y, BlipWidth, BlipHeight});
     Pic_System[system]->SetStretch(true);
     Pic_System[system]->SetTransparent(true);
-    Text_System[system] = AddScreenText(*this, "Text_System" + n, {blip.x, blip.y, 0, 0}, Systems[system].name,
-                                        MapPoints, FontBold, Colors::White, TextAlign::Centre);
-    Price_System[system] = AddScreenText(*this, "Price_System" + n, {blip.x, blip.y, 0, 0}, "", MapPoints, FontNormal,
-                                         Colors::White, TextAlign::Centre);
+    Text_System[system] =
+        AddScreenText(*this, "Text_System" + n, {blip.x + NameLeft, blip.y + NameTop, NameWidth, LabelHeight},
+                      Systems[system].name, MapPoints, FontBold, Colors::White, TextAlign::Centre);
+    Price_System[system] =
+        AddScreenText(*this, "Price_System" + n, {blip.x + PriceLeft, blip.y + PriceTop, PriceWidth, LabelHeight}, "",
+                      MapPoints, FontNormal, Colors::White, TextAlign::Centre);
     Price_System[system]->Hide();
-}
-
-// Each system's name, with its price under it while prices show, is one block beside its blip.
-// The ship's and the selected system get their places first.
-void TForm7_Expansion::PlaceSystemLabels()
-{
-    std::vector<Rect> obstacles{LegendArea};
-    for (int32_t system = 1; system <= GalaxyMapSystems; ++system) obstacles.push_back(BlipRect(system));
-    std::vector<int32_t> order;
-    for (int32_t first : {PlayerShip[Ship::System], SelectedSystem})
-        if (OnMap(first) && std::find(order.begin(), order.end(), first) == order.end()) order.push_back(first);
-    for (int32_t system = 1; system <= GalaxyMapSystems; ++system)
-        if (std::find(order.begin(), order.end(), system) == order.end()) order.push_back(system);
-    std::vector<LabelBlock> blocks;
-    for (int32_t system : order) {
-        const Label& name = *Text_System[system];
-        const Label& price = *Price_System[system];
-        const bool priced = price.Visible() && !price.Caption().empty();
-        const int nameWidth = MeasureText(name.Caption(), name.PixelSize(), name.FontStyles()).width + 2;
-        const int priceWidth = priced ? MeasureText(price.Caption(), price.PixelSize(), price.FontStyles()).width + 2 : 0;
-        blocks.push_back({BlipRect(system), std::max(nameWidth, priceWidth),
-                          name.LineHeight() + (priced ? price.LineHeight() : 0)});
-    }
-    const std::vector<Rect> places = PlaceLabelBlocks(blocks, obstacles, MapArea);
-    for (size_t i = 0; i < order.size(); ++i) {
-        Label& name = *Text_System[order[i]];
-        const Rect& place = places[i];
-        const int lineHeight = name.LineHeight();
-        name.SetBounds({place.x, place.y, place.w, lineHeight});
-        Price_System[order[i]]->SetBounds({place.x, place.y + lineHeight, place.w, place.h - lineHeight});
-    }
 }
 
 void TForm7_Expansion::SetSystemColour(int32_t system, Color colour)
@@ -289,7 +251,6 @@ void TForm7_Expansion::ShowPrices(int32_t good)
         Price_System[system]->SetCaption(good >= 1 ? KnownPriceText(system, good) : "");
         Price_System[system]->SetVisible(good >= 1);
     }
-    PlaceSystemLabels();
 }
 
 void TForm7_Expansion::SelectSystem(int32_t system)

@@ -13,10 +13,10 @@
 #include <array>
 #include <cstdint>
 
+class GalaxyMapRing;
 class GalaxyMapSpace;
 class Image;
 class Label;
-class Shape;
 
 // The lit button: 0 none, 1 "Prices", 2 "Info", 3 "Close".
 extern int32_t GalaxyMapHoverState;
@@ -31,8 +31,8 @@ public:
     std::array<Label*, GalaxyMapSystems + 1> Text_System{};
     std::array<Label*, GalaxyMapSystems + 1> Price_System{};
     std::array<Image*, GalaxyMapSystems + 1> SELECTOR{};
-    Shape* TopCursor;   // the ship's system; a click selects it
-    Shape* SideCursor;  // the selected system; swallows clicks
+    GalaxyMapRing* TopCursor;   // the ship's system; a click selects it
+    GalaxyMapRing* SideCursor;  // the selected system; swallows clicks
     Label* Label4;      // "Info" or "Manage"
     Image* Image47;     // legend row 4
     Label* Label14;
@@ -53,7 +53,6 @@ private:
 
     void AddLegend();
     void AddSystem(int32_t system);
-    void PlaceSystemLabels();
 };
 
 // Created once at start-up.

@@ -57,14 +57,20 @@ constexpr const char* MissionPicture = "GeneralMissionPic.jpg";
 constexpr int32_t AcceptItem = 7, MapItem = 8, CloseItem = 9;
 constexpr int32_t FirstMissionTutorialStep = 10, LastMissionTutorialStep = 11, TutorialSlot = 2;
 
-// An offer's picture: its kind's logo, lit under the mouse, marked while selected.
+// The picture keeps its offer's logo in its hint.
 std::string OfferPicture(const Image& picture, int32_t slot, bool lit)
 {
-    if (slot == SelectedMissionSlot) return picture.Hint + "ON.jpg";
-    return picture.Hint + (lit ? "MouseOver.jpg" : ".jpg");
+    return MissionOfferPicture(picture.Hint, slot == SelectedMissionSlot, lit);
 }
 
 } // namespace
+
+std::string MissionOfferPicture(const std::string& logo, bool selected, bool lit)
+{
+    if (logo.empty()) return "";
+    if (selected) return logo + "ON.jpg";
+    return logo + (lit ? "MouseOver.jpg" : ".jpg");
+}
 
 TForm13::TForm13()
     : Form("Form13", WindowWidth, WindowHeight), markerRegistration_([this] {

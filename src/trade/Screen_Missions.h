@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class Image;
 class Label;
@@ -18,6 +19,10 @@ class Timer;
 extern int32_t MissionHoverState;
 // The offer drawn as selected.
 extern int32_t SelectedMissionSlot;
+
+// The picture of an offer whose kind's pictures have the stem `logo`: marked while selected, else
+// lit under the mouse; none for a slot without an offer.
+std::string MissionOfferPicture(const std::string& logo, bool selected, bool lit);
 
 class TForm13 : public Form {
 public:

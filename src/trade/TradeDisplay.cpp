@@ -19,11 +19,6 @@ std::string PriceText(int32_t location, int32_t good)
     return Dollar + (known ? std::to_string(LocationPrices[PlayerShip[Ship::System]][location][good]) : Unknown);
 }
 
-std::string StepPicture(int step, bool on)
-{
-    return std::string(on ? "TradeScreenON_0" : "TradeScreen_0") + std::to_string(step + 5) + ".jpg";
-}
-
 } // namespace
 
 TradeWindowText DescribeTradeWindow()
@@ -47,8 +42,13 @@ TradeWindowText DescribeTradeWindow()
     }
     if (text.currentStep >= 0)
         for (int step = 0; step < TradeStepCount; ++step)
-            text.stepPictures[step] = StepPicture(step, step == text.currentStep);
+            text.stepPictures[step] = TradeStepPicture(step, step == text.currentStep);
     return text;
+}
+
+std::string TradeStepPicture(int step, bool on)
+{
+    return std::string(on ? "TradeScreenON_0" : "TradeScreen_0") + std::to_string(step + 5) + ".jpg";
 }
 
 LocationPriceTexts DescribeLocationPrices(int32_t good)

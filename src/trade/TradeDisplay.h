@@ -32,6 +32,8 @@ struct TradeWindowText {
 };
 
 TradeWindowText DescribeTradeWindow();
+// The picture of quantity step 0..3, lit while it is the current one.
+std::string TradeStepPicture(int step, bool on);
 
 // The good the Up or Down arrow selects after `good` in the trade and prices windows: the list
 // wraps round, and from no good (0) Up gives the last good and Down the first.

@@ -149,7 +149,7 @@ void OfferTowedShipForSale(int32_t system)
     int32_t price = GetShipClassValue(towed, ShipAttr::Price) / TowedPriceDivisor;
     PlayRewardJingle();
     int32_t answer = AskWithPicture(
-        GetFactionShipPicture(towed, PlayerShip[Ship::ShipyardFaction]) + "_scene.jpg", "Keep towed ship?",
+        GetShipScenePicture(towed, PlayerShip[Ship::ShipyardFaction]), "Keep towed ship?",
         "You tow the captured ship to the space port. If you decide to SELL the captured ship you get $ " +
             FormatMoney(price) +
             ". On the other hand if you decide to keep it, you lose your old ship to pay for the repairs and bribes.",

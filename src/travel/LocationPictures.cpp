@@ -47,6 +47,26 @@ std::string GetCityPictureName(int32_t cityId)
     return UnknownPicture;
 }
 
+std::string GetLocationSmallPicture(int32_t pictureId)
+{
+    return GetLocationPictureName(pictureId) + ".jpg";
+}
+
+std::string GetLocationLargePicture(int32_t pictureId)
+{
+    return GetLocationPictureName(pictureId) + "r.jpg";
+}
+
+std::string GetLocationGreyedPicture(int32_t pictureId)
+{
+    return GetLocationPictureName(pictureId) + "rg.jpg";
+}
+
+std::string GetCityPicture(int32_t cityId)
+{
+    return GetCityPictureName(cityId) + ".jpg";
+}
+
 int32_t ScaleToScreen(int32_t value)
 {
     return Percent(value, UiScalePercent);
@@ -55,5 +75,5 @@ int32_t ScaleToScreen(int32_t value)
 std::string GetPlanetScenePicture(const TDataRow& location)
 {
     const int32_t city = location[Loc::CityPicture];
-    return city > 0 ? GetCityPictureName(city) + ".jpg" : GetLocationPictureName(location[Loc::Picture]) + "r.jpg";
+    return city > 0 ? GetCityPicture(city) : GetLocationLargePicture(location[Loc::Picture]);
 }

@@ -31,8 +31,7 @@ constexpr Rect DaysLeftBounds{210, 170, 100, 22};
 
 void ShowShipScene()
 {
-    Form4->Image1->SetPicture(GetFactionShipPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction]) +
-                              "_scene.jpg");
+    Form4->Image1->SetPicture(GetShipScenePicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction]));
 }
 
 // Arms the day timer; shows the window modally unless a flight already has it up, in which case

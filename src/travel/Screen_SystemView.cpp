@@ -160,7 +160,7 @@ void DrawLocations(TForm2& screen, int32_t system)
         if (row == nullptr || (*row)[Loc::Exists] <= 0) continue;
         const Point at = ViewPosition(screen, *row, Loc::X, Loc::Y);
         Image& picture = *screen.Pic_Planet[n];
-        picture.SetPicture(GetLocationPictureName((*row)[Loc::Picture]) + ".jpg");
+        picture.SetPicture(GetLocationSmallPicture((*row)[Loc::Picture]));
         picture.SetLeft(at.x);
         picture.SetTop(at.y);
         picture.Show();

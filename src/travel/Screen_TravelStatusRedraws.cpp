@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* ShipIconEnding = "_topwire.jpg";
-
 // Labels 9 to 12 stand for the ship icon, the shield bar, the portrait and the experience bar.
 constexpr int ShipLabel = 9;
 constexpr int ShieldsLabel = 10;
@@ -23,13 +21,22 @@ constexpr int ExperienceLabel = 12;
 
 void RefreshStatusBars(TForm2& travel)
 {
-    const ScreenLayout& layout = travel.Layout();
-    const StatusFigures figures = ReadStatusFigures();
+    const StatusFigures figures = StatusPicturesInLayout(travel.Layout(), ReadStatusFigures());
     travel.Label12->SetCaption(figures.credits);
-    travel.Interface18->SetPicture(layout.Prefixed(figures.shieldBar));
-    travel.Interface19->SetPicture(layout.Prefixed(figures.experienceBar));
-    travel.Interface6->SetPicture(layout.Renamed(figures.shipIconStem + ShipIconEnding));
+    travel.Interface18->SetPicture(figures.shieldBar);
+    travel.Interface19->SetPicture(figures.experienceBar);
+    travel.Interface6->SetPicture(figures.shipIcon);
     travel.Interface3->SetPicture(figures.portrait);
+    // The labels of the mode for the visually impaired say the same as the bars and icons.
+    UpdateTravelBlindLabels(travel);
+}
+
+StatusFigures StatusPicturesInLayout(const ScreenLayout& layout, StatusFigures figures)
+{
+    figures.shieldBar = layout.Prefixed(figures.shieldBar);
+    figures.experienceBar = layout.Prefixed(figures.experienceBar);
+    figures.shipIcon = layout.Renamed(figures.shipIcon);
+    return figures;
 }
 
 void UpdateOptionButtonCaptions(TForm2& travel)

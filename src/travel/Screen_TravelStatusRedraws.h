@@ -2,10 +2,16 @@
 // window: the screen's own handlers pass themselves, everyone else goes through TravelScreenService.h.
 #pragma once
 
-class TForm2;
+#include "travel/StatusFigures.h"
 
-// Credits, shield and experience bars, ship icon and portrait.
+class TForm2;
+struct ScreenLayout;
+
+// Credits, shield and experience bars, ship icon and portrait, and the labels of the mode for the
+// visually impaired that stand for them.
 void RefreshStatusBars(TForm2& travel);
+// The figures' pictures as the travel screen of the layout shows them.
+StatusFigures StatusPicturesInLayout(const ScreenLayout& layout, StatusFigures figures);
 // The captions of the hidden option buttons and the siege alert.
 void UpdateOptionButtonCaptions(TForm2& travel);
 // Shows and fills, or hides, the labels of the mode for the visually impaired.

@@ -118,6 +118,6 @@ ContactScan ScanContact(int32_t contact)
                            "If you take this base out, the enemy operations will be cut off from any supplies.";
     if (target) scan.speciality = "This is your mission target! Go get him!";
     // Describing a treasure ship may have made it one: the picture shows what it is now.
-    scan.scene = GetFactionShipPicture(row[Radar::ShipClass], faction) + "_scene.jpg";
+    scan.scene = GetShipScenePicture(row[Radar::ShipClass], faction);
     return scan;
 }

@@ -2,7 +2,6 @@
 
 #include "state/GameData_Character.h"
 #include "state/GameData_Ships.h"
-#include "state/IntMath.h"
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
@@ -59,21 +58,30 @@ int32_t ExperienceBarStep(int32_t points, int32_t level)
     return step <= ExperienceBarSteps ? static_cast<int32_t>(step) : 0;
 }
 
-int32_t PercentOfWhole(int32_t value, int32_t whole)
+int32_t BarPercent(int32_t step, int32_t steps)
 {
-    return Clamp32(static_cast<int64_t>(value) * 100 / (whole > 0 ? whole : 1));
+    if (steps <= 0) return 0;
+    return static_cast<int32_t>((200 * static_cast<int64_t>(step) + steps) / (2 * static_cast<int64_t>(steps)));
+}
+
+std::string ShieldBarPicture(int32_t step)
+{
+    return ShieldBarStem + std::to_string(step) + ".jpg";
+}
+
+std::string ExperienceBarPicture(int32_t step)
+{
+    return ExperienceBarStem + std::to_string(step) + ".jpg";
 }
 
 StatusFigures ReadStatusFigures()
 {
     StatusFigures figures;
     figures.credits = CreditsCaption(Player[PlayerF::Credits]);
-    figures.shieldBar =
-        ShieldBarStem + std::to_string(ShieldBarStep(PlayerShip[Ship::Shields], PlayerMaxShields())) + ".jpg";
+    figures.shieldBar = ShieldBarPicture(ShieldBarStep(PlayerShip[Ship::Shields], PlayerMaxShields()));
     figures.experienceBar =
-        ExperienceBarStem +
-        std::to_string(ExperienceBarStep(Player[PlayerF::ExperiencePoints], Player[PlayerF::Level])) + ".jpg";
-    figures.shipIconStem = GetShipClassPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction]);
+        ExperienceBarPicture(ExperienceBarStep(Player[PlayerF::ExperiencePoints], Player[PlayerF::Level]));
+    figures.shipIcon = GetShipTopWirePicture(PlayerShip[Ship::ShipClass]);
     figures.portrait = GetHeroPortraitFile();
     return figures;
 }
@@ -108,12 +116,12 @@ TravelBlindValues ReadTravelBlindValues()
 {
     TravelBlindValues values;
     values.ship = "Your ship: " + GetShipClassName(PlayerShip[Ship::ShipClass]) + " (Click for ship status screen)";
-    values.shields =
-        "Your shields: " + std::to_string(PercentOfWhole(PlayerShip[Ship::Shields], PlayerMaxShields())) + "%";
+    const int32_t shieldStep = ShieldBarStep(PlayerShip[Ship::Shields], PlayerMaxShields());
+    values.shields = "Your shields: " + std::to_string(BarPercent(shieldStep, ShieldBarSteps)) + "%";
     values.name = "Your name is: " + GetRankShortName(Player[PlayerF::Faction], Player[PlayerF::Rank]) + " " +
                   PlayerName + " (Click for personal status)";
-    const int32_t needed = GetExperienceForLevel(Player[PlayerF::Level]);
-    values.experience = "Experience " + std::to_string(PercentOfWhole(Player[PlayerF::ExperiencePoints], needed)) +
-                        "% until level up.";
+    const int32_t experienceStep = ExperienceBarStep(Player[PlayerF::ExperiencePoints], Player[PlayerF::Level]);
+    values.experience =
+        "Experience " + std::to_string(BarPercent(experienceStep, ExperienceBarSteps)) + "% until level up.";
     return values;
 }

@@ -15,11 +15,15 @@ inline constexpr int32_t ShieldBarSteps = 25;
 inline constexpr int32_t ExperienceBarSteps = 19;
 inline constexpr int32_t TopExperienceLevel = 20;
 
+// The bars' pictures at a step.
+std::string ShieldBarPicture(int32_t step);
+std::string ExperienceBarPicture(int32_t step);
+
 struct StatusFigures {
     std::string credits;         // "$ 25,000"
-    std::string shieldBar;       // "Travelscreen_ShieldBar_<step>.jpg"
-    std::string experienceBar;   // "TravelScreen_ExpBar_<step>.jpg"
-    std::string shipIconStem;    // the ship class picture; the layout adds its "_topwire" ending
+    std::string shieldBar;
+    std::string experienceBar;
+    std::string shipIcon;        // the class's wireframe from above
     std::string portrait;        // the captain's portrait file
 };
 
@@ -27,8 +31,9 @@ std::string CreditsCaption(int32_t credits);
 // The picture step of a bar: the part of the bar filled, never below 1 while some shields are left.
 int32_t ShieldBarStep(int32_t shields, int32_t maxShields);
 int32_t ExperienceBarStep(int32_t points, int32_t level);
-// value * 100 div whole, a whole of 0 or less counting as 1.
-int32_t PercentOfWhole(int32_t value, int32_t whole);
+// The share of a bar of `steps` filled to `step`, in per cent rounded to the nearest, as the bar's
+// picture prints it: the labels of the mode for the visually impaired say what the bars show.
+int32_t BarPercent(int32_t step, int32_t steps);
 
 StatusFigures ReadStatusFigures();
 
@@ -44,8 +49,8 @@ OptionCaptions ReadOptionCaptions();
 // captions.
 struct TravelBlindValues {
     std::string ship;          // "Your ship: ..."
-    std::string shields;       // "Your shields: 80%"
+    std::string shields;       // "Your shields: 80%", as the shield bar says
     std::string name;          // "Your name is: ..."
-    std::string experience;    // "Experience 50% until level up."
+    std::string experience;    // "Experience 47% until level up.", as the experience bar says
 };
 TravelBlindValues ReadTravelBlindValues();

@@ -75,7 +75,7 @@ TargetText DescribeLocationTarget(int32_t system, int32_t location)
     const int32_t owner = place[Loc::Owner];
     TargetText target;
     target.name = LocationTexts[system][location][Loc::TextName];
-    target.picture = GetLocationPictureName(place[Loc::Picture]) + "r.jpg";
+    target.picture = GetLocationLargePicture(place[Loc::Picture]);
     target.description = LocationTexts[system][location][Loc::TextDescription];
     target.faction = "Faction: " + (owner >= 0 && owner <= LastFaction ? FactionNames[owner][Fac::TextShortName] : "");
     target.classLine = LocationClassText(place[Loc::Kind]);

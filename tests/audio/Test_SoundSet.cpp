@@ -1,7 +1,11 @@
 // The sound set the build makes into the data folder, measured as a listener would hear it: every
-// file the game can ask for is there, effects fit their moment, the music is evenly loud, never
-// clips, and the looping tracks join their own beginning without a seam.
+// file the game can ask for is there, effects fit their moment, the music lies under the cues and
+// never clips, the jingles stand among the cues, and the looping tracks join their own beginning
+// without a seam.
 #include "audio/SoundPlayer.h"
+#include "soundgen/Loudness.h"
+#include "soundgen/Mix.h"
+#include "soundgen/Recipe.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -10,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,13 +33,6 @@ double Peak(const std::vector<float>& samples, size_t first = 0, size_t count = 
     double peak = 0;
     for (size_t i = first; i < std::min(samples.size(), first + count); ++i) peak = std::max(peak, std::fabs(double(samples[i])));
     return peak;
-}
-
-double Rms(const std::vector<float>& samples)
-{
-    double sum = 0;
-    for (float sample : samples) sum += double(sample) * sample;
-    return std::sqrt(sum / double(std::max<size_t>(samples.size(), 1)));
 }
 
 // A wave file as mono floats (the generator writes mono 16-bit).
@@ -81,6 +79,9 @@ Track ReadTrack(const std::string& name)
     EXPECT_EQ(ov_info(&file, -1)->rate, Rate) << name;
     track.loopFrames = Tag(ov_comment(&file, -1), "LOOPLENGTH");
     track.crossfadeFrames = Tag(ov_comment(&file, -1), "LOOPCROSSFADE");
+    const auto frames = size_t(std::max<ogg_int64_t>(ov_pcm_total(&file, -1), 0));
+    track.left.reserve(frames);
+    track.right.reserve(frames);
     float** pcm = nullptr;
     int section = 0;
     for (long got; (got = ov_read_float(&file, &pcm, 4096, &section)) > 0;) {
@@ -147,7 +148,7 @@ TEST(SoundSet, EffectsFitTheirMomentAndNeverPeakAboveMinusThreeDb)
     }
 }
 
-TEST(SoundSet, MusicIsEvenlyLoudNeverClipsAndLongEnough)
+TEST(SoundSet, MusicNeverClipsAndLastsLongEnough)
 {
     struct Expected {
         const char* name;
@@ -159,17 +160,62 @@ TEST(SoundSet, MusicIsEvenlyLoudNeverClipsAndLongEnough)
         {"Intro_Exp.ogg", 50, 63.5}, {"Background_Exp.ogg", 60, 63},  {"CrewCombat.ogg", 100, 240},
         {"CrewCombat2.ogg", 100, 240}, {"Reward2.ogg", 1.5, 6},      {"Victory.ogg", 5, 15},
     };
-    std::vector<double> loudness;
     for (const Expected& expected : tracks) {
         Track track = ReadTrack(expected.name);
         EXPECT_GE(track.Seconds(), expected.shortest) << expected.name;
         EXPECT_LE(track.Seconds(), expected.longest) << expected.name;
         EXPECT_LE(Db(std::max(Peak(track.left), Peak(track.right))), -1) << expected.name;
-        loudness.push_back(Db(std::hypot(Rms(track.left), Rms(track.right)) / std::sqrt(2.0)));
     }
-    auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
-    EXPECT_LE(*loudest - *quietest, 4) << "the tracks differ too much in loudness";
-    EXPECT_GT(*quietest, -24);
+}
+
+// As a listener hears the files, encoded: the music lies under every cue, each track as loud as the
+// others, and the jingles stand among the cues, under the alarms, weapons and explosions.
+TEST(SoundSet, TheMusicLiesUnderTheCuesAndTheJinglesAmongThem)
+{
+    struct Heard {
+        std::string name, role;
+        double momentary, integrated;
+    };
+    std::vector<Heard> heard;
+    for (const char* recipes : {"effects.txt", "music.txt"})
+        for (const soundgen::Recipe& recipe : soundgen::ReadRecipeFile(std::string(VIZIZIDE_SOURCE_DIR) + "/content/sound/" + recipes)) {
+            std::vector<std::vector<double>> channels;
+            if (IsMusic(recipe.fileName)) {
+                const Track track = ReadTrack(recipe.fileName);
+                channels.emplace_back(track.left.begin(), track.left.end());
+                channels.emplace_back(track.right.begin(), track.right.end());
+            } else {
+                const std::vector<float> samples = ReadWave(recipe.fileName);
+                channels.emplace_back(samples.begin(), samples.end());
+            }
+            soundgen::Channels view;
+            for (const std::vector<double>& channel : channels) view.push_back(&channel);
+            const soundgen::Loudness loudness = soundgen::MeasureLoudness(view);
+            heard.push_back({recipe.fileName, recipe.header.values.at("role"), loudness.momentaryMaximum, loudness.integrated});
+        }
+    std::map<std::string, size_t> rank;
+    for (size_t i = 0; i < soundgen::Roles().size(); ++i) rank[soundgen::Roles()[i].name] = i;
+    const double cues = soundgen::Roles()[rank.at("cue")].loudness;
+    constexpr double EncodingSlackDb = 0.5;  // what Vorbis may add or take
+    for (const Heard& sound : heard) {
+        if (sound.role == soundgen::MusicRole) {
+            EXPECT_NEAR(sound.integrated, soundgen::MusicLoudness, soundgen::RoleToleranceDb) << sound.name;
+            for (const Heard& cue : heard) {
+                if (cue.role == "cue") {
+                    EXPECT_LT(sound.momentary, cue.momentary) << sound.name << " rises above " << cue.name;
+                }
+            }
+            continue;
+        }
+        if (IsMusic(sound.name)) {
+            EXPECT_NEAR(sound.momentary, cues, soundgen::RoleToleranceDb + EncodingSlackDb) << sound.name;
+        }
+        for (const Heard& louder : heard) {
+            if (louder.role != soundgen::MusicRole && rank.at(louder.role) > rank.at(sound.role)) {
+                EXPECT_LT(sound.momentary, louder.momentary + EncodingSlackDb) << sound.name << " against " << louder.name;
+            }
+        }
+    }
 }
 
 // Started again every loop length, the tail of one copy and the head of the next overlap: the

@@ -116,39 +116,53 @@ protected:
 TEST_F(CombatScreen, ShieldBarsShowAFrameOfThirtyWithAnyShieldLeftVisible)
 {
     Start(0);
+    BlindMode = 1;
     const int32_t most = GetShipMaxShields(Patton, PlayerSide);
+    // The label of the mode for the visually impaired says the per cent the frame prints.
     const struct {
         int32_t shields;
         const char* frame;
-    } cases[] = {{1, "Shield_01.jpg"}, {most, "Shield_30.jpg"}, {most + 50, "Shield_30.jpg"},
-                 {0, "Shield_00.jpg"}, {-20, "Shield_00.jpg"}, {most / 2, "Shield_15.jpg"}};
+        const char* label;
+    } cases[] = {{1, "Shield_01.jpg", "Your shields: 3%"},       {most, "Shield_30.jpg", "Your shields: 100%"},
+                 {most + 50, "Shield_30.jpg", "Your shields: 100%"}, {0, "Shield_00.jpg", "Your shields: 0%"},
+                 {-20, "Shield_00.jpg", "Your shields: 0%"},    {most / 2, "Shield_15.jpg", "Your shields: 50%"}};
     for (const auto& c : cases) {
         PlayerShip[Ship::Shields] = c.shields;
         CombatScreens().UpdateShieldBars();
         EXPECT_EQ(Form15->PlayerShieldDisplay->PictureName(), c.frame) << c.shields;
         EXPECT_EQ(Form15_Big->PlayerShieldDisplay->PictureName(), c.frame) << c.shields;
+        EXPECT_EQ(Form15->BlindCompatibility_Label[14]->Caption(), c.label) << c.shields;
     }
+    BlindMode = 0;
 }
 
 TEST_F(CombatScreen, TheGaugeShowsTheCappedPointsInTheLayoutsPictures)
 {
+    // The label of the mode for the visually impaired counts the points the player can spend: none
+    // during the enemy's turn.
     const struct {
         uint8_t layout;
         int32_t eightSteps, points;
         const char* gauge;
         int32_t kept;
-    } cases[] = {{0, 1, 9, "AP8x8.jpg", 8},       {0, 0, 6, "Combo_05.jpg", 6},
-                 {0, 0, NotPlayersTurn, "Combo_00.jpg", NotPlayersTurn}, {0, 1, NotPlayersTurn, "AP8x0.jpg", NotPlayersTurn},
-                 {1, 0, 3, "BG_Combo_03.jpg", 3}};
+        const char* label;
+    } cases[] = {{0, 1, 9, "AP8x8.jpg", 8, "8 action-points (AP) left."},
+                 {0, 0, 6, "Combo_05.jpg", 6, "6 action-points (AP) left."},
+                 {0, 0, NotPlayersTurn, "Combo_00.jpg", NotPlayersTurn, "0 action-points (AP) left."},
+                 {0, 1, NotPlayersTurn, "AP8x0.jpg", NotPlayersTurn, "0 action-points (AP) left."},
+                 {1, 0, 3, "BG_Combo_03.jpg", 3, "3 action-points (AP) left."}};
     for (const auto& c : cases) {
         Start(c.layout);
+        BlindMode = 1;
         PlayerShip[Ship::ManyActionPoints] = c.eightSteps;
         PlayerShip[Ship::ActionPoints] = c.points;
         UpdatePlayerActionPoints();
         EXPECT_EQ(PlayerShip[Ship::ActionPoints], c.kept);
         EXPECT_EQ(Form15->PlayerComboPointDisplay->PictureName(), c.gauge);
         EXPECT_EQ(Form15_Big->PlayerComboPointDisplay->PictureName(), c.gauge);
+        EXPECT_EQ(Form15_Big->BlindCompatibility_Label[16]->Caption(), c.label);
     }
+    BlindMode = 0;
 }
 
 TEST_F(CombatScreen, RadarsMissilesAndTheBlindLabelsFollowTheCountdowns)
@@ -177,13 +191,22 @@ TEST_F(CombatScreen, RadarsMissilesAndTheBlindLabelsFollowTheCountdowns)
         }
     }
 
+    // The label says what the counter beside it shows, and follows it.
     PlayerMissile[Missile::Flying] = 1;
-    PlayerMissile[Missile::TurnsToImpact] = 3;
-    CombatScreens().UpdateMissileCounters();
-    CombatScreens().UpdateCombatBlindLabels();
-    EXPECT_TRUE(Form15_Big->PlayerMissileView.panel->Visible());
-    EXPECT_EQ(Form15_Big->PlayerMissileView.count->Caption(), "2");
-    EXPECT_EQ(Form15->BlindCompatibility_Label[17]->Caption(), "Player missile - 3 turns until impact.");
+    for (const int32_t turns : {3, 2}) {
+        PlayerMissile[Missile::TurnsToImpact] = turns;
+        CombatScreens().UpdateMissileCounters();
+        const std::string count = std::to_string(turns - 1);
+        EXPECT_TRUE(Form15_Big->PlayerMissileView.panel->Visible());
+        EXPECT_EQ(Form15_Big->PlayerMissileView.count->Caption(), count);
+        EXPECT_EQ(Form15->BlindCompatibility_Label[17]->Caption(), "Player missile - " + count + " turns until impact.");
+    }
+
+    // A skill put on the bar is named on its button's label at once.
+    const int button = 5;
+    SkillBar[TForm15::SlotOfButton(button)] = Skill::Taunt;
+    CombatScreens().UpdateAbilityBar();
+    EXPECT_EQ(Form15_Big->BlindCompatibility_Label[button + 1]->Caption(), GetCombatSkillName(Skill::Taunt));
 }
 
 TEST_F(CombatScreen, AnEnemyEmpTurnsTheWholeBarOffAndOverheatingOnlyTheGuns)

@@ -89,28 +89,37 @@ TEST_F(EncounterCombat, AnnouncesTheEnemyAndShowsTheFightInPlaceOfTheTravelScree
     }
 }
 
-// The fleet battle is a screen of its own over the travel screen, from which the captain attacks: the
-// travel screen makes way for that fight as for any other, so that none of it shows around the combat,
-// and the fight returns to the battle, in front of the travel screen again.
+// A fight started from a screen over the travel screen returns to that screen, in front of the
+// travel screen. The ship sensors make the travel screen give way to the fight as every fight does;
+// the fleet battle's own fight opens over the battle and the travel screen behind it.
 TEST_F(EncounterCombat, AFightFromAScreenOverTheTravelScreenReturnsToThatScreen)
 {
-    Form battle("Battle", 800, 600);
-    travel.Show();
-    flight.Hide();
-    bool battleInFront = false;
-    script.Call([&] {
-        CombatDecisionsInForce().fightEncounter({Box::Encounter, "Enemy_Scene.jpg", "Hostile encounter!", "Pirate Corvette", "Engage!"});
-        const auto& forms = Application::Instance().Forms();
-        battleInFront = std::find(forms.begin(), forms.end(), &battle) > std::find(forms.begin(), forms.end(), &travel);
-        battle.Close();
-    });
-    ContinueAndFight(*FMessage5);
-    battle.ShowModal();
-    EXPECT_TRUE(inFight.combat);
-    EXPECT_FALSE(inFight.travel);
-    EXPECT_TRUE(travel.Visible());
-    EXPECT_TRUE(battleInFront);
-    EXPECT_TRUE(script.Finished());
+    struct Case {
+        const char* name;
+        bool travelScreenMakesWay;
+    };
+    for (const Case c : {Case{"sensors", true}, Case{"fleet battle", false}}) {
+        Form over("Over", 800, 600);
+        travel.Show();
+        flight.Hide();
+        bool overInFront = false;
+        script.Call([&] {
+            EncounterAnnouncement announcement{Box::Encounter, "Enemy_Scene.jpg", "Hostile encounter!",
+                                               "Pirate Corvette", "Engage!"};
+            announcement.travelScreenMakesWay = c.travelScreenMakesWay;
+            CombatDecisionsInForce().fightEncounter(announcement);
+            const auto& forms = Application::Instance().Forms();
+            overInFront = std::find(forms.begin(), forms.end(), &over) > std::find(forms.begin(), forms.end(), &travel);
+            over.Close();
+        });
+        ContinueAndFight(*FMessage5);
+        over.ShowModal();
+        EXPECT_TRUE(inFight.combat) << c.name;
+        EXPECT_EQ(inFight.travel, !c.travelScreenMakesWay) << c.name;
+        EXPECT_TRUE(travel.Visible()) << c.name;
+        EXPECT_TRUE(overInFront) << c.name;
+        EXPECT_TRUE(script.Finished()) << c.name;
+    }
 }
 
 // The mission status window, left open on the travel screen, would float over the fight with its

@@ -187,6 +187,7 @@ TEST_F(FleetBattleScreen, ASeededBattleEndsInEachVictoryGrade)
     ASSERT_FALSE(fights.empty());
     EXPECT_EQ(fights[0].topic, "Hostile encounter!");
     EXPECT_EQ(fights[0].text.front(), '"');
+    EXPECT_FALSE(fights[0].travelScreenMakesWay) << "the battle and the travel screen stay under the combat";
 }
 
 TEST_F(FleetBattleScreen, LosingThePlayersShipLosesTheBattleAndSpendsALife)

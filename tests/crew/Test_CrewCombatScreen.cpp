@@ -11,6 +11,7 @@
 #include "state/records/CrewCombatAreasRecord.h"
 #include "support/Screenshots.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -36,6 +37,25 @@ protected:
         EnemyShip[Ship::BattleDroids] = 0;
     }
     void TearDown() override { BlindMode = 0; }
+
+    using Step = std::function<void(ScriptedEventSource&)>;
+
+    // Shows the screen and takes one step each time it is back on top, the boxes answered between;
+    // the last step closes it.
+    void PlayOnScreen(std::vector<Step> steps)
+    {
+        steps.push_back([](ScriptedEventSource& s) { s.Call(CloseCrewCombatScreen); });
+        size_t next = 0;
+        const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
+        script.SetIdlePolicy([&](ScriptedEventSource& s) {
+            if (answerBoxes(s)) return true;
+            if (Application::Instance().TopModalForm() != Form22 || next == steps.size()) return false;
+            steps[next++](s);
+            return true;
+        });
+        CrewDecisionsInForce().fightCrewCombat();
+        script.SetIdlePolicy(answerBoxes);
+    }
 
     // A fight in the corridors: the air lock secured.
     static void ShowFightInCorridors()
@@ -90,8 +110,7 @@ TEST_F(CrewCombatScreen, TheButtonsRefuseWhatTheMomentDoesNotAllow)
 {
     ShowFightInCorridors();
     const int32_t enemies = EnemyBoardingCrewTotal();
-    // One step each time the screen is back on top.
-    std::vector<std::function<void(ScriptedEventSource&)>> steps = {
+    PlayOnScreen({
         [](ScriptedEventSource& s) { s.RightClick("Form22", "Interface17"); },
         [](ScriptedEventSource& s) { s.Click("Form22", "ShipPosition3"); },
         [](ScriptedEventSource& s) {
@@ -100,17 +119,7 @@ TEST_F(CrewCombatScreen, TheButtonsRefuseWhatTheMomentDoesNotAllow)
         },
         [](ScriptedEventSource& s) { s.Click("Form22", "ShipPosition3"); },
         [](ScriptedEventSource& s) { s.Click("Form22", "ShipPosition1"); },
-        [](ScriptedEventSource& s) { s.Call(CloseCrewCombatScreen); },
-    };
-    size_t next = 0;
-    const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
-    script.SetIdlePolicy([&](ScriptedEventSource& s) {
-        if (answerBoxes(s)) return true;
-        if (Application::Instance().TopModalForm() != Form22 || next == steps.size()) return false;
-        steps[next++](s);
-        return true;
     });
-    CrewDecisionsInForce().fightCrewCombat();
     EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Standard attack", "Under attack!", "Sorry!", "N/A", "Secured!"}));
     EXPECT_EQ(EnemyBoardingCrewTotal(), enemies) << "no turn was fought";
 }
@@ -139,23 +148,36 @@ TEST_F(CrewCombatScreen, CaptionsForTheVisuallyImpairedFollowTheAreas)
     EXPECT_FALSE(Form22->BlindCompatibility_Label[2]->Visible());
 }
 
-// The orders and the retreat are buttons of their own: none runs into another or into the window's
-// edge, so each shows its whole rim.
-TEST_F(CrewCombatScreen, TheButtonsStandApartInsideTheWindow)
+// Each order and the retreat take the pointer over the whole rectangle of the screen's layout, up
+// to its edge pixels, where the orders meet edge to edge.
+TEST_F(CrewCombatScreen, EachButtonTakesClicksToTheEdgesOfItsPlace)
 {
-    const Rect window{0, 0, Form22->ClientWidth(), Form22->ClientHeight()};
-    const auto withRim = [](const Image* button) {
-        const Rect face = button->Bounds();
-        return Rect{face.x - 1, face.y - 1, face.w + 2, face.h + 2};
+    ShowFightInCorridors();
+    LastBoardingEnd = BoardingEnd::None;
+    struct Case {
+        Rect place;
+        MouseButton button;
+        const char* topic;
     };
-    const std::vector<const Image*> buttons = {Form22->Interface12, Form22->Interface17, Form22->Interface9,
-                                               Form22->Interface40};
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        SCOPED_TRACE(buttons[i]->Name);
-        EXPECT_EQ(withRim(buttons[i]).Intersect(window), withRim(buttons[i]));
-        for (size_t j = i + 1; j < buttons.size(); ++j)
-            EXPECT_TRUE(withRim(buttons[i]).Intersect(buttons[j]->Bounds()).Empty()) << buttons[j]->Name;
-    }
+    const Case cases[] = {
+        {{297, 72, 140, 233}, MouseButton::Right, "Commando assault"},
+        {{437, 140, 221, 78}, MouseButton::Right, "Standard attack"},
+        {{658, 51, 142, 254}, MouseButton::Right, "EMP strike"},
+        {{389, 532, 317, 68}, MouseButton::Left, "Really retreat?"},
+    };
+    std::vector<Step> steps;
+    std::vector<std::string> expected;
+    for (const Case& c : cases)
+        for (const Point corner : {Point{c.place.x, c.place.y}, Point{c.place.x + c.place.w - 1, c.place.y + c.place.h - 1}}) {
+            steps.push_back([=](ScriptedEventSource& s) {
+                const Rect client = Form22->ClientScreenRect();  // where the shown screen lies
+                s.ClickAt(client.x + corner.x, client.y + corner.y, c.button);
+            });
+            expected.push_back(c.topic);
+        }
+    PlayOnScreen(steps);
+    EXPECT_EQ(boxes.Topics(), expected);
+    EXPECT_EQ(LastBoardingEnd, BoardingEnd::None) << "the retreat was answered no";
 }
 
 TEST_F(CrewCombatScreen, Screenshot)

@@ -13,6 +13,7 @@
 #include "support/Screenshots.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 constexpr size_t MoneyItem = 0;
@@ -140,9 +141,20 @@ TEST_F(CheatScreenTest, DestroyingTheEnemyInACombatWinsItInEitherLayout)
         PlayerShip[Ship::Shields] = 0;  // the enemy's defeat counts first
         EnemyShip[Ship::InPlay] = 1;
         EnemyShip[Ship::Shields] = 75;
+        // The screen has gone before the enemy's end tells its boxes.
+        std::vector<std::string> boxesOverTheCheats;
+        const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
+        script.SetIdlePolicy([&](ScriptedEventSource& s) {
+            Form* top = Application::Instance().TopModalForm();
+            if (top && top != Form30 && Form30->Visible()) boxesOverTheCheats.push_back(top->Name);
+            return answerBoxes(s);
+        });
         script.Call([] { OpenCheatScreen(); }).Click("Form30", "Label13");
         screen.ShowModal();
+        script.SetIdlePolicy(answerBoxes);
         EXPECT_TRUE(script.Finished());
+        EXPECT_GE(boxes.Count(), 1u) << "the victory is told";
+        EXPECT_TRUE(boxesOverTheCheats.empty()) << boxesOverTheCheats.front();
         EXPECT_FALSE(Form30->Visible());
         EXPECT_FALSE(screen.Visible());
         EXPECT_EQ(EnemyShip[Ship::InPlay], 0);

@@ -134,7 +134,9 @@ TEST_F(ManualOpening, AFailureNamesTheManualAndEndsWithAnError)
         const FinishedRun run = OpenManual();
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_EQ(run.errors, c.said) << c.what;
-        if (c.manualIsAFolder) EXPECT_FALSE(fs::exists(handedOver)) << "a folder was handed to the viewer";
+        if (c.manualIsAFolder) {
+            EXPECT_FALSE(fs::exists(handedOver)) << "a folder was handed to the viewer";
+        }
     }
 
     fs::remove_all(manual);

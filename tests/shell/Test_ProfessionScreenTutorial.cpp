@@ -36,9 +36,27 @@ TEST_F(ShellTest, TheTutorialPanelMinimizesAndContinueEndsItsStep)
     StartTutorialOnTheProfessionScreen(1);
     EXPECT_EQ(TutorialStep, 3);
     EXPECT_EQ(Form10->Tutorial.Label10->Caption(), "Select a profession by clicking on it and afterwards click on \"Continue.\"");
-    script.Call([] { EXPECT_TRUE(PanelShown() && !MinimizedShown()); })
+    // The panel stands in the screen's top right corner, its minimized twin in the top left.
+    const auto inCorner = [](const Control& panel, bool right) {
+        const Rect place = panel.Bounds();
+        const int width = Form10->ClientWidth();
+        EXPECT_EQ(width, 800) << "the screen keeps its size";
+        EXPECT_LE(place.y, 10);
+        if (right) {
+            EXPECT_TRUE(place.x > width / 2 && place.x + place.w <= width) << place.x << "+" << place.w;
+        } else {
+            EXPECT_LE(place.x, 10);
+        }
+    };
+    script.Call([&] {
+            EXPECT_TRUE(PanelShown() && !MinimizedShown());
+            inCorner(*Form10->Tutorial.TutorialMessage_Panel, true);
+        })
         .Click("Form10", "SpeedButton1")
-        .Call([] { EXPECT_TRUE(!PanelShown() && MinimizedShown()); })
+        .Call([&] {
+            EXPECT_TRUE(!PanelShown() && MinimizedShown());
+            inCorner(*Form10->Tutorial.TutorialMessage_Panel_Minimized, false);
+        })
         .Click("Form10", "SpeedButton9")
         .Call([] { EXPECT_TRUE(PanelShown() && !MinimizedShown()); })
         .Click("Form10", "Interface23");

@@ -69,7 +69,7 @@ TEST_F(CompanyDealings, LoadsWhatTheHoldTakesAndUnloadsEveryResourceAboard)
     company[Loc::CompanyLevel] = 5;  // stock made at level 1 is loaded as this level's Engines
     PlayerCargo[1] = 70;
     const CompanyAnswer loaded = LoadCompanyProducts();
-    EXPECT_TRUE(loaded.changed);
+    EXPECT_TRUE(loaded.changed && loaded.holdChanged);
     EXPECT_EQ(loaded.text, "You load up \"30\" units of Engines.");
     EXPECT_EQ(PlayerCargo[Engines], 30);
     EXPECT_EQ(company[Loc::ProductStock], 70);
@@ -84,7 +84,7 @@ TEST_F(CompanyDealings, LoadsWhatTheHoldTakesAndUnloadsEveryResourceAboard)
     EXPECT_EQ(UnloadCompanyResources().topic, "No \"Super Ore\"");
     PlayerCargo[SuperOre] = 12;
     const CompanyAnswer unloaded = UnloadCompanyResources();
-    EXPECT_TRUE(unloaded.changed);
+    EXPECT_TRUE(unloaded.changed && unloaded.holdChanged);
     EXPECT_EQ(unloaded.text, "You unload 12 units of \"Super Ore\".");
     EXPECT_EQ(PlayerCargo[SuperOre], 0);
     EXPECT_EQ(company[Loc::ResourceStock], 12);

@@ -14,7 +14,10 @@
 #include "state/records/ShipRecord.h"
 #include "support/Screenshots.h"
 #include "trade/Screen_Company.h"
+#include "trade/Screen_TradeScreenMoveable.h"
+#include "trade/TradeScreensService.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,53 @@ TEST_F(CompanyScreen, LoadsProductsAndUnloadsResources)
     EXPECT_EQ(PlayerCargo[SuperOre], 0);
     EXPECT_EQ(company[Loc::ResourceStock], 12);
     EXPECT_EQ(Form31->Label44->Caption(), "12 U \"Super Ore\"");
+}
+
+// Moving goods shows the company's new figures and the hold on the travel screen's trade window
+// before its box; paying debts and withdrawing show the box over the old balance, the new one after.
+TEST_F(CompanyScreen, EachActionRedrawsBeforeOrAfterItsBoxInItsOrder)
+{
+    constexpr int32_t Synthetics = 4;
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        void (TForm31::*click)(Control&);
+        std::function<std::string()> seen;  // what the screens show
+        std::string atBox, after;
+    };
+    const auto balance = [] { return Form31->Label35->Caption(); };
+    const Case cases[] = {
+        {"unload", [] { PlayerCargo[SuperOre] = 12; }, &TForm31::Button10Click,
+         [] { return Form31->Label44->Caption() + " / " + Form33->GoodCargo[SuperOre]->Caption(); },
+         "12 U \"Super Ore\" / 0", "12 U \"Super Ore\" / 0"},
+        {"load", [this] { company[Loc::ProductStock] = 30; }, &TForm31::Button9Click,
+         [] { return Form31->Label43->Caption() + " / " + Form33->GoodCargo[Synthetics]->Caption(); },
+         "0 U \"Synthetics\" / 30", "0 U \"Synthetics\" / 30"},
+        {"pay debts",
+         [this] {
+             company[Loc::Balance] = -1500;
+             Player[PlayerF::Credits] = 5000;
+         },
+         &TForm31::Button1Click, balance, "$ -1,500", "$ 0"},
+        {"withdraw", [this] { company[Loc::Balance] = 25000; }, &TForm31::Button2Click, balance, "$ 25,000", "$ 0"},
+    };
+    const ScriptedEventSource::IdlePolicy answerBoxes = script.GetIdlePolicy();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        RefreshCompanyScreen();
+        TradeScreens().RefreshTradeWindow();
+        std::string atBox;
+        script.SetIdlePolicy([&](ScriptedEventSource& s) {
+            if (atBox.empty()) atBox = c.seen();
+            return answerBoxes(s);
+        });
+        (Form31->*c.click)(*Form31->Label1);
+        script.SetIdlePolicy(answerBoxes);
+        EXPECT_EQ(atBox, c.atBox);
+        EXPECT_EQ(c.seen(), c.after);
+    }
+    EXPECT_EQ(boxes.Count(), 4u);
 }
 
 TEST_F(CompanyScreen, AutomationNameAndTheUpgradePanel)

@@ -17,7 +17,7 @@
 #include "trade/Screen_CreateTradeScreens.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_GalaxyMap2.h"
-#include "trade/Screen_GalaxyMapLabels.h"
+#include "trade/Screen_GalaxyMapRing.h"
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
 #include "trade/Screen_GalaxyWindows.h"
 #include "trade/Screen_InfoScreenMoveable.h"
@@ -38,7 +38,9 @@ constexpr int32_t Hope = 3;
 constexpr int32_t Sirius = 4;
 constexpr int32_t NewManchester = 5;
 constexpr int32_t NewGermany = 6;
+constexpr int32_t Warfield = 9;
 constexpr int32_t NewMoscow = 13;
+constexpr int32_t NewEngland = 18;
 constexpr int32_t Verrhango = 26;
 constexpr int32_t Medicals = 2;
 // A good whose price no system has told the captain yet.
@@ -78,6 +80,20 @@ protected:
 
     TForm7_Expansion& Map() { return *Form7_Expansion; }
 
+    // Whether the ring drawn in `ring` (a two-pixel outline of the ellipse) puts a pixel into `area`.
+    static bool RingCrosses(const Rect& ring, const Rect& area)
+    {
+        const auto inside = [](const Rect& e, double x, double y) {
+            const double dx = (x - (e.x + e.w / 2.0)) / (e.w / 2.0), dy = (y - (e.y + e.h / 2.0)) / (e.h / 2.0);
+            return dx * dx + dy * dy <= 1;
+        };
+        const Rect inner{ring.x + 2, ring.y + 2, ring.w - 4, ring.h - 4};
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x)
+                if (inside(ring, x + 0.5, y + 0.5) && !inside(inner, x + 0.5, y + 0.5)) return true;
+        return false;
+    }
+
     void Run() { Application::Instance().RunUntil([&] { return script.Finished(); }); }
 };
 
@@ -94,7 +110,6 @@ TEST_F(GalaxyMapTest, OpensOnTheShipsSystemAndListsItInThePricesWindowOnlyTheFir
     EXPECT_EQ(Map().Label4->Caption(), "Info");
     EXPECT_EQ(Map().TopCursor->Bounds(), (Rect{145 - 13, 337 - 17, 60, 60}));
     EXPECT_EQ(Map().SideCursor->Bounds(), (Rect{145 - 14, 337 - 17, 60, 60}));
-    EXPECT_EQ(Map().Text_System[NewManchester]->Top(), 337 + 28 + 1) << "the ship's system is named under its blip";
     EXPECT_EQ(Map().Text_System[NewManchester]->Caption(), "New Manchester");
 
     script.Click("Form7_Expansion", "SELECTOR13").Click("Form7_Expansion", "Label5");
@@ -225,53 +240,75 @@ TEST_F(GalaxyMapTest, ThePricesWindowListsKnownAndUnknownPricesAndTheMapShowsThe
     EXPECT_EQ(Map().Price_System[Carse]->FontColor(), LightBlue);
 }
 
-// Names and prices never print on one another, nor on a blip or the legend, and all of them stay
-// on the map above its button bar, whichever system the ship is in and whether prices are known,
-// unknown ("$ ?") or not shown. Each name with its price sits beside its own blip, nearer to it
-// than to any other, so that the player can tell whose it is.
-TEST_F(GalaxyMapTest, NamesAndPricesNeverOverlapStayOnTheMapAndSitBesideTheirBlips)
+// A click selects the system whose click area holds it, the areas lying where the map's layout has
+// them: the point below Sirius belongs to Sirius, not to Sol under it.
+TEST_F(GalaxyMapTest, AClickSelectsTheSystemWhoseAreaHoldsThePoint)
 {
-    for (int32_t system = 1; system <= GalaxyMapSystems; ++system) KnownPrices[system][Medicals] = 1000 + system;
-    struct Shown {
-        int32_t good;
-        bool known;
+    PlayerShip[Ship::System] = Verrhango;  // its rings far from the points tried
+    OpenGalaxyMap();
+    const Rect client = Map().ClientScreenRect();
+    struct Case {
+        Point at;
+        int32_t selects;
     };
-    for (int32_t shipSystem : {Sol, NewManchester, Verrhango}) {
-        SCOPED_TRACE(shipSystem);
-        PlayerShip[Ship::System] = shipSystem;
-        OpenGalaxyMap();
-        for (const Shown shown : {Shown{0, false}, Shown{Medicals, false}, Shown{Medicals, true}}) {
-            SCOPED_TRACE(testing::Message() << "good " << shown.good << (shown.known ? ", prices known" : ""));
-            for (int32_t system = 1; system <= GalaxyMapSystems; ++system) PricesKnownSystems[system] = shown.known ? 1 : 0;
-            Map().ShowPrices(shown.good);
-            std::vector<const Label*> texts;
-            for (int32_t system = 1; system <= GalaxyMapSystems; ++system)
-                for (const Label* label : {Map().Text_System[system], Map().Price_System[system]})
-                    if (label->Visible() && !label->Caption().empty()) texts.push_back(label);
-            const Rect mapArea = Map().FindControl("Interface1")->Bounds();
-            for (size_t i = 0; i < texts.size(); ++i) {
-                const Rect a = texts[i]->Bounds();
-                EXPECT_EQ(a.Intersect(mapArea), a) << texts[i]->Caption() << " leaves the map";
-                for (int32_t system = 1; system <= GalaxyMapSystems; ++system)
-                    EXPECT_TRUE(a.Intersect(Map().Pic_System[system]->Bounds()).Empty())
-                        << texts[i]->Caption() << " lies on the blip of system " << system;
-                for (size_t j = i + 1; j < texts.size(); ++j)
-                    EXPECT_TRUE(a.Intersect(texts[j]->Bounds()).Empty())
-                        << texts[i]->Name << " (" << texts[i]->Caption() << ") prints over " << texts[j]->Name << " (" << texts[j]->Caption() << ")";
+    const Case cases[] = {
+        {{210, 480}, Sirius}, {{200, 555}, Sol}, {{330, 540}, Warfield}, {{140, 500}, Carse}, {{60, 500}, NewEngland},
+    };
+    for (const Case& c : cases) {
+        script.ClickAt(client.x + c.at.x, client.y + c.at.y).Call([c] {
+            EXPECT_EQ(SelectedSystem, c.selects) << c.at.x << "," << c.at.y;
+        });
+        // Away from the selection ring, which takes the clicks it covers.
+        script.Click("Form7_Expansion", "SELECTOR26");
+    }
+    Run();
+}
+
+// Each name stands whole on one line centred under its blip, its price on the line below, and
+// neither ring crosses a name, a price or another system's blip, with the prices shown or not.
+TEST_F(GalaxyMapTest, NamesAndPricesStandUnderTheirBlipsAndNoRingCrossesThem)
+{
+    // Four figures, as the dearest goods cost in the dearest markets.
+    for (int32_t system = 1; system <= GalaxyMapSystems; ++system) {
+        KnownPrices[system][Medicals] = 9900 + system;
+        PricesKnownSystems[system] = 1;
+    }
+    OpenGalaxyMap();
+    for (const int32_t good : {0, Medicals}) {
+        SCOPED_TRACE(good);
+        Map().ShowPrices(good);
+        std::vector<Rect> printed;
+        for (int32_t system = 1; system <= GalaxyMapSystems; ++system) {
+            SCOPED_TRACE(Map().Text_System[system]->Caption());
+            const Rect blip = Map().Pic_System[system]->ScreenRect();
+            for (Label* label : {Map().Text_System[system], Map().Price_System[system]}) {
+                if (!label->Visible()) continue;
+                EXPECT_TRUE(label->Fitted().fits) << label->Caption();
+                const std::vector<Rect> lines = label->PrintedLines();
+                ASSERT_EQ(lines.size(), 1u) << label->Caption();
+                EXPECT_GE(lines[0].y, blip.y + blip.h) << label->Caption();
+                EXPECT_NEAR(lines[0].Centre().x, blip.Centre().x, 1) << label->Caption();
+                printed.push_back(lines[0]);
             }
-            for (int32_t system = 1; system <= GalaxyMapSystems; ++system) {
-                const Rect block = Map().Text_System[system]->Bounds().Union(
-                    Map().Price_System[system]->Visible() ? Map().Price_System[system]->Bounds() : Rect{});
-                const int own = EmptySpaceBetween(block, Map().Pic_System[system]->Bounds());
+        }
+        for (int32_t ringed = 1; ringed <= GalaxyMapSystems; ++ringed) {
+            SCOPED_TRACE(testing::Message() << "rings round " << Map().Text_System[ringed]->Caption());
+            Map().SelectSystem(ringed);
+            for (const GalaxyMapRing* ring : {Map().SideCursor, Map().TopCursor}) {
+                if (ring == Map().TopCursor) {
+                    PlayerShip[Ship::System] = ringed;
+                    DrawGalaxyMap();
+                }
+                const Rect drawn = GalaxyMapRing::RingIn(ring->ScreenRect());
+                for (const Rect& line : printed) EXPECT_FALSE(RingCrosses(drawn, line)) << ring->Name;
                 for (int32_t other = 1; other <= GalaxyMapSystems; ++other) {
-                    if (other == system) continue;
-                    EXPECT_LT(own, EmptySpaceBetween(block, Map().Pic_System[other]->Bounds()))
-                        << Map().Text_System[system]->Caption() << " sits nearer the blip of "
-                        << Map().Text_System[other]->Caption();
+                    if (other != ringed) {
+                        EXPECT_FALSE(RingCrosses(drawn, Map().Pic_System[other]->ScreenRect()))
+                            << ring->Name << " over " << Map().Text_System[other]->Caption();
+                    }
                 }
             }
         }
-        Map().Hide();
     }
 }
 

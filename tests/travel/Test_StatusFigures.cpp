@@ -85,7 +85,7 @@ TEST_F(StatusFiguresTest, ExperienceBarStep)
 TEST_F(StatusFiguresTest, ShipIconAndPortraitFollowTheShipAndCaptain)
 {
     const StatusFigures figures = ReadStatusFigures();
-    EXPECT_EQ(figures.shipIconStem, GetShipClassPicture(ShipClass, 0));
+    EXPECT_EQ(figures.shipIcon, GetShipTopWirePicture(ShipClass));
     EXPECT_EQ(figures.portrait, GetHeroPortraitFile());
 }
 
@@ -111,10 +111,11 @@ TEST_F(StatusFiguresTest, OptionCaptionsFollowTheSelectionAndTheShipsPlace)
         const char* expected[] = {c.first, c.second, c.third};
         for (int n = 1; n <= 3; ++n) {
             const auto& caption = options.caption[n];
-            if (expected[n - 1] == nullptr)
+            if (expected[n - 1] == nullptr) {
                 EXPECT_FALSE(caption.has_value()) << c.selected << " button " << n;
-            else
+            } else {
                 EXPECT_EQ(caption.value_or("(none)"), expected[n - 1]) << c.selected << " button " << n;
+            }
         }
         EXPECT_EQ(options.caption[4], "Missions");
         EXPECT_EQ(options.caption[5], "Pirating");
@@ -134,30 +135,52 @@ TEST_F(StatusFiguresTest, SiegeAlertFollowsTheShipsSystem)
     EXPECT_FALSE(ReadOptionCaptions().siegeAlert) << "no system: nothing read outside the tables";
 }
 
-TEST_F(StatusFiguresTest, BlindLabelValues)
+// The labels of the mode for the visually impaired say the per cent that the bars print, never a
+// figure the bar beside them belies or one past a full bar.
+TEST_F(StatusFiguresTest, BlindLabelValuesSayWhatTheBarsSay)
 {
     PlayerName = "Nova";
     Player[PlayerF::Faction] = 1;
     Player[PlayerF::Rank] = 2;
-    Player[PlayerF::ExperiencePoints] = 2000;
-    PlayerShip[Ship::Shields] = maxShields / 2;
     const TravelBlindValues values = ReadTravelBlindValues();
     EXPECT_EQ(values.ship, "Your ship: " + GetShipClassName(ShipClass) + " (Click for ship status screen)");
-    EXPECT_EQ(values.shields, "Your shields: 50%");
     EXPECT_EQ(values.name, "Your name is: " + GetRankShortName(1, 2) + " Nova (Click for personal status)");
-    EXPECT_EQ(values.experience, "Experience 50% until level up.");
 
-    // A level without a threshold and a ship without shields divide by 1.
-    Player[PlayerF::Level] = 0;
-    PlayerShip[Ship::ShipClass] = 0;
-    PlayerShip[Ship::Shields] = 7;
-    EXPECT_EQ(ReadTravelBlindValues().shields, "Your shields: 700%");
-    EXPECT_EQ(ReadTravelBlindValues().experience, "Experience 200000% until level up.");
-    // The top level has no cap on points: times 100 they pass 32 bits.
-    Player[PlayerF::Level] = 20;
-    ASSERT_EQ(GetExperienceForLevel(20), 11250000);
-    Player[PlayerF::ExperiencePoints] = 30000000;
-    EXPECT_EQ(ReadTravelBlindValues().experience, "Experience 266% until level up.");
+    struct Case {
+        int32_t shipClass, shields;
+        int32_t level, points;
+        const char* shieldsText;
+        const char* experienceText;
+    };
+    const int32_t half = maxShields / 2;
+    const Case cases[] = {
+        {ShipClass, half, 1, 2000, "Your shields: 48%", "Experience 47% until level up."},  // bars 12/25, 9/19
+        {ShipClass, maxShields, 1, 3999, "Your shields: 100%", "Experience 95% until level up."},
+        {ShipClass, 1, 1, 211, "Your shields: 4%", "Experience 5% until level up."},
+        {ShipClass, 0, 1, 210, "Your shields: 0%", "Experience 0% until level up."},
+        {ShipClass, maxShields + 90, 1, -50, "Your shields: 100%", "Experience 0% until level up."},
+        {0, 7, 0, 2000, "Your shields: 0%", "Experience 0% until level up."},  // no maximum, no threshold
+        {ShipClass, half, 20, 30000000, "Your shields: 48%", "Experience 0% until level up."},  // the top level
+    };
+    for (const Case& c : cases) {
+        PlayerShip[Ship::ShipClass] = c.shipClass;
+        PlayerShip[Ship::Shields] = c.shields;
+        Player[PlayerF::Level] = c.level;
+        Player[PlayerF::ExperiencePoints] = c.points;
+        const TravelBlindValues read = ReadTravelBlindValues();
+        EXPECT_EQ(read.shields, c.shieldsText) << c.shields;
+        EXPECT_EQ(read.experience, c.experienceText) << c.points << " at level " << c.level;
+    }
+}
+
+TEST(BarPercent, IsTheShareOfTheBarRoundedAsItsPicturePrintsIt)
+{
+    struct Case {
+        int32_t step, steps, percent;
+    };
+    const Case cases[] = {{0, 25, 0}, {21, 25, 84}, {25, 25, 100}, {1, 19, 5}, {9, 19, 47}, {10, 19, 53},
+                          {18, 19, 95}, {1, 30, 3}, {15, 30, 50}, {3, 0, 0}};
+    for (const Case& c : cases) EXPECT_EQ(BarPercent(c.step, c.steps), c.percent) << c.step << "/" << c.steps;
 }
 
 } // namespace

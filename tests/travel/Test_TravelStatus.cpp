@@ -146,8 +146,15 @@ TEST_F(TravelStatus, BlindLabelsFollowTheModeSwitch)
     EXPECT_EQ(travel.BlindCompatibility_Label[10]->Caption(), "Your shields: 100%");
     EXPECT_EQ(travel.BlindCompatibility_Label[11]->Caption(),
               "Your name is: " + GetRankShortName(1, 1) + " Nova (Click for personal status)");
-    EXPECT_EQ(travel.BlindCompatibility_Label[12]->Caption(), "Experience 50% until level up.");
+    EXPECT_EQ(travel.BlindCompatibility_Label[12]->Caption(), "Experience 47% until level up.");
     EXPECT_EQ(travel.BlindCompatibility_Label[13]->Caption(), "Story info");
+
+    // The labels follow the bars whenever the bars are redrawn.
+    PlayerShip[Ship::Shields] = 0;
+    Player[PlayerF::ExperiencePoints] = 0;
+    TravelScreens().RefreshStatusBars();
+    EXPECT_EQ(travel.BlindCompatibility_Label[10]->Caption(), "Your shields: 0%");
+    EXPECT_EQ(travel.BlindCompatibility_Label[12]->Caption(), "Experience 0% until level up.");
 
     BlindMode = 0;
     ApplyBlindModeChange();

@@ -1,21 +1,26 @@
-// One loudness for the music: every track is scaled so that its loudest stretch has the same
-// strength, and none peaks above a ceiling that leaves room for the encoder and the mixer. The
-// effects are mixed by their roles instead (Mix.h).
+// How loud a sound is to a listener, as broadcast loudness measures it: every channel K-weighted
+// (the head's lift of the highs, the lows a listener hardly hears taken out) and the channels'
+// powers added, in LUFS. The momentary loudness is that of 400 ms; a sound's momentary maximum is
+// its loudest 400 ms (all of it when shorter), the measure of a short cue. The integrated loudness
+// is the mean over the whole sound in 400 ms blocks every 100 ms, leaving out the blocks below
+// -70 LUFS and then those more than 10 LU under the mean of the rest: the measure of music.
 #pragma once
 
 #include <vector>
 
 namespace soundgen {
 
-inline constexpr double LoudnessWindowSeconds = 0.4;
-inline constexpr double TargetLoudnessDb = -16;  // of the loudest window's RMS, full scale 0 dB
-inline constexpr double PeakCeilingDb = -3;
+using Channels = std::vector<const std::vector<double>*>;
 
-// The RMS of the loudest window over all channels, in dB of full scale.
-double LoudestWindowDb(const std::vector<const std::vector<double>*>& channels);
-double PeakDb(const std::vector<const std::vector<double>*>& channels);
+inline constexpr double MomentarySeconds = 0.4;
+inline constexpr double Silence = -200;  // LUFS of a sound without any power
 
-// Scales the channels to the target loudness, or lower where the peak would pass the ceiling.
-void SetLoudness(const std::vector<std::vector<double>*>& channels);
+struct Loudness {
+    double momentaryMaximum = Silence;
+    double integrated = Silence;
+};
+Loudness MeasureLoudness(const Channels& channels);
+// Of the loudest stretch's energy (unweighted), the share above the frequency.
+double HighShare(const std::vector<double>& samples, double aboveHz);
 
 }  // namespace soundgen

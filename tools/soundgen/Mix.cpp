@@ -1,6 +1,7 @@
 #include "soundgen/Mix.h"
 
 #include "soundgen/Effect.h"
+#include "soundgen/Loudness.h"
 #include "soundgen/Synth.h"
 
 #include <algorithm>
@@ -12,71 +13,11 @@ namespace soundgen {
 
 namespace {
 
-constexpr double WindowSeconds = 0.4;
-constexpr double LoudnessOffset = -0.691;  // puts a K-weighted full-scale sine near -3 LUFS
-
-// A second-order filter section (the audio cookbook's forms).
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    double Next(double x)
-    {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1, x1 = x, y2 = y1, y1 = y;
-        return y;
-    }
-};
-
-Biquad HighShelf(double frequency, double gainDb, double q)
-{
-    const double a = std::pow(10, gainDb / 40), w = 2 * Pi * frequency / SampleRate, alpha = std::sin(w) / (2 * q), c = std::cos(w);
-    const double a0 = (a + 1) - (a - 1) * c + 2 * std::sqrt(a) * alpha;
-    return {a * ((a + 1) + (a - 1) * c + 2 * std::sqrt(a) * alpha) / a0, -2 * a * ((a - 1) + (a + 1) * c) / a0,
-            a * ((a + 1) + (a - 1) * c - 2 * std::sqrt(a) * alpha) / a0, 2 * ((a - 1) - (a + 1) * c) / a0,
-            ((a + 1) - (a - 1) * c - 2 * std::sqrt(a) * alpha) / a0};
-}
-
-Biquad HighPass(double frequency, double q)
-{
-    const double w = 2 * Pi * frequency / SampleRate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
-    return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
-}
-
-// The K weighting of broadcast loudness: the head's lift of the highs, and the lows a listener
-// hardly hears taken out.
-std::vector<double> KWeighted(const std::vector<double>& samples)
-{
-    Biquad shelf = HighShelf(1681.97, 4.0, 0.7072), low = HighPass(38.14, 0.5003);
-    std::vector<double> out(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) out[i] = low.Next(shelf.Next(samples[i]));
-    return out;
-}
-
-// The start and length of the loudest window of the weighted samples.
-std::pair<size_t, size_t> LoudestWindow(const std::vector<double>& weighted)
-{
-    const size_t window = std::min(weighted.size(), static_cast<size_t>(Samples(WindowSeconds)));
-    double sum = 0, loudest = -1;
-    size_t start = 0;
-    for (size_t i = 0; i < weighted.size(); ++i) {
-        sum += weighted[i] * weighted[i];
-        if (i >= window) sum -= weighted[i - window] * weighted[i - window];
-        if (i + 1 >= window && sum > loudest) loudest = sum, start = i + 1 - window;
-    }
-    return {start, window};
-}
-
-double MeanSquare(const std::vector<double>& samples, size_t start, size_t length)
-{
-    double sum = 0;
-    for (size_t i = start; i < start + length; ++i) sum += samples[i] * samples[i];
-    return length > 0 ? sum / static_cast<double>(length) : 0;
-}
-
-double Peak(const std::vector<double>& samples)
+double Peak(const std::vector<std::vector<double>*>& channels)
 {
     double peak = 0;
-    for (double s : samples) peak = std::max(peak, std::fabs(s));
+    for (const std::vector<double>* channel : channels)
+        for (double s : *channel) peak = std::max(peak, std::fabs(s));
     return peak;
 }
 
@@ -97,6 +38,48 @@ const Role* FindRole(const std::string& name)
     return nullptr;
 }
 
+const Role& CueRole()
+{
+    return *FindRole("cue");
+}
+
+Channels View(const std::vector<std::vector<double>*>& channels)
+{
+    return Channels(channels.begin(), channels.end());
+}
+
+// How loud the channels are by the role's measure.
+double RoleLoudness(const std::string& role, const Loudness& loudness)
+{
+    return role == MusicRole ? loudness.integrated : loudness.momentaryMaximum;
+}
+
+// Scaled to the role, limited, and scaled again: limiting takes some of the loudness away.
+void SetToRole(const std::string& where, const std::string& role, const std::vector<std::vector<double>*>& channels)
+{
+    const Role* effectRole = FindRole(role);
+    if (!effectRole && role != MusicRole)
+        throw RecipeError(where + ": a sound needs a role: interface, cue, alarm, weapon, explosion or music");
+    const double target = effectRole ? effectRole->loudness : MusicLoudness;
+    const double ceiling = std::pow(10, PeakCeilingDb / 20);
+    for (int pass = 0; pass < 4; ++pass) {
+        const double loudness = RoleLoudness(role, MeasureLoudness(View(channels)));
+        if (loudness <= Silence) break;
+        const double gain = std::pow(10, (target - loudness) / 20);
+        for (std::vector<double>* channel : channels)
+            for (double& s : *channel) s *= gain;
+        if (Peak(channels) > ceiling * 0.6)
+            for (std::vector<double>* channel : channels) SoftLimit(*channel, ceiling);
+    }
+}
+
+std::string Db(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
 }  // namespace
 
 const std::vector<Role>& Roles()
@@ -107,93 +90,88 @@ const std::vector<Role>& Roles()
     return roles;
 }
 
-double PerceivedLoudness(const std::vector<double>& samples)
-{
-    if (samples.empty()) return -200;
-    const std::vector<double> weighted = KWeighted(samples);
-    const auto [start, length] = LoudestWindow(weighted);
-    const double power = MeanSquare(weighted, start, length);
-    return power > 0 ? LoudnessOffset + 10 * std::log10(power) : -200;
-}
-
-double HighShare(const std::vector<double>& samples)
-{
-    if (samples.empty()) return 0;
-    const auto [start, length] = LoudestWindow(samples);
-    Biquad first = HighPass(SmallSpeakerHz, 0.7071), second = HighPass(SmallSpeakerHz, 0.7071);
-    std::vector<double> high(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) high[i] = second.Next(first.Next(samples[i]));
-    const double all = MeanSquare(samples, start, length);
-    return all > 0 ? MeanSquare(high, start, length) / all : 0;
-}
-
-std::vector<double> MixEffect(const Recipe& recipe, MixedEffect& measured)
+std::vector<double> MixEffect(const Recipe& recipe, MixedSound& measured)
 {
     RenderedEffect effect = RenderEffect(recipe);
-    measured.fileName = recipe.fileName;
-    measured.where = recipe.header.where;
-    measured.role = effect.role;
-    measured.variant = effect.variant;
-    const Role* role = FindRole(effect.role);
-    if (!role) throw RecipeError(recipe.header.where + ": an effect needs a role: interface, cue, alarm, weapon or explosion");
-    const double ceiling = std::pow(10, EffectPeakCeilingDb / 20);
-    std::vector<double>& samples = effect.samples;
-    // Scaled to the role, limited, and scaled again: limiting takes some of the loudness away.
-    for (int pass = 0; pass < 4; ++pass) {
-        const double loudness = PerceivedLoudness(samples);
-        if (loudness <= -200) break;
-        const double gain = std::pow(10, (role->loudness - loudness) / 20);
-        for (double& s : samples) s *= gain;
-        if (Peak(samples) > ceiling * 0.6) SoftLimit(samples, ceiling);
-    }
-    measured.loudness = PerceivedLoudness(samples);
-    measured.highShare = HighShare(samples);
-    return samples;
+    if (effect.role == MusicRole) throw RecipeError(recipe.header.where + ": an effect is no music");
+    SetToRole(recipe.header.where, effect.role, {&effect.samples});
+    measured = {recipe.fileName, recipe.header.where, effect.role, effect.variant};
+    measured.loudness = measured.momentary = MeasureLoudness({&effect.samples}).momentaryMaximum;
+    measured.highShare = HighShare(effect.samples, SmallSpeakerHz);
+    return effect.samples;
 }
 
-std::vector<std::string> CheckMix(const std::vector<MixedEffect>& effects)
+void MixTrack(const Recipe& recipe, RenderedTrack& track, MixedSound& measured)
+{
+    SetToRole(recipe.header.where, track.role, {&track.sound.left, &track.sound.right});
+    measured = {recipe.fileName, recipe.header.where, track.role, ""};
+    const Loudness loudness = MeasureLoudness({&track.sound.left, &track.sound.right});
+    measured.loudness = RoleLoudness(track.role, loudness);
+    measured.momentary = loudness.momentaryMaximum;
+    // What the small speakers play of the two channels together.
+    std::vector<double> middle(track.sound.Frames());
+    for (size_t i = 0; i < middle.size(); ++i) middle[i] = (track.sound.left[i] + track.sound.right[i]) / 2;
+    measured.highShare = HighShare(middle, SmallSpeakerHz);
+}
+
+std::vector<std::string> CheckMix(const std::vector<MixedSound>& sounds)
 {
     std::vector<std::string> problems;
-    auto dB = [](double value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", value);
-        return std::string(text);
-    };
     std::map<std::string, std::pair<double, double>> variants;  // quietest and loudest of a group
-    for (const MixedEffect& e : effects) {
-        const Role* role = FindRole(e.role);
-        if (!role) continue;  // MixEffect refused it already
-        if (e.loudness < role->loudness - RoleToleranceDb)
-            problems.push_back(e.where + ": " + e.fileName + " reaches only " + dB(e.loudness) + " LUFS of its role's " + dB(role->loudness) +
+    for (const MixedSound& s : sounds) {
+        if (s.role == MusicRole) {
+            if (s.loudness < MusicLoudness - RoleToleranceDb)
+                problems.push_back(s.where + ": " + s.fileName + " reaches only " + Db(s.loudness) + " LUFS of the music's " +
+                                   Db(MusicLoudness) + " (too little under the peak ceiling)");
+            if (s.momentary > CueRole().loudness - MusicUnderCuesDb)
+                problems.push_back(s.where + ": " + s.fileName + " rises to " + Db(s.momentary) +
+                                   " LUFS in its loudest 400 ms, too near the cues' " + Db(CueRole().loudness) +
+                                   ": the music must lie under them");
+            continue;
+        }
+        const Role* role = FindRole(s.role);
+        if (!role) continue;  // the mix refused it already
+        if (s.loudness < role->loudness - RoleToleranceDb)
+            problems.push_back(s.where + ": " + s.fileName + " reaches only " + Db(s.loudness) + " LUFS of its role's " + Db(role->loudness) +
                                " (too little in its loudest 400 ms to lift under the peak ceiling)");
-        // Above the next louder role's loudness an effect would break the order.
+        // Above the next louder role's loudness a sound would break the order.
         const auto next = std::find_if(Roles().begin(), Roles().end(), [&](const Role& r) { return r.loudness > role->loudness; });
-        if (next != Roles().end() && e.loudness > next->loudness)
-            problems.push_back(e.where + ": " + e.fileName + " at " + dB(e.loudness) + " LUFS is louder than the " + next->name + "s");
-        if (e.highShare < LeastHighShare)
-            problems.push_back(e.where + ": " + e.fileName + " has only " + dB(100 * e.highShare) + "% of its energy above 500 Hz: small speakers lose it");
-        if (!e.variant.empty()) {
-            auto [it, fresh] = variants.emplace(e.variant, std::make_pair(e.loudness, e.loudness));
-            if (!fresh) it->second = {std::min(it->second.first, e.loudness), std::max(it->second.second, e.loudness)};
+        if (next != Roles().end() && s.loudness > next->loudness)
+            problems.push_back(s.where + ": " + s.fileName + " at " + Db(s.loudness) + " LUFS is louder than the " + next->name + "s");
+        if (s.highShare < LeastHighShare)
+            problems.push_back(s.where + ": " + s.fileName + " has only " + Db(100 * s.highShare) + "% of its energy above 500 Hz: small speakers lose it");
+        if (!s.variant.empty()) {
+            auto [it, fresh] = variants.emplace(s.variant, std::make_pair(s.loudness, s.loudness));
+            if (!fresh) it->second = {std::min(it->second.first, s.loudness), std::max(it->second.second, s.loudness)};
         }
     }
     for (const auto& [group, range] : variants)
         if (range.second - range.first > VariantSpreadDb)
-            problems.push_back("the variants \"" + group + "\" lie " + dB(range.second - range.first) + " dB apart, more than " + dB(VariantSpreadDb));
+            problems.push_back("the variants \"" + group + "\" lie " + Db(range.second - range.first) + " dB apart, more than " + Db(VariantSpreadDb));
     return problems;
 }
 
-std::vector<std::string> DescribeMix(const std::vector<MixedEffect>& effects)
+std::vector<std::string> DescribeMix(const std::vector<MixedSound>& sounds)
 {
+    std::vector<Role> roles = Roles();
+    roles.insert(roles.begin(), {MusicRole, MusicLoudness});
     std::vector<std::string> lines;
-    for (const Role& role : Roles()) {
-        double quietest = 0, loudest = -200;
+    for (const Role& role : roles) {
+        double quietest = 0, loudest = Silence, loudestMoment = Silence;
         int count = 0;
-        for (const MixedEffect& e : effects)
-            if (e.role == role.name) quietest = count++ ? std::min(quietest, e.loudness) : e.loudness, loudest = std::max(loudest, e.loudness);
+        for (const MixedSound& s : sounds)
+            if (s.role == role.name) {
+                quietest = count++ ? std::min(quietest, s.loudness) : s.loudness;
+                loudest = std::max(loudest, s.loudness);
+                loudestMoment = std::max(loudestMoment, s.momentary);
+            }
         if (count == 0) continue;
-        char line[160];
-        std::snprintf(line, sizeof line, "%-9s %5.1f LUFS: %d effects from %.1f to %.1f", role.name, role.loudness, count, quietest, loudest);
+        char line[200];
+        if (role.name == std::string(MusicRole))
+            std::snprintf(line, sizeof line, "%-9s %5.1f LUFS integrated: %d tracks from %.1f to %.1f, loudest 400 ms %.1f", role.name,
+                          role.loudness, count, quietest, loudest, loudestMoment);
+        else
+            std::snprintf(line, sizeof line, "%-9s %5.1f LUFS: %d sounds from %.1f to %.1f", role.name, role.loudness, count, quietest, loudest);
         lines.push_back(line);
     }
     return lines;

@@ -83,6 +83,8 @@ RenderedTrack RenderTrack(const Recipe& recipe)
     timing.scale = ReadScale(header);
     double crossfade = header.Number("crossfade", 0);
     double ending = header.Number("ending", 0);
+    RenderedTrack track;
+    track.role = header.Text("role", "");
     if (timing.tempo < 20 || timing.tempo > 300 || timing.beatsPerBar < 1 || timing.bars < 1 || timing.keyRoot < 0)
         header.Fail("a track needs a tempo of 20-300, beats and bars of 1 or more and a key");
     if ((crossfade > 0) == (ending > 0)) header.Fail("a track either loops (crossfade=) or ends (ending=)");
@@ -90,7 +92,6 @@ RenderedTrack RenderTrack(const Recipe& recipe)
 
     std::vector<Note> notes = Arrange(recipe, timing);
     int64_t piece = timing.PieceFrames();
-    RenderedTrack track;
     if (ending > 0) {
         int64_t tail = Samples(ending);
         track.sound = RenderSpan(notes, 0, 1, 0, piece + tail);

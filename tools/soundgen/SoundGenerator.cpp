@@ -44,8 +44,9 @@ int main(int argc, char** argv)
             std::vector<soundgen::Recipe> more = soundgen::ReadRecipeFile(file);
             recipes.insert(recipes.end(), more.begin(), more.end());
         }
-        // The mix is checked over every effect, made or not: one recipe can break the order of all.
-        std::vector<soundgen::MixedEffect> mixed;
+        // The effects' mix is checked over every effect, made or not: the variants of one event
+        // are checked together. Each track is checked when it is made (SoundSet.h).
+        std::vector<soundgen::MixedSound> mixed;
         for (const soundgen::Recipe& recipe : recipes)
             if (recipe.header.kind == "effect") soundgen::MixEffect(recipe, mixed.emplace_back());
         for (const std::string& line : soundgen::DescribeMix(mixed)) std::printf("Sound mix: %s\n", line.c_str());
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
         // The generator's own bytes: a changed generator makes every file again.
         const std::string buildId = std::to_string(generation::FileFingerprint("/proc/self/exe"));
         soundgen::SetReport report = soundgen::UpdateSoundSet(recipes, folder, buildId, std::max(1, jobs), givenFolder);
+        for (const std::string& line : soundgen::DescribeMix(report.tracks)) std::printf("Sound mix: %s\n", line.c_str());
         for (const std::string& name : report.kept)
             std::printf("Sound set: kept %s, which the generator did not write\n", name.c_str());
         std::printf("Sound set: %zu made, %zu up to date, %zu given, %zu kept, %zu removed\n", report.made.size(),

@@ -5,8 +5,6 @@
 #include "generation/MadeFiles.h"
 #include "generation/WorkPool.h"
 #include "soundgen/Effect.h"
-#include "soundgen/Loudness.h"
-#include "soundgen/Mix.h"
 #include "soundgen/Music.h"
 #include "soundgen/SoundFiles.h"
 
@@ -18,14 +16,15 @@
 
 namespace soundgen {
 
-std::string MakeSoundFile(const Recipe& recipe)
+std::string MakeSoundFile(const Recipe& recipe, MixedSound& measured)
 {
-    if (recipe.header.kind == "effect") {
-        MixedEffect measured;
-        return WaveFileBytes(MixEffect(recipe, measured));
-    }
+    if (recipe.header.kind == "effect") return WaveFileBytes(MixEffect(recipe, measured));
     RenderedTrack track = RenderTrack(recipe);
-    SetLoudness({&track.sound.left, &track.sound.right});
+    MixTrack(recipe, track, measured);
+    // The effects are checked together before anything is made, since the variants of one event
+    // belong together; a track's mix hangs on its recipe alone, so it is checked as it is made.
+    const std::vector<std::string> problems = CheckMix({measured});
+    if (!problems.empty()) throw RecipeError(problems.front());
     std::vector<std::pair<std::string, std::string>> tags = {{"TITLE", recipe.fileName.substr(0, recipe.fileName.rfind('.'))}};
     if (track.loopFrames > 0) {
         tags.emplace_back("LOOPLENGTH", std::to_string(track.loopFrames));
@@ -83,9 +82,11 @@ SetReport UpdateSoundSet(const std::vector<Recipe>& recipes, const std::string& 
         for (size_t index; queue.Take(index);) {
             const Recipe& recipe = *toMake[index];
             try {
-                files.Write(recipe.fileName, generation::Fingerprint(recipe.text + buildId), MakeSoundFile(recipe));
+                MixedSound measured;
+                files.Write(recipe.fileName, generation::Fingerprint(recipe.text + buildId), MakeSoundFile(recipe, measured));
                 std::lock_guard<std::mutex> guard(lock);
                 report.made.push_back(recipe.fileName);
+                if (recipe.header.kind == "track") report.tracks.push_back(measured);
             } catch (const std::exception& error) {
                 files.Discard(recipe.fileName);
                 std::lock_guard<std::mutex> guard(lock);
@@ -96,6 +97,7 @@ SetReport UpdateSoundSet(const std::vector<Recipe>& recipes, const std::string& 
     report.removed = files.RemoveUnasked();
     files.Save();
     std::sort(report.made.begin(), report.made.end());
+    std::sort(report.tracks.begin(), report.tracks.end(), [](const MixedSound& a, const MixedSound& b) { return a.fileName < b.fileName; });
     return report;
 }
 

@@ -2,6 +2,7 @@
 // the generator changed, several at once, and never over a file the generator did not write.
 #pragma once
 
+#include "soundgen/Mix.h"
 #include "soundgen/Recipe.h"
 
 #include <string>
@@ -9,8 +10,9 @@
 
 namespace soundgen {
 
-// The bytes of the recipe's file: a wave file for an effect, Ogg Vorbis for a track.
-std::string MakeSoundFile(const Recipe& recipe);
+// The bytes of the recipe's file, mixed into the set: a wave file for an effect, Ogg Vorbis for a
+// track. A track that breaks the mix throws RecipeError naming its line.
+std::string MakeSoundFile(const Recipe& recipe, MixedSound& measured);
 
 // The list of the files the generator made, beside them in the data folder.
 inline constexpr const char* ManifestFileName = ".soundgen-manifest";
@@ -22,6 +24,7 @@ struct SetReport {
     std::vector<std::string> kept;     // someone else's files under a recipe's name
     std::vector<std::string> removed;  // files of recipes that are gone
     std::vector<std::string> errors;   // recipes that could not be made, with their reasons
+    std::vector<MixedSound> tracks;    // the tracks made, as mixed
 };
 
 // `buildId` stands for the generator itself: when it changes, every file is made again. A file in

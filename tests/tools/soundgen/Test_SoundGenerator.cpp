@@ -25,7 +25,7 @@ const char* const TwoEffects =
     "  noise filter=low cutoff=2000>100 decay=0.4\n";
 
 const char* const ALoop =
-    "track loop.ogg tempo=120 bars=2 key=A scale=minor crossfade=0.1\n"
+    "track loop.ogg role=music tempo=120 bars=2 key=A scale=minor crossfade=0.1\n"
     "  chords Am F\n"
     "  pad voice=pad octave=3\n"
     "  drums step=1 kick=x.x.\n"

@@ -1,6 +1,8 @@
-// The effects' mix by role: each effect set to its role's perceived loudness, the roles in their
-// order, the variants of one event together, and the faults a recipe can bring named with its line.
+// The mix by role: each effect and jingle set to its role's momentary maximum, each track of music
+// to the music's integrated loudness under the cues, the roles in their order, the variants of one
+// event together, and the faults a recipe can bring named with its line.
 #include "soundgen/Mix.h"
+#include "soundgen/Music.h"
 #include "soundgen/Recipe.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +16,17 @@ using namespace soundgen;
 
 namespace {
 
-std::vector<MixedEffect> Mixed(const std::vector<Recipe>& recipes)
+std::vector<MixedSound> Mixed(const std::vector<Recipe>& recipes)
 {
-    std::vector<MixedEffect> mixed;
-    for (const Recipe& recipe : recipes)
-        if (recipe.header.kind == "effect") MixEffect(recipe, mixed.emplace_back());
+    std::vector<MixedSound> mixed;
+    for (const Recipe& recipe : recipes) {
+        if (recipe.header.kind == "effect") {
+            MixEffect(recipe, mixed.emplace_back());
+            continue;
+        }
+        RenderedTrack track = RenderTrack(recipe);
+        MixTrack(recipe, track, mixed.emplace_back());
+    }
     return mixed;
 }
 
@@ -26,15 +34,15 @@ std::vector<MixedEffect> Mixed(const std::vector<Recipe>& recipes)
 
 TEST(SoundMix, TheGamesEffectsStandInTheirRolesOrder)
 {
-    const std::vector<MixedEffect> mixed = Mixed(ReadRecipeFile(std::string(VIZIZIDE_SOURCE_DIR) + "/content/sound/effects.txt"));
+    const std::vector<MixedSound> mixed = Mixed(ReadRecipeFile(std::string(VIZIZIDE_SOURCE_DIR) + "/content/sound/effects.txt"));
     ASSERT_FALSE(mixed.empty());
     const std::vector<std::string> problems = CheckMix(mixed);
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
     // Every effect of a role lies above every effect of the roles before it.
     std::map<std::string, size_t> rank;
     for (size_t i = 0; i < Roles().size(); ++i) rank[Roles()[i].name] = i;
-    for (const MixedEffect& quieter : mixed)
-        for (const MixedEffect& louder : mixed)
+    for (const MixedSound& quieter : mixed)
+        for (const MixedSound& louder : mixed)
             if (rank.at(quieter.role) < rank.at(louder.role)) {
                 EXPECT_LT(quieter.loudness, louder.loudness) << quieter.fileName << " (" << quieter.role << ") against " << louder.fileName;
             }
@@ -55,6 +63,11 @@ TEST(SoundMix, ARecipeThatBreaksTheMixIsNamed)
         {"effect a.wav length=1 role=weapon variant=shot\n  tone wave=saw pitch=900 decay=0.6\n"
          "effect b.wav length=1 role=weapon variant=shot\n  tone wave=sine pitch=3000 decay=0.002\n",
          "the variants \"shot\" lie"},
+        // Music that whispers for bars and then strikes once: set to the music's loudness, the stroke
+        // would stand out over the cues.
+        {"track quiet.ogg role=music tempo=120 bars=8 key=C scale=major ending=0.5\n  chords C\n"
+         "  pad voice=pad octave=3 gain=0.1\n  drums step=4 kick=x tom=x bars=8 gain=1\n",
+         "quiet.ogg rises to"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> problems = CheckMix(Mixed(ParseRecipes(c.recipes, "test.txt")));
@@ -63,4 +76,8 @@ TEST(SoundMix, ARecipeThatBreaksTheMixIsNamed)
     }
     EXPECT_THROW(Mixed(ParseRecipes("effect x.wav length=0.1\n  tone pitch=A4\n", "test.txt")), RecipeError) << "an effect without a role";
     EXPECT_THROW(Mixed(ParseRecipes("effect x.wav length=0.1 role=loud\n  tone pitch=A4\n", "test.txt")), RecipeError);
+    EXPECT_THROW(Mixed(ParseRecipes("effect x.wav length=0.1 role=music\n  tone pitch=A4\n", "test.txt")), RecipeError)
+        << "an effect is no music";
+    EXPECT_THROW(Mixed(ParseRecipes("track x.ogg tempo=90 ending=1\n  chords C\n  pad voice=pad\n", "test.txt")), RecipeError)
+        << "a track without a role";
 }
