@@ -2,6 +2,7 @@
 
 #include "platform/FontSdl.h"
 #include "platform/Picture.h"
+#include "platform/Placeholder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -222,10 +223,12 @@ void Canvas::SetSky(const std::string& name, const Rect& window)
     }
     const bool decoded = DecodePictureCovering(name, window.w, window.h, static_cast<uint32_t*>(pixels), pitch);
     SDL_UnlockTexture(texture);
-    if (decoded)
+    if (decoded) {
         kept.texture = texture;
-    else
-        SDL_DestroyTexture(texture);
+        return;
+    }
+    SDL_DestroyTexture(texture);
+    ReportMissingPicture(name, window);
 }
 
 void Canvas::DrawSky(const Rect& r, uint8_t light)

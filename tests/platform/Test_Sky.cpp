@@ -4,12 +4,15 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "platform/Placeholder.h"
 #include "platform/PlatformTestSupport.h"
 #include "platform/ScreenPixels.h"
 #include "platform/Screenshot.h"
+#include "support/MissingPictures.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -75,9 +78,15 @@ TEST(Sky, ScreensOfSpaceShowTheDesktopsOwnSkyWhereTheyLie)
     EXPECT_EQ(shown->At(ground.x + ground.w, ground.y), bare->At(ground.x + ground.w, ground.y)) << "beside it, the sky";
 }
 
-TEST(Sky, WithoutItsPictureTheWindowIsBlack)
+namespace {
+std::vector<std::string> reportedMissing;
+} // namespace
+
+TEST(Sky, WithoutItsPictureTheWindowIsBlackAndThePictureReportedMissing)
 {
     TempDataFolder data;
+    reportedMissing.clear();
+    SetPlaceholderObserver([](const std::string& name, const Rect&) { reportedMissing.push_back(name); });
     Application& app = Application::Instance();
     app.SetDesktopSize(200, 100);
     app.SetSky("Gone.jpg");
@@ -85,5 +94,7 @@ TEST(Sky, WithoutItsPictureTheWindowIsBlack)
     screen.AddImage("Space", {0, 0, 100, 50})->SetShowsSky(true);
     screen.Show();
     const PicturePtr shot = CaptureScreen();
+    RecordMissingPictures();
     EXPECT_EQ(CountPixels(*shot, {0, 0, 200, 100}, Colors::Black), 200 * 100);
+    EXPECT_EQ(reportedMissing, std::vector<std::string>{"Gone.jpg"});
 }
