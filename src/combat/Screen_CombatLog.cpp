@@ -5,6 +5,7 @@
 #include "combat/Screen_ShipCombatParts.h"
 #include "platform/Image.h"
 #include "platform/Memo.h"
+#include "shell/Screen_Look.h"
 
 #include <limits>
 
@@ -27,6 +28,7 @@ TForm34::TForm34() : Form("Form34", LogWidth, LogHeight)
     Image1 = AddImage("Image1", {0, 0, LogWidth, LogHeight}, "CombatLogBackground.jpg", " ");
     Image1->SetStretch(true);
     Memo1 = AddMemo("Memo1", {Margin, Margin, LogWidth - 2 * Margin, LogHeight - 2 * Margin});
+    UseGlassField(*Memo1);
     Memo1->SetColor(LogBackground);
     Memo1->SetFontSize(LogPoints);
     Memo1->SetFontColor(Colors::White);

@@ -416,7 +416,8 @@ void TForm15::AddTutorial()
 {
     Tutorial.Build(*this, layout_.Place("TutorialMessage_Panel", TutorialPanelBounds), layout_.Scale(TutorialMinimizedAt),
                    {});
-    TutorialClick_Panel = AddImage("TutorialClick_Panel", ClickMarkerSize, layout_.Prefixed("TutorialArrow.jpg"), "Click");
+    TutorialClick_Panel =
+        AddImage("TutorialClick_Panel", layout_.Scale(ClickMarkerSize), layout_.Prefixed("TutorialArrow.jpg"), "Click");
     TutorialClick_Panel->Hide();
     TutorialTimer1 = AddTimer("TutorialTimer1", MarkerBlinkMs, false);
     TutorialTimer1->OnTimer = [this](Timer&) { TutorialTimer1Timer(); };

@@ -24,8 +24,9 @@ int32_t FleetBattleHoverState = 0;
 
 namespace {
 
-constexpr int ScreenWidth = 800;
-constexpr int ScreenHeight = 600;
+// With its title bar exactly the combat screen's size: a combat opened from the battle covers it whole.
+constexpr int ScreenWidth = 794;
+constexpr int ScreenHeight = 566 - Form::TitleBarHeight;
 constexpr int MapHeight = 360;
 constexpr int MapTop = 40;
 constexpr int DuelIntervalMs = 1000;
@@ -40,7 +41,7 @@ constexpr int PanelInnerWidth = PanelBounds.w - 2 * PanelInner;
 constexpr Color PopupColor{12, 16, 28};
 
 constexpr int StripTop = MapHeight + 4;
-constexpr int ActionsTop = 480;
+constexpr int ActionsTop = 472;
 constexpr int ActionWidth = 180;
 constexpr int ActionHeight = 70;
 constexpr int ActionGap = 15;
@@ -145,6 +146,11 @@ void TForm28::BuildStatusStrip()
         AddBlindLabel(*this, "BlindCompatibility_Label9", {190, StripTop + 6, 80, 28}, "Personal status (Click)");
     BlindCompatibility_Label[8]->OnClick = Interface3->OnClick;
     BlindCompatibility_Label[9]->OnClick = Interface7->OnClick;
+    // These two lie over the pictures they name: on plates, so that their words never print on them.
+    for (Label* overPicture : {BlindCompatibility_Label[8], BlindCompatibility_Label[9]}) {
+        overPicture->SetTransparent(false);
+        overPicture->SetColor(ScreenLook::PanelColor);
+    }
 }
 
 void TForm28::BuildActions()
@@ -170,7 +176,7 @@ void TForm28::BuildActions()
         const std::string stem = a.stem;
         made[a.number] = AddPictureButton(
             *this, hover_, a.number,
-            {a.picture, a.caption, {left, ActionsTop + 25, ActionWidth, ActionHeight}, a.captionText,
+            {a.picture, a.caption, {left, ScreenHeight - ActionHeight - 1, ActionWidth, ActionHeight}, a.captionText,
              HoverPictures::Pair("WaveScreen_" + stem + ".jpg", "WaveScreenON_" + stem + ".jpg")},
             [this, press = a.press](Control&) { (this->*press)(); });
         left += ActionWidth + ActionGap;
@@ -238,6 +244,8 @@ void TForm28::BuildPanels()
         p.roleLabel = AddScreenText(*this, p.roleName, {PanelInner, 160, PanelInnerWidth, 16}, "", TextPoints,
                                     FontNormal, TextColor, TextAlign::Left, p.panel);
         p.bar = AddImage(p.barName, {PanelInner, 182, PanelInnerWidth, 18}, "", "", "", p.panel);
+        // The travel screen's shield bar, fitted to the panel's width.
+        p.bar->SetStretch(true);
         BlindCompatibility_Label[p.shieldsLabel] =
             AddBlindLabel(*this, "BlindCompatibility_Label" + std::to_string(p.shieldsLabel),
                           {PanelInner, 204, PanelInnerWidth, 14}, "", p.panel);

@@ -3,6 +3,7 @@
 #include "crew/Screen_CrewScreenCalls.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Shape.h"
 #include "shell/Screen_Look.h"
 #include "state/GameData_Ships.h"
 #include "state/Money.h"
@@ -84,7 +85,13 @@ TForm23::TForm23() : MessageBoxForm("Form23", ScreenWidth, ScreenHeight, {})
              {std::tuple{&FactionPicSlot, FactionPicLeft, "FactionPicSlot", "Faction"},
               std::tuple{&RankPicSlot, RankPicLeft, "RankPicSlot", "Rank"},
               std::tuple{&ShipPicSlot, ShipPicLeft, "ShipPicSlot", "Ship"}}) {
-            Image* picture = AddImage(name + n, {left, pictureTop, PictureWidth, PictureHeight}, "", caption);
+            // Every tile of the row shows whole, as large as the others: a glass tile under a picture
+            // that does not fill it.
+            const Rect tile{left, pictureTop, PictureWidth, PictureHeight};
+            Shape* ground = AddShape(name + std::string("Tile") + n, tile);
+            ground->SetBrush(PanelColor);
+            ground->SetPen(FrameColor);
+            Image* picture = AddImage(name + n, tile, "", caption);
             picture->SetStretch(true);
             // Emblems and ship scenes share the column: each is fitted whole, never squashed.
             picture->SetProportional(true);

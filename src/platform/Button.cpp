@@ -23,12 +23,14 @@ void Button::SetCaption(const std::string& caption)
 void Button::Paint(Canvas& canvas, const Rect& screen)
 {
     canvas.FillRect(screen, BackColor());
-    canvas.FrameRect(screen, Outline);
+    canvas.FrameRect(screen, Look().bevel ? Outline : Look().frame);
     Rect inner{screen.x + 1, screen.y + 1, screen.w - 2, screen.h - 2};
-    canvas.FillRect({inner.x, inner.y, inner.w, 1}, Light);
-    canvas.FillRect({inner.x, inner.y, 1, inner.h}, Light);
-    canvas.FillRect({inner.x, inner.y + inner.h - 1, inner.w, 1}, Shadow);
-    canvas.FillRect({inner.x + inner.w - 1, inner.y, 1, inner.h}, Shadow);
+    if (Look().bevel) {
+        canvas.FillRect({inner.x, inner.y, inner.w, 1}, Light);
+        canvas.FillRect({inner.x, inner.y, 1, inner.h}, Light);
+        canvas.FillRect({inner.x, inner.y + inner.h - 1, inner.w, 1}, Shadow);
+        canvas.FillRect({inner.x + inner.w - 1, inner.y, 1, inner.h}, Shadow);
+    }
     const std::string shown = DisplayCaption(caption_);
     const Rect caption{inner.x + CaptionMargin, inner.y, inner.w - 2 * CaptionMargin, inner.h};
     if (!DrawFittedLine(canvas, shown, caption, TextColor(), PixelSize(), TextAlign::Centre, FontStyles()))

@@ -1,4 +1,5 @@
-// A push button with a caption ("&&" shows as "&"), drawn raised, greyed when disabled.
+// A push button with a caption ("&&" shows as "&"), drawn raised (or flat with a rim, as its look
+// says), greyed when disabled.
 #pragma once
 
 #include "platform/TextControl.h"

@@ -11,7 +11,6 @@ namespace {
 constexpr int Padding = 3;
 // The selection as desktop fields show it: light words on a blue band.
 constexpr Color SelectionColor{40, 90, 180};
-constexpr Color SelectedTextColor = Colors::White;
 
 size_t CharacterCount(const std::string& text)
 {
@@ -41,6 +40,9 @@ std::string Printable(std::string_view text)
 Edit::Edit(Form& owner, std::string name)
     : TextControl(owner, std::move(name), Colors::Black, Colors::White), typedFilter_(Printable)
 {
+    ControlLook look;
+    look.selectedFace = SelectionColor;
+    SetLook(look);
 }
 
 void Edit::SetText(const std::string& text)
@@ -185,7 +187,7 @@ void Edit::Paint(Canvas& canvas, const Rect& screen)
 {
     KeepCaretInView();
     canvas.FillRect(screen, BackColor());
-    canvas.FrameRect(screen, FieldFrame);
+    canvas.FrameRect(screen, Look().frame);
     Rect inner{screen.x + Padding, screen.y, screen.w - 2 * Padding, screen.h};
     // The text in the glyphs of the window's scale; the selection and the caret after the same glyphs.
     const int pixels = ScaledTextPixels(PixelSize(), canvas.Scale());
@@ -201,9 +203,9 @@ void Edit::Paint(Canvas& canvas, const Rect& screen)
     const size_t from = std::max(SelectionStart(), firstShown_);
     if (SelectionEnd() > from) {
         const int left = xAt(from);
-        canvas.FillRect({left, lineTop, xAt(SelectionEnd()) - left, lineHeight}, SelectionColor);
+        canvas.FillRect({left, lineTop, xAt(SelectionEnd()) - left, lineHeight}, Look().selectedFace);
         canvas.DrawTextLine(text_.substr(from, SelectionEnd() - from),
-                            canvas.OutputRect({left, screen.y, inner.x + inner.w - left, screen.h}), SelectedTextColor,
+                            canvas.OutputRect({left, screen.y, inner.x + inner.w - left, screen.h}), Look().selectedText,
                             pixels, TextAlign::Left, FontStyles());
     }
     canvas.FillRect({xAt(caret_), lineTop, 1, lineHeight}, FontColor());

@@ -25,6 +25,7 @@ public:
 
     bool Stretch() const { return stretch_; }
     void SetStretch(bool on);
+    bool Proportional() const { return proportional_; }
     void SetProportional(bool on);
     void SetCenter(bool on);
     bool Transparent() const { return transparent_; }

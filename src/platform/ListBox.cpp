@@ -7,8 +7,6 @@
 #include <algorithm>
 
 namespace {
-const Color SelectedFace{0, 84, 166};
-const Color SelectedText = Colors::White;
 constexpr int Border = 1;
 constexpr int RowPadding = 2;
 constexpr int TextPadding = 2;  // between a row's text and its edges
@@ -129,7 +127,7 @@ void ListBox::KeyDown(int& key, unsigned)
 void ListBox::Paint(Canvas& canvas, const Rect& screen)
 {
     canvas.FillRect(screen, BackColor());
-    canvas.FrameRect(screen, FieldFrame);
+    canvas.FrameRect(screen, Look().frame);
     const ScrollBar& scroll = Scroll();
     int rowWidth = screen.w - 2 * Border - (ShowsScrollBar() ? ScrollBar::Width : 0);
     int y = screen.y + Border;
@@ -137,8 +135,8 @@ void ListBox::Paint(Canvas& canvas, const Rect& screen)
         Rect r{screen.x + Border, y, rowWidth, ItemHeight()};
         Color color = TextColor();
         if (row == itemIndex_) {
-            canvas.FillRect(r, SelectedFace);
-            if (Enabled()) color = SelectedText;
+            canvas.FillRect(r, Look().selectedFace);
+            if (Enabled()) color = Look().selectedText;
         }
         const std::string& note = size_t(row) < notes_.size() ? notes_[size_t(row)] : std::string();
         const int noteWidth = note.empty() ? 0 : TextWidth(note) + NoteGap;
@@ -152,5 +150,6 @@ void ListBox::Paint(Canvas& canvas, const Rect& screen)
     }
     if (ShowsScrollBar())
         scroll.Draw(canvas, {screen.x + screen.w - Border - ScrollBar::Width, screen.y + Border, ScrollBar::Width,
-                             screen.h - 2 * Border});
+                             screen.h - 2 * Border},
+                    Look());
 }

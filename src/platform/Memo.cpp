@@ -134,7 +134,7 @@ void Memo::Paint(Canvas& canvas, const Rect& screen)
         linesWidth_ = -1;
     }
     canvas.FillRect(screen, BackColor());
-    canvas.FrameRect(screen, FieldFrame);
+    canvas.FrameRect(screen, Look().frame);
     const ScrollBar& scroll = Scroll();
     const Rect area = TextArea();
     const Rect box = canvas.OutputRect({screen.x + area.x, screen.y + area.y, area.w, area.h});
@@ -146,5 +146,6 @@ void Memo::Paint(Canvas& canvas, const Rect& screen)
         y += lineHeight;
     }
     scroll.Draw(canvas, {screen.x + screen.w - Border - ScrollBar::Width, screen.y + Border, ScrollBar::Width,
-                         screen.h - 2 * Border});
+                         screen.h - 2 * Border},
+                Look());
 }

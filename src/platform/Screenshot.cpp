@@ -51,6 +51,12 @@ void OffscreenScreen::DrawArea(const Rect& area)
     impl_->canvas->Unlimit();
 }
 
+void OffscreenScreen::Present()
+{
+    const Rect changed = Application::Instance().TakeDamagedArea({0, 0, impl_->surface->w, impl_->surface->h});
+    if (!changed.Empty()) DrawArea(changed);
+}
+
 PicturePtr OffscreenScreen::Copy(const Rect& area) const
 {
     return CopySurface(impl_->surface, area);

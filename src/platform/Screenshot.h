@@ -23,6 +23,8 @@ public:
     void Draw();
     // The same within an area of the surface only, the rest left as it was.
     void DrawArea(const Rect& area);
+    // Draws only what changed since the last present, as the window does.
+    void Present();
     // The pixels of an area of the last drawing.
     PicturePtr Copy(const Rect& area) const;
 

@@ -71,8 +71,15 @@ public:
     void SetIdleLimit(uint64_t ms) { idleLimit_ = ms; }
     bool Finished() const { return steps_.empty() && events_.empty() && waitLeft_ == 0; }
 
+    // What a redraw of the screen does on this source; nothing by default, as no window shows it.
+    void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+
     uint64_t Now() override { return now_; }
     bool Next(Event& event, std::optional<uint64_t> deadline) override;
+    void Redraw() override
+    {
+        if (redraw_) redraw_();
+    }
 
 private:
     using Step = std::function<void()>;
@@ -85,6 +92,7 @@ private:
     std::optional<uint64_t> idleSince_;
     uint64_t idleLimit_ = 10 * 60 * 1000;
     IdlePolicy policy_;
+    std::function<void()> redraw_;
 
     ScriptedEventSource& Add(Step step);
     // An event that carries nothing but its type.

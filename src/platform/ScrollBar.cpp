@@ -1,12 +1,11 @@
 #include "platform/ScrollBar.h"
 
 #include "platform/Canvas.h"
+#include "platform/TextControl.h"
 
 #include <algorithm>
 
 namespace {
-const Color Track{220, 220, 220};
-const Color ThumbFace{150, 150, 150};
 constexpr int MinThumb = 8;
 } // namespace
 
@@ -42,12 +41,12 @@ bool ScrollBar::Press(int y, int trackHeight)
     return first != before;
 }
 
-void ScrollBar::Draw(Canvas& canvas, const Rect& track) const
+void ScrollBar::Draw(Canvas& canvas, const Rect& track, const ControlLook& look) const
 {
-    canvas.FillRect(track, Track);
+    canvas.FillRect(track, look.scrollTrack);
     int top, height;
     Thumb(track.h, top, height);
-    canvas.FillRect({track.x + 2, track.y + top + 1, track.w - 4, height - 2}, ThumbFace);
+    canvas.FillRect({track.x + 2, track.y + top + 1, track.w - 4, height - 2}, look.scrollThumb);
 }
 
 bool ScrollBar::Wheel(int notches)

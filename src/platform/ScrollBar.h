@@ -5,6 +5,7 @@
 #include "platform/Geometry.h"
 
 class Canvas;
+struct ControlLook;
 
 struct ScrollBar {
     static constexpr int Width = 14;
@@ -23,7 +24,7 @@ struct ScrollBar {
     bool Wheel(int notches);
     // Handles a press at height y inside a track of that height; true when the view moved.
     bool Press(int y, int trackHeight);
-    void Draw(Canvas& canvas, const Rect& track) const;
+    void Draw(Canvas& canvas, const Rect& track, const ControlLook& look) const;
 
 private:
     // The thumb's top and height inside a track of that height.

@@ -3,7 +3,6 @@
 #include "platform/Application.h"
 #include "platform/CanvasSdl.h"
 #include "platform/PictureSdl.h"
-#include "platform/Screenshot.h"
 #include "platform/WindowInput.h"
 
 #include <SDL.h>
@@ -188,18 +187,44 @@ size_t Display::TextureBytes() const
     return impl_->canvas->TextureBytes();
 }
 
-bool Display::SaveFrame(const std::filesystem::path& file) const
+namespace {
+// The pixels of a target texture (the window itself when null).
+PicturePtr ReadPixels(SDL_Renderer* renderer, SDL_Texture* target, const Rect& out)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!surface) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target);
+    const bool read =
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_XRGB8888, surface->pixels, surface->pitch) == 0;
+    SDL_SetRenderTarget(renderer, before);
+    PicturePtr picture = read ? CopySurface(surface, out) : nullptr;
+    SDL_FreeSurface(surface);
+    return picture;
+}
+} // namespace
+
+PicturePtr Display::ReadFrame() const
 {
     const Rect out = impl_->OutputArea();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_XRGB8888);
-    if (!surface) return false;
     // A renderer that keeps no picture between presents draws it again to be read.
     if (!impl_->keepsPicture) Application::Instance().PaintScreen(*impl_->canvas, out);
-    const bool read = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_XRGB8888, surface->pixels,
-                                           surface->pitch) == 0;
-    const PicturePtr picture = read ? CopySurface(surface, out) : nullptr;
-    SDL_FreeSurface(surface);
-    return picture && SaveBmp(*picture, file);
+    return ReadPixels(impl_->renderer, nullptr, out);
+}
+
+PicturePtr Display::PaintWholeFrame() const
+{
+    const Rect out = impl_->OutputArea();
+    SDL_Texture* aside = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, out.w, out.h);
+    if (!aside) return nullptr;
+    PicturePtr picture;
+    if (SDL_SetRenderTarget(impl_->renderer, aside) == 0) {
+        Application::Instance().PaintScreen(*impl_->canvas, out);
+        SDL_SetRenderTarget(impl_->renderer, nullptr);
+        picture = ReadPixels(impl_->renderer, aside, out);
+    }
+    SDL_DestroyTexture(aside);
+    return picture;
 }
 
 std::unique_ptr<Display> Display::Open(const std::string& title)

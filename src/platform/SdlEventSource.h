@@ -2,11 +2,11 @@
 #pragma once
 
 #include "platform/EventSource.h"
+#include "platform/Picture.h"
 
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -40,8 +40,12 @@ public:
     Rect DesktopToWindowArea(const Rect& desktop) const;
     // The bytes the window keeps as textures: the pictures and texts it showed lately and the sky.
     size_t TextureBytes() const;
-    // The window's picture as last presented, as a BMP file; false when it cannot be read or written.
-    bool SaveFrame(const std::filesystem::path& file) const;
+    // The window's picture as last presented; null when it cannot be read.
+    PicturePtr ReadFrame() const;
+    // The same state painted whole again aside, as a window that has just opened would show it,
+    // leaving the window as it is; null when the renderer cannot paint aside. Told apart from
+    // ReadFrame, it shows what a repaint of only the changed parts missed.
+    PicturePtr PaintWholeFrame() const;
 
     struct Impl;
 

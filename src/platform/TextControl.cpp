@@ -49,6 +49,12 @@ void TextControl::SetColor(Color color)
     Invalidate();
 }
 
+void TextControl::SetLook(const ControlLook& look)
+{
+    look_ = look;
+    Invalidate();
+}
+
 int TextControl::PixelSize() const
 {
     return PointsToPixels(fontSize_);

@@ -8,6 +8,19 @@
 #include <cstdint>
 #include <string>
 
+// How the input fields and the plain buttons are drawn: the desktop's stock look unless a screen
+// gives its own.
+struct ControlLook {
+    Color frame{122, 122, 122};
+    // A selected row or selected text.
+    Color selectedFace{0, 84, 166};
+    Color selectedText = Colors::White;
+    Color scrollTrack{220, 220, 220};
+    Color scrollThumb{150, 150, 150};
+    // A button's raised edge; without it the face has a rim of the frame's colour.
+    bool bevel = true;
+};
+
 class TextControl : public Control {
 public:
     // Text drawn for a disabled control.
@@ -27,14 +40,14 @@ public:
     Color BackColor() const;
     void SetColor(Color color);
 
+    const ControlLook& Look() const { return look_; }
+    void SetLook(const ControlLook& look);
+
     int PixelSize() const;
     // The font's line spacing in pixels.
     int LineHeight() const;
 
 protected:
-    // The edge of the input fields.
-    static constexpr Color FieldFrame{122, 122, 122};
-
     TextControl(Form& owner, std::string name, Color fontColor);
     TextControl(Form& owner, std::string name, Color fontColor, Color backColor);
 
@@ -50,4 +63,5 @@ private:
     Color fontColor_;
     Color color_ = Colors::Black;
     bool ownColor_ = false;
+    ControlLook look_;
 };

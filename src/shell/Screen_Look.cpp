@@ -5,6 +5,8 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/Shape.h"
+#include "platform/TextControl.h"
 
 Label* AddScreenText(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
                      int points, unsigned style, Color color, TextAlign align, Control* parent)
@@ -43,6 +45,8 @@ Image* AddScreenHeader(Form& form, const std::string& picture, int height, const
 
 namespace {
 constexpr Color GlassKeyColor{47, 101, 149};  // the lit glass of the picture set's faces
+constexpr Color GlassRimColor{92, 166, 220};  // and the light along their edges
+constexpr Color FieldColor{10, 16, 30};
 
 Color Tinted(Color glass, Color accent, int percent)
 {
@@ -68,6 +72,14 @@ void UseSkyGround(Form& form)
     form.SetSkyGround(DimmedSky);
 }
 
+Shape* AddWindowRim(Form& form)
+{
+    Shape* rim = form.AddShape("Frame", {0, 0, form.ClientWidth(), form.ClientHeight()});
+    rim->SetBrush(Colors::Black, true);
+    rim->SetPen(ScreenLook::FrameColor, 2);
+    return rim;
+}
+
 void UseGlassPanel(Panel& panel, Color accent)
 {
     panel.SetColor(Tinted(ScreenLook::GlassColor, accent, 22));
@@ -78,4 +90,16 @@ void UseGlassKey(Button& button)
 {
     button.SetColor(GlassKeyColor);
     button.SetFontColor(Colors::White);
+    button.SetLook({.frame = GlassRimColor, .bevel = false});
+}
+
+void UseGlassField(TextControl& field)
+{
+    field.SetColor(FieldColor);
+    field.SetFontColor(ScreenLook::TextColor);
+    field.SetLook({.frame = ScreenLook::FrameColor,
+                   .selectedFace = GlassKeyColor,
+                   .selectedText = Colors::White,
+                   .scrollTrack = ScreenLook::GlassColor,
+                   .scrollThumb = GlassKeyColor});
 }

@@ -11,10 +11,12 @@
 
 class Button;
 class Control;
+class TextControl;
 class Form;
 class Image;
 class Label;
 class Panel;
+class Shape;
 
 namespace ScreenLook {
 inline constexpr Color TitleColor{255, 210, 90};
@@ -63,6 +65,10 @@ void UseGlassGround(Form& form);
 // Lays a window of space (the sensors, the fleet battle, the flight) on the window's sky, dimmed
 // so that its blips, lines and texts read on it.
 void UseSkyGround(Form& form);
+// The light rim around a window without a title bar, over the edge of its whole client area.
+Shape* AddWindowRim(Form& form);
 // A panel in the glass look tinted by its accent, and a plain button on it as a lit glass key.
 void UseGlassPanel(Panel& panel, Color accent);
 void UseGlassKey(Button& button);
+// An input field (a list, a text box, an edit field) as dark glass with the screens' pale text.
+void UseGlassField(TextControl& field);

@@ -93,10 +93,7 @@ void MessageBoxForm::ButtonClick(int button)
 
 Shape* MessageBoxForm::AddFrame()
 {
-    Shape* frame = AddShape("Frame", {0, 0, ClientWidth(), ClientHeight()});
-    frame->SetBrush(Colors::Black, true);
-    frame->SetPen(ScreenLook::FrameColor, 2);
-    return frame;
+    return AddWindowRim(*this);
 }
 
 Label* MessageBoxForm::AddText(const std::string& name, const Rect& bounds, int points, unsigned style, Color color)

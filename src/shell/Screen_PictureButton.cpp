@@ -11,6 +11,8 @@ PictureButton AddPictureButton(Form& form, HoverPictures& hover, int number, con
     PictureButton button;
     button.picture = form.AddImage(layout.pictureName, layout.bounds, layout.pictures(false),
                                    ScreenLook::UnnamedPlaceholder, "", layout.parent);
+    // A face larger than its button (one that both layouts share) is shrunk to fit it, never cut.
+    button.picture->SetProportional(true);
     button.caption = AddButtonCaption(form, layout.captionName, layout.captionBounds.Empty() ? layout.bounds : layout.captionBounds,
                                       layout.caption, layout.parent);
     hover.Add(number, button.picture, layout.pictures);

@@ -28,8 +28,7 @@ constexpr Rect ListBounds{Margin, 98, InnerWidth, 230};
 constexpr int NameTop = 342, NameHeight = 28, NameCaptionWidth = 74;
 constexpr int ButtonTop = 418, ButtonWidth = 130, ButtonHeight = 46, ButtonGap = 10;
 constexpr int OkItem = 1, CancelItem = 2;
-// The fields are dark glass with the screens' pale text; a refusal is said in a warm red.
-constexpr Color FieldColor{10, 16, 30};
+// A refusal is said in a warm red.
 constexpr Color StatusColor{255, 140, 110};
 constexpr Color QuietColor{150, 160, 180};
 
@@ -59,8 +58,7 @@ TSavedGameDialog::TSavedGameDialog() : Form("SavedGameDialog", DialogWidth, Dial
         ->SetLayout(VerticalAlign::Centre);
     FileName = AddEdit("FileName", {Margin + NameCaptionWidth, NameTop, InnerWidth - NameCaptionWidth, NameHeight});
     FileName->SetFontSize(TextPoints + 2);
-    FileName->SetColor(FieldColor);
-    FileName->SetFontColor(TextColor);
+    UseGlassField(*FileName);
     Status = AddScreenText(*this, "Status", {Margin, NameTop + NameHeight + 6, InnerWidth, 36}, "", TextPoints,
                            FontBold, StatusColor);
     AddScreenText(*this, "FileType", {Margin, ButtonTop, 250, ButtonHeight},
@@ -80,8 +78,7 @@ void TSavedGameDialog::AddList()
                   HeadingPoints, FontBold, TitleColor, TextAlign::Right);
     FileList = AddListBox("FileList", ListBounds);
     FileList->SetFontSize(TextPoints + 2);
-    FileList->SetColor(FieldColor);
-    FileList->SetFontColor(TextColor);
+    UseGlassField(*FileList);
     FileList->OnClick = [this](Control&) {
         TakeSelected();
         SetFocus(FileName);  // typing goes on into the name

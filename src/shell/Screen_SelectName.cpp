@@ -107,6 +107,7 @@ TForm5::TForm5() : Form("Form5", ScreenWidth, ScreenHeight)
     Edit1 = Add<NameField>("Edit1", {TextLeft, 92, TextWidth, 24});
     Edit1->SetText(NamePlaceholder);
     Edit1->SetFontSize(TextPoints + 1);
+    UseGlassField(*Edit1);
     TakeOnlySavableNames(*Edit1);
     Edit1->OnClick = [](Control&) { PlayButtonSound(); };
     Label4 = AddScreenText(*this, "Label4", {TextLeft, 124, TextWidth, 20}, "Please choose your portrait:",

@@ -87,6 +87,7 @@ TForm47::TForm47() : Form("Form47", ScreenWidth, ScreenHeight)
                            HeadingPoints, FontBold, TitleColor);
     ListBox1 = AddListBox("ListBox1", {ListLeft, HeaderHeight + 34, InnerWidth, 74});
     ListBox1->SetFontSize(TextPoints);
+    UseGlassField(*ListBox1);
     ListBox1->OnMouseDown = [this](Control& c, MouseButton b, int x, int y) { ListBox1MouseDown(c, b, x, y); };
     // The keys move the selection too; the details follow it whatever moved it.
     ListBox1->OnClick = [this](Control&) { ShowStoryInfo(SelectedStory()); };
@@ -107,6 +108,7 @@ TForm47::TForm47() : Form("Form47", ScreenWidth, ScreenHeight)
     Label9 = values[3];
     Memo1 = AddMemo("Memo1", {ListLeft, InfoTop + 4 * InfoPitch + 12, InnerWidth, 102});
     Memo1->SetFontSize(TextPoints);
+    UseGlassField(*Memo1);
 
     const PictureButton continueButton = AddPictureButton(
         *this, hover_, ContinueButton,

@@ -8,10 +8,13 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/ListBox.h"
+#include "platform/Panel.h"
 #include "platform/Placeholder.h"
+#include "platform/Screenshot.h"
 #include "platform/SdlEventSource.h"
 #include "platform/TextFit.h"
 #include "platform/WindowInput.h"
+#include "shell/Screen_Credits.h"
 #include "shell/Screen_MessageBoxBase.h"
 #include "shell/Screen_SelectName.h"
 #include "shell/Screen_SelectProfession.h"
@@ -19,6 +22,7 @@
 #include "shell/Screen_SelectStory.h"
 #include "shell/Screen_StartMenu.h"
 #include "shell/Screen_TutorialPanel.h"
+#include "shell/Screen_WindowRepaintCheck.h"
 #include "story/Screen_TutorialScreens.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
@@ -26,7 +30,9 @@
 #include "state/records/ShipRecord.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/Screen_FlyTo.h"
+#include "travel/Screen_Travel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -52,14 +58,24 @@ constexpr int MostGestures = 400;
 // the tutorial points at would wait for good.
 constexpr uint64_t WalkSeed = 1;
 constexpr int TraderProfession = 1;
+// The captain follows a background story, so that its pages come between the tutorial's boxes:
+// its first right after the news of the war, more as the tutorial's flights arrive. Its row in the
+// story chooser's list, which shows it without scrolling.
+constexpr int StoryRow = 3;
 // The tutorial's steps that the marker asks to double-click (a market to trade at, a place to fly to).
 const std::set<int32_t> DoubleClickSteps = {6, 12};
-// The tutorial's combat: its lesson's last step asks for the fight, which ends in the next step.
+// The tutorial's combat: its lesson's last step asks for the fight, which ends in the next step,
+// after the boxes of the victory and the mission's reward.
 constexpr int32_t FightStep = 19;
 constexpr int32_t LastStepWalked = 20;
-// The one question the walk answers "yes", as a player following the tutorial does: its combat asks
-// to end the turn, and the game asks again while action points are left.
-constexpr const char* EndTurnQuestion = "Do you really wish to end this turn?";
+// The travel screen's options icon is the last of its icons; "Exit to main menu" the fourth button of
+// its options panel.
+constexpr int OptionsIcon = TForm2::TravelIcons;
+constexpr int ExitToStartMenu = 4;
+// The questions the walk answers "yes": the tutorial's combat asks to end the turn, and the game
+// asks again while action points are left; the way back to the start menu asks whether to leave.
+const std::vector<std::string> AgreedQuestions = {"Do you really wish to end this turn?",
+                                                  "Do you really want to return to the main menu?"};
 
 void AppendLine(const fs::path& file, const std::string& line)
 {
@@ -78,7 +94,7 @@ public:
     explicit WindowWalk(fs::path folder) : folder_(std::move(folder))
     {
         fs::create_directories(folder_);
-        for (const char* record : {"overflow.txt", "placeholders.txt", "walk.log"}) fs::remove(folder_ / record);
+        for (const char* record : {"overflow.txt", "placeholders.txt", "walk.log", StalePixelsRecord}) fs::remove(folder_ / record);
         opening_ = {
             {Form1, [] { WindowInput::Click(*Form1->FindControl("Interface5")); }},  // "Start tutorial"
             {Form11, [] { WindowInput::Click(*Form11->FindControl("Interface4")); }},
@@ -89,10 +105,18 @@ public:
             {Form10, [] { WindowInput::Click(*Form10->FindControl("Interface" + std::to_string(14 + TraderProfession))); }},
             {Form10, [] { WindowInput::Click(*Form10->FindControl("Interface23")); }},
             {Form47, [] {
-                 const Rect list = Form47->ListBox1->ScreenRect();
-                 WindowInput::ClickAt({list.x + list.w / 2, list.y + Form47->ListBox1->ItemHeight() / 2 + 2});
+                 const ListBox& list = *Form47->ListBox1;
+                 const Rect area = list.ScreenRect();
+                 WindowInput::ClickAt({area.x + area.w / 2, area.y + list.ItemHeight() * StoryRow + list.ItemHeight() / 2 + 2});
              }},
             {Form47, [] { WindowInput::Click(*Form47->Button); }},
+        };
+        // After the tutorial's fight: out of the game by the options panel, into the credits and back.
+        closing_ = {
+            {nullptr, [] { WindowInput::Click(*TravelScreenInUse().TravelIcon[OptionsIcon]); }},
+            {nullptr, [] { WindowInput::Click(*TravelScreenInUse().OptionsButtonPicture[ExitToStartMenu]); }},
+            {Form1, [] { WindowInput::Click(*Form1->FindControl("Interface11")); }},  // "Credits"
+            {Form24, [] { WindowInput::Click(*Form24->Interface12); }},                // "Back"
         };
     }
 
@@ -106,13 +130,14 @@ public:
             // Seeded here, once the start-up has seeded the game from the clock and before the first gesture.
             SeedRandom(WalkSeed);
         }
-        const std::string seen = app.DescribeScreen() + ", tutorial step " + std::to_string(TutorialStep);
+        const std::string seen = app.DescribeScreen() + OpenPanels() + ", tutorial step " + std::to_string(TutorialStep);
         if (seen != lastSeen_) {
             lastSeen_ = seen;
             lastProgress_ = now;
             PictureTheWindow(seen);
         }
-        if (TutorialStep >= LastStepWalked) return Finish(std::string(WalkedToTheEnd) + ": tutorial step " + std::to_string(TutorialStep));
+        if (closing_.empty() && app.TopModalForm() == Form1)
+            return Finish(std::string(WalkedToTheEnd) + ": back at the start menu from the credits");
         if (now - lastProgress_ > StallLimitMs) return Finish("stuck: nothing changed for " +
                                                               std::to_string(StallLimitMs / 1000) + " s on " + seen);
         if (gestures_ > MostGestures) return Finish("stuck: " + std::to_string(MostGestures) + " gestures, now on " + seen);
@@ -124,13 +149,15 @@ public:
     }
 
 private:
-    struct OpeningStep {
+    // A gesture on a screen, made once that screen waits on top (null: the travel screen in use).
+    struct ScreenStep {
         Form* screen;
         std::function<void()> gesture;
     };
 
     fs::path folder_;
-    std::deque<OpeningStep> opening_;
+    std::deque<ScreenStep> opening_;
+    std::deque<ScreenStep> closing_;
     uint64_t started_ = 0;
     uint64_t lastAct_ = 0;
     uint64_t lastProgress_ = 0;
@@ -139,6 +166,15 @@ private:
     int gestures_ = 0;
     bool finished_ = false;
     BarButtonPresser gunner_;
+    WindowRepaintCheck repaint_{folder_};
+
+    // The panels that open inside a screen without changing which screens show, so that the walk
+    // pictures (and checks) them as well.
+    static std::string OpenPanels()
+    {
+        const TForm2& travel = TravelScreenInUse();
+        return travel.Visible() && travel.OptionsPanel->Visible() ? ", options panel" : "";
+    }
 
     // Each line begins with the seconds since the walk began.
     void Log(const std::string& line)
@@ -149,10 +185,13 @@ private:
 
     void PictureTheWindow(const std::string& seen)
     {
-        char name[16];
-        std::snprintf(name, sizeof name, "%02d.bmp", ++pictures_);
-        if (Display::Current()) Display::Current()->SaveFrame(folder_ / name);
-        Log(std::string(name) + ": " + seen);
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", ++pictures_);
+        const PicturePtr shown = Display::Current() ? Display::Current()->ReadFrame() : nullptr;
+        Log(std::string(number) + ".bmp: " + seen);
+        if (!shown) return;
+        SaveBmp(*shown, folder_ / (std::string(number) + ".bmp"));
+        repaint_.Look(seen, *shown, number);
     }
 
     // The window's scale at the end, when the window manager has long since given the window its size.
@@ -172,7 +211,9 @@ private:
         Form* top = Application::Instance().TopModalForm();
         if (auto* box = dynamic_cast<MessageBoxForm*>(top)) {
             // Information is continued; a question is answered "no" where it may be.
-            const bool agreed = box->Content().text.rfind(EndTurnQuestion, 0) == 0;
+            const std::string text = box->Content().text;
+            const bool agreed = std::any_of(AgreedQuestions.begin(), AgreedQuestions.end(),
+                                            [&](const std::string& question) { return text.rfind(question, 0) == 0; });
             const int answer = box->ButtonCount() > 1 && box->ButtonAvailable(2) && !agreed ? 2 : 1;
             WindowInput::Click(box->ButtonPicture(answer));
             return true;
@@ -181,12 +222,8 @@ private:
             Form17->Close();
             return true;
         }
-        if (!opening_.empty()) {
-            if (top != opening_.front().screen) return false;
-            opening_.front().gesture();
-            opening_.pop_front();
-            return true;
-        }
+        if (!opening_.empty()) return TakeStep(opening_, top);
+        if (TutorialStep >= LastStepWalked) return TakeStep(closing_, top);
         if (Form4->Visible()) return false;  // a flight takes its days
         TForm15* combat = CombatScreenInUse();
         if (combat->Visible() && top == combat) {
@@ -204,6 +241,16 @@ private:
         const std::vector<Image*> markers = BlinkingClickMarkers();
         if (markers.size() != 1) return false;
         WindowInput::ClickAt(ClickMarkerTip(*markers.front()), DoubleClickSteps.count(TutorialStep) ? 2 : 1);
+        return true;
+    }
+
+    static bool TakeStep(std::deque<ScreenStep>& steps, const Form* top)
+    {
+        if (steps.empty()) return false;
+        const Form* screen = steps.front().screen ? steps.front().screen : &TravelScreenInUse();
+        if (top != screen) return false;
+        steps.front().gesture();
+        steps.pop_front();
         return true;
     }
 

@@ -90,6 +90,7 @@ void TForm41::AddOutpostFacts()
     for (const auto& c : captions) AddText(*this, c.name, {CaptionLeft, c.top, CaptionWidth, LineHeight}, c.caption, true);
     Label3 = AddText(*this, "Label3", {FigureLeft, SiteTop, FigureWidth, LineHeight}, "");
     Edit1 = AddEdit("Edit1", CodeNameBounds);
+    UseGlassField(*Edit1);
     TakeOnlySavableNames(*Edit1);
     Edit1->OnChange = [this](Control& sender) { Edit1Change(sender); };
     Label16 = AddText(*this, "Label16", {FigureLeft, CostsTop, FigureWidth, LineHeight}, "");

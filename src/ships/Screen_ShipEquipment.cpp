@@ -35,6 +35,8 @@ constexpr int CounterTop = 130;
 constexpr Rect ShipArea{12, CounterTop, 571, 338};
 constexpr int CategoryButtonWidth = 80;
 constexpr int CategoryButtonHeight = 62;
+// Where a category face carries its word, inside its rim.
+constexpr Rect BlindCaptionBounds{3, 30, CategoryButtonWidth - 6, 29};
 constexpr int InfoLeft = 600;
 constexpr int InfoWidth = ScreenWidth - InfoLeft - 12;
 constexpr int InfoValueLeft = InfoLeft + 84;
@@ -197,11 +199,13 @@ void TForm16::AddShipArea()
         });
         auto press = [this, category](Control&) { CategoryMouseDown(category); };
         categoryHover_.Bind(category, *button, press, HoverPictures::PressOn::MouseDown);
-        Label* blind = AddBlindLabel(*this, look.blindLabel, {0, 30, CategoryButtonWidth, 32}, panel);
+        Label* blind = AddBlindLabel(*this, look.blindLabel, BlindCaptionBounds, panel);
         blind->SetCaption(look.blindCaption);
-        // A plate hides the face's own word under the name; the glyph above stays in sight.
-        blind->SetColor(Colors::Black);
+        // A plate of the face's glass hides the face's own word under the name, inside the face's rim;
+        // the glyph above stays in sight.
+        blind->SetColor(ScreenLook::PanelColor);
         blind->SetTransparent(false);
+        blind->SetLayout(VerticalAlign::Centre);
         categoryHover_.Bind(category, *blind, press, HoverPictures::PressOn::MouseDown);
         CategoryPanel[size_t(category)] = panel;
         CategoryButton[size_t(category)] = button;

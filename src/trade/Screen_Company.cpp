@@ -90,6 +90,7 @@ TForm31::TForm31() : Form("Form31", WindowWidth, WindowHeight)
     Label39 = AddScreenText(*this, "Label39", LocationBounds, "", HeadingPoints, FontBold, TitleColor);
     Label32 = AddScreenText(*this, "Label32", KindBounds, "", HeadingPoints, FontBold, TitleColor);
     Edit1 = AddEdit("Edit1", NameEditBounds);
+    UseGlassField(*Edit1);
     TakeOnlySavableNames(*Edit1);
     Edit1->OnChange = [this](Control& sender) { Edit1Change(sender); };
     Label3 = AddScreenText(*this, "Label3", DescriptionBounds, "", TextPoints, FontNormal, TextColor);

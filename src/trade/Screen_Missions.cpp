@@ -29,18 +29,19 @@ TForm13* Form13 = nullptr;
 
 namespace {
 
-constexpr int WindowWidth = 800;
-constexpr int WindowHeight = 600;
-constexpr Rect TitleBounds{20, 12, 760, 28};
-constexpr int OfferLeft = 20, OfferPitch = 128, OfferWidth = 120, OfferTop = 50;
+// No larger than the galaxy map, which its "Show galaxy map" opens over it: the map hides it whole.
+constexpr int WindowWidth = 740;
+constexpr int WindowHeight = 580;
+constexpr Rect TitleBounds{20, 12, 700, 28};
+constexpr int OfferLeft = 12, OfferPitch = 120, OfferWidth = 116, OfferTop = 50;
 constexpr int TopicTop = 174, PlaceTop = 194, RewardTop = 212, OfferTextHeight = 18;
-constexpr Rect SelectedBounds{20, 244, 760, 24};
-constexpr Rect BriefingBounds{20, 272, 760, 110};
-constexpr int CaptionLeft = 200, CaptionWidth = 170, ValueWidth = 400, LineHeight = 22;
+constexpr Rect SelectedBounds{20, 244, 700, 24};
+constexpr Rect BriefingBounds{20, 272, 700, 110};
+constexpr int CaptionLeft = 200, CaptionWidth = 170, ValueWidth = 360, LineHeight = 22;
 constexpr int RequirementTop = 392, RewardLineTop = 416, LocationTop = 440;
 constexpr int ValueLeft = 308;
-constexpr int ButtonTop = 530, ButtonWidth = 240, ButtonHeight = 48;
-constexpr int AcceptLeft = 20, MapLeft = 280, CloseLeft = 540;
+constexpr int ButtonTop = 522, ButtonWidth = 220, ButtonHeight = 48;
+constexpr int AcceptLeft = 20, MapLeft = 260, CloseLeft = 500;
 
 constexpr Rect ButtonAt(int left)
 {
@@ -48,8 +49,8 @@ constexpr Rect ButtonAt(int left)
 }
 
 // Tall enough for the mission lesson's explanation, down to the buttons.
-constexpr Rect TutorialBounds{520, 236, 260, 290};
-constexpr Point TutorialMinimizedAt{640, 470};
+constexpr Rect TutorialBounds{460, 232, 260, 284};
+constexpr Point TutorialMinimizedAt{580, 460};
 constexpr Rect ClickMarkerBounds{0, 0, 40, 40};
 constexpr int MarkerBlinkMs = 1000;
 
@@ -105,6 +106,7 @@ void TForm13::AddOffers()
         const std::string n = std::to_string(slot);
         const int left = OfferLeft + OfferPitch * (slot - 1);
         Image* picture = AddImage("PicMission" + n, {left, OfferTop, OfferWidth, OfferWidth}, "", UnnamedPlaceholder);
+        picture->SetStretch(true);
         PicMission[slot] = picture;
         hover_.Add(slot, picture, [picture, slot](bool lit) { return OfferPicture(*picture, slot, lit); });
         TopicMission[slot] = AddScreenText(*this, "TopicMission" + n, {left, TopicTop, OfferWidth, OfferTextHeight}, "",

@@ -96,6 +96,8 @@ TForm33::TForm33()
     SetStayOnTop(true);
     // Its panel covers the whole surface, so in practice the title bar moves it.
     SetDragBySurface(true);
+    // Glass, as every window's ground, wherever the panel does not cover it.
+    UseGlassGround(*this);
     TradePanel = AddPanel("TradePanel", PanelBounds, ScreenLook::PanelColor);
     TradePanel->Hide();
 

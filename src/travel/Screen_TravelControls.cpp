@@ -47,6 +47,8 @@ constexpr int OptionButtonPitch = 66;
 // The ship's log fills the right-hand column below the ship icon, one line per news item.
 constexpr Rect StarDateBounds{768, 274, 146, 30};
 constexpr Rect ShipsLogBounds{768, 308, 146, 232};
+// Kept clear below each entry of the log, so that one of three lines does not run into the next.
+constexpr int ShipsLogEntryGap = 6;
 
 // The blind-mode labels lie over what they stand for: the icons along the bottom, the status
 // pictures and the story button; the first one, which turns the mode off, above the system view.
@@ -164,6 +166,7 @@ void TForm2::AddOptionButtons()
         const int column = first ? n - 1 : n - 1 - FirstPanelOptions;
         const Rect bounds{column * OptionButtonPitch, 0, OptionButtonWidth, OptionButtonHeight};
         OptionButton[n] = AddButton(Numbered("Option", n, "Button"), layout.Scale(bounds), "", first ? Panel1 : Panel7);
+        UseGlassKey(*OptionButton[n]);
     }
     Panel1->Hide();
     Panel7->Hide();
@@ -201,7 +204,7 @@ void TForm2::AddShipsLog()
     const int lines = ShipsLogLines();
     const int pitch = area.h / lines;
     for (int n = 1; n <= lines; ++n) {
-        const Rect bounds{area.x, area.y + (n - 1) * pitch, area.w, pitch};
+        const Rect bounds{area.x, area.y + (n - 1) * pitch, area.w, pitch - layout.Scale(ShipsLogEntryGap)};
         // Plain white, unlike the screen's other texts: a line turns red under the pointer.
         NewsLabel[n] = AddScreenText(*this, Numbered("NewsLabel", n), bounds, " ", points, FontNormal,
                                      Colors::White);

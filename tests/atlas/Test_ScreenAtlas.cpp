@@ -3,8 +3,11 @@
 // (build/screens/index.html). The list of screens comes from docs/screens.md, so a screen added
 // there without a picture here fails. Each screen is also drawn in the windows players meet with
 // its layout (the common screen sizes, and the layout at the scales between them): it lies wholly
-// on the desktop in each, no control reaches out of its window, and the texts drawn at each scale
-// go to the run's overflow record. A few screens keep their pictures in two of those windows too.
+// on the desktop in each, no control reaches out of its window or cuts its picture, and the texts
+// drawn at each scale go to the run's overflow record. A few screens keep their pictures in two of
+// those windows too.
+// The layout's own window is drawn as the real one is, each redraw only where something changed, and
+// what it shows of each screen must be what a whole repaint of the same state shows.
 #include "travel/TravelScreenTestSupport.h"
 
 #include "combat/CombatScreenService.h"
@@ -24,6 +27,8 @@
 #include "crew/Screen_PersonalStatus.h"
 #include "crew/Screen_ShipDataSheet.h"
 #include "platform/Application.h"
+#include "platform/FrameDifference.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
@@ -157,6 +162,29 @@ std::vector<std::string> ControlsOutsideTheirWindow(const Form& form)
     return outside;
 }
 
+// The pictures that their own control cuts: drawn at their own size, neither stretched nor fitted,
+// and larger than the control. Hidden controls count too (the buttons of a panel that opens later).
+// The window's scale changes nothing here: both are measured on the desktop.
+std::vector<std::string> PicturesCutByTheirControl(const Form& form)
+{
+    std::vector<std::string> cut;
+    std::function<void(const std::vector<Control*>&)> look = [&](const std::vector<Control*>& controls) {
+        for (const Control* control : controls) {
+            const auto* image = dynamic_cast<const Image*>(control);
+            const PicturePtr picture = image && !image->Stretch() && !image->Proportional() && !image->PictureName().empty()
+                                           ? LoadPicture(image->PictureName())
+                                           : nullptr;
+            if (picture && (picture->Width() > image->Width() || picture->Height() > image->Height()))
+                cut.push_back(image->Name + " cuts its picture " + image->PictureName() + " (" +
+                              std::to_string(picture->Width()) + " x " + std::to_string(picture->Height()) + ") to " +
+                              std::to_string(image->Width()) + " x " + std::to_string(image->Height()));
+            look(control->Children());
+        }
+    };
+    look(form.Controls());
+    return cut;
+}
+
 // The screens taken after every other one: the box that only the mode for the visually impaired
 // opens, and those of the captain's own faction, which changes all the others once founded.
 const std::set<std::string> OpenedAfterTheOthers = {"FBlindMessage3", "Form44", "Form45"};
@@ -164,7 +192,7 @@ const std::set<std::string> OpenedAfterTheOthers = {"FBlindMessage3", "Form44", 
 // The screens whose labels change in the mode for the visually impaired.
 const std::set<std::string> BlindLabelScreens = {"Form2",  "Form2_Big", "Form15", "Form15_Big", "Form46", "Form11",
                                                  "Form17", "Form29",    "Form14", "Form19",     "Form16", "Form21",
-                                                 "Form33"};
+                                                 "Form33", "Form28"};
 
 // The form classes of the table "Screens that exist" in docs/screens.md.
 std::vector<std::string> ListedScreenClasses()
@@ -203,6 +231,9 @@ protected:
     void ShootLayout(int width, int height, const std::string& layout, const std::vector<AtlasWindow>& windows)
     {
         StartOn(width, height);
+        Application& app = Application::Instance();
+        repainted_ = std::make_unique<OffscreenScreen>(app.DesktopWidth(), app.DesktopHeight());
+        script.SetRedraw([this] { repainted_->Present(); });
         windows_.clear();
         for (const AtlasWindow& window : windows)
             windows_.push_back({window, std::make_unique<OffscreenScreen>(window.width, window.height)});
@@ -396,10 +427,13 @@ protected:
     }
 
     // In the mode for the visually impaired a message of the player's side in combat is read out in
-    // a box of its own once its panel's time is up, and the sensors name their blips.
+    // a box of its own once its panel's time is up, the sensors name their blips and the fleet
+    // battle, prepared again, its blips and its status strip.
     void OpenWhatTheBlindModeOpens(const std::string& variant)
     {
         OpenAsTheGameDoes(variant, [] {
+            CombatScreens().UpdateFleetBattleBlindLabels();
+            CombatScreens().RefreshFleetBattle();
             OpenShipSensors();
             ResolvePlayerAction(Skill::FireMissiles);
             Application::Instance().RunUntil([] { return !Form15->TimerPlayerMessage->Enabled(); });
@@ -477,16 +511,41 @@ protected:
         std::unique_ptr<OffscreenScreen> surface;
     };
     std::vector<WindowSurface> windows_;
+    // The layout's window, drawn by the loop's redraws where something changed.
+    std::unique_ptr<OffscreenScreen> repainted_;
+
+    // What the layout's window shows against the same state drawn whole.
+    void CompareWithWholeRepaint(const Form& form, const std::string& variant)
+    {
+        Application& app = Application::Instance();
+        const Rect window{0, 0, app.DesktopWidth(), app.DesktopHeight()};
+        repainted_->Present();
+        OffscreenScreen whole(window.w, window.h);
+        whole.Draw();
+        for (const Rect& area : FrameAreasThatDiffer(*repainted_->Copy(window), *whole.Copy(window)))
+            ADD_FAILURE() << form.Name << " (" << variant << "): the window differs from a whole repaint in "
+                          << area.w << " x " << area.h << " at (" << area.x << ", " << area.y << ")";
+    }
 
     // The form drawn in each window of the layout (only its own area, for speed), then the desktop
     // as the layout's own window shows it again.
-    void DrawInEveryWindow(const Form& form, const std::string& variant)
+    // Where the form's controls leave their window or cut their pictures, each told once with the
+    // window it was seen in first.
+    using Faults = std::map<std::string, std::string>;
+    static void FindFaults(const Form& form, const std::string& where, Faults& faults)
+    {
+        for (const std::string& outside : ControlsOutsideTheirWindow(form)) faults.try_emplace(outside, where);
+        for (const std::string& cut : PicturesCutByTheirControl(form)) faults.try_emplace(cut, where);
+    }
+
+    void DrawInEveryWindow(const Form& form, const std::string& variant, Faults& faults)
     {
         Application& app = Application::Instance();
         const Rect layoutWindow{0, 0, app.DesktopWidth(), app.DesktopHeight()};
         for (WindowSurface& window : windows_) {
             const std::string size = std::to_string(window.size.width) + "x" + std::to_string(window.size.height);
             app.FitWindow({0, 0, window.size.width, window.size.height});
+            FindFaults(form, "in a " + size + " window", faults);
             const Rect outer = form.ScreenRect();
             if (outer.Intersect({0, 0, app.DesktopWidth(), app.DesktopHeight()}) != outer)
                 ADD_FAILURE() << form.Name << " (" << variant << ") leaves the screen in a " << size << " window";
@@ -530,9 +589,11 @@ protected:
         // Two texts never print on top of each other.
         for (const std::string& clash : TextsPrintedOverOthers(form))
             ADD_FAILURE() << form.Name << " (" << variant << "): " << clash;
-        for (const std::string& outside : ControlsOutsideTheirWindow(form))
-            ADD_FAILURE() << form.Name << " (" << variant << "): " << outside;
-        DrawInEveryWindow(form, variant);
+        Faults faults;
+        FindFaults(form, "in the layout's own window", faults);
+        CompareWithWholeRepaint(form, variant);
+        DrawInEveryWindow(form, variant, faults);
+        for (const auto& [fault, where] : faults) ADD_FAILURE() << form.Name << " (" << variant << "): " << fault << ", " << where;
         const PicturePtr shot = CaptureForm(form);
         ASSERT_TRUE(shot) << form.Name;
         const std::string file = form.Name + "_" + variant + ".bmp";

@@ -49,9 +49,8 @@ struct Window : ::testing::Test {
     // The colour of a pixel of the window as last shown.
     Color WindowPixel(int x, int y)
     {
-        const fs::path file = data.Path() / "frame.bmp";
-        EXPECT_TRUE(display->SaveFrame(file));
-        const PicturePtr frame = DecodePictureFile(file);
+        const PicturePtr frame = display->ReadFrame();
+        EXPECT_TRUE(frame);
         return frame ? frame->At(x, y) : Color{1, 2, 3};
     }
 

@@ -1,10 +1,13 @@
 // The player's first minutes in a real window: the program, started under a real X server (Xvfb)
 // with a window manager (openbox) on screens of two sizes, opens its window maximised and plays the
-// tutorial from the start menu through a new captain, the first trade and mission to the end of its
-// combat by itself (shell/Screen_WindowWalk.h), every click sent through the window. What it drew
-// there leaves no text outside its control and no placeholder. The walk and a picture of the window
-// at each step are kept in build/screens/real-window/. Skipped, saying why, where Xvfb or openbox is
+// tutorial from the start menu through a new captain with a background story, the first trade and
+// mission to the end of its combat and its reward, then goes back to the start menu and through the
+// credits by itself (shell/Screen_WindowWalk.h), every click sent through the window. What it drew
+// there leaves no text outside its control and no placeholder, and at each step the window shows
+// what a whole repaint of the same state shows. The walk and a picture of the window at each step
+// are kept in build/screens/real-window/. Skipped, saying why, where Xvfb or openbox is
 // not installed (tools/setup.sh installs both).
+#include "shell/Screen_WindowRepaintCheck.h"
 #include "shell/Screen_WindowWalk.h"
 #include "support/ChildProcess.h"
 #include "support/Screenshots.h"
@@ -59,7 +62,7 @@ std::string Joined(const std::vector<std::string>& lines)
 
 class RealWindow : public ::testing::TestWithParam<ScreenSize> {};
 
-TEST_P(RealWindow, TheTutorialToItsCombatDrawsEveryTextWholeAndNoPlaceholder)
+TEST_P(RealWindow, TheTutorialThroughItsCombatAndBackToTheStartMenuIsDrawnWholeAndFresh)
 {
     if (const std::string missing = VirtualDesktop::Missing(); !missing.empty())
         GTEST_SKIP() << missing << " (tools/setup.sh installs both): the game is not tried in a real window";
@@ -107,10 +110,13 @@ TEST_P(RealWindow, TheTutorialToItsCombatDrawsEveryTextWholeAndNoPlaceholder)
         ADD_FAILURE() << "a text leaves its control (screen, control, text): " << line;
     for (const std::string& line : LinesOf(folder / "placeholders.txt"))
         ADD_FAILURE() << "a picture is drawn as a placeholder: " << line;
+    for (const std::string& line : LinesOf(folder / StalePixelsRecord))
+        ADD_FAILURE() << "the window differs from a whole repaint (screen, area, pictures in " << folder.string()
+                      << "): " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoScreens, RealWindow,
-                         ::testing::Values(ScreenSize{"Full_HD", 1920, 1080}, ScreenSize{"Laptop", 1280, 800}),
+                         ::testing::Values(ScreenSize{"Full_HD", 1920, 1080}, ScreenSize{"Laptop", 1366, 768}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
 
 } // namespace
