@@ -2,8 +2,11 @@
 // same run, and reported at the end of `make bench` in one line per aim.
 #pragma once
 
+#include "platform/SdlEventSource.h"
+
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +36,56 @@ AimResult MeasureCampaignFirstRead();
 // combats on the campaign galaxy.
 std::vector<AimResult> MeasureInProcessAims();
 
+// Measured in a real window on a virtual desktop of a player's screen size, in a process forked
+// before anything else ran, each beside the floor: a minimal program with the same window.
+std::vector<AimResult> MeasureRealWindowAims(const StartUpTimes& startUp);
+
 // Runs the work in a child process forked now, which is as fresh as this process is, and returns
 // the text the work gave back; "" when the child could not run or failed. Waits for it.
 std::string InForkedProcess(const std::function<std::string()>& work);
+// The same for work that measures aims.
+std::vector<AimResult> AimsInForkedProcess(const std::function<std::vector<AimResult>()>& work);
+
+inline constexpr double FirstFrameAimMs = 50;
+inline constexpr double MemoryAimMB = 150;
+
+// The real window's event source, counting the presents that the loop asks of it.
+class CountingEvents : public SdlEventSource {
+public:
+    using SdlEventSource::SdlEventSource;
+    int presents = 0;
+    void Redraw() override
+    {
+        ++presents;
+        SdlEventSource::Redraw();
+    }
+};
+
+// The game opened as main opens it, up to its first frame shown: the window and the font, every
+// screen, the start-up with the start menu (music off) and the first paint, each in processor time
+// of the process, and all of it on the clock.
+struct OpenedGame {
+    std::unique_ptr<Display> display;
+    std::unique_ptr<CountingEvents> events;
+    double windowMs = 0;
+    double screensMs = 0;
+    double startUpMs = 0;
+    double paintMs = 0;
+    double wallMs = 0;
+};
+OpenedGame OpenGameToItsFirstFrame();
+// A new game set up as the start menu sets it up, shown on the travel screen; false when its data
+// files could not be read.
+bool StartGameOnTravelScreen(CountingEvents& events);
+
+// Runs the message loop in real time for a while, as it runs while the player looks at the screen.
+void RunLoopFor(int ms);
+// The share of a core the program takes while the screen is left alone for that long.
+double PercentAtRest(int ms);
+// The process's memory now: resident, and its proportional share (shared pages split between the
+// processes that map them), in MB.
+double ResidentMB();
+double ProportionalMB();
 
 // The wall-clock time the work takes, in milliseconds.
 double WallMs(const std::function<void()>& work);

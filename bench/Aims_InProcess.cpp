@@ -1,13 +1,20 @@
 // The aims measured in the benchmark's own process, each beside its reference.
 #include "Aims.h"
 
+#include "../tests/simulation/GalaxyFixture.h"
+
+#include "files/Folders.h"
 #include "headless/HeadlessCombat.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
 #include "simulation/NewCaptain.h"
+#include "simulation/DayStep.h"
+#include "state/DataFileLayout.h"
 #include "state/SaveGame.h"
+#include "state/SaveGameFormat.h"
+#include "state/WholeFile.h"
 #include "state/Variables.h"
 
 #include <algorithm>
@@ -23,6 +30,14 @@ namespace fs = std::filesystem;
 
 constexpr int Repeats = 15;
 constexpr double LoadRatio = 1.2;  // times a raw read
+constexpr double SaveRatio = 1.2;  // times a raw write of the same bytes, made durable alike
+constexpr double NewGameAimMs = 500;
+constexpr int NewGames = 5;
+// A flight day is one tick of 50 ms: a tenth of it at most, and as cheap after many years of play.
+constexpr double DayAimMs = 5;
+constexpr double DayDriftRatio = 1.25;
+constexpr int PlayedDays = 50'000;
+constexpr int DaysTimedTogether = 1'000;
 constexpr double CombatAimMs = 2.0;
 constexpr int CombatSeeds = 1000;
 constexpr double CombatShare = 0.99;
@@ -58,6 +73,68 @@ AimResult LoadAim()
     return RatioAim("saved game load", LoadRatio, load.work, load.reference);
 }
 
+// Saving as the player does, against writing the same number of bytes into a new file, made
+// durable and put in the old one's place as the save does it (`ReplaceFile`), in turns.
+AimResult SaveAim()
+{
+    const fs::path file = fs::temp_directory_path() / "vizizide5-aims-save.vg2";
+    const fs::path raw = fs::temp_directory_path() / "vizizide5-aims-raw.bin";
+    const std::vector<char> bytes(SavedGameBytes);
+    const PairedMs save = MedianMs([&] { SaveGameToFile(file); }, [&] { ReplaceFile(raw, bytes.data(), bytes.size()); });
+    fs::remove(file);
+    fs::remove(raw);
+    const double ratio = save.work / save.reference;
+    return {"saved game save", FormatAim("at most %.1f x a raw write", SaveRatio),
+            FormatAim("%.2f x (%.1f ms, a raw write of its %zu MB with fsync and rename %.1f ms)", ratio, save.work,
+                      SavedGameBytes >> 20, save.reference),
+            ratio <= SaveRatio};
+}
+
+// A whole new game as the start menu sets it up, in processor time, beside a raw read of the
+// campaign file that it reads.
+AimResult NewGameAim()
+{
+    std::vector<double> times, raw;
+    std::vector<char> buffer;
+    const fs::path campaign = ProgramFilePath(std::string(CampaignFile::Stem) + CampaignFile::Extension);
+    bool ok = true;
+    for (int i = 0; i < NewGames; ++i) {
+        raw.push_back(ThreadCpuMs([&] { RawRead(campaign, buffer); }));
+        times.push_back(ThreadCpuMs([&] { ok = StartNewGameHeadless({}).Ok() && ok; }));
+    }
+    const double ms = Median(times);
+    return {"new game (campaign read, galaxy, 100 days), processor time", FormatAim("under %.0f ms", NewGameAimMs),
+            FormatAim("%.1f ms (median of %d; a raw read of the campaign file %.1f ms)", ms, NewGames, Median(raw)),
+            ok && ms < NewGameAimMs};
+}
+
+// Days of the whole galaxy, timed a thousand together, from the first after the set-up to fifty
+// thousand days on: the cost of a day stays as it was.
+AimResult DayStepAim()
+{
+    Application::Instance().Reset();
+    ScriptedEventSource script;
+    BoxRecorder boxes(script);
+    const DailyRuleScreens screens;
+    SetUpTestGalaxy(1);
+    std::vector<double> blocks;
+    for (int day = 0; day < PlayedDays; day += DaysTimedTogether) {
+        blocks.push_back(ThreadCpuMs([] {
+                             for (int d = 0; d < DaysTimedTogether; ++d) AdvanceDay();
+                         }) /
+                         DaysTimedTogether);
+        boxes.Clear();
+    }
+    const double first = blocks.front(), last = blocks.back();
+    const double worst = *std::max_element(blocks.begin(), blocks.end());
+    return {"day step, processor time", FormatAim("under %.0f ms, at day %d at most %.2f x the first days", DayAimMs,
+                                                  PlayedDays, DayDriftRatio),
+            FormatAim("%.3f ms the first %d days, %.3f ms the last (%.2f x), at most %.3f ms; a flight day's tick is "
+                      "50 ms",
+                      first, DaysTimedTogether, last, last / first, worst),
+            worst < DayAimMs && last <= DayDriftRatio * first};
+}
+
 // Whole combats on the campaign galaxy, a new seed each, against the aim for all but the slowest;
 // timed in processor time, which other programs on the machine do not lengthen.
 AimResult CombatAim()
@@ -88,7 +165,10 @@ std::vector<AimResult> MeasureInProcessAims()
     BoxRecorder boxes(script);
     CreateMessageBoxes();
     std::vector<AimResult> aims;
-    if (StartNewGameHeadless({}).Ok()) aims.push_back(LoadAim());
+    aims.push_back(NewGameAim());
+    aims.push_back(SaveAim());
+    aims.push_back(LoadAim());
     aims.push_back(CombatAim());
+    aims.push_back(DayStepAim());
     return aims;
 }

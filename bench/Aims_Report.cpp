@@ -5,6 +5,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <string>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -34,6 +36,26 @@ double ThreadCpuMs(const std::function<void()>& work)
     const double start = now();
     work();
     return now() - start;
+}
+
+namespace {
+double StatusMB(const char* file, const std::string& field)
+{
+    std::ifstream status(file);
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024;  // kB
+    return 0;
+}
+} // namespace
+
+double ResidentMB()
+{
+    return StatusMB("/proc/self/status", "VmRSS:");
+}
+
+double ProportionalMB()
+{
+    return StatusMB("/proc/self/smaps_rollup", "Pss:");
 }
 
 double Median(std::vector<double> values)

@@ -1,21 +1,16 @@
 // The combat screen redrawn in full and drawn, as at the start of every combat turn: the large
 // layout on a 1920 x 1080 desktop in the middle of a fight, with effects, a volley and the radar up.
+#include "CombatScene.h"
+
 #include "combat/CombatScreenService.h"
-#include "combat/CombatSetup.h"
-#include "combat/CombatState.h"
 #include "combat/Screen_CreateCombatScreens.h"
-#include "combat/EffectSlots.h"
-#include "headless/HeadlessCombat.h"
 #include "combat/Screen_ShipCombat.h"
 #include "platform/Application.h"
 #include "platform/Screenshot.h"
 #include "platform/ScriptedEventSource.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_MessageBoxScreens.h"
-#include "state/Random.h"
 #include "state/Variables.h"
-#include "state/records/MissileRecord.h"
-#include "state/records/ShipRecord.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +18,6 @@ namespace {
 
 constexpr int DesktopWidth = 1920;
 constexpr int DesktopHeight = 1080;
-constexpr int32_t Patton = 9;
 
 void BM_CombatScreenFullRedraw(benchmark::State& state)
 {
@@ -34,15 +28,7 @@ void BM_CombatScreenFullRedraw(benchmark::State& state)
     Application::Instance().SetDesktopSize(DesktopWidth, DesktopHeight);
     CreateCombatScreens();
     LargeLayout = 1;
-    SeedRandom(3);
-    ReadyPlayerShipForCombat(Patton);
-    StartShipCombat(Patton, 1, EnemyKind::Military, 0);
-    AddPlayerEffect(Skill::Evading);
-    AddEnemyEffect(Skill::Taunt);
-    PlayerMissile[Missile::Flying] = 1;
-    PlayerMissile[Missile::TurnsToImpact] = 2;
-    PlayerShip[Ship::ReinforcementCountdown] = 3;
-    CombatScreens().ShowPlayerMessage("Hit!", "Your shots hit the enemy shields for 60 pts.");
+    SetUpCombatInItsMiddle();
 
     TForm15& combat = *CombatScreenInUse();
     combat.Show();

@@ -186,9 +186,8 @@ TForm15::TForm15(const ScreenLayout& layout)
            layout.scalePercent == NormalLayoutPercent ? NormalHeight : LargeHeight),
       layout_(layout), closeLock_(*this, CombatCloseAllowed, CloseLock::AfterClose::Shut)
 {
-    // The background catches the mouse that leaves a lit button.
-    AddImage("Image1", layout_.Scale(Rect{0, 0, NormalWidth, NormalHeight}), layout_.Prefixed("CombatScreen_Back.jpg"),
-             ScreenLook::UnnamedPlaceholder);
+    // The background catches the mouse that leaves a lit button; the fight takes place in the window's sky.
+    AddImage("Image1", {0, 0, ClientWidth(), ClientHeight()})->SetShowsSky(true);
     AddImage("Interface2", layout_.Scale(Rect{0, 458, 560, 108}), layout_.Prefixed("ShipCombat_Interface2_Exp.jpg"),
              ScreenLook::UnnamedPlaceholder);
     AddShips();

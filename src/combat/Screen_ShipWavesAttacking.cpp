@@ -64,7 +64,7 @@ TForm28::TForm28()
 {
     SetCaption("Vizizide 5");
     SetBorder(FormBorder::TitleBar);
-    SetColor(Colors::Black);
+    UseSkyGround(*this);
     BuildMap();
     BuildStatusStrip();
     BuildActions();

@@ -2,7 +2,6 @@
 
 #include "platform/Canvas.h"
 #include "platform/Form.h"
-#include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "platform/Tooltip.h"
 
@@ -87,9 +86,10 @@ Rect Application::DesktopToWindow(const Rect& desktop) const
     return {left, top, right - left, bottom - top};
 }
 
-void Application::SetBackgroundPicture(const std::string& name)
+void Application::SetSky(const std::string& name)
 {
-    backgroundPicture_ = name;
+    if (name == skyName_) return;
+    skyName_ = name;
     Invalidate();
 }
 
@@ -136,7 +136,7 @@ void Application::Reset()
     mainForm_ = activeForm_ = dragForm_ = nullptr;
     hover_ = captured_ = pressed_ = lastPressed_ = dispatching_ = nullptr;
     SetDesktopSize(DefaultDesktopWidth, DefaultDesktopHeight);
-    backgroundPicture_.clear();
+    SetSky("");
     terminated_ = false;
     quitting_ = quitPending_ = false;
     OnCloseRequest = nullptr;
@@ -195,7 +195,7 @@ bool Application::Covered(const Form& form, const Rect& area) const
     if (above == forms_.end()) return false;
     for (++above; above != forms_.end(); ++above) {
         const Form& over = **above;
-        if (over.Visible() && over.fillBackground_ && over.ScreenRect().Intersect(area) == area) return true;
+        if (over.OpaqueArea().Intersect(area) == area) return true;
     }
     return false;
 }
@@ -427,15 +427,38 @@ bool Application::FireDueTimer()
 void Application::PaintScreen(Canvas& canvas, const Rect& window)
 {
     FitWindow(window);
+    canvas.SetSky(skyName_, window);
+    const std::optional<Rect> limit = canvas.Limit();
+    const Rect area = limit ? limit->Intersect(window) : window;
+
+    // From the top down: each form shows where no form above it paints every pixel.
+    std::vector<const Form*> shown;
+    for (const Form* form : forms_)
+        if (form->Visible()) shown.push_back(form);
+    std::vector<std::vector<Rect>> seen(shown.size());
+    std::vector<Rect> open{area};
+    for (size_t i = shown.size(); i-- > 0;) {
+        const Rect place = DesktopToWindow(shown[i]->ScreenRect());
+        for (const Rect& piece : open)
+            if (Rect part = piece.Intersect(place); !part.Empty()) seen[i].push_back(part);
+        open = Subtract(open, DesktopToWindow(shown[i]->OpaqueArea()));
+    }
+
     canvas.SetTransform(1.0, 0, 0);
-    canvas.ClearClip();
-    canvas.FillRect(window, Colors::Black);
-    if (!backgroundPicture_.empty()) {
-        if (PicturePtr picture = LoadPicture(backgroundPicture_)) canvas.DrawPicture(*picture, window);
+    for (const Rect& piece : open) {
+        canvas.LimitTo(piece);
+        canvas.DrawSky(piece);
     }
     canvas.SetTransform(scale_, origin_.x, origin_.y);
-    for (const Form* form : forms_)
-        if (form->Visible()) form->Paint(canvas);
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (const Rect& piece : seen[i]) {
+            canvas.LimitTo(piece);
+            shown[i]->Paint(canvas);
+        }
+    if (limit)
+        canvas.LimitTo(*limit);
+    else
+        canvas.Unlimit();
     Tooltip::Instance().Paint(canvas);
     canvas.SetTransform(1.0, 0, 0);
 }

@@ -80,8 +80,9 @@ public:
     double WindowScale() const { return scale_; }
     // Where a rectangle of the desktop shows in that window.
     Rect DesktopToWindow(const Rect& desktop) const;
-    // A picture stretched over the whole window, under every form.
-    void SetBackgroundPicture(const std::string& name);
+    // The sky: a picture (by bare name) over the whole window, under every form, which the forms
+    // with a ground of sky show as well. "" for none (black).
+    void SetSky(const std::string& name);
 
     // The main form lies under every other one; closing it ends Run().
     void SetMainForm(Form* form);
@@ -127,6 +128,8 @@ public:
         dirty_ = true;
         damagedAll_ = true;
     }
+    // Nothing changed, but the screen is to be shown again.
+    void Reshow() { dirty_ = true; }
     // Only this area of the desktop changed.
     void Invalidate(const Rect& desktopArea)
     {
@@ -137,8 +140,9 @@ public:
     // call: all of it after a change that named no area or a new size of the window, empty when
     // nothing changed.
     Rect TakeDamagedArea(const Rect& window);
-    // Draws the background and every visible form into `window` (an area of the canvas's output),
-    // the desktop fitted to it (FitWindow).
+    // Draws the sky and every visible form into `window` (an area of the canvas's output), the
+    // desktop fitted to it (FitWindow), within the canvas's limit when it has one. Each form is
+    // drawn only where no form above it paints every pixel, and the sky only where none does.
     void PaintScreen(Canvas& canvas, const Rect& window);
     // Maps a point of that area back to the desktop.
     Point WindowToDesktop(const Rect& window, int x, int y);
@@ -173,7 +177,7 @@ private:
     Rect window_{0, 0, DefaultDesktopWidth, DefaultDesktopHeight};
     double scale_ = 1.0;
     Point origin_;
-    std::string backgroundPicture_;
+    std::string skyName_;
     bool terminated_ = false;
     bool quitting_ = false;
     bool quitPending_ = false;  // until the loop has thrown

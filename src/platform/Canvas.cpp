@@ -2,6 +2,7 @@
 
 #include "platform/FontSdl.h"
 #include "platform/Picture.h"
+#include "platform/Placeholder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,8 @@
 #include <vector>
 
 namespace {
-constexpr size_t TextureBudget = size_t(256) << 20;
+// The textures of the pictures and texts of the screens in view, with room for the next screen's.
+constexpr size_t TextureBudget = size_t(48) << 20;
 
 void SetColor(SDL_Renderer* renderer, Color c)
 {
@@ -50,11 +52,44 @@ std::vector<uint32_t> KeyedOut(const Picture& picture)
     return pixels;
 }
 
+// The picture as a texture `width` x `height`: scaled here once, with the smoothing the renderer
+// would give it, so that every drawing is a plain copy (and a copy cut by a clip shows the very
+// pixels a whole one does).
+SDL_Texture* MakePictureTexture(SDL_Renderer* renderer, const Picture& picture, int width, int height,
+                                bool transparent)
+{
+    std::vector<uint32_t> keyed;
+    if (transparent) keyed = KeyedOut(picture);
+    const Uint32 format = transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        transparent ? keyed.data() : const_cast<uint32_t*>(picture.Pixels()), picture.Width(), picture.Height(), 32,
+        picture.Width() * 4, format);
+    if (surface && (width != picture.Width() || height != picture.Height())) {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+        if (scaled && SDL_SoftStretchLinear(surface, nullptr, scaled, nullptr) != 0) {
+            SDL_FreeSurface(scaled);
+            scaled = nullptr;
+        }
+        SDL_FreeSurface(surface);
+        surface = scaled;
+    }
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+size_t TextureSize(int width, int height)
+{
+    return size_t(width) * size_t(height) * 4;
+}
+
 } // namespace
 
 Canvas::Impl::~Impl()
 {
-    for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
+    ForgetTextures();
+    if (sky.texture) SDL_DestroyTexture(sky.texture);
 }
 
 SDL_Rect Canvas::Impl::Map(const Rect& r) const
@@ -76,7 +111,7 @@ Canvas::Impl::Texture* Canvas::Impl::Find(const std::string& key)
 
 Canvas::Impl::Texture* Canvas::Impl::Store(const std::string& key, SDL_Texture* texture, int width, int height)
 {
-    size_t bytes = size_t(width) * size_t(height) * 4;
+    const size_t bytes = TextureSize(width, height);
     while (!order.empty() && textureBytes + bytes > TextureBudget) {
         auto it = textures.find(order.front());
         textureBytes -= it->second.bytes;
@@ -89,12 +124,28 @@ Canvas::Impl::Texture* Canvas::Impl::Store(const std::string& key, SDL_Texture* 
     return &(textures[key] = {texture, bytes, width, height, std::prev(order.end())});
 }
 
-std::unique_ptr<Canvas> MakeCanvas(SDL_Renderer* renderer)
+void Canvas::Impl::ForgetOtherScale()
 {
-    // Pictures drawn smaller or larger than made are filtered, on the window and in screenshots alike:
-    // at nearest-pixel a 57-pixel face shown at 53 loses whole columns of its letters.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    return std::make_unique<Canvas>(std::make_unique<Canvas::Impl>(renderer));
+    if (scale == texturesScale) return;
+    // Glyphs and pictures of the old scale are never drawn again, nor are the font sizes that made them.
+    if (texturesScale != 0) {
+        ForgetTextures();
+        ReleaseFonts();
+    }
+    texturesScale = scale;
+}
+
+void Canvas::Impl::ForgetTextures()
+{
+    for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
+    textures.clear();
+    order.clear();
+    textureBytes = 0;
+}
+
+std::unique_ptr<Canvas> MakeCanvas(SDL_Renderer* renderer, DecodedPictures decoded)
+{
+    return std::make_unique<Canvas>(std::make_unique<Canvas::Impl>(renderer, decoded));
 }
 
 Canvas::Canvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -146,6 +197,65 @@ void Canvas::Unlimit()
     ClearClip();
 }
 
+std::optional<Rect> Canvas::Limit() const
+{
+    if (!impl_->limited) return std::nullopt;
+    const SDL_Rect& r = impl_->limit;
+    return Rect{r.x, r.y, r.w, r.h};
+}
+
+void Canvas::SetSky(const std::string& name, const Rect& window)
+{
+    Impl::Sky& kept = impl_->sky;
+    const SDL_Rect area{window.x, window.y, window.w, window.h};
+    if (kept.name == name && SDL_RectEquals(&kept.area, &area)) return;
+    // The sky of another size or another picture goes at once: it is the largest texture of all.
+    if (kept.texture) SDL_DestroyTexture(kept.texture);
+    kept = {nullptr, name, area};
+    if (name.empty() || window.Empty()) return;
+    SDL_Texture* texture =
+        SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, window.w, window.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return;
+    }
+    const bool decoded = DecodePictureCovering(name, window.w, window.h, static_cast<uint32_t*>(pixels), pitch);
+    SDL_UnlockTexture(texture);
+    if (decoded) {
+        kept.texture = texture;
+        return;
+    }
+    SDL_DestroyTexture(texture);
+    ReportMissingPicture(name, window);
+}
+
+void Canvas::DrawSky(const Rect& r, uint8_t light)
+{
+    const Impl::Sky& sky = impl_->sky;
+    if (!sky.texture) {
+        FillRect(r, Colors::Black);
+        return;
+    }
+    const SDL_Rect out = impl_->Map(r);
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&out, &sky.area, &shown)) return;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(impl_->renderer, &clip);
+    if (SDL_RenderIsClipEnabled(impl_->renderer) && !SDL_IntersectRect(&shown, &clip, &shown)) return;
+    SDL_SetTextureColorMod(sky.texture, light, light, light);
+    // The sky's rows and the window's are alike in their alignment: copied from a multiple of four
+    // pixels on, the rows take SDL's fastest copy; the sliver of up to three pixels before goes alone.
+    const int aligned = std::min(shown.x + shown.w, (shown.x + 3) & ~3);
+    for (const SDL_Rect part : {SDL_Rect{shown.x, shown.y, aligned - shown.x, shown.h},
+                                SDL_Rect{aligned, shown.y, shown.x + shown.w - aligned, shown.h}}) {
+        if (part.w <= 0) continue;
+        const SDL_Rect from{part.x - sky.area.x, part.y - sky.area.y, part.w, part.h};
+        SDL_RenderCopy(impl_->renderer, sky.texture, &from, &part);
+    }
+}
+
 void Canvas::FillRect(const Rect& r, Color color)
 {
     SDL_Rect out = impl_->Map(r);
@@ -194,21 +304,17 @@ void Canvas::FrameEllipse(const Rect& r, Color color, int thickness)
 void Canvas::DrawPicture(const Picture& picture, const Rect& dst, bool transparent)
 {
     if (picture.Width() == 0 || picture.Height() == 0) return;
-    SDL_Rect out = impl_->Map(dst);
+    const SDL_Rect out = impl_->Map(dst);
     if (out.w <= 0 || out.h <= 0) return;
-    std::string key = "p" + std::to_string(picture.Id()) + (transparent ? "t" : "");
+    impl_->ForgetOtherScale();
+    const std::string key = "p" + std::to_string(picture.Id()) + ":" + std::to_string(out.w) + "x" +
+                            std::to_string(out.h) + (transparent ? "t" : "");
     Impl::Texture* texture = impl_->Find(key);
     if (!texture) {
-        std::vector<uint32_t> keyed;
-        if (transparent) keyed = KeyedOut(picture);
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            transparent ? keyed.data() : const_cast<uint32_t*>(picture.Pixels()), picture.Width(), picture.Height(), 32,
-            picture.Width() * 4, transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888);
-        if (!surface) return;
-        SDL_Texture* created = SDL_CreateTextureFromSurface(impl_->renderer, surface);
-        SDL_FreeSurface(surface);
+        SDL_Texture* created = MakePictureTexture(impl_->renderer, picture, out.w, out.h, transparent);
         if (!created) return;
-        texture = impl_->Store(key, created, picture.Width(), picture.Height());
+        texture = impl_->Store(key, created, out.w, out.h);
+        if (impl_->decoded == DecodedPictures::Dropped) picture.DropPixels();
     }
     SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
 }
@@ -217,6 +323,7 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
                           unsigned style)
 {
     if (text.empty() || outputBox.Empty()) return;
+    impl_->ForgetOtherScale();
     std::string key = "t" + std::to_string(outputPixels) + ":" + std::to_string(style) + ":" +
                       std::to_string(color.Rgb()) + ":" + text;
     Impl::Texture* texture = impl_->Find(key);
@@ -245,4 +352,10 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
     SDL_RenderSetClipRect(impl_->renderer, &limit);
     SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
     SDL_RenderSetClipRect(impl_->renderer, clipped ? &clip : nullptr);
+}
+
+size_t Canvas::TextureBytes() const
+{
+    const Impl::Sky& sky = impl_->sky;
+    return impl_->textureBytes + (sky.texture ? TextureSize(sky.area.w, sky.area.h) : 0);
 }

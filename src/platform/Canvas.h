@@ -5,7 +5,10 @@
 
 #include "platform/Geometry.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Picture;
@@ -31,19 +34,34 @@ public:
     // redraw of what changed leaves the rest of the output as it was.
     void LimitTo(const Rect& outputArea);
     void Unlimit();
+    // The area set by LimitTo, if any.
+    std::optional<Rect> Limit() const;
+
+    // The window's sky: the picture of that bare name over all of `window` (an area of the output),
+    // behind every form, made to cover it without being squashed. It is decoded once per picture and
+    // size straight into a texture of that size, so any part of it is drawn as a plain copy; a
+    // missing or damaged one, or none (""), is black (and the missing one is reported as any picture
+    // drawn otherwise).
+    void SetSky(const std::string& name, const Rect& window);
+    // The part of the sky that lies under the rectangle, as it shows there; `light` below 255 dims it.
+    void DrawSky(const Rect& r, uint8_t light = 255);
 
     void FillRect(const Rect& r, Color color);
     void FrameRect(const Rect& r, Color color, int thickness = 1);
     void FillEllipse(const Rect& r, Color color);
     void FrameEllipse(const Rect& r, Color color, int thickness = 1);
-    // Stretches the picture over `dst`. Transparent leaves out the pixels of the picture's
-    // bottom-left colour and those within a few levels of it, which a JPEG leaves around it.
+    // Stretches the picture over `dst`, from a texture made at the size it shows at there, so that
+    // no drawing resamples it. Transparent leaves out the pixels of the picture's bottom-left
+    // colour and those within a few levels of it, which a JPEG leaves around it.
     void DrawPicture(const Picture& picture, const Rect& dst, bool transparent = false);
     // One line of text in output pixels: glyphs of `outputPixels` placed in `outputBox` (as fitted
     // at Scale()), copied pixel for pixel, cut at the box's sides and centred vertically on it.
     // Draws nothing when no font is found. `style` combines FontStyle bits.
     void DrawTextLine(const std::string& text, const Rect& outputBox, Color color, int outputPixels, TextAlign align,
                       unsigned style = 0);
+
+    // The bytes of every texture kept: pictures, text and the sky.
+    size_t TextureBytes() const;
 
 private:
     std::unique_ptr<Impl> impl_;

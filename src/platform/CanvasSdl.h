@@ -10,18 +10,26 @@
 #include <string>
 #include <unordered_map>
 
+// Where a picture's pixels stay once the canvas has made its texture.
+enum class DecodedPictures {
+    Kept,     // with the picture as well, for canvases made and dropped often (screenshots)
+    Dropped,  // the texture alone holds them: the window's canvas, which lives as long as the program
+};
+
 struct Canvas::Impl {
-    explicit Impl(SDL_Renderer* renderer) : renderer(renderer) {}
+    Impl(SDL_Renderer* renderer, DecodedPictures decoded) : renderer(renderer), decoded(decoded) {}
     ~Impl();
 
     SDL_Renderer* renderer;
+    DecodedPictures decoded;
     double scale = 1.0;
     int dx = 0;
     int dy = 0;
     bool limited = false;
     SDL_Rect limit{};
 
-    // Textures of pictures and text runs, least recently used first, within a byte budget.
+    // Textures of pictures, each made at the size it is drawn at, and of text runs, least recently
+    // used first, within a byte budget. All are made for one scale of the window and go with it.
     struct Texture {
         SDL_Texture* texture;
         size_t bytes;
@@ -32,11 +40,22 @@ struct Canvas::Impl {
     std::unordered_map<std::string, Texture> textures;
     std::list<std::string> order;
     size_t textureBytes = 0;
+    double texturesScale = 0;  // 0 until the first texture
+
+    // The sky picture made once to cover the output area it lies on.
+    struct Sky {
+        SDL_Texture* texture = nullptr;
+        std::string name;
+        SDL_Rect area{};
+    } sky;
 
     SDL_Rect Map(const Rect& r) const;
     Texture* Find(const std::string& key);
     Texture* Store(const std::string& key, SDL_Texture* texture, int width, int height);
+    // Lets go of every texture made for another scale than the one drawn at now.
+    void ForgetOtherScale();
+    void ForgetTextures();
 };
 
 // A canvas drawing through this renderer (not owned).
-std::unique_ptr<Canvas> MakeCanvas(SDL_Renderer* renderer);
+std::unique_ptr<Canvas> MakeCanvas(SDL_Renderer* renderer, DecodedPictures decoded = DecodedPictures::Kept);

@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+bool OneCovers(const std::vector<Control*>& controls, const Rect& area)
+{
+    for (const Control* c : controls)
+        if (c->Visible() && c->Opaque() && c->ScreenRect().Intersect(area) == area) return true;
+    return false;
+}
+
 Control::Control(Form& owner, std::string name) : Name(std::move(name)), owner_(owner) {}
 
 Control::~Control()

@@ -12,6 +12,12 @@
 class Canvas;
 class Form;
 
+class Control;
+
+// Whether one of the visible controls paints every pixel of the area (a picture laid over all of
+// it), so that whatever lies beneath them there need not be painted.
+bool OneCovers(const std::vector<Control*>& controls, const Rect& area);
+
 class Control {
 public:
     Control(Form& owner, std::string name);
@@ -82,6 +88,8 @@ public:
 
     // Draws the control at its place on the desktop; children are drawn afterwards by the form.
     virtual void Paint(Canvas& canvas, const Rect& screen);
+    // Whether Paint covers every pixel of the control's rectangle, so that nothing beneath it shows.
+    virtual bool Opaque() const { return false; }
 
 protected:
     // Asks for a redraw of the screen.

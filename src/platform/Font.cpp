@@ -30,13 +30,19 @@ int TtfStyle(unsigned style)
     return ttf;
 }
 
-// The fonts stay open for the life of the process and are given back at its end.
-void CloseFonts()
+// Called with fontMutex held.
+void CloseOpenFonts()
 {
-    std::lock_guard lock(fontMutex);
     for (auto& [key, font] : openFonts)
         if (font) TTF_CloseFont(font);
     openFonts.clear();
+}
+
+// What is open at the process's end is given back then.
+void CloseFonts()
+{
+    std::lock_guard lock(fontMutex);
+    CloseOpenFonts();
     TTF_Quit();
     FcFini();
 }
@@ -105,6 +111,18 @@ std::string FindFontFile(const std::string& family)
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
     return found;
+}
+
+void ReleaseFonts()
+{
+    std::lock_guard lock(fontMutex);
+    CloseOpenFonts();
+}
+
+size_t OpenFontCount()
+{
+    std::lock_guard lock(fontMutex);
+    return openFonts.size();
 }
 
 void RequireUiFont()

@@ -1,6 +1,7 @@
 // The user-interface font: the file fontconfig finds for "DejaVu Sans", in any size and style.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 inline constexpr const char* UiFontFamily = "DejaVu Sans";
@@ -14,6 +15,12 @@ std::string FindFontFile(const std::string& family);
 // Throws std::runtime_error naming the font when it cannot be found or opened; start-up calls it
 // so that a missing font is a clear message rather than screens without text.
 void RequireUiFont();
+
+// Closes the fonts opened so far, each size its own; they open again as they are next used. A window
+// shown at a new scale asks for other sizes, and lets go of the old ones so.
+void ReleaseFonts();
+// How many fonts are open now.
+size_t OpenFontCount();
 
 struct TextSize {
     int width;

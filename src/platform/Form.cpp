@@ -210,6 +210,13 @@ void Form::SetFillBackground(bool fill)
     Invalidate();
 }
 
+void Form::SetSkyGround(uint8_t light)
+{
+    skyGround_ = true;
+    skyLight_ = light;
+    Invalidate();
+}
+
 void Form::SetBorder(FormBorder border)
 {
     border_ = border;
@@ -370,9 +377,18 @@ void Form::Paint(Canvas& canvas) const
         DrawFittedLine(canvas, "x", closeBox, TitleTextColor, TitleTextSize, TextAlign::Centre);
         canvas.FrameRect(outer, FrameColor);
     }
-    if (fillBackground_) PaintGround(canvas, client);
+    if (skyGround_)
+        canvas.DrawSky(client, skyLight_);
+    else if (fillBackground_ && !OneCovers(rootControls_, client))
+        PaintGround(canvas, client);
     PaintChildren(canvas, rootControls_, client);
     canvas.ClearClip();
+}
+
+Rect Form::OpaqueArea() const
+{
+    if (!visible_ || !(fillBackground_ || skyGround_ || OneCovers(rootControls_, ClientScreenRect()))) return {};
+    return ScreenRect();
 }
 
 void Form::PaintGround(Canvas& canvas, const Rect& client) const

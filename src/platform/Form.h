@@ -83,6 +83,9 @@ public:
     const std::string& GroundPicture() const { return groundPicture_; }
     // A form without its own background shows what lies below (the background window's picture).
     void SetFillBackground(bool fill);
+    // The form's ground is the window's sky instead of its colour: the part that lies under it, so
+    // that it goes on from the desktop's around it; `light` below 255 dims it for what lies on it.
+    void SetSkyGround(uint8_t light);
     // The background window: always as large as the whole desktop, from its top-left corner.
     void SetCoversDesktop(bool on);
     bool CoversDesktop() const { return coversDesktop_; }
@@ -149,6 +152,9 @@ public:
     // The topmost control at a desktop point that takes the mouse (visible, enabled and not passing it on).
     Control* ControlAt(int x, int y) const;
     void Paint(Canvas& canvas) const;
+    // The part of the desktop whose every pixel the shown form paints: its whole rectangle when its
+    // ground, or a control laid over all of its client area, covers it; else nothing.
+    Rect OpaqueArea() const;
 
 private:
     friend class Application;
@@ -177,6 +183,8 @@ private:
     Color color_ = Colors::Black;
     std::string groundPicture_;
     bool fillBackground_ = true;
+    bool skyGround_ = false;
+    uint8_t skyLight_ = 255;
     bool coversDesktop_ = false;
     FormBorder border_ = FormBorder::None;
     bool stayOnTop_ = false;

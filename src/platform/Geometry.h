@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct Point {
     int x = 0;
@@ -22,6 +23,9 @@ struct Rect {
     Point Centre() const { return {x + w / 2, y + h / 2}; }
     bool operator==(const Rect&) const = default;
 };
+
+// The parts of the pieces that `cut` leaves uncovered, as rectangles that do not overlap.
+std::vector<Rect> Subtract(const std::vector<Rect>& pieces, const Rect& cut);
 
 struct Color {
     uint8_t r = 0;

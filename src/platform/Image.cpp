@@ -74,6 +74,12 @@ void Image::SetTransparent(bool on)
     Invalidate();
 }
 
+void Image::SetShowsSky(bool on)
+{
+    showsSky_ = on;
+    Invalidate();
+}
+
 const Picture* Image::SmallDrawing(const Picture& picture, const Rect& screen) const
 {
     if ((!stretch_ && !proportional_) || picture.Width() == 0 || picture.Height() == 0) return nullptr;
@@ -108,6 +114,10 @@ Rect Image::PictureRect(const Picture& picture, const Rect& screen) const
 
 void Image::Paint(Canvas& canvas, const Rect& screen)
 {
+    if (showsSky_) {
+        canvas.DrawSky(screen);
+        return;
+    }
     if (pictureName_.empty()) return;
     const Picture* picture = LoadedPicture();
     if (!picture) {
@@ -119,4 +129,13 @@ void Image::Paint(Canvas& canvas, const Rect& screen)
     const Rect place = PictureRect(*picture, screen);
     if (shownObserver) shownObserver(small ? smallName_ : pictureName_, picture->Width(), picture->Height(), place);
     canvas.DrawPicture(*picture, place, transparent_);
+}
+
+bool Image::Opaque() const
+{
+    if (showsSky_) return true;
+    if (transparent_ || pictureName_.empty()) return false;
+    const Picture* picture = LoadedPicture();
+    const Rect screen = ScreenRect();
+    return picture && PictureRect(*picture, screen).Intersect(screen) == screen;
 }

@@ -30,8 +30,14 @@ public:
     void SetCenter(bool on);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool on);
+    // For a picture of space behind a screen: the control shows the window's one sky instead, the
+    // part that lies under it, so that the screen's space and the desktop's around it are one. The
+    // picture's name stays the control's; its file is not read.
+    bool ShowsSky() const { return showsSky_; }
+    void SetShowsSky(bool on);
 
     void Paint(Canvas& canvas, const Rect& screen) override;
+    bool Opaque() const override;
 
 private:
     std::string pictureName_;
@@ -43,6 +49,7 @@ private:
     bool proportional_ = false;
     bool center_ = false;
     bool transparent_ = false;
+    bool showsSky_ = false;
 
     // The small drawing last looked for, by its name (SmallDrawingName).
     mutable std::string smallName_;

@@ -44,7 +44,7 @@ void Panel::SetClear(bool on)
 
 void Panel::Paint(Canvas& canvas, const Rect& screen)
 {
-    if (!clear_) canvas.FillRect(screen, color_);
+    if (!clear_ && !OneCovers(Children(), screen)) canvas.FillRect(screen, color_);
     if (bevel_) {
         canvas.FillRect({screen.x, screen.y, screen.w, 1}, BevelLight);
         canvas.FillRect({screen.x, screen.y, 1, screen.h}, BevelLight);

@@ -22,6 +22,7 @@ public:
     void SetCaptionColor(Color color);
 
     void Paint(Canvas& canvas, const Rect& screen) override;
+    bool Opaque() const override { return !clear_; }
 
 private:
     Color color_ = Colors::Black;

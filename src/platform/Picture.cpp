@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <list>
@@ -207,9 +208,28 @@ Picture::Picture(int width, int height, std::vector<uint32_t> pixels)
         throw std::invalid_argument("picture size does not match its pixels");
 }
 
+const uint32_t* Picture::Pixels() const
+{
+    if (!HoldsPixels()) {
+        const PicturePtr again = DecodePictureFile(file_);
+        if (again && again->Width() == width_ && again->Height() == height_)
+            pixels_ = std::move(again->pixels_);
+        else
+            pixels_.assign(size_t(width_) * size_t(height_), 0);
+    }
+    return pixels_.data();
+}
+
+void Picture::DropPixels() const
+{
+    if (file_.empty()) return;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+}
+
 Color Picture::At(int x, int y) const
 {
-    uint32_t p = pixels_[size_t(y) * size_t(width_) + size_t(x)];
+    uint32_t p = Pixels()[size_t(y) * size_t(width_) + size_t(x)];
     return {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
 }
 
@@ -230,7 +250,10 @@ PicturePtr DecodePictureFile(const std::filesystem::path& path)
 {
     FileBytes bytes;
     if (!ReadWholeFile(path, MaxPictureFileBytes, bytes).empty()) return nullptr;
-    return DecodePicture(reinterpret_cast<const uint8_t*>(bytes.data.get()), bytes.size);
+    PicturePtr picture = DecodePicture(reinterpret_cast<const uint8_t*>(bytes.data.get()), bytes.size);
+    // Made here and shared with no one yet: it learns where to decode its pixels again.
+    if (picture) std::const_pointer_cast<Picture>(picture)->file_ = path;
+    return picture;
 }
 
 PicturePtr DecodePicture(const uint8_t* data, size_t size)
@@ -238,6 +261,38 @@ PicturePtr DecodePicture(const uint8_t* data, size_t size)
     if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) return DecodeJpeg(data, size);
     if (size >= 2 && data[0] == 'B' && data[1] == 'M') return DecodeBmp(data, size);
     return nullptr;
+}
+
+namespace {
+// The middle of the picture in the area's shape, smoothed to the area.
+bool StretchCovering(const Picture& picture, int width, int height, uint32_t* pixels, int pitch)
+{
+    const double scale = std::max(double(width) / picture.Width(), double(height) / picture.Height());
+    const int shownWidth = std::min(picture.Width(), int(std::lround(width / scale)));
+    const int shownHeight = std::min(picture.Height(), int(std::lround(height / scale)));
+    const SDL_Rect shown{(picture.Width() - shownWidth) / 2, (picture.Height() - shownHeight) / 2, shownWidth, shownHeight};
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture.Pixels()), picture.Width(),
+                                                           picture.Height(), 32, picture.Width() * 4,
+                                                           SDL_PIXELFORMAT_XRGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_XRGB8888);
+    const bool stretched = from && to && SDL_SoftStretchLinear(from, &shown, to, nullptr) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return stretched;
+}
+} // namespace
+
+bool DecodePictureCovering(const std::string& name, int width, int height, uint32_t* pixels, int pitch)
+{
+    const PictureSource source = FindPicture(name);
+    if (source.picture) return StretchCovering(*source.picture, width, height, pixels, pitch);
+    FileBytes bytes;
+    if (source.file.empty() || !ReadWholeFile(source.file, MaxPictureFileBytes, bytes).empty()) return false;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data.get());
+    if (DecodeJpegCovering(data, bytes.size, width, height, pixels, pitch)) return true;
+    const PicturePtr picture = DecodePicture(data, bytes.size);
+    return picture && picture->Width() > 0 && picture->Height() > 0 &&
+           StretchCovering(*picture, width, height, pixels, pitch);
 }
 
 PicturePtr LoadPicture(const std::string& name)

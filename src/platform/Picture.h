@@ -10,27 +10,38 @@
 #include <string>
 #include <vector>
 
-// An immutable picture: rows of 0x00RRGGBB pixels.
+class Picture;
+using PicturePtr = std::shared_ptr<const Picture>;
+
+// A picture: rows of 0x00RRGGBB pixels that never change. One decoded from a file may let go of
+// its pixels once the window holds them as a texture, so that each picture is kept once; asked for
+// them again, it decodes its file anew (black, should the file have gone or changed shape since).
+// Its pixels are for the loop's thread alone.
 class Picture {
 public:
     Picture(int width, int height, std::vector<uint32_t> pixels);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    const uint32_t* Pixels() const { return pixels_.data(); }
+    const uint32_t* Pixels() const;
     Color At(int x, int y) const;
-    size_t Bytes() const { return pixels_.size() * sizeof(uint32_t); }
+    // The pixels' bytes when held.
+    size_t Bytes() const { return size_t(width_) * size_t(height_) * sizeof(uint32_t); }
     // Unique for the life of the process; the drawing code keys its textures on it.
     uint64_t Id() const { return id_; }
+    // Lets go of the pixels when they can be decoded again from a file; keeps them otherwise.
+    void DropPixels() const;
+    bool HoldsPixels() const { return !pixels_.empty() || Bytes() == 0; }
 
 private:
+    friend PicturePtr DecodePictureFile(const std::filesystem::path& path);
+
     int width_;
     int height_;
-    std::vector<uint32_t> pixels_;
+    mutable std::vector<uint32_t> pixels_;
     uint64_t id_;
+    std::filesystem::path file_;  // where the pixels come from; empty for a picture made in memory
 };
-
-using PicturePtr = std::shared_ptr<const Picture>;
 
 // The largest screen of the large layout is about 1,400 x 900 pixels; a picture may be about three
 // times as wide and four times as high. A damaged header that claims more is refused before any
@@ -59,6 +70,14 @@ PicturePtr LoadPictureFile(const std::string& name, const std::filesystem::path&
 PicturePtr DecodePictureFile(const std::filesystem::path& path);
 PicturePtr DecodePicture(const uint8_t* data, size_t size);
 PicturePtr DecodeJpeg(const uint8_t* data, size_t size);
+// The picture of that bare name decoded to cover an area `width` x `height` without being squashed,
+// cut around its middle, straight into the area's pixels (rows `pitch` bytes apart): a JPEG scaled
+// by its decoder's own eighths, as near the area as they reach from above, any other picture
+// smoothed to it. Kept nowhere else: the window's sky is decoded so, once per window size. False
+// when the picture is missing or damaged.
+bool DecodePictureCovering(const std::string& name, int width, int height, uint32_t* pixels, int pitch);
+// The JPEG's part of that: false also when the picture is too small to cover the area so.
+bool DecodeJpegCovering(const uint8_t* data, size_t size, int width, int height, uint32_t* pixels, int pitch);
 // Encodes a picture as a baseline JPEG (for test pictures and measurements).
 std::vector<uint8_t> EncodeJpeg(const Picture& picture, int quality);
 

@@ -17,24 +17,22 @@ struct Display::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Canvas> canvas;
-    // The whole picture of the window, kept between presents: a present draws only what changed
-    // into it and then shows it. Null when the renderer cannot draw into a texture.
-    SDL_Texture* frame = nullptr;
-    int frameWidth = 0;
-    int frameHeight = 0;
+    // Whether the renderer draws into the window's own pixels, which stay as they are between
+    // presents: a present then draws only what changed and sends only that to the display. A
+    // renderer that keeps nothing draws the whole picture at every present.
+    bool keepsPicture = false;
+    // The window system lost the window's picture (or never had it): the next present sends all of it.
+    bool showWhole = true;
     // Whether the window was maximised when it went full screen, to be so again when it comes back.
     bool maximizedBeforeFullScreen = false;
 
     ~Impl()
     {
-        if (frame) SDL_DestroyTexture(frame);
         canvas.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-
-    bool FrameFits(const Rect& output);
 
     Rect OutputArea() const
     {
@@ -42,6 +40,9 @@ struct Display::Impl {
         SDL_GetRendererOutputSize(renderer, &w, &h);
         return {0, 0, w, h};
     }
+
+    // Sends that area of the drawn picture to the display.
+    void Show(const Rect& area);
 };
 
 namespace {
@@ -90,6 +91,30 @@ std::string NoDisplayText()
 bool DrawsNowhere(const char* driver)
 {
     return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+// The drivers whose windows have pixels in the program's memory (on X11 an image it shares with
+// the X server) that SDL's software renderer draws into directly.
+bool HasWindowPixels(const char* driver)
+{
+    return driver && (SDL_strcmp(driver, "x11") == 0 || DrawsNowhere(driver));
+}
+
+// The window manager sizes a maximised window as it maps it. The first frame waits for the window's
+// first expose, so that it is painted once, at the size the player gets; the events stay queued for
+// the loop. A display without a window manager shows the window at once.
+void AwaitFirstExpose()
+{
+    constexpr Uint64 LimitMs = 1000;
+    const Uint64 end = SDL_GetTicks64() + LimitMs;
+    while (SDL_GetTicks64() < end) {
+        SDL_PumpEvents();
+        SDL_Event queued[32];
+        const int count = SDL_PeepEvents(queued, 32, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+        for (int i = 0; i < count; ++i)
+            if (queued[i].window.event == SDL_WINDOWEVENT_EXPOSED) return;
+        SDL_Delay(1);
+    }
 }
 
 // SIGINT, SIGTERM and SIGHUP reach the loop only when it asks SDL for events: a loop that sleeps by itself
@@ -157,6 +182,11 @@ Rect Display::DesktopToWindowArea(const Rect& desktop) const
     return {shown.x * ww / out.w, shown.y * wh / out.h, shown.w * ww / out.w, shown.h * wh / out.h};
 }
 
+size_t Display::TextureBytes() const
+{
+    return impl_->canvas->TextureBytes();
+}
+
 namespace {
 // The pixels of a target texture (the window itself when null).
 PicturePtr ReadPixels(SDL_Renderer* renderer, SDL_Texture* target, const Rect& out)
@@ -176,7 +206,10 @@ PicturePtr ReadPixels(SDL_Renderer* renderer, SDL_Texture* target, const Rect& o
 
 PicturePtr Display::ReadFrame() const
 {
-    return ReadPixels(impl_->renderer, impl_->frame, impl_->OutputArea());
+    const Rect out = impl_->OutputArea();
+    // A renderer that keeps no picture between presents draws it again to be read.
+    if (!impl_->keepsPicture) Application::Instance().PaintScreen(*impl_->canvas, out);
+    return ReadPixels(impl_->renderer, nullptr, out);
 }
 
 PicturePtr Display::PaintWholeFrame() const
@@ -212,47 +245,54 @@ std::unique_ptr<Display> Display::Open(const std::string& title)
     EndOnHangUpAsOnTerminate();
     auto impl = std::make_unique<Impl>();
     if (!driverAsked && DrawsNowhere(SDL_GetCurrentVideoDriver())) throw std::runtime_error(NoDisplayText());
+    // The game's pictures are copied one to one from textures made at the size they show at, which
+    // SDL's software renderer does straight into the window's pixels: nothing is drawn twice, a
+    // change is sent to the display by its area alone, and no graphics library is loaded (Mesa's
+    // software one, on a machine without a graphics card, took more memory than the whole game).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (HasWindowPixels(driver)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) throw std::runtime_error(std::string("Cannot open the game window: ") + SDL_GetError());
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!DrawsNowhere(driver)) AwaitFirstExpose();
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    impl->keepsPicture = impl->renderer != nullptr;
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
     if (!impl->renderer) throw std::runtime_error(std::string("Cannot draw in the game window: ") + SDL_GetError());
-    impl->canvas = MakeCanvas(impl->renderer);
+    impl->canvas = MakeCanvas(impl->renderer, DecodedPictures::Dropped);
     return std::unique_ptr<Display>(new Display(std::move(impl)));
-}
-
-// A new size of the window makes a new frame, drawn whole.
-bool Display::Impl::FrameFits(const Rect& output)
-{
-    if (frame && frameWidth == output.w && frameHeight == output.h) return true;
-    if (frame) SDL_DestroyTexture(frame);
-    frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output.w, output.h);
-    frameWidth = output.w;
-    frameHeight = output.h;
-    return false;
 }
 
 void Display::Present()
 {
     Application& app = Application::Instance();
     const Rect output = impl_->OutputArea();
-    const bool whole = !impl_->FrameFits(output);
     Rect changed = app.TakeDamagedArea(output);
-    if (!impl_->frame || SDL_SetRenderTarget(impl_->renderer, impl_->frame) != 0) {
-        app.PaintScreen(*impl_->canvas, output);  // straight onto the window, whole
-        SDL_RenderPresent(impl_->renderer);
-        return;
-    }
-    if (whole) changed = output;
+    if (!impl_->keepsPicture) changed = output;
     if (!changed.Empty()) {
         impl_->canvas->LimitTo(changed);
         app.PaintScreen(*impl_->canvas, output);
         impl_->canvas->Unlimit();
     }
-    SDL_SetRenderTarget(impl_->renderer, nullptr);
-    SDL_RenderCopy(impl_->renderer, impl_->frame, nullptr, nullptr);
-    SDL_RenderPresent(impl_->renderer);
+    impl_->Show(impl_->showWhole ? output : changed);
+}
+
+void Display::Impl::Show(const Rect& area)
+{
+    if (area.Empty()) return;
+    if (!keepsPicture) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    const SDL_Rect shown{area.x, area.y, area.w, area.h};
+    if (SDL_UpdateWindowSurfaceRects(window, &shown, 1) == 0 && area == OutputArea()) showWhole = false;
+}
+
+void Display::ShowAgain()
+{
+    impl_->showWhole = true;
+    Application::Instance().Reshow();
 }
 
 Point Display::ToDesktop(int x, int y) const
@@ -275,7 +315,13 @@ void Display::ToggleFullScreen()
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     // SDL gives the window back at its size before it was maximised; the player left a maximised one.
     if (full && impl_->maximizedBeforeFullScreen) SDL_MaximizeWindow(window);
-    Present();
+    ShowAgain();
+}
+
+void Display::SetWindowSize(int width, int height)
+{
+    if (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(impl_->window);
+    SDL_SetWindowSize(impl_->window, width, height);
 }
 
 bool IsFullScreenToggle(int key, unsigned shift)
@@ -351,6 +397,15 @@ bool SdlEventSource::Next(Event& event, std::optional<uint64_t> deadline)
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0) WindowInput::LoopIdle();
     SDL_Event e;
     if (!Take(e, deadline)) return false;
+    // The window's own events only mark the screen: the ones queued together are taken at once, so
+    // that the loop draws once for them all.
+    while (!Translate(e, event))
+        if (e.type != SDL_WINDOWEVENT || !SDL_PollEvent(&e)) return false;
+    return true;
+}
+
+bool SdlEventSource::Translate(const SDL_Event& e, Event& event)
+{
     switch (e.type) {
     case SDL_QUIT:
         event.type = EventType::QuitRequest;
@@ -360,7 +415,8 @@ bool SdlEventSource::Next(Event& event, std::optional<uint64_t> deadline)
             event.type = EventType::CloseRequest;
             return true;
         }
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED) Redraw();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+            display_.ShowAgain();
         return false;
     case SDL_MOUSEMOTION: {
         Point p = display_.ToDesktop(e.motion.x, e.motion.y);

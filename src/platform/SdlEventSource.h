@@ -5,6 +5,7 @@
 #include "platform/Picture.h"
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -18,20 +19,27 @@ public:
     static std::unique_ptr<Display> Open(const std::string& title);
     ~Display();
 
-    // Draws the whole screen and shows it.
+    // Draws what changed on the screen and shows it.
     void Present();
+    // Shows the whole window again at the loop's next present (the window system lost its picture,
+    // or the window took a new size, which the present then draws whole).
+    void ShowAgain();
     // Maps a point of the window (in window coordinates) to the logical desktop.
     Point ToDesktop(int x, int y) const;
     // The window system's driver that shows the window ("x11", "wayland", ...).
     std::string Driver() const;
     // Full screen (the desktop's size, no frame) or back to the window it came from.
     void ToggleFullScreen();
+    // Gives the window that size, as a player dragging its edge does (a maximised one is restored first).
+    void SetWindowSize(int width, int height);
 
     // The display open now, if any (there is one window per program).
     static Display* Current();
     uint32_t WindowId() const;
     // Where a rectangle of the desktop lies in the window, in the window's own coordinates.
     Rect DesktopToWindowArea(const Rect& desktop) const;
+    // The bytes the window keeps as textures: the pictures and texts it showed lately and the sky.
+    size_t TextureBytes() const;
     // The window's picture as last presented; null when it cannot be read.
     PicturePtr ReadFrame() const;
     // The same state painted whole again aside, as a window that has just opened would show it,
@@ -76,5 +84,7 @@ private:
     bool wakePending_ = false;
 
     bool Take(SDL_Event& event, std::optional<uint64_t> deadline);
+    // The loop's event for a window system's one; false for one that only did its work here.
+    bool Translate(const SDL_Event& from, Event& event);
     bool SleepFor(SDL_Event& event, std::optional<uint64_t> deadline);
 };

@@ -1,6 +1,7 @@
 #include "shell/Screen_Background.h"
 
 #include "audio/SoundPlayer.h"
+#include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Timer.h"
 #include "shell/Screen_Startup.h"
@@ -43,9 +44,8 @@ const char* NearestSpace(int width, int height)
 TFbackground::TFbackground() : Form("Fbackground")
 {
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
-    space_ = AddImage("Space", {0, 0, ClientWidth(), ClientHeight()});
-    space_->SetStretch(true);
+    // The window's sky shows through: the screens of space show the same one.
+    SetFillBackground(false);
     OnResize = [this] { FillDesktop(); };
     SetCoversDesktop(true);
     Image* picture = nullptr;
@@ -62,9 +62,7 @@ TFbackground::~TFbackground() { ConnectSoundPlayer(nullptr); }
 
 void TFbackground::FillDesktop()
 {
-    const int width = std::max(1, ClientWidth()), height = std::max(1, ClientHeight());
-    space_->SetBounds({0, 0, width, height});
-    space_->SetPicture(NearestSpace(width, height));
+    Application::Instance().SetSky(NearestSpace(std::max(1, ClientWidth()), std::max(1, ClientHeight())));
 }
 
 // The window is disabled under the modal start menu for the rest of the run; the guard keeps a

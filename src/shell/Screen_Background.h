@@ -4,7 +4,6 @@
 
 #include "platform/Form.h"
 
-class Image;
 class Timer;
 
 class TFbackground : public Form {
@@ -16,12 +15,11 @@ public:
     Timer* Timer1;  // the music timer, enabled by start-up once the settings are read
 
     void FormActivate();
-    // Lays space over the whole desktop in the picture drawn nearest its shape, so it is never
+    // Makes the window's sky the picture of space drawn nearest the desktop's shape, so it is never
     // shown squashed; called whenever the desktop takes a new size.
     void FillDesktop();
 
 private:
-    Image* space_;
     bool started_ = false;
 };
 

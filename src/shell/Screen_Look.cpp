@@ -66,6 +66,12 @@ void UseGlassGround(Form& form)
     form.SetGroundPicture(GlassGroundPicture(form.ClientWidth(), form.ClientHeight()));
 }
 
+void UseSkyGround(Form& form)
+{
+    constexpr uint8_t DimmedSky = 150;  // of 255
+    form.SetSkyGround(DimmedSky);
+}
+
 Shape* AddWindowRim(Form& form)
 {
     Shape* rim = form.AddShape("Frame", {0, 0, form.ClientWidth(), form.ClientHeight()});

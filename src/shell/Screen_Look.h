@@ -62,6 +62,9 @@ std::string GlassGroundPicture(int width, int height);
 // Lays the window on the glass ground instead of the black of a bare form; its flat colour stays
 // where the picture is missing.
 void UseGlassGround(Form& form);
+// Lays a window of space (the sensors, the fleet battle, the flight) on the window's sky, dimmed
+// so that its blips, lines and texts read on it.
+void UseSkyGround(Form& form);
 // The light rim around a window without a title bar, over the edge of its whole client area.
 Shape* AddWindowRim(Form& form);
 // A panel in the glass look tinted by its accent, and a plain button on it as a lit glass key.

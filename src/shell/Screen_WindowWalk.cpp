@@ -125,7 +125,11 @@ public:
         Application& app = Application::Instance();
         const uint64_t now = app.Now();
         if (finished_) return;
-        if (started_ == 0) started_ = lastProgress_ = now;
+        if (started_ == 0) {
+            started_ = lastProgress_ = now;
+            // Seeded here, once the start-up has seeded the game from the clock and before the first gesture.
+            SeedRandom(WalkSeed);
+        }
         const std::string seen = app.DescribeScreen() + OpenPanels() + ", tutorial step " + std::to_string(TutorialStep);
         if (seen != lastSeen_) {
             lastSeen_ = seen;
@@ -265,7 +269,6 @@ void StartWindowWalkIfAsked()
 {
     const char* folder = std::getenv(WalkVariable);
     if (!folder || !*folder) return;
-    SeedRandom(WalkSeed);
     static WindowWalk walk{fs::path(folder)};
     recordFolder = folder;
     SetTextOverflowReport([](const std::string& form, const std::string& control, const std::string& text) {

@@ -58,8 +58,8 @@ TForm4::TForm4() : Form("Form4", WindowWidth, WindowHeight), closeLock_(*this, F
 {
     SetCaption("Vizizide 5");
     // The boxes that a flight's days bring (news, an encounter, a fight's reward, a story) come up
-    // over this window: it stands whole beside them, a glass window in the rim of every box.
-    UseGlassGround(*this);
+    // over this window: it stands whole beside them in the rim of every box, on the sky it crosses.
+    UseSkyGround(*this);
     AddWindowRim(*this);
     Image1 = AddImage("Image1", SceneBounds);
     Image1->SetStretch(true);

@@ -60,7 +60,7 @@ TForm14::TForm14() : Form("Form14", ScreenWidth, ScreenHeight)
 {
     using namespace ScreenLook;
     SetCaption("Vizizide 5");
-    SetColor(Colors::Black);
+    UseSkyGround(*this);
     AddScreenText(*this, "LabelTitle", {0, 12, ScreenWidth, 28}, "System scan", TitlePoints, FontBold, TitleColor,
                   TextAlign::Centre);
     BuildScope();
@@ -115,10 +115,11 @@ TForm14::TForm14() : Form("Form14", ScreenWidth, ScreenHeight)
     OnClose = [this] { FormClose(); };
 }
 
-// A dark scope with its range rings and cross; the blips lie at fixed places on it.
+// A dark scope with its range rings and cross on the sky; the blips lie at fixed places on it.
 void TForm14::BuildScope()
 {
     ScopePanel = AddPanel("ScopePanel", ScopeBounds, Colors::Black);
+    ScopePanel->SetClear(true);
     Shape* disc = AddShape("Scope", {0, 0, ScopeSize, ScopeSize}, ScopePanel);
     disc->SetKind(ShapeKind::Circle);
     disc->SetBrush(ScopeColor);

@@ -91,6 +91,7 @@ TForm2::TForm2(const TravelScreenLayout& travelLayout) : Form(travelLayout.scree
 
     Interface1 = AddImage("Interface1", layout.Place("Interface1", {0, 0, ScreenWidth, ScreenHeight}));
     Interface1->SetStretch(true);
+    Interface1->SetShowsSky(true);
 
     Image6 = AddImage("Image6", layout.Place("Image6", HotCornerBounds));
     Image6->OnDblClick = [this](Control& c) { Image6DblClick(c); };

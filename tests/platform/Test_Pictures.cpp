@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <malloc.h>
 #include <sys/stat.h>
 
@@ -410,4 +411,83 @@ TEST(Pictures, TheCacheStaysWithinItsMemoryBound)
     EXPECT_NE(LoadPicture("A.bmp"), first) << "the oldest picture was dropped and decoded again";
     EXPECT_TRUE(first) << "a control that holds a dropped picture keeps it";
     SetPictureCacheLimit(size_t(384) << 20);
+}
+
+// The window keeps a picture once, as its texture: the decoded pixels go, and come back from the
+// file when asked for again; a file gone or changed since gives black rather than a fault.
+TEST(Pictures, ADecodedPictureLetsGoOfItsPixelsAndDecodesThemAgain)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> meanwhile;
+        Color after;
+    };
+    const Case cases[] = {
+        {"the file as it was", [](const std::filesystem::path&) {}, Red},
+        {"the file gone", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, Colors::Black},
+        {"the file of another size",
+         [](const std::filesystem::path& file) { SaveBmp(SolidPicture(8, 8, Blue.Rgb()), file); }, Colors::Black},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataFolder data;
+        const std::filesystem::path file = data.Path() / "Kept.bmp";
+        ASSERT_TRUE(SaveBmp(SolidPicture(20, 10, Red.Rgb()), file));
+        const PicturePtr picture = DecodePictureFile(file);
+        ASSERT_TRUE(picture);
+        picture->DropPixels();
+        EXPECT_FALSE(picture->HoldsPixels());
+        c.meanwhile(file);
+        EXPECT_EQ(picture->At(19, 9), c.after);
+        EXPECT_EQ(picture->Width(), 20);
+        EXPECT_TRUE(picture->HoldsPixels());
+    }
+    const Picture made = SolidPicture(4, 4, Red.Rgb());
+    made.DropPixels();
+    EXPECT_TRUE(made.HoldsPixels()) << "a picture made in memory has no file to decode again";
+}
+
+// The window's sky is decoded to cover the window unsquashed, its middle shown: a JPEG by its own
+// eighths, from above; a picture those cannot bring up to the area, or any other picture, smoothed.
+TEST(Pictures, APictureDecodedToCoverAnAreaShowsItsMiddleUnsquashed)
+{
+    TempDataFolder data;
+    // 64 x 32, its left eighth red and the rest blue: covering a square, only blue is left of it.
+    std::vector<uint32_t> eighth(64 * 32, Blue.Rgb());
+    for (size_t y = 0; y < 32; ++y)
+        for (size_t x = 0; x < 8; ++x) eighth[y * 64 + x] = Red.Rgb();
+    const Picture picture(64, 32, std::move(eighth));
+    const std::vector<uint8_t> jpeg = EncodeJpeg(picture, 95);
+    data.Write("Eighth.jpg", jpeg);
+    ASSERT_TRUE(SaveBmp(picture, data.Path() / "Eighth.bmp"));
+    struct Case {
+        const char* name;
+        int width, height;
+        bool byEighths;
+        Color leftEdge;
+    };
+    const Case cases[] = {
+        {"Eighth.jpg", 40, 40, true, Blue},     // 10 eighths: 80 x 40, its middle 40 columns
+        {"Eighth.jpg", 24, 8, true, Red},       // 3 eighths: 24 x 12, its middle 8 rows
+        {"Eighth.jpg", 200, 200, false, Blue},  // beyond 16 eighths: smoothed up
+        {"Eighth.bmp", 40, 40, false, Blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " over " + std::to_string(c.width) + " x " + std::to_string(c.height));
+        std::vector<uint32_t> pixels(size_t(c.width) * size_t(c.height), 0x123456);
+        ASSERT_TRUE(DecodePictureCovering(c.name, c.width, c.height, pixels.data(), c.width * 4));
+        const Picture area(c.width, c.height, std::move(pixels));
+        EXPECT_TRUE(Near(area.At(0, c.height / 2), c.leftEdge, 40));
+        EXPECT_TRUE(Near(area.At(c.width / 2, 0), Blue, 16));
+        EXPECT_TRUE(Near(area.At(c.width - 1, c.height - 1), Blue, 16));
+        if (std::string(c.name).ends_with(".jpg")) {
+            std::vector<uint32_t> scratch(size_t(c.width) * size_t(c.height));
+            EXPECT_EQ(DecodeJpegCovering(jpeg.data(), jpeg.size(), c.width, c.height, scratch.data(), c.width * 4),
+                      c.byEighths);
+        }
+    }
+    std::vector<uint32_t> pixels(16);
+    EXPECT_FALSE(DecodePictureCovering("Missing.jpg", 4, 4, pixels.data(), 16));
+    data.Write("Damaged.jpg", WithClaimedSize(jpeg, 4000, 4000));
+    EXPECT_FALSE(DecodePictureCovering("Damaged.jpg", 4, 4, pixels.data(), 16));
 }

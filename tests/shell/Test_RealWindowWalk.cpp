@@ -12,19 +12,16 @@
 #include "support/ChildProcess.h"
 #include "support/Screenshots.h"
 #include "support/TempHome.h"
+#include "support/VirtualDesktop.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr auto ServerStart = 20s;
 // The walk takes about half a minute; a stuck one gives up by itself well before this.
 constexpr auto WalkLimit = 180s;
 
@@ -64,52 +60,24 @@ std::string Joined(const std::vector<std::string>& lines)
     return text;
 }
 
-// The display number the X server took, as it writes it to the descriptor it was given.
-std::string DisplayNumber(int fromServer)
-{
-    std::string number;
-    pollfd wait{fromServer, POLLIN, 0};
-    const auto end = std::chrono::steady_clock::now() + ServerStart;
-    while (std::chrono::steady_clock::now() < end) {
-        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
-        if (poll(&wait, 1, std::max(1, left)) <= 0) break;
-        char c = 0;
-        if (read(fromServer, &c, 1) != 1) break;
-        if (c == '\n') return number;
-        number += c;
-    }
-    return "";
-}
-
 class RealWindow : public ::testing::TestWithParam<ScreenSize> {};
 
 TEST_P(RealWindow, TheTutorialThroughItsCombatAndBackToTheStartMenuIsDrawnWholeAndFresh)
 {
-    const std::string xvfb = FindOnPath("Xvfb");
-    const std::string openbox = FindOnPath("openbox");
-    if (xvfb.empty() || openbox.empty())
-        GTEST_SKIP() << "Xvfb or openbox is not installed (tools/setup.sh installs both): the game is not tried in a real window";
+    if (const std::string missing = VirtualDesktop::Missing(); !missing.empty())
+        GTEST_SKIP() << missing << " (tools/setup.sh installs both): the game is not tried in a real window";
     const ScreenSize screen = GetParam();
     const fs::path folder = TestOutputFile("real-window") / screen.name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     const TempHome home;  // the program keeps its settings there
-
-    int channel[2];
-    ASSERT_EQ(pipe(channel), 0);
-    fcntl(channel[0], F_SETFD, FD_CLOEXEC);
-    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
-    ChildProcess server({xvfb, "-displayfd", std::to_string(channel[1]), "-screen", "0", size, "-nolisten", "tcp"}, {});
-    close(channel[1]);
-    const std::string number = DisplayNumber(channel[0]);
-    close(channel[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb gave no display number within " << ServerStart.count() << " s";
-    const std::string display = ":" + number;
-
-    const fs::path ready = folder / "window-manager-ready";
-    ChildProcess windowManager({openbox, "--startup", "touch " + ready.string()}, {{"DISPLAY", display}});
-    ASSERT_TRUE(WaitUntil(ServerStart, [&] { return fs::exists(ready); }))
-        << "openbox did not start on " << display << " within " << ServerStart.count() << " s";
+    std::unique_ptr<VirtualDesktop> desktop;
+    try {
+        desktop = std::make_unique<VirtualDesktop>(screen.width, screen.height);
+    } catch (const std::exception& error) {
+        FAIL() << error.what();
+    }
+    const std::string display = desktop->Name();
 
     // Under the sanitizers the window system's libraries (D-Bus, the X server's drawing driver) keep
     // blocks that leak checking would blame on the program; the game's own memory is checked by the

@@ -1,0 +1,288 @@
+// The aims a player meets in a real window: the game opened on a virtual desktop of a common
+// screen's size with a window manager (as the real-window test starts it), in a process forked
+// before the benchmarks ran, through a session of play: the first frame, the start menu at rest,
+// memory at the menu, in play, after every screen and after many resizes, and the combat screen
+// repainted whole. Each line names its video driver and the floor it is told beside: the same
+// window opened by a minimal program that draws nothing (bench/floor), in the same virtual desktop.
+#include "Aims.h"
+#include "CombatScene.h"
+
+#include "combat/CombatScreenService.h"
+#include "combat/Screen_ShipCombat.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
+#include "support/VirtualDesktop.h"
+#include "travel/Screen_Travel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The player's screen of the figures: maximised, the window is this less the title bar.
+constexpr int ScreenWidth = 1920;
+constexpr int ScreenHeight = 1080;
+constexpr double RepaintAimMs = 2.0;
+constexpr double AtRestAimTimesFloor = 1.3;
+// The window manager's events after the first frame (expose, configure) come within this.
+constexpr int SettleMs = 1000;
+constexpr int AtRestMs = 5000;
+constexpr int Repaints = 40;
+constexpr int FloorPresents = 40;
+// Window sizes a player drags the window to, round after round, with full screen in between.
+constexpr int Resizes = 400;
+constexpr int FullScreenEvery = 100;
+constexpr struct {
+    int width, height;
+} DraggedSizes[] = {{1280, 720}, {1600, 900}, {1366, 768}, {1024, 768}, {1440, 900}, {1680, 1000}, {800, 600},
+                    {1900, 1000}};
+constexpr int ResizeSettleMs = 200;
+
+using Figures = std::map<std::string, std::string>;
+
+double Number(const Figures& figures, const std::string& name)
+{
+    auto found = figures.find(name);
+    return found == figures.end() ? 0 : std::atof(found->second.c_str());
+}
+
+// Runs the loop until `done` holds or the time is up.
+void RunLoopUntil(const std::function<bool()>& done, int limitMs)
+{
+    bool late = false;
+    Timer limit("BenchLimit", limitMs, true);
+    limit.OnTimer = [&](Timer& timer) {
+        late = true;
+        timer.SetEnabled(false);
+    };
+    Application::Instance().RunUntil([&] { return late || done(); });
+}
+
+Rect WindowArea()
+{
+    const Application& app = Application::Instance();
+    return app.DesktopToWindow({0, 0, app.DesktopWidth(), app.DesktopHeight()});
+}
+
+std::string SizeOf(const Rect& area)
+{
+    return std::to_string(area.w) + " x " + std::to_string(area.h);
+}
+
+// The combat screen repainted whole and shown, with its redraw routine before, as at the start of
+// every combat turn: the median processor time of the process.
+double CombatRepaintMs(CountingEvents& events)
+{
+    std::vector<double> times;
+    for (int i = 0; i < Repaints; ++i) {
+        const double before = ProcessCpuMs();
+        CombatScreens().RefreshCombatScreen();
+        Application::Instance().Invalidate();
+        events.Redraw();
+        times.push_back(ProcessCpuMs() - before);
+    }
+    return Median(times);
+}
+
+void NoteMemory(Figures& figures, const std::string& when)
+{
+    figures[when + "Rss"] = std::to_string(ResidentMB());
+    figures[when + "Pss"] = std::to_string(ProportionalMB());
+}
+
+// The player's session, in the forked process.
+Figures PlayInRealWindow(const StartUpTimes& startUp)
+{
+    Figures figures;
+    Application& app = Application::Instance();
+    OpenedGame game = OpenGameToItsFirstFrame();
+    CountingEvents& events = *game.events;
+    figures["driver"] = game.display->Driver();
+    figures["window"] = SizeOf(WindowArea());
+    figures["first"] = std::to_string(startUp.ownBeforeMainMs + game.windowMs + game.screensMs + game.startUpMs +
+                                      game.paintMs);
+    figures["beforeMain"] = std::to_string(startUp.ownBeforeMainMs);
+    figures["firstWindow"] = std::to_string(game.windowMs);
+    figures["firstScreens"] = std::to_string(game.screensMs);
+    figures["firstStartUp"] = std::to_string(game.startUpMs);
+    figures["firstPaint"] = std::to_string(game.paintMs);
+    const int presentsBefore = events.presents;
+    const double settleBefore = ProcessCpuMs();
+    RunLoopFor(SettleMs);
+    figures["settleMs"] = std::to_string(ProcessCpuMs() - settleBefore);
+    figures["settlePresents"] = std::to_string(events.presents - presentsBefore);
+
+    const int restPresents = events.presents;
+    figures["rest"] = std::to_string(PercentAtRest(AtRestMs));
+    figures["restRate"] = std::to_string((events.presents - restPresents) * 1000.0 / AtRestMs);
+    NoteMemory(figures, "menu");
+
+    if (!StartGameOnTravelScreen(events)) return figures;
+    RunLoopFor(SettleMs);
+    NoteMemory(figures, "play");
+
+    TravelScreenInUse().Hide();
+    SetUpCombatInItsMiddle();
+    TForm15& combat = *CombatScreenInUse();
+    combat.Show();
+    CombatScreens().RefreshCombatScreen();
+    events.Redraw();  // the first drawing makes the textures
+    figures["combat"] = std::to_string(CombatRepaintMs(events));
+    game.display->ToggleFullScreen();
+    RunLoopFor(SettleMs);
+    figures["fullScreen"] = SizeOf(WindowArea());
+    figures["combatFull"] = std::to_string(CombatRepaintMs(events));
+    game.display->ToggleFullScreen();
+    RunLoopFor(SettleMs);
+    combat.Hide();
+
+    // Every screen, but the background window: showing it is the program's whole run.
+    const std::vector<Form*> forms = app.Forms();
+    for (Form* form : forms) {
+        if (form->Visible() || form == app.MainForm()) continue;
+        form->Show();
+        events.Redraw();
+        form->Hide();
+    }
+    events.Redraw();
+    NoteMemory(figures, "every");
+
+    int fullScreens = 0;
+    for (int i = 0; i < Resizes; ++i) {
+        if (i % FullScreenEvery == FullScreenEvery - 1) {
+            game.display->ToggleFullScreen();
+            RunLoopFor(ResizeSettleMs);
+            game.display->ToggleFullScreen();
+            ++fullScreens;
+        }
+        const auto& size = DraggedSizes[size_t(i) % std::size(DraggedSizes)];
+        const int presents = events.presents;
+        game.display->SetWindowSize(size.width, size.height);
+        RunLoopUntil([&] { return events.presents > presents; }, ResizeSettleMs);
+        if (i == int(std::size(DraggedSizes)) - 1) NoteMemory(figures, "oneRound");
+    }
+    RunLoopFor(SettleMs);
+    NoteMemory(figures, "resized");
+    figures["resizes"] = std::to_string(Resizes);
+    figures["fullScreens"] = std::to_string(fullScreens);
+    return figures;
+}
+
+std::string Serialised(const Figures& figures)
+{
+    std::string text;
+    for (const auto& [name, value] : figures) text += name + "\t" + value + "\n";
+    return text;
+}
+
+Figures Parsed(const std::string& text, char separator)
+{
+    Figures figures;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (const size_t at = line.find(separator); at != std::string::npos)
+            figures[line.substr(0, at)] = line.substr(at + 1);
+    return figures;
+}
+
+// The floor's figures, in the same virtual desktop, showing whole frames at the rate the game showed
+// its changes at rest.
+Figures RunFloor(const std::string& display, double presentsPerSecond)
+{
+    const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 WAYLAND_DISPLAY= " +
+                                VIZIZIDE_FLOOR_PROGRAM + " " + std::to_string(FloorPresents) + " " +
+                                std::to_string(AtRestMs) + " " + std::to_string(presentsPerSecond);
+    std::string text;
+    if (FILE* floor = popen(command.c_str(), "r")) {
+        char piece[256];
+        while (std::fgets(piece, sizeof piece, floor)) text += piece;
+        pclose(floor);
+    }
+    return Parsed(text, ' ');
+}
+
+AimResult MemoryAim(const std::string& when, const Figures& game, const std::string& key, const std::string& floor,
+                    const std::string& beside = {})
+{
+    const double rss = Number(game, key + "Rss");
+    return {"memory " + when + ", real window", FormatAim("under %.0f MB", MemoryAimMB),
+            FormatAim("%.0f MB resident, %.0f MB proportional%s; %s", rss, Number(game, key + "Pss"), beside.c_str(),
+                      floor.c_str()),
+            rss > 0 && rss < MemoryAimMB};
+}
+
+std::vector<AimResult> Aims(const Figures& game, const Figures& floor)
+{
+    const std::string window = "video driver " + game.at("driver") + ", a " + game.at("window") + " window";
+    const double floorFirst = Number(floor, "first-frame");
+    const double own = Number(game, "first") - floorFirst;
+    std::vector<AimResult> aims;
+    aims.push_back({"first frame, own share, real window", FormatAim("under %.0f ms", FirstFrameAimMs),
+                    FormatAim("%.1f ms (before main %.1f + window %.1f + screens %.1f + start-up %.1f + its one paint "
+                              "%.1f ms, less the floor's window and first frame %.1f ms; then %.1f ms for %s presents "
+                              "as the window manager settles; processor time, %s)",
+                              own, Number(game, "beforeMain"), Number(game, "firstWindow"),
+                              Number(game, "firstScreens"), Number(game, "firstStartUp"), Number(game, "firstPaint"),
+                              floorFirst, Number(game, "settleMs"), game.at("settlePresents").c_str(), window.c_str()),
+                    own < FirstFrameAimMs});
+
+    const double rest = Number(game, "rest"), floorRest = Number(floor, "rest");
+    aims.push_back({"at rest, start menu, music off, real window",
+                    FormatAim("at most %.1f x the floor at the same rate", AtRestAimTimesFloor),
+                    FormatAim("%.2f x (%.2f %% of a core, %.1f presents a second; the floor %.2f %% showing whole "
+                              "frames at that rate; %s)",
+                              rest / floorRest, rest, Number(game, "restRate"), floorRest, window.c_str()),
+                    floorRest > 0 && rest <= AtRestAimTimesFloor * floorRest});
+
+    const std::string floorMemory =
+        FormatAim("the floor %.0f MB resident, %.0f MB proportional; %s", Number(floor, "rss") / 1024,
+                  Number(floor, "pss") / 1024, window.c_str());
+    aims.push_back(MemoryAim("at the start menu", game, "menu", floorMemory));
+    aims.push_back(MemoryAim("in play (travel screen)", game, "play", floorMemory));
+    aims.push_back(MemoryAim("after every screen", game, "every", floorMemory));
+    aims.push_back(MemoryAim("after resizes and full screen", game, "resized", floorMemory,
+                             FormatAim(" after %s resizes and %s full-screen toggles (%.0f MB after the first round "
+                                       "of %zu sizes)",
+                                       game.at("resizes").c_str(), game.at("fullScreens").c_str(),
+                                       Number(game, "oneRoundRss"), std::size(DraggedSizes))));
+
+    const double floorPresent = Number(floor, "present");
+    for (const auto& [key, where] : {std::pair<std::string, std::string>{"combat", game.at("window") + " window"},
+                                     {"combatFull", game.at("fullScreen") + " full screen"}}) {
+        const double ms = Number(game, key);
+        aims.push_back({"combat screen full repaint, real window", FormatAim("under %.0f ms", RepaintAimMs),
+                        FormatAim("%.2f ms (redraw routine, whole repaint and show; processor time, median of %d; "
+                                  "the floor shows a whole black frame in %.2f ms; video driver %s, %s)",
+                                  ms, Repaints, floorPresent, game.at("driver").c_str(), where.c_str()),
+                        ms > 0 && ms < RepaintAimMs});
+    }
+    return aims;
+}
+
+} // namespace
+
+std::vector<AimResult> MeasureRealWindowAims(const StartUpTimes& startUp)
+{
+    const std::string figure = "real window (Xvfb with openbox)";
+    if (const std::string missing = VirtualDesktop::Missing(); !missing.empty())
+        return {{figure, "", "not measured: " + missing + " (tools/setup.sh installs both)", false}};
+    try {
+        const VirtualDesktop desktop(ScreenWidth, ScreenHeight);
+        const Figures game = Parsed(InForkedProcess([&] {
+                                        setenv("DISPLAY", desktop.Name().c_str(), 1);
+                                        setenv("SDL_VIDEODRIVER", "x11", 1);
+                                        unsetenv("WAYLAND_DISPLAY");
+                                        return Serialised(PlayInRealWindow(startUp));
+                                    }),
+                                    '\t');
+        if (!game.count("resizes")) return {{figure, "", "not measured: the session did not come through", false}};
+        return Aims(game, RunFloor(desktop.Name(), Number(game, "restRate")));
+    } catch (const std::exception& error) {
+        return {{figure, "", std::string("not measured: ") + error.what(), false}};
+    }
+}

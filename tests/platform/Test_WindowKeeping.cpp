@@ -1,0 +1,136 @@
+// What the real window keeps and how often it draws (under SDL's dummy driver, which gives a window
+// its pixels as X11 does): each picture once, as its texture; the sky scaled once per window size;
+// nothing of a size the window no longer has, so that its memory comes back to its level after any
+// number of resizes; and one drawing for window events that come together.
+#include "platform/Application.h"
+#include "platform/Font.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/PlatformTestSupport.h"
+#include "platform/SdlEventSource.h"
+#include "platform/Screenshot.h"
+#include "platform/Timer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color SkyBlue{0x20, 0x40, 0xA0};
+constexpr Color Red{0xC0, 0x10, 0x10};
+
+// A screen of space with a picture and a caption on it, in the window's sky.
+struct Window : ::testing::Test {
+    TempDataFolder data;
+    std::unique_ptr<Display> display = Display::Open("Window");
+    Form screen{"Screen", 300, 200};
+    Image* picture = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(SaveBmp(SolidPicture(64, 36, SkyBlue.Rgb()), data.Path() / "Sky.bmp"));
+        ASSERT_TRUE(SaveBmp(SolidPicture(50, 40, Red.Rgb()), data.Path() / "Picture.bmp"));
+        Application& app = Application::Instance();
+        app.SetDesktopSize(400, 300);
+        app.SetSky("Sky.bmp");
+        screen.AddImage("Space", {0, 0, 300, 200})->SetShowsSky(true);
+        picture = screen.AddImage("Picture", {10, 10, 50, 40}, "Picture.bmp");
+        screen.AddLabel("Caption", {10, 60, 200, 20}, "A caption in the sky")->SetTransparent(true);
+        screen.Show();
+        display->SetWindowSize(400, 300);
+        display->Present();
+    }
+
+    // The colour of a pixel of the window as last shown.
+    Color WindowPixel(int x, int y)
+    {
+        const PicturePtr frame = display->ReadFrame();
+        EXPECT_TRUE(frame);
+        return frame ? frame->At(x, y) : Color{1, 2, 3};
+    }
+
+    void RepaintWhole()
+    {
+        Application::Instance().Invalidate();
+        display->Present();
+    }
+};
+
+// Counts the presents the loop asks for.
+struct CountingSource : SdlEventSource {
+    using SdlEventSource::SdlEventSource;
+    int presents = 0;
+    void Redraw() override
+    {
+        ++presents;
+        SdlEventSource::Redraw();
+    }
+};
+
+} // namespace
+
+TEST_F(Window, KeepsEachPictureOnceAsItsTexture)
+{
+    EXPECT_FALSE(LoadPicture("Picture.bmp")->HoldsPixels()) << "the decoded pixels went with the texture";
+    RepaintWhole();
+    EXPECT_FALSE(LoadPicture("Picture.bmp")->HoldsPixels()) << "drawn again from the texture";
+    EXPECT_EQ(WindowPixel(70, 70), Red);
+}
+
+TEST_F(Window, ScalesTheSkyOncePerWindowSize)
+{
+    EXPECT_EQ(WindowPixel(390, 5), SkyBlue);
+    // From now on the sky can no longer be decoded: only a sky made before still shows.
+    fs::remove(data.Path() / "Sky.bmp");
+    RepaintWhole();
+    EXPECT_EQ(WindowPixel(390, 5), SkyBlue) << "the same size drew the sky it had made";
+    display->SetWindowSize(500, 300);
+    display->Present();
+    EXPECT_EQ(WindowPixel(490, 5), Colors::Black) << "a new size made the sky again, from a file now gone";
+}
+
+TEST_F(Window, MemoryComesBackToItsLevelAfterResizes)
+{
+    const Rect sizes[] = {{0, 0, 800, 600}, {0, 0, 640, 300}, {0, 0, 1000, 900}, {0, 0, 333, 250}};
+    const auto resize = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round)
+            for (const Rect& size : sizes) {
+                display->SetWindowSize(size.w, size.h);
+                display->Present();
+            }
+        display->SetWindowSize(400, 300);
+        display->Present();
+    };
+    resize(1);
+    const size_t textures = display->TextureBytes();
+    const size_t fonts = OpenFontCount();
+    EXPECT_GT(textures, 0u);
+    resize(25);
+    EXPECT_EQ(display->TextureBytes(), textures);
+    EXPECT_EQ(OpenFontCount(), fonts);
+}
+
+TEST_F(Window, DrawsOnceForWindowEventsThatComeTogether)
+{
+    CountingSource events(*display);
+    Application& app = Application::Instance();
+    app.SetEventSource(&events);
+    const auto runLoop = [&] {
+        bool done = false;
+        Timer stop("Stop", 100, true);
+        stop.OnTimer = [&](Timer&) { done = true; };
+        app.RunUntil([&] { return done; });
+    };
+    runLoop();
+    events.presents = 0;
+    for (const int width : {500, 600, 700}) display->SetWindowSize(width, 300);
+    runLoop();
+    app.SetEventSource(nullptr);
+    EXPECT_EQ(events.presents, 1);
+    EXPECT_EQ(WindowPixel(690, 5), SkyBlue) << "drawn at the last size";
+}
