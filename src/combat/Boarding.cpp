@@ -87,8 +87,9 @@ void BoardEnemyShip()
 void ResolveBoarding(int32_t skill)
 {
     if (skill == Skill::ShortCircuit) {
-        ShowInformation("Short circuit", "This skill does not need to be activated. It increases the chance that the "
-                                         "enemy ship can be successfully boarded.");
+        ShellScreens().ShowInformation("Short circuit",
+                                       "This skill does not need to be activated. It increases the chance that the "
+                                       "enemy ship can be successfully boarded.");
         return;
     }
     const int32_t cost = GetPlayerSkillApCost(Skill::BoardingShip);

@@ -70,9 +70,9 @@ void AnnounceTreasureFleetRaid(int32_t freeSpace, int32_t aboard)
     news[News::Day] = GameDate;
     news[News::DaysLeft] = Random(TreasureNewsDaysSpread) + TreasureNewsDaysBase;
     NewsHeadlines[item] = "Treasure fleet attacked!";
-    FillNewsBox(Player[PlayerF::Race] == AlienRace ? "Dedivez_news.jpg" : "news.jpg", "News!", NewsHeadlines[item],
-                DescribeNewsTreasureFleetRumour(item));
-    ShowNewsBox();
+    ShellScreens().FillNewsBox(Player[PlayerF::Race] == AlienRace ? "Dedivez_news.jpg" : "news.jpg", "News!",
+                               NewsHeadlines[item], DescribeNewsTreasureFleetRumour(item));
+    ShellScreens().ShowNewsBox();
 }
 
 std::string LootText(const CombatLoot& loot)
@@ -94,7 +94,7 @@ void EnemyDestroyed()
     PlayShipExplosionSound();
     CombatScreens().HideCombatInfoPanel();
     LogEnemyLine(std::string("Enemy ship destroyed - ") + EnemyExplodes);
-    ShowPictureMessage("explosion.jpg", "Well done!", EnemyExplodes);
+    ShellScreens().ShowPictureMessage("explosion.jpg", "Well done!", EnemyExplodes);
     AwardVictoryMedals();
     AddFame(GetShipBounty(EnemyShip[Ship::ShipClass]));
     ShowExperienceMessage();
@@ -112,8 +112,9 @@ bool TutorialRescue()
 void PlayerDestroyed()
 {
     if (TutorialRescue()) {
-        ShowInformation("Tutorial", "Your shields have collapsed. Normally your ship would explode. But because this is "
-                                    "a tutorial we refresh your shields instead.");
+        ShellScreens().ShowInformation(
+            "Tutorial", "Your shields have collapsed. Normally your ship would explode. But because this is "
+                        "a tutorial we refresh your shields instead.");
         PlayerShip[Ship::Shields] = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::MaxShields);
         return;
     }
@@ -121,7 +122,7 @@ void PlayerDestroyed()
     ClearAllEffects();
     CombatScreens().HideCombatInfoPanel();
     LogEnemyLine(std::string("Your ship is destroyed - ") + PlayerExplodes);
-    ShowPictureMessage("explosion.jpg", "Your ship explodes!", PlayerExplodes);
+    ShellScreens().ShowPictureMessage("explosion.jpg", "Your ship explodes!", PlayerExplodes);
     PlayerShip[Ship::InPlay] = 0;
     CloseCombatScreen();
 }
@@ -153,7 +154,7 @@ void PayLoot(const CombatLoot& loot)
 {
     Player[PlayerF::Credits] += loot.value;
     TravelScreens().RefreshStatusBars();
-    ShowLootMessage("treasurer.jpg", LootText(loot));
+    ShellScreens().ShowLootMessage("treasurer.jpg", LootText(loot));
 }
 
 CombatLoot DrawCombatLoot()
@@ -167,13 +168,15 @@ CombatLoot DrawCombatLoot()
     const int32_t freeSpace = FreeCargoSpace();
     CombatLoot loot = StowLoot(units);
     if (civilian && contact[Radar::Speciality] == ValuableCargo) {
-        ShowInformation("Valuable cargo",
-                        "This vessel has loaded very valuable cargo. Your loot is three times as much worth as usual!");
+        ShellScreens().ShowInformation(
+            "Valuable cargo",
+            "This vessel has loaded very valuable cargo. Your loot is three times as much worth as usual!");
         loot.value *= ValuableFactor;
     }
     if (civilian && contact[Radar::Speciality] == TreasureFleet) {
-        ShowInformation("Treasure fleet", "This vessel belongs to the famous treasure fleet and has extremly valuable "
-                                          "cargo. Your loot is twenty times as much worth as usual!");
+        ShellScreens().ShowInformation("Treasure fleet",
+                                       "This vessel belongs to the famous treasure fleet and has extremly valuable "
+                                       "cargo. Your loot is twenty times as much worth as usual!");
         loot.value *= TreasureFactor;
         AnnounceTreasureFleetRaid(freeSpace, aboard);
     }

@@ -139,7 +139,7 @@ void RefuseActive(const EffectMember& member)
     RefuseAlreadyActive(member.logPrefix);
     if (!member.turnOffQuestion) return;
     if (member.skill == Skill::Mark) LogPlayerLine(TurnOffQuestion);
-    if (!AskYesNo("Turn off?", TurnOffQuestion)) return;
+    if (!ShellScreens().AskYesNo("Turn off?", TurnOffQuestion)) return;
     ConsumePlayerEffect(member.skill);
     CombatScreens().UpdateAbilityBar();
     LogPlayerLine(member.skill == Skill::Mark ? "Mark - You deactivate your target mark on the enemy ship."
@@ -233,8 +233,9 @@ void FlyAce(const EffectMember& member, int32_t cost)
     }
     const std::vector<int32_t> slots = CountableSlots();
     if (slots.size() < needed) {
-        ShowInformation("N/A", needed == 1 ? "This skill requires and uses up at least one activated ability."
-                                           : "This skill requires and uses up at least two activated abilities.");
+        ShellScreens().ShowInformation(
+            "N/A", needed == 1 ? "This skill requires and uses up at least one activated ability."
+                               : "This skill requires and uses up at least two activated abilities.");
         return;
     }
     for (size_t i = 0; i < needed; ++i) PlayerEffects[slots[i]][Effect::Active] = 0;

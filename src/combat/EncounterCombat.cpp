@@ -12,9 +12,9 @@ void AnnounceEncounter(const EncounterAnnouncement& a)
 {
     PlayEncounterSound();
     if (a.box == EncounterAnnouncement::Box::Encounter)
-        ShowEncounterMessage(a.picture, a.topic, a.shipLine, a.text);
+        ShellScreens().ShowEncounterMessage(a.picture, a.topic, a.shipLine, a.text);
     else
-        ShowPictureMessage(a.picture, a.topic, a.text);
+        ShellScreens().ShowPictureMessage(a.picture, a.topic, a.text);
 }
 
 void PrepareCombatScreen()

@@ -77,7 +77,7 @@ void EnemyEscape(int32_t skill)
         CombatScreens().StartEnemyMessageTimer();
         EnemyShip[Ship::EnemyPriorityStep] = PastTheLastStep;
         EnemyEscapePending = 1;
-        ShowPictureMessage(EnemyCombatSide().ScenePicture(), "Enemy escapes!", escape->successText);
+        ShellScreens().ShowPictureMessage(EnemyCombatSide().ScenePicture(), "Enemy escapes!", escape->successText);
         LogEnemyLine(escape->successLog);
         EnemyEscaped = 1;
         CloseCombatScreen();
@@ -101,7 +101,8 @@ void EnemyEndRangeEvent(int32_t skill)
         CombatScreens().ArrangeCombatScene();
         const std::string text = closing ? "The enemy closes the distance and ends the long-range engagement."
                                          : "The enemy breaks out and get some distance between him and you.";
-        ShowPictureMessage(EnemyCombatSide().ScenePicture(), closing ? "Closing in!" : "Breaking out!", text);
+        ShellScreens().ShowPictureMessage(EnemyCombatSide().ScenePicture(), closing ? "Closing in!" : "Breaking out!",
+                                          text);
         LogEnemyLine("Closing in - " + text);
         return;
     }
@@ -118,6 +119,6 @@ void EnemyArithmetics()
     const std::string text =
         "The enemy is able to calculate the next sun erruption and it´s direction in order to avoid it.";
     AddEnemyEffect(Skill::Arithmetics);
-    ShowPictureMessage(EnemyCombatSide().ScenePicture(), "Arithmetics!", text);
+    ShellScreens().ShowPictureMessage(EnemyCombatSide().ScenePicture(), "Arithmetics!", text);
     LogEnemyLine("Arithmetics - " + text);
 }

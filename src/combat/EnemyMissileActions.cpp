@@ -94,7 +94,7 @@ int32_t EcmChance()
         CombatScreens().UpdateShieldBars();
         const std::string text =
             "The enemies plasma net ECM requires so much energy that the enemy shield energy is lowered!";
-        ShowInformation("Shields lowered!", text);
+        ShellScreens().ShowInformation("Shields lowered!", text);
         LogEnemyLine("ECM - " + text);
     }
     if (player.HasEffect(Skill::EcmProtection)) chance = 0;

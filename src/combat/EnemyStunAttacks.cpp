@@ -55,7 +55,7 @@ void StunByCollision(int32_t skill)
     CombatScreens().UpdateAbilityBar();
     const std::string text =
         "The collision causes an electro-magnetic pulse that immobilizes your ship and breaks the tractor beam.";
-    ShowInformation("Immobilized !!", text);
+    ShellScreens().ShowInformation("Immobilized !!", text);
     LogEnemyLine("Immobilized - " + text);
 }
 

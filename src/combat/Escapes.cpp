@@ -100,12 +100,13 @@ bool EscapeRefused(const EscapeRule& rule)
         return true;
     }
     if (rule.skill == Skill::HitAndRun && EnemyShieldsAboveHalf()) {
-        ShowInformation("N/A", "The shields of the enemy ship must drop below 50% in order to use the \"Hit and run\" "
-                               "ability.");
+        ShellScreens().ShowInformation(
+            "N/A", "The shields of the enemy ship must drop below 50% in order to use the \"Hit and run\" "
+                   "ability.");
         return true;
     }
     if (rule.skill == Skill::CargoDrop && LowestGoodAboard() == 0) {
-        ShowInformation("N/A", "You do not have any cargo you could drop.");
+        ShellScreens().ShowInformation("N/A", "You do not have any cargo you could drop.");
         return true;
     }
     return false;
@@ -167,14 +168,15 @@ void Robbery()
     const int32_t cost = GetPlayerSkillApCost(Skill::Robbery);
     if (!ActionPointsCover(cost)) return;
     if (EnemyShip[Ship::EnemyKind] != EnemyKind::Trader) {
-        ShowInformation("No trader", "Your enemy is not a trader and not likely to give in to your threats.");
+        ShellScreens().ShowInformation("No trader",
+                                       "Your enemy is not a trader and not likely to give in to your threats.");
         return;
     }
     PayPlayerActionPoints(cost);
     CombatScreens().UpdateAbilityBar();
     PlayAbilityUsedSound();
     if (Random(100) >= RobberyChance()) {
-        ShowPictureMessage("Trader.jpg", "Communicating", TraderAnswers[Random(TraderAnswerCount)]);
+        ShellScreens().ShowPictureMessage("Trader.jpg", "Communicating", TraderAnswers[Random(TraderAnswerCount)]);
         LogPlayerLine("Robbery -  Your attempt to convince the trader to surrender has failed.");
         return;
     }

@@ -89,8 +89,9 @@ bool StarbaseCovered(int32_t row)
 bool RefuseCoveredStarbase()
 {
     if (!StarbaseCovered(SelectedEnemyShip)) return false;
-    ShowInformation("N/A", "You cannot attack the spacestation at this time. You first have to destroy all other enemy "
-                           "ships.");
+    ShellScreens().ShowInformation(
+        "N/A", "You cannot attack the spacestation at this time. You first have to destroy all other enemy "
+               "ships.");
     return true;
 }
 
@@ -112,16 +113,18 @@ void AnnounceVictory()
 {
     const int32_t system = PlayerShip[Ship::System];
     if (system < 1 || system > LastSystem || StarSystems[system][Sys::Sieged] <= 0) {
-        ShowInformation("Victory!", "The enemy fleet was destroyed.");
+        ShellScreens().ShowInformation("Victory!", "The enemy fleet was destroyed.");
         return;
     }
     if (DecisiveLossFactor * FleetBattleLosses >= FleetBattleScore) {
-        ShowInformation("Average victory!", "Under your leadership the enemy fleet was destroyed, but it wasn´t a "
-                                            "decisive victory, which could have greatly influenced the war.");
+        ShellScreens().ShowInformation("Average victory!",
+                                       "Under your leadership the enemy fleet was destroyed, but it wasn´t a "
+                                       "decisive victory, which could have greatly influenced the war.");
         return;
     }
-    ShowInformation("Decisive victory!", "Congratulations! Your fleet defeated the enemy fleet decisively and greatly "
-                                         "influenced the outcome of the war!");
+    ShellScreens().ShowInformation("Decisive victory!",
+                                   "Congratulations! Your fleet defeated the enemy fleet decisively and greatly "
+                                   "influenced the outcome of the war!");
     TDataRow& siege = StarSystems[system];
     const bool playerAttacks = siege[Sys::SiegeAttacker] == Player[PlayerF::Faction];
     siege[playerAttacks ? Sys::SiegeDaysWonAttacker : Sys::SiegeDaysWonDefender] += DecisiveSiegeDays;
@@ -156,7 +159,7 @@ int32_t EnemyDuelBase(const TDataRow& enemy, const TDataRow& escort)
 void AttackTargetYourself()
 {
     if (SelectedEnemyShip < 1) {
-        ShowInformation("No target", NoTargetText);
+        ShellScreens().ShowInformation("No target", NoTargetText);
     } else if (!RefuseCoveredStarbase()) {
         TDataRow& row = EnemyFleet[SelectedEnemyShip];
         const int32_t shipClass = row[FleetShip::ShipClass];
@@ -189,18 +192,20 @@ void AttackTargetYourself()
 bool OrderSelectedShipToAttack()
 {
     if (SelectedOwnShip < 1) {
-        ShowInformation("Who?", "You have not yet selected which ship of your escort should attack. To do so click on "
-                                "one of the blue symbols in the mid part of the screen.");
+        ShellScreens().ShowInformation(
+            "Who?", "You have not yet selected which ship of your escort should attack. To do so click on "
+                    "one of the blue symbols in the mid part of the screen.");
         return false;
     }
     const TDataRow& own = PlayerFleet[SelectedOwnShip];
     if (own[FleetShip::Present] != 0 && own[FleetShip::Role] == Flagship) {
-        ShowInformation("Not an escort", "The blue ship symbol you have selected is your own ship. To lead an attack "
-                                         "yourself please use the \"Attack target yourself\" button.");
+        ShellScreens().ShowInformation("Not an escort",
+                                       "The blue ship symbol you have selected is your own ship. To lead an attack "
+                                       "yourself please use the \"Attack target yourself\" button.");
         return false;
     }
     if (SelectedEnemyShip < 1) {
-        ShowInformation("No target", NoTargetText);
+        ShellScreens().ShowInformation("No target", NoTargetText);
         return false;
     }
     if (RefuseCoveredStarbase()) return false;
@@ -251,29 +256,33 @@ bool FleetDuelTick()
 void EmergencyShieldRecharge()
 {
     if (PlayerShip[Ship::EmergencyRechargeUsed] != 0) {
-        ShowInformation("N/A", "You can only use the emergency shield recharge once in a battle (the radiation would "
-                               "kill anyone on board)!");
+        ShellScreens().ShowInformation(
+            "N/A", "You can only use the emergency shield recharge once in a battle (the radiation would "
+                   "kill anyone on board)!");
         return;
     }
-    if (!AskYesNo("Emergency recharge?", "An emergency shield recharge is very dangerous. The radiation might kill "
-                                         "crew members. Still recharge?"))
+    if (!ShellScreens().AskYesNo("Emergency recharge?",
+                                 "An emergency shield recharge is very dangerous. The radiation might kill "
+                                 "crew members. Still recharge?"))
         return;
     PlayerShip[Ship::Shields] = PlayerMaxShields();
     PlayerShip[Ship::EmergencyRechargeUsed] = 1;
     CombatScreens().RefreshFleetBattle();
     if (Random(100) < RechargeSuccessChance) {
-        ShowInformation("Success!", "You successfully recharge your shields. Some crew members are reporting to be "
-                                    "sick, but the higher radiation has caused no permanent injuries.");
+        ShellScreens().ShowInformation("Success!",
+                                       "You successfully recharge your shields. Some crew members are reporting to be "
+                                       "sick, but the higher radiation has caused no permanent injuries.");
         return;
     }
     for (int field : {Ship::Crewmen, Ship::Officers, Ship::Marines, Ship::Pirates}) PlayerShip[field] /= 2;
-    ShowInformation("Reactor breach!",
-                    "While you are able to recharge your shields a reactor breach kills many of your crew members.");
+    ShellScreens().ShowInformation(
+        "Reactor breach!",
+        "While you are able to recharge your shields a reactor breach kills many of your crew members.");
 }
 
 void RetreatFromFleetBattle()
 {
-    if (!AskYesNo("Retreat?", "Do you really wish to retreat?")) return;
+    if (!ShellScreens().AskYesNo("Retreat?", "Do you really wish to retreat?")) return;
     EndBattle(0);
 }
 
@@ -286,7 +295,7 @@ void EvaluateFleetBattle()
         AnnounceVictory();
         EndBattle(1);
     } else if (PlayerShip[Ship::InPlay] == 0) {
-        ShowInformation("Your fleet destroyed!", "Your fleet has been destroyed. You have failed!");
+        ShellScreens().ShowInformation("Your fleet destroyed!", "Your fleet has been destroyed. You have failed!");
         EndBattle(0);
     }
     if (PlayerShip[Ship::InPlay] != 0) return;

@@ -111,7 +111,7 @@ bool MayFire()
         return false;
     }
     if (GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::GunDamage) == 0) {
-        ShowInformation("N/A", "Your ship does not have any guns.");
+        ShellScreens().ShowInformation("N/A", "Your ship does not have any guns.");
         return false;
     }
     return true;

@@ -79,7 +79,7 @@ bool MayFireMissile()
     }
     if (GetShipClassValue(PlayerClass(), ShipAttr::MissileDamage) == 0 &&
         FindPlayerBarSlot(Skill::LaunchBombers) == 0) {
-        ShowInformation("N/A", "Your ship does not have any missiles.");
+        ShellScreens().ShowInformation("N/A", "Your ship does not have any missiles.");
         return false;
     }
     return true;

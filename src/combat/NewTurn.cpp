@@ -76,8 +76,9 @@ void TractorBeamOverheated()
 {
     LogPlayerLine("Tractor beam offline - Your tractor beam generator has automatically turned off due to "
                   "overheating.");
-    ShowInformation("Attention", "Your tractor beam generator has automatically turned off due to overheating. You "
-                                 "can re-activate it anytime to prevent the enemy of escaping!");
+    ShellScreens().ShowInformation("Attention",
+                                   "Your tractor beam generator has automatically turned off due to overheating. You "
+                                   "can re-activate it anytime to prevent the enemy of escaping!");
 }
 
 void RunDownPlayerEffects()

@@ -9,7 +9,7 @@
 
 void RefusePlayerAction(const std::string& topic, const std::string& reason, const std::string& logPrefix)
 {
-    ShowInformation(topic, reason);
+    ShellScreens().ShowInformation(topic, reason);
     LogPlayerLine(logPrefix + reason);
 }
 
@@ -23,10 +23,11 @@ void RefuseAlreadyActive(const std::string& logPrefix)
 
 void ShowNotEnoughAp()
 {
-    ShowInformation("Not enough AP!",
-                    "In this game every combat action uses up action-points (AP). For this action you do not have "
-                    "enough AP left. Your AP is displayed as a progress bar at the left bottom of the screen above "
-                    "your shields.");
+    ShellScreens().ShowInformation(
+        "Not enough AP!",
+        "In this game every combat action uses up action-points (AP). For this action you do not have "
+        "enough AP left. Your AP is displayed as a progress bar at the left bottom of the screen above "
+        "your shields.");
 }
 
 bool PayPlayerActionPoints(int32_t cost)
@@ -53,7 +54,7 @@ void ConsumeEnemyEffect(int32_t skill)
 
 void ShowOwnShipMessage(const std::string& topic, const std::string& text)
 {
-    ShowPictureMessage(PlayerCombatSide().ScenePicture(), topic, text);
+    ShellScreens().ShowPictureMessage(PlayerCombatSide().ScenePicture(), topic, text);
 }
 
 void LeaveCombat()

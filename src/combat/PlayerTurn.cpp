@@ -133,12 +133,13 @@ void UseAbilityInSlot(int32_t slot)
     const int32_t used = SkillBar[slot];
     if (saved == NotPlayersTurn) return;
     if (PlayerStunned()) {
-        ShowInformation("EMP!", "The electronic of your ship has been jammed due to an enemy EMP-pulse. For this turn "
-                                "you are stunned (Hint: Get the ability: EMP resistance).");
+        ShellScreens().ShowInformation(
+            "EMP!", "The electronic of your ship has been jammed due to an enemy EMP-pulse. For this turn "
+                    "you are stunned (Hint: Get the ability: EMP resistance).");
         return;
     }
     if ((used == Skill::Audacity || used == Skill::Audacity2) && saved >= MaxActionPoints) {
-        ShowInformation("Max. AP!", "In this game the maximum amount of action-points (AP) is 8.");
+        ShellScreens().ShowInformation("Max. AP!", "In this game the maximum amount of action-points (AP) is 8.");
         return;
     }
     if (PlayerCombatSkills[used] == 1) ResolvePlayerAction(used);

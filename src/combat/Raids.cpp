@@ -100,7 +100,8 @@ void CallHideoutPirates(int32_t system)
         const TDataRow& place = Locations[system][l];
         if (place[Loc::Exists] <= 0 || place[Loc::Kind] != Loc::KindPirateHideout || place[Loc::PropertyOwned] != 1)
             continue;
-        ShowInformation("Reinforcements!", "Some pirates from your pirate hideout join you for the attack.");
+        ShellScreens().ShowInformation("Reinforcements!",
+                                       "Some pirates from your pirate hideout join you for the attack.");
         SetFleetRow(PlayerFleet[2], Fac::Pirates, PickFleetShipType(3, ownSide), Cruiser);
         SetFleetRow(PlayerFleet[3], ownSide, PickFleetShipType(3, ownSide), Escort);
         SetFleetRow(PlayerFleet[4], ownSide, PickFleetShipType(3, ownSide), Escort);
@@ -171,7 +172,7 @@ bool OfferPlanetRaid(const TDataRow& planet)
     const std::string picture = GetPlanetScenePicture(planet);
     const std::string text = std::string("Do you wish to attempt to raid and plunder this planet? You can expect ") +
                              p.resistance + " resistance and " + p.reward + " rewards.";
-    if (AskWithPicture(picture, "Raid planet?", text, "Yes", "No") != 1) return false;
+    if (ShellScreens().AskWithPicture(picture, "Raid planet?", text, "Yes", "No") != 1) return false;
     RaidPlanet();
     return true;
 }
@@ -190,32 +191,38 @@ void RaidPlanet()
     AddSwarm(owner);
 
     PlayEncounterSound();
-    ShowPictureMessage(OrbitalDefencePicture(owner), "Orbital defense!",
-                       "As you start your descend into the planetary atmossphere you are attacked by the planet´s "
-                       "orbital defense force.");
+    ShellScreens().ShowPictureMessage(
+        OrbitalDefencePicture(owner), "Orbital defense!",
+        "As you start your descend into the planetary atmossphere you are attacked by the planet´s "
+        "orbital defense force.");
     FightRaid();
 
     if (FleetBattleWon == 0) {
-        ShowInformation("Flagged criminal!", "You have been flagged criminal for attempting to raid and plunder this "
-                                             "planet. Wait until it wears off or hide at a pirate base!");
+        ShellScreens().ShowInformation("Flagged criminal!",
+                                       "You have been flagged criminal for attempting to raid and plunder this "
+                                       "planet. Wait until it wears off or hide at a pirate base!");
         FlagCriminal(owner, FlagDays + Random(FlagDays));
     }
     if (GameOverAfterRaid() || FleetBattleWon != 1) return;
 
     const std::string plunder = PayReward(Random(LootSpread) + levels.loot * LootUnit);
     planet[Loc::RaidWait] += RaidWaitDays;
-    ShowExperienceMessageWithPicture("treasurer.jpg", "You raid the planet´s capital city and - while wreaking "
-                                                      "unbelievable havoc - you plunder " + plunder + " $.");
+    ShellScreens().ShowExperienceMessageWithPicture("treasurer.jpg",
+                                                    "You raid the planet´s capital city and - while wreaking "
+                                                    "unbelievable havoc - you plunder " +
+                                                        plunder + " $.");
     PayFameAndExperience();
     if (SystemBesieged(system)) {
         TDataRow& siege = StarSystems[system];
         siege[Sys::SiegeDaysWonAttacker] += SiegeDaysPerLootLevel * levels.loot;
         siege[Sys::PlayerSiegeContributions] += 1;
         siege[Sys::LastContributionKind] = 1;
-        ShowInformation("War supported!", "The raiding of this planet brought the invaders one step closer to victory!");
+        ShellScreens().ShowInformation("War supported!",
+                                       "The raiding of this planet brought the invaders one step closer to victory!");
     }
-    ShowInformation("Flagged criminal!", "You have been flagged criminal for raiding and plundering this planet. Wait "
-                                         "until it wears off or hide at a pirate base!");
+    ShellScreens().ShowInformation("Flagged criminal!",
+                                   "You have been flagged criminal for raiding and plundering this planet. Wait "
+                                   "until it wears off or hide at a pirate base!");
     FlagCriminal(owner, Random(FlagDays) * levels.loot + FlagDays);
 }
 
@@ -236,20 +243,21 @@ void RaidPirateBase()
     }
 
     PlayEncounterSound();
-    ShowPictureMessage("Pirate_base_scene.jpg", "Base raid!",
-                       "As you move your ship into battle position you take the pirates by surprise, but as your first "
-                       "shots hit the shields they scramble to their ships.");
+    ShellScreens().ShowPictureMessage(
+        "Pirate_base_scene.jpg", "Base raid!",
+        "As you move your ship into battle position you take the pirates by surprise, but as your first "
+        "shots hit the shields they scramble to their ships.");
     FightRaid();
     if (GameOverAfterRaid() || FleetBattleWon != 1) return;
 
     const std::string reward = PayReward((Random(LootSpread) + levels.loot * LootUnit) / 2);
-    ShowExperienceMessageWithPicture("treasurer.jpg",
-                                     "For the destruction of the pirate hideout you receive a reward of " + reward + " $.");
+    ShellScreens().ShowExperienceMessageWithPicture(
+        "treasurer.jpg", "For the destruction of the pirate hideout you receive a reward of " + reward + " $.");
     PayFameAndExperience();
     if (SystemBesieged(system)) {
         StarSystems[system][Sys::SiegeDaysWonAttacker] += SiegeDaysPerLootLevel * levels.loot;
-        ShowInformation("War supported!",
-                        "The raiding of this pirate outpost brought the invaders one step closer to victory!");
+        ShellScreens().ShowInformation(
+            "War supported!", "The raiding of this pirate outpost brought the invaders one step closer to victory!");
     }
     Locations[system][location][Loc::Exists] = 0;
     DrawSystemView(1, system);

@@ -48,7 +48,7 @@ void StunEnemy()
     CombatScreens().UpdateActiveEffectIcons();
     const std::string text = "The collision causes an electro-magnetic pulse that immobilizes the enemy ship and "
                              "breaks the tractor beam.";
-    ShowInformation("Immobilized !!", text);
+    ShellScreens().ShowInformation("Immobilized !!", text);
     LogPlayerLine("Immobilized - " + text);
 }
 

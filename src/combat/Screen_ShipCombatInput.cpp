@@ -282,7 +282,7 @@ void TForm15::EndTurnClick()
     else if (points >= TutorialQuestionAtPoints && TutorialActive == 1 && !EmpHoldsPlayer())
         question = "Do you really wish to end this turn? You still have some action-points (AP) left and may be able "
                    "to use an ability.";
-    if (question && !AskYesNo("Really?", question)) return;
+    if (question && !ShellScreens().AskYesNo("Really?", question)) return;
     if (PlayerShip[Ship::ActionPoints] != NotPlayersTurn) EndPlayerTurn();
 }
 
@@ -326,14 +326,16 @@ void TForm15::Popup_Interface2Click()
 
 void TForm15::PlayerMissileMouseDown()
 {
-    ShowInformation("Missile", "This icon symbolizes a missile volley fired from your ship. The number left of the icon "
-                               "displays the time until impact.");
+    ShellScreens().ShowInformation(
+        "Missile", "This icon symbolizes a missile volley fired from your ship. The number left of the icon "
+                   "displays the time until impact.");
 }
 
 void TForm15::EnemyMissileMouseDown()
 {
-    ShowInformation("Enemy missile", "This icon symbolizes an enemy missile volley. Be careful! They can cause great "
-                                     "damage! You should intercept it using your ECM.");
+    ShellScreens().ShowInformation("Enemy missile",
+                                   "This icon symbolizes an enemy missile volley. Be careful! They can cause great "
+                                   "damage! You should intercept it using your ECM.");
 }
 
 void TForm15::RadarMouseDown(bool enemySide)
@@ -353,8 +355,8 @@ void TForm15::RadarMouseDown(bool enemySide)
          " turns away. Reinforcements are space fighters the attacked faction sends out to intercept you."}};
     const RadarTexts& texts = sides[enemySide ? 1 : 0];
     const int32_t turns = (enemySide ? EnemyShip : PlayerShip)[Ship::ReinforcementCountdown];
-    ShowInformation(texts.topic, turns <= 0 ? std::string(texts.arrived)
-                                            : texts.approaching + std::to_string(turns) + texts.who);
+    ShellScreens().ShowInformation(texts.topic, turns <= 0 ? std::string(texts.arrived)
+                                                           : texts.approaching + std::to_string(turns) + texts.who);
 }
 
 void TForm15::SpecialEventPanelMouseDown()
@@ -362,7 +364,7 @@ void TForm15::SpecialEventPanelMouseDown()
     const int32_t type = CombatEvent[CombatEv::Type];
     if (CombatEvent[CombatEv::InForce] <= 0 || type < 1 || type > CombatEventType::Last) return;
     PlayButtonSound();
-    ShowPictureMessage(CombatEventPicture(type), "Special event:", ExplainCombatEvent(type));
+    ShellScreens().ShowPictureMessage(CombatEventPicture(type), "Special event:", ExplainCombatEvent(type));
 }
 
 // The right button on the enemy opens the target-ship panel beside the screen.
@@ -385,7 +387,8 @@ bool TForm15::FormCloseQuery()
 {
     if (CombatCloseAllowed == 1) return true;
     PlayButtonSound();
-    if (!AskYesNo("Quit game?", "Do you really wish to quit this game? (No retiring, no highscore)")) return false;
+    if (!ShellScreens().AskYesNo("Quit game?", "Do you really wish to quit this game? (No retiring, no highscore)"))
+        return false;
     GameEnded = 1;
     TravelScreens().Close();
     return true;

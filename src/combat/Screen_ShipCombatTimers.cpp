@@ -43,7 +43,7 @@ void TForm15::TimerEnemyMessageTimer()
 {
     TimerEnemyMessage->SetEnabled(false);
     ForBothCombatLayouts([](TForm15& screen) { screen.EnemyMessage1.SetVisible(false); });
-    if (BlindMode == 1) ShowInformation(EnemyMessage1.topic->Caption(), EnemyMessage1.text->Caption());
+    if (BlindMode == 1) ShellScreens().ShowInformation(EnemyMessage1.topic->Caption(), EnemyMessage1.text->Caption());
     ResumeEnemyTurn();
 }
 

@@ -348,7 +348,8 @@ bool TForm28::FormCloseQuery()
 {
     if (FleetBattleCloseAllowed == 1) return true;
     PlayButtonSound();
-    if (!AskYesNo("Quit game?", "Do you really wish to quit this game? (No retiring, no highscore)")) return false;
+    if (!ShellScreens().AskYesNo("Quit game?", "Do you really wish to quit this game? (No retiring, no highscore)"))
+        return false;
     GameEnded = 1;
     TravelScreens().Close();
     return true;

@@ -133,7 +133,7 @@ void TForm46::ExplainButton(int button)
 
 void TForm46::PickButton(int button)
 {
-    if (!AskYesNo("Select?", "Do you really wish to select this skill?")) return;
+    if (!ShellScreens().AskYesNo("Select?", "Do you really wish to select this skill?")) return;
     PickedEnemyAbility = button;
     Close();
 }

@@ -127,7 +127,7 @@ void ShieldReconfigure(int32_t skill)
 void Audacity(int32_t skill)
 {
     if (PlayerShip[Ship::ActionPoints] >= MaxActionPoints) {
-        ShowInformation("Max. AP!", "In this game the maximum amount of action-points (AP) is 8.");
+        ShellScreens().ShowInformation("Max. AP!", "In this game the maximum amount of action-points (AP) is 8.");
         return;
     }
     if (!PayFor(skill)) return;

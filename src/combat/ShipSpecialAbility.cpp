@@ -40,8 +40,9 @@ bool MayActivate(int32_t special)
 // point is gone.
 void DropMissiles()
 {
-    if (AskYesNo("Really?", "While your ship drops its missiles you are getting second thoughts. Are you really "
-                            "sure you wish to drop all missiles for a +1 AP bonus each turn?")) {
+    if (ShellScreens().AskYesNo("Really?",
+                                "While your ship drops its missiles you are getting second thoughts. Are you really "
+                                "sure you wish to drop all missiles for a +1 AP bonus each turn?")) {
         PlayerShip[Ship::MissileReload] = NoMoreUse;
         PlayerShip[Ship::SpecialCooldown] = NoMoreUse;
     } else {
@@ -81,7 +82,7 @@ void ResolveShipSpecialAbility()
     PlayAbilityUsedSound();
     const int32_t special = PlayerCombatSide().ShipSpecialOfClass();
     if (NotACombatSkill(special)) {
-        ShowInformation("N/A", "This skill is not a combat skill.");
+        ShellScreens().ShowInformation("N/A", "This skill is not a combat skill.");
         return;
     }
     if (!MayActivate(special) || !PayPlayerActionPoints(ActivationCost)) return;

@@ -34,14 +34,16 @@ void RewardIndependent(int32_t level)
     PlayAwardJingle();
     const bool standing = IsRankLevel(level) || level == LastExperienceLevel;
     if (!standing)
-        ShowInformation(Congratulations,
-                        "You have gathered enough experience to advance to a new experience level and get a cash "
-                        "reward.");
+        ShellScreens().ShowInformation(
+            Congratulations, "You have gathered enough experience to advance to a new experience level and get a cash "
+                             "reward.");
     else if (level == LastExperienceLevel)
-        ShowInformation(Congratulations, "You have reached the peak of your career. Everyone in the galaxy knows "
-                                         "you and your name will be known forever.");
+        ShellScreens().ShowInformation(Congratulations,
+                                       "You have reached the peak of your career. Everyone in the galaxy knows "
+                                       "you and your name will be known forever.");
     else
-        ShowInformation(Congratulations, "You have gathered enough experience to advance to a higher civilian standing.");
+        ShellScreens().ShowInformation(Congratulations,
+                                       "You have gathered enough experience to advance to a higher civilian standing.");
     const std::string amount = PayReward(IndependentLevelReward(level, standing));
     ShowExperienceMessage("You receive a reward of $ " + amount + " for gaining a new experience level. " +
                           (standing ? "Well done!" : "Not long now until you move up to a higher civilian standing."));
@@ -61,7 +63,7 @@ void GrantOwnPlanet(int32_t faction)
             : "You have been promised the private ownership of " + where +
                   " Right now your faction is not in control of this planet. If the opportunity should arise, "
                   "conquer it and at the time you retire its yours alone!";
-    ShowPictureMessage(GetLocationLargePicture(Locations[s][l][Loc::Picture]), "Your own planet!", text);
+    ShellScreens().ShowPictureMessage(GetLocationLargePicture(Locations[s][l][Loc::Picture]), "Your own planet!", text);
 }
 
 void RevealHideoutsToSyndicate()
@@ -98,7 +100,8 @@ void AwardMedal(int32_t flag, bool gold)
     const Award award = MedalAward(faction, gold);
     CrewScreens().ComposePromotionUniform();
     CrewDecisionsInForce().presentAward(award);
-    ShowInformation("New ability", "For every new rank or medal you receive you may choose one new ability.");
+    ShellScreens().ShowInformation("New ability",
+                                   "For every new rank or medal you receive you may choose one new ability.");
     CrewScreens().ChooseNewSkill();
 }
 } // namespace
@@ -129,7 +132,7 @@ void CheckCareerProgress()
     const bool member = Member(faction);
 
     if (member)
-        ShowInformation(Congratulations, "You have been rewarded!");
+        ShellScreens().ShowInformation(Congratulations, "You have been rewarded!");
     else
         RewardIndependent(level);
 
@@ -154,14 +157,15 @@ void CheckCareerProgress()
         CrewDecisionsInForce().presentAward(award);
     }
     if (IsRankLevel(level) || level == LastExperienceLevel) {
-        ShowInformation("New ability", "For every new rank you receive you may choose one new ability.");
+        ShellScreens().ShowInformation("New ability", "For every new rank you receive you may choose one new ability.");
         CrewScreens().ChooseNewSkill();
     }
     if (level == SkillUpgradeLevel)
-        ShowPictureMessage(GetHeroPortraitFile(), "Skill upgrade!",
-                           "Looking back at how you started you feel your skills have significantly improved over "
-                           "time. Your standard \"fire gun\", \"fire missile\" and \"fire ECM\" abilities have been "
-                           "upgraded.");
+        ShellScreens().ShowPictureMessage(
+            GetHeroPortraitFile(), "Skill upgrade!",
+            "Looking back at how you started you feel your skills have significantly improved over "
+            "time. Your standard \"fire gun\", \"fire missile\" and \"fire ECM\" abilities have been "
+            "upgraded.");
     ApplyNewLevel();
 }
 

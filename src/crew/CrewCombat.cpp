@@ -255,8 +255,8 @@ void DefendEnteredArea()
     } else {
         return;
     }
-    ShowInformation("Under attack!",
-                    "This part of the enemy ship is still defended by the enemy crew. You are under attack!");
+    ShellScreens().ShowInformation(
+        "Under attack!", "This part of the enemy ship is still defended by the enemy crew. You are under attack!");
     CrewCombatPhase = CrewPhase::Fighting;
     CrewScreens().UpdateCrewCombatScreen();
     CheckCrewCombatOutcome();
@@ -309,10 +309,10 @@ void OrderEmpStrike()
     ClearNegativeCounts();
     if (captured <= 0) return;
     const std::string count = std::to_string(captured);
-    ShowPictureMessage("Crew_Droid.jpg", "Droids captured!",
-                       "Your boarding crew was able to use electronic magnetic pulse (EMP) weapons to stun " + count +
-                           " droids! " + count +
-                           " droids are still functional and can be reprogramed to join your crew!");
+    ShellScreens().ShowPictureMessage(
+        "Crew_Droid.jpg", "Droids captured!",
+        "Your boarding crew was able to use electronic magnetic pulse (EMP) weapons to stun " + count + " droids! " +
+            count + " droids are still functional and can be reprogramed to join your crew!");
     JoinDroidsToCrew(captured);
 }
 
@@ -362,11 +362,11 @@ void ApplyShipHospital()
         Crew(kind) += saved;
         (kind == Casualty::Droids ? droids : men) += saved;
     }
-    ShowInformation("Ship hospital!",
-                    droids == 0 ? "After the combat " + std::to_string(men) +
-                                      " men could be saved from death and are able to return to service."
-                                : std::to_string(men) + " men and " + std::to_string(droids) +
-                                      " droids could be saved and are able to return to service.");
+    ShellScreens().ShowInformation("Ship hospital!",
+                                   droids == 0 ? "After the combat " + std::to_string(men) +
+                                                     " men could be saved from death and are able to return to service."
+                                               : std::to_string(men) + " men and " + std::to_string(droids) +
+                                                     " droids could be saved and are able to return to service.");
 }
 
 std::string CrewOrderRefusal(CrewOrder order)
@@ -413,8 +413,9 @@ void EnterShipArea(int32_t area)
 void RetreatFromBoarding()
 {
     CloseCrewCombatScreen();
-    ShowPictureMessage(GetFactionShipPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction]) + "_Scene.jpg",
-                       "You escape!", "You are able to escape from the battle!");
+    ShellScreens().ShowPictureMessage(GetFactionShipPicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::Faction]) +
+                                          "_Scene.jpg",
+                                      "You escape!", "You are able to escape from the battle!");
     ApplyShipHospital();
     LastBoardingEnd = BoardingEnd::Retreated;
     PlayerLeftCombat = 1;

@@ -69,7 +69,7 @@ void Plunder(const std::string& announcement)
 {
     CombatLoot loot = DrawCombatLoot();
     loot.value *= 2;
-    ShowInformation("Plundering", announcement);
+    ShellScreens().ShowInformation("Plundering", announcement);
     PayLoot(loot);
 }
 
@@ -78,9 +78,10 @@ void FindDroids()
     if (Random(100) > DroidFindChance) return;
     int32_t found = Random(Player[PlayerF::Rank]) + 1;
     found += Random(found / 2);
-    ShowPictureMessage("Crew_Droid.jpg", "Droids captured!",
-                       "You are lucky. In the cargo bay of the enemy ship you find " + std::to_string(found) +
-                           " brand-new combat droid(s). They will greatly increase the firepower of your crew.");
+    ShellScreens().ShowPictureMessage(
+        "Crew_Droid.jpg", "Droids captured!",
+        "You are lucky. In the cargo bay of the enemy ship you find " + std::to_string(found) +
+            " brand-new combat droid(s). They will greatly increase the firepower of your crew.");
     JoinDroidsToCrew(found);
 }
 
@@ -107,26 +108,29 @@ void TowTheShip()
 
 void OfferTowing()
 {
-    if (AskWithPicture(GetShipScenePicture(EnemyShip[Ship::ShipClass], EnemyShip[Ship::Faction]), "Keep enemy ship?",
-                       "Do you wish to order your crew to tow the captured ship until you arrive at the next friendly "
-                       "space port (you will be significantly slowed down; you can only tow one ship at a time).",
-                       "Yes", "No") != 1)
+    if (ShellScreens().AskWithPicture(
+            GetShipScenePicture(EnemyShip[Ship::ShipClass], EnemyShip[Ship::Faction]), "Keep enemy ship?",
+            "Do you wish to order your crew to tow the captured ship until you arrive at the next friendly "
+            "space port (you will be significantly slowed down; you can only tow one ship at a time).",
+            "Yes", "No") != 1)
         return;
     if (PlayerShip[Ship::Towing] > 0) {
         const int32_t towed = PlayerShip[Ship::Towing];
-        if (AskWithPicture(GetShipScenePicture(towed, PlayerShip[Ship::ShipyardFaction]), "Replace?",
-                           "You are already towing a " + GetShipClassName(towed) +
-                               " class ship. You can only tow one ship at a time. Do you wish to leave this ship "
-                               "behind and tow the new " +
-                               GetShipClassName(EnemyShip[Ship::ShipClass]) + " class ship?",
-                           "Yes", "No") == 1)
+        if (ShellScreens().AskWithPicture(
+                GetShipScenePicture(towed, PlayerShip[Ship::ShipyardFaction]), "Replace?",
+                "You are already towing a " + GetShipClassName(towed) +
+                    " class ship. You can only tow one ship at a time. Do you wish to leave this ship "
+                    "behind and tow the new " +
+                    GetShipClassName(EnemyShip[Ship::ShipClass]) + " class ship?",
+                "Yes", "No") == 1)
             TowTheShip();
         return;
     }
     if (AtPlanet())
-        ShowInformation("Blocked", "A number of unknown ships are between you and the planet. You do not want to "
-                                   "attract their attention. You cannot tow the ship to the closest planet. You "
-                                   "could leave the towed ship behind and land at the planet though.");
+        ShellScreens().ShowInformation("Blocked",
+                                       "A number of unknown ships are between you and the planet. You do not want to "
+                                       "attract their attention. You cannot tow the ship to the closest planet. You "
+                                       "could leave the towed ship behind and land at the planet though.");
     TowTheShip();
 }
 
@@ -141,8 +145,9 @@ void CompleteAbduction()
     Player[PlayerF::Credits] += reward;
     DrawSystemView(1, PlayerShip[Ship::System]);
     TradeScreens().HideMissionStatusWindow();
-    ShowPictureMessage("GeneralMissionPic.jpg", "Mission completed!",
-                       "You have completed your mission and receive a reward of $" + FormatMoney(reward));
+    ShellScreens().ShowPictureMessage("GeneralMissionPic.jpg", "Mission completed!",
+                                      "You have completed your mission and receive a reward of $" +
+                                          FormatMoney(reward));
     AddFame(AbductionFame);
     ShowExperienceMessage();
 }
@@ -167,20 +172,22 @@ void HelpTheWar(int32_t contactFaction, int32_t days, const char* topic, const c
 {
     BookWarDays(contactFaction, days);
     if (contactFaction == Player[PlayerF::Faction])
-        ShowInformation("Traitor!", traitorText);
+        ShellScreens().ShowInformation("Traitor!", traitorText);
     else
-        ShowInformation(topic, text);
+        ShellScreens().ShowInformation(topic, text);
 }
 
 void MilitaryVip(const TDataRow& contact)
 {
     const int32_t ransom = 3 * Bounty();
-    if (AskWithPicture("Crew_Officer.jpg", "VIP",
-                       "You have captured a military VIP! You can either press a ransom of $ " + FormatMoney(ransom) +
-                           " for him or turn him over to the government for interrogation?",
-                       "Ransom", "Capture") == 1) {
+    if (ShellScreens().AskWithPicture("Crew_Officer.jpg", "VIP",
+                                      "You have captured a military VIP! You can either press a ransom of $ " +
+                                          FormatMoney(ransom) +
+                                          " for him or turn him over to the government for interrogation?",
+                                      "Ransom", "Capture") == 1) {
         Player[PlayerF::Credits] += ransom;
-        ShowInformation("Ransom!", "You decide to rather take the ransom instead of supporting your faction.");
+        ShellScreens().ShowInformation("Ransom!",
+                                       "You decide to rather take the ransom instead of supporting your faction.");
         return;
     }
     if (!SiegeInPlayersSystem()) return;
@@ -201,15 +208,15 @@ void SpecialTargets()
     const int32_t bounty = Bounty();
     if (kind == Radar::KindPirate && speciality == Radar::PirateWanted) {
         Player[PlayerF::Credits] += 2 * bounty;
-        ShowPictureMessage("Crew_Rogue.jpg", "Reward",
-                           "You have captured a famous pirate! The government pays you a reward of $ " +
-                               FormatMoney(2 * bounty));
+        ShellScreens().ShowPictureMessage("Crew_Rogue.jpg", "Reward",
+                                          "You have captured a famous pirate! The government pays you a reward of $ " +
+                                              FormatMoney(2 * bounty));
     } else if (kind == Radar::KindCivilian && speciality == Radar::VipAboard) {
         const int32_t ransom = 3 * bounty + Random(bounty);
         Player[PlayerF::Credits] += ransom;
-        ShowPictureMessage("Trader.jpg", "VIP",
-                           "You have captured a VIP! You are able to press a ransom of $ " + FormatMoney(ransom) +
-                               " for him.");
+        ShellScreens().ShowPictureMessage("Trader.jpg", "VIP",
+                                          "You have captured a VIP! You are able to press a ransom of $ " +
+                                              FormatMoney(ransom) + " for him.");
     } else if (kind == Radar::KindMilitary && speciality == Radar::VipAboard) {
         MilitaryVip(contact);
     } else if (kind == Radar::KindCivilian && speciality == Radar::MilitarySupplies && SiegeInPlayersSystem()) {
@@ -244,8 +251,9 @@ void CargoBaySecured()
 {
     StopCrewCombatMusic();
     PlayRewardJingle();
-    if (AskYesNo("Cargobay!", "Your men have reached the cargo bay. Do you wish to plunder, leave explosives to blow it "
-                              "up and return to your ship?"))
+    if (ShellScreens().AskYesNo(
+            "Cargobay!", "Your men have reached the cargo bay. Do you wish to plunder, leave explosives to blow it "
+                         "up and return to your ship?"))
         BlowUpCargoBay();
     else
         OpenAreas(ShipArea::CargoBay, {ShipArea::Bridge});
@@ -256,9 +264,10 @@ void BridgeSecured()
     EnemyShip[Ship::InPlay] = 0;
     StopCrewCombatMusic();
     PlayRewardJingle();
-    ShowInformation("Bridge!", "You have gained control over the bridge! Unfortunately the enemy crew has activated the "
-                               "self-destruction. While you can shut it down, it severely damages the ship´s engines. "
-                               "You will have to tow it home.");
+    ShellScreens().ShowInformation(
+        "Bridge!", "You have gained control over the bridge! Unfortunately the enemy crew has activated the "
+                   "self-destruction. While you can shut it down, it severely damages the ship´s engines. "
+                   "You will have to tow it home.");
     AddFame(2 * Bounty());
     TravelScreens().RefreshStatusBars();
     CountDestroyedShip(EnemyShip[Ship::ShipClass]);
@@ -279,8 +288,9 @@ void AreaSecured()
 {
     StopCrewCombatMusic();
     PlayRewardSound();
-    ShowInformation("Area secure!", "Your men have secured this area of the enemy ship. Now please select the next ship "
-                                    "area to attack in the wireframe to your left.");
+    ShellScreens().ShowInformation("Area secure!",
+                                   "Your men have secured this area of the enemy ship. Now please select the next ship "
+                                   "area to attack in the wireframe to your left.");
     CrewCombatPhase = CrewPhase::ChoosingArea;
     switch (EnemyShip[Ship::BoardingArea]) {
     case ShipArea::AirLock: OpenAreas(ShipArea::AirLock, {ShipArea::Corridors}); break;
@@ -293,8 +303,9 @@ void AreaSecured()
 
 void BoardingCrewLost()
 {
-    ShowInformation("Defeat!", "With your crew killed, you and your ship are helpless as the enemy ship moves closer "
-                               "for a final full volley of it´s ship cannons...");
+    ShellScreens().ShowInformation(
+        "Defeat!", "With your crew killed, you and your ship are helpless as the enemy ship moves closer "
+                   "for a final full volley of it´s ship cannons...");
     StopCrewCombatMusic();
     PlayerShip[Ship::Shields] = -1;
     LastBoardingEnd = BoardingEnd::CrewLost;

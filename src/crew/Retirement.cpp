@@ -22,8 +22,8 @@ void ShowStep(int step, const RetirementStep& shown)
         CrewScreens().ShowRetirementPromotion(shown.heading, shown.text, shown.scoreLine);
         return;
     }
-    FillNewsBox(shown.picture, shown.topic, shown.heading, shown.text);
-    ShowNewsBoxWithScore(shown.scoreLine);
+    ShellScreens().FillNewsBox(shown.picture, shown.topic, shown.heading, shown.text);
+    ShellScreens().ShowNewsBoxWithScore(shown.scoreLine);
 }
 } // namespace
 

@@ -54,13 +54,14 @@ void OfferAgeDrug(const BarDrinkOutcome& drink)
     PassBarDay();  // the evening is spent whatever the answer
     if (StoryDecisionsInForce().answerStoryPage(StoryPage(drink, "Reject")) != BuyAnswer) return;
     if (!BuyAgeDrug()) {
-        ShowInformation("Not enough money!", "Unfortunately you do not have enough money.");
+        ShellScreens().ShowInformation("Not enough money!", "Unfortunately you do not have enough money.");
         return;
     }
     DrawSystemView(1, PlayerShip[Ship::System]);
-    ShowPictureMessage(GetHeroPortraitFile(), "Younger!",
-                       "You buy and take the age drugs, which significantly reduce your age. You are now " +
-                           std::to_string(GetPlayerAge()) + " years old.");
+    ShellScreens().ShowPictureMessage(
+        GetHeroPortraitFile(), "Younger!",
+        "You buy and take the age drugs, which significantly reduce your age. You are now " +
+            std::to_string(GetPlayerAge()) + " years old.");
 }
 } // namespace
 
@@ -94,14 +95,14 @@ void TForm20::Interface4Click(Control&)
     PlayButtonSound();
     const BarDrinkOutcome drink = OrderBarDrink();
     switch (drink.event) {
-    case BarEvent::Refused: ShowInformation(drink.topic, drink.text); return;
+    case BarEvent::Refused: ShellScreens().ShowInformation(drink.topic, drink.text); return;
     case BarEvent::AgeDrugOffer: OfferAgeDrug(drink); return;
     case BarEvent::Hideout: StoryDecisionsInForce().answerStoryPage(StoryPage(drink, "N/A")); break;
     case BarEvent::TreasureFleet:
         PassBarDay();
         StoryDecisionsInForce().answerStoryPage(StoryPage(drink, "N/A"));
         return;
-    default: ShowPictureMessage(drink.picture, drink.topic, drink.text); break;
+    default: ShellScreens().ShowPictureMessage(drink.picture, drink.topic, drink.text); break;
     }
     if (drink.passesDay) PassBarDay();
 }
@@ -120,8 +121,9 @@ void TForm20::SpeedButton4Click(Control&)
 
 void TForm20::Interface6Click(Control&)
 {
-    if (!AskYesNo("Retire?", "Do you really wish to retire? (The game would be over and the highscore would be "
-                             "calculated)."))
+    if (!ShellScreens().AskYesNo("Retire?",
+                                 "Do you really wish to retire? (The game would be over and the highscore would be "
+                                 "calculated)."))
         return;
     EvaluateRetirement();
     Close();  // the planet screen under the bar has closed with the career

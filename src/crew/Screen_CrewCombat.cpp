@@ -230,16 +230,17 @@ void TForm22::OrderMouseDown(CrewOrder order, MouseButton button)
     PlayButtonSound();
     const OrderFacts& facts = Orders[static_cast<int>(order)];
     if (button == MouseButton::Right) {
-        ShowInformation(facts.infoTopic, facts.infoText);
+        ShellScreens().ShowInformation(facts.infoTopic, facts.infoText);
         return;
     }
     if (CrewCombatPhase != CrewPhase::Fighting) {
-        ShowInformation("Sorry!", "Please first select a new area to attack by clicking on one of the icons in the "
-                                  "wireframe in the left part of the screen.");
+        ShellScreens().ShowInformation(
+            "Sorry!", "Please first select a new area to attack by clicking on one of the icons in the "
+                      "wireframe in the left part of the screen.");
         return;
     }
     if (const std::string refusal = CrewOrderRefusal(order); !refusal.empty()) {
-        ShowInformation("N/A!", refusal);
+        ShellScreens().ShowInformation("N/A!", refusal);
         return;
     }
     FightCrewCombatTurn(order);
@@ -249,19 +250,21 @@ void TForm22::ShipPositionMouseDown(int32_t area)
 {
     PlayButtonSound();
     if (CrewCombatPhase != CrewPhase::ChoosingArea) {
-        ShowInformation("Under attack!",
-                        "You are already under attack. First you have to overcome the enemy in this area of the ship.");
+        ShellScreens().ShowInformation(
+            "Under attack!",
+            "You are already under attack. First you have to overcome the enemy in this area of the ship.");
         return;
     }
     const int32_t state = CrewCombatAreas[area];
     if (state == CrewArea::NotSelectable) {
-        ShowInformation("N/A", "You cannot yet attack this part of the enemy ship. You first have to secure the red "
-                               "area.");
+        ShellScreens().ShowInformation(
+            "N/A", "You cannot yet attack this part of the enemy ship. You first have to secure the red "
+                   "area.");
         return;
     }
     if (state == CrewArea::Secured) {
-        ShowInformation("Secured!",
-                        "You have already secured this part of the enemy ship. Try the red areas!");
+        ShellScreens().ShowInformation("Secured!",
+                                       "You have already secured this part of the enemy ship. Try the red areas!");
         return;
     }
     if (state != CrewArea::HeldByEnemy || area == ShipArea::AirLock) return;
@@ -273,14 +276,14 @@ void TForm22::ShipPositionMouseDown(int32_t area)
         "the enemy bridge. Do you really want to attack this area of the enemy ship?",
         "The final battle. If you are able to control the bridge you will control the ship and all survivors will "
         "immidiately surrender. Do you really want to attack this area of the enemy ship?"};
-    if (AskYesNo(std::string("Selected area: ") + AreaNames[area], Questions[area]))
-        EnterShipArea(area);
+    if (ShellScreens().AskYesNo(std::string("Selected area: ") + AreaNames[area], Questions[area])) EnterShipArea(area);
 }
 
 void TForm22::Interface40Click()
 {
     PlayButtonSound();
-    if (AskYesNo("Really retreat?", "Do you really want to retreat to your ship?")) RetreatFromBoarding();
+    if (ShellScreens().AskYesNo("Really retreat?", "Do you really want to retreat to your ship?"))
+        RetreatFromBoarding();
 }
 
 void UpdateShipAreaCaptions()

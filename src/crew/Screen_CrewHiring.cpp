@@ -94,10 +94,7 @@ void ShowCrewPictures(TForm21& f)
 
 int32_t MaxCrew() { return GetMaxCrew(PlayerShip[Ship::ShipClass], PlayerShip[Ship::CargoUpgrade]); }
 
-void Tell(const CrewHiringRefusal& refusal)
-{
-    ShowInformation(refusal.topic, refusal.text);
-}
+void Tell(const CrewHiringRefusal& refusal) { ShellScreens().ShowInformation(refusal.topic, refusal.text); }
 
 } // namespace
 
@@ -263,7 +260,7 @@ void UpdateCrewHiringBlindLabels()
 void ShowCrewKindInfo(int32_t kind)
 {
     if (kind < 1 || kind > CrewKind::Count) return;
-    ShowInformation(Kinds[kind].infoTopic, Kinds[kind].infoText);
+    ShellScreens().ShowInformation(Kinds[kind].infoTopic, Kinds[kind].infoText);
 }
 
 void ShowCrewHiring()

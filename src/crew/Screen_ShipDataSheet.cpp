@@ -345,25 +345,27 @@ void TForm39::ItemNameClick(SheetItem item)
     const int32_t shipClass = ShownShip()[Ship::ShipClass];
     switch (item) {
     case SheetItem::Gun:
-        ShowPictureMessage(GetGunPicture(shipClass, id) + ".jpg", GetGunName(shipClass, id),
-                           GetGunDescription(shipClass, id));
+        ShellScreens().ShowPictureMessage(GetGunPicture(shipClass, id) + ".jpg", GetGunName(shipClass, id),
+                                          GetGunDescription(shipClass, id));
         break;
     case SheetItem::Missile:
-        ShowPictureMessage(GetMissilePicture(0, id) + ".jpg", GetMissileName(0, id), GetMissileDescription(0, id));
+        ShellScreens().ShowPictureMessage(GetMissilePicture(0, id) + ".jpg", GetMissileName(0, id),
+                                          GetMissileDescription(0, id));
         break;
     case SheetItem::Ecm:
-        ShowPictureMessage(GetEcmPicture(0, id) + ".jpg", GetEcmName(0, id), GetEcmDescription(0, id));
+        ShellScreens().ShowPictureMessage(GetEcmPicture(0, id) + ".jpg", GetEcmName(0, id), GetEcmDescription(0, id));
         break;
     case SheetItem::Targeting:
-        ShowPictureMessage(GetTargetingComputerPicture(0, id) + ".jpg", GetTargetingComputerName(0, id),
-                           GetTargetingComputerDescription(0, id));
+        ShellScreens().ShowPictureMessage(GetTargetingComputerPicture(0, id) + ".jpg", GetTargetingComputerName(0, id),
+                                          GetTargetingComputerDescription(0, id));
         break;
     case SheetItem::Engine:
-        ShowPictureMessage(GetEnginePicture(0, id) + ".jpg", GetEngineName(0, id), GetEngineDescription(0, id));
+        ShellScreens().ShowPictureMessage(GetEnginePicture(0, id) + ".jpg", GetEngineName(0, id),
+                                          GetEngineDescription(0, id));
         break;
     case SheetItem::CargoUpgrade:
-        ShowPictureMessage(GetCargoUpgradePicture(0, id) + ".jpg", GetCargoUpgradeName(0, id),
-                           GetCargoUpgradeDescription(0, id));
+        ShellScreens().ShowPictureMessage(GetCargoUpgradePicture(0, id) + ".jpg", GetCargoUpgradeName(0, id),
+                                          GetCargoUpgradeDescription(0, id));
         break;
     }
 }

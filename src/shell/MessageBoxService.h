@@ -106,25 +106,6 @@ ShellView& ShellScreens();
 // themselves the same way and put back what they found.
 ShellView* InstallShellView(ShellView* view);
 
-// The calls as the rules make them, each passed to ShellScreens().
-void ShowInformation(const std::string& topic, const std::string& text);
-bool AskYesNo(const std::string& topic, const std::string& text);
-void ShowPictureMessage(const std::string& picture, const std::string& topic, const std::string& text);
-void ShowEncounterMessage(const std::string& picture, const std::string& topic, const std::string& shipLine,
-                          const std::string& text);
-void ShowLootMessage(const std::string& picture, const std::string& text);
 // The experience message with the player's faction logo and its fixed text, or the text given.
 void ShowExperienceMessage();
 void ShowExperienceMessage(const std::string& text);
-void ShowExperienceMessageWithPicture(const std::string& picture, const std::string& text);
-int32_t AskWithPicture(const std::string& picture, const std::string& topic, const std::string& text,
-                       const std::string& first, const std::string& second);
-int32_t AskWithLargePicture(const std::string& picture, const std::string& title, const std::string& text,
-                            const std::string& first, const std::string& second);
-void FillNewsBox(const std::string& picture, const std::string& topic, const std::string& topic2,
-                 const std::string& text);
-void ShowNewsBox();
-void ShowNewsBoxWithScore(const std::string& score);
-bool ChooseSavedGameFile(FileDialogKind kind, const std::filesystem::path& folder, std::filesystem::path& chosen);
-void PauseTimersForSavedGame();
-void ResumeTimersForSavedGame();

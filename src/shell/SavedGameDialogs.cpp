@@ -21,7 +21,7 @@ constexpr SkillRange CommonCombatSkills[] = {{55, 59}, {70, 76}};
 void ReportRefusedLoad(const std::string& error)
 {
     std::fprintf(stderr, "Vizizide 5: cannot load %s\n", error.c_str());
-    ShowInformation("Error", "Cannot load the selected file.");
+    ShellScreens().ShowInformation("Error", "Cannot load the selected file.");
 }
 
 void RestoreCommonCombatSkills()
@@ -34,44 +34,44 @@ void RestoreCommonCombatSkills()
 
 void SaveGame()
 {
-    PauseTimersForSavedGame();
+    ShellScreens().PauseTimersForSavedGame();
     try {
         fs::path chosen;
-        if (ChooseSavedGameFile(FileDialogKind::Save, CreateUserFolderOnDemand(), chosen)) {
+        if (ShellScreens().ChooseSavedGameFile(FileDialogKind::Save, CreateUserFolderOnDemand(), chosen)) {
             SaveGameResult result = SaveGameToFile(chosen);
-            if (!result.ok) ShowInformation("Error", result.error);
+            if (!result.ok) ShellScreens().ShowInformation("Error", result.error);
         }
     } catch (const std::exception& error) {  // no documents folder, or it cannot be created
-        ShowInformation("Error", error.what());
+        ShellScreens().ShowInformation("Error", error.what());
     }
-    ResumeTimersForSavedGame();
+    ShellScreens().ResumeTimersForSavedGame();
 }
 
 bool LoadGame()
 {
-    PauseTimersForSavedGame();
+    ShellScreens().PauseTimersForSavedGame();
     fs::path folder;
     try {
         folder = UserFolder();
     } catch (const NoDocumentsFolder& error) {
-        ShowInformation("Error", error.what());
-        ResumeTimersForSavedGame();
+        ShellScreens().ShowInformation("Error", error.what());
+        ShellScreens().ResumeTimersForSavedGame();
         return false;
     }
 
     bool loaded = false;
     fs::path chosen;
-    if (ChooseSavedGameFile(FileDialogKind::Open, folder, chosen)) {
+    if (ShellScreens().ChooseSavedGameFile(FileDialogKind::Open, folder, chosen)) {
         const SaveGameResult result = LoadGameFromFile(chosen);
         loaded = result.ok;
         DataFileStatus dataFiles = ReloadDataFilesAfterLoad();
         if (loaded)
-            ShowInformation("Game loaded!", "The game has been successfully loaded.");
+            ShellScreens().ShowInformation("Game loaded!", "The game has been successfully loaded.");
         else
             ReportRefusedLoad(result.error);
-        if (!dataFiles.Ok()) ShowInformation("Error", dataFiles.error);
+        if (!dataFiles.Ok()) ShellScreens().ShowInformation("Error", dataFiles.error);
     }
-    ResumeTimersForSavedGame();
+    ShellScreens().ResumeTimersForSavedGame();
     RestoreCommonCombatSkills();
     return loaded;
 }

@@ -27,7 +27,8 @@ void SwitchBlindModeOff()
     PlayerMessageInterval = DefaultMessageInterval;
     EnemyMessageInterval = DefaultMessageInterval;
     BlindMode = 0;
-    ShowInformation("Compatibility mode", "The compatibility mode for the blind and visually impaired has been turned off.");
+    ShellScreens().ShowInformation("Compatibility mode",
+                                   "The compatibility mode for the blind and visually impaired has been turned off.");
     ApplyBlindModeChange();
 }
 
@@ -37,10 +38,11 @@ void ToggleBlindMode()
         SwitchBlindModeOff();
         return;
     }
-    if (!AskYesNo("Compatibility mode",
-                  "This game offers a compatibility mode for the blind and visually impaired. It will add additional "
-                  "text and help to the interface. Not recommended for the general user. Do you wish to turn this "
-                  "mode on?"))
+    if (!ShellScreens().AskYesNo(
+            "Compatibility mode",
+            "This game offers a compatibility mode for the blind and visually impaired. It will add additional "
+            "text and help to the interface. Not recommended for the general user. Do you wish to turn this "
+            "mode on?"))
         return;
     PlayerMessageInterval = BlindMessageInterval;
     EnemyMessageInterval = BlindMessageInterval;

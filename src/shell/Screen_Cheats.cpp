@@ -156,7 +156,7 @@ void RunFastStart(const FastStart& start)
     const int32_t missing = SatSub(GetShipClassValue(shipClass, ShipAttr::MinCrew), crew);
     if (missing > 0) SatAddTo(PlayerShip[Ship::Crewmen], missing);
 
-    ShowInformation("Done", "You receive a new ship, a higher rank, some credits and new abilities.");
+    ShellScreens().ShowInformation("Done", "You receive a new ship, a higher rank, some credits and new abilities.");
 }
 
 bool CombatScreenVisible()

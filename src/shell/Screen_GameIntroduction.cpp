@@ -98,7 +98,7 @@ std::string ProfessionIntroduction(int32_t profession, bool dedivez)
 
 void ShowEarlyBeginnings(const std::string& topic)
 {
-    ShowPictureMessage(
+    ShellScreens().ShowPictureMessage(
         GetShipScenePicture(PlayerShip[Ship::ShipClass], PlayerShip[Ship::ShipyardFaction]), topic,
         GetShipSizeClass(PlayerShip[Ship::ShipClass]) == SmallShipSizeClass
             ? "You start off as an unknown pilot with a small spaceship. Acquire enough credits to buy a bigger "
@@ -109,20 +109,21 @@ void ShowEarlyBeginnings(const std::string& topic)
 
 void ShowWhoAreYou(bool dedivez)
 {
-    FillNewsBox(GetHeroPortraitFile(), "Who are you?", "Who are you?",
-                ProfessionIntroduction(Player[PlayerF::Profession], dedivez));
-    ShowNewsBox();
+    ShellScreens().FillNewsBox(GetHeroPortraitFile(), "Who are you?", "Who are you?",
+                               ProfessionIntroduction(Player[PlayerF::Profession], dedivez));
+    ShellScreens().ShowNewsBox();
 }
 
 // Chosen by the captain's faction, not by race as the daily news is.
 void ShowDeclarationOfWar(bool dedivez)
 {
-    FillNewsBox(dedivez ? "Dedivez_news.jpg" : "news.jpg", "Breaking News", "Declaration of War",
-                "After countless skirmishes along the border, the Federation and the Dedivez Empire have formally "
-                "declared a state of war. With all available resources now being put towards the war effort, the "
-                "government urges all pilots to do their part in overcoming the enemy. Though this looks likely to "
-                "be a long and protracted conflict, we will eventually prevail.");
-    ShowNewsBox();
+    ShellScreens().FillNewsBox(
+        dedivez ? "Dedivez_news.jpg" : "news.jpg", "Breaking News", "Declaration of War",
+        "After countless skirmishes along the border, the Federation and the Dedivez Empire have formally "
+        "declared a state of war. With all available resources now being put towards the war effort, the "
+        "government urges all pilots to do their part in overcoming the enemy. Though this looks likely to "
+        "be a long and protracted conflict, we will eventually prevail.");
+    ShellScreens().ShowNewsBox();
 }
 } // namespace
 

@@ -211,8 +211,8 @@ void TSavedGameDialog::Confirm()
         return;
     }
     if (saving && exists &&
-        !AskYesNo("Replace saved game?",
-                  "A saved game named " + Quoted(path.stem().string()) + " already exists. Do you want to replace it?"))
+        !ShellScreens().AskYesNo("Replace saved game?", "A saved game named " + Quoted(path.stem().string()) +
+                                                            " already exists. Do you want to replace it?"))
         return;
     chosen_ = path;
     confirmed_ = true;

@@ -312,8 +312,8 @@ void TForm10::Label19MouseDown()
     // Pirate-built classes are shown as the pirates field them.
     const bool pirateBuilt = shipClass == BlackWidowClass || shipClass == OrcaClass;
     const int32_t faction = pirateBuilt ? Fac::Pirates : Player[PlayerF::Faction];
-    ShowPictureMessage(GetFactionShipPicture(shipClass, faction) + "_Scene.jpg", GetShipClassName(shipClass),
-                       GetShipClassDescription(shipClass));
+    ShellScreens().ShowPictureMessage(GetFactionShipPicture(shipClass, faction) + "_Scene.jpg",
+                                      GetShipClassName(shipClass), GetShipClassDescription(shipClass));
 }
 
 void TForm10::Popup_Interface2_TextClick()

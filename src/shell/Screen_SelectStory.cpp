@@ -168,8 +168,9 @@ void TForm47::ButtonMouseDown(Control&)
     int32_t& chosen = Player[PlayerF::BackgroundStory];
     chosen = SelectedStory();
     if (NeedsFederation(chosen) && Player[PlayerF::Faction] != Fac::Federation) {
-        if (AskYesNo("Change faction?", "This story requires that you start in the Federation. Do you want to "
-                                        "overwrite your previous selections and continue?")) {
+        if (ShellScreens().AskYesNo("Change faction?",
+                                    "This story requires that you start in the Federation. Do you want to "
+                                    "overwrite your previous selections and continue?")) {
             Player[PlayerF::Faction] = Fac::Federation;
             Player[PlayerF::Portrait] = 0;
             ShowProfessionInfo();  // the start data of the chosen profession, for the new faction

@@ -257,7 +257,7 @@ void TForm1::RunNewGame(bool tutorial)
         PlayGame(travel);
     } else {
         travel.Hide();
-        ShowInformation("Error", setup.error);
+        ShellScreens().ShowInformation("Error", setup.error);
     }
     // A tutorial ends with its game, so that the next game starts without its panels and locks.
     if (TutorialActive == 1) EndTutorial();

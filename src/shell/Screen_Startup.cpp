@@ -75,7 +75,8 @@ void TellSettingsNotSaved(const std::string& error, bool inBox)
     Report("the settings could not be written: " + error);
     if (!inBox || Application::Instance().Quitting()) return;
     try {
-        ShowInformation("Settings not saved", "The settings and high scores could not be written: " + error);
+        ShellScreens().ShowInformation("Settings not saved",
+                                       "The settings and high scores could not be written: " + error);
     } catch (const ProgramQuit&) {
     }
 }

@@ -91,19 +91,19 @@ bool TalkOfTreason(const GovernorTalk& talk)
     if (!TreasonPossible(talk)) {
         // Treason crosses the captain's mind only where it is out of reach for the capital's sake.
         if (talk.PlanetOwner() != Fac::OwnFaction && StarSystems[talk.system][Sys::Type] >= Sys::Capital)
-            ShowInformation("Treason", TreasonCapitalNotice);
+            ShellScreens().ShowInformation("Treason", TreasonCapitalNotice);
         return false;
     }
     const std::string portrait = talk.Portrait();
     if (StoryDecisionsInForce().answerStoryPage({.title = "Treason", .picture = portrait,
                                                  .text = talk.Draw(TalkPool::BreakAway),
                                                  .firstAnswer = "Agree", .secondAnswer = "Disagree"}) != 1) {
-        ShowPictureMessage(portrait, "Treason", TreasonDeclined);
+        ShellScreens().ShowPictureMessage(portrait, "Treason", TreasonDeclined);
         return true;
     }
-    AskWithPicture(portrait, "Treason", TreasonWhatNext, OptionNotOffered, "Start new faction");
-    if (AskWithPicture(portrait, "Treason", TreasonPirateEmpire, "Yes", "No") != 1) {
-        ShowPictureMessage(portrait, "Treason", TreasonLeadDeclined);
+    ShellScreens().AskWithPicture(portrait, "Treason", TreasonWhatNext, OptionNotOffered, "Start new faction");
+    if (ShellScreens().AskWithPicture(portrait, "Treason", TreasonPirateEmpire, "Yes", "No") != 1) {
+        ShellScreens().ShowPictureMessage(portrait, "Treason", TreasonLeadDeclined);
         return true;
     }
     FoundOwnFaction(talk.system);

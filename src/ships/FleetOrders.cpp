@@ -142,7 +142,8 @@ void UpgradeFleet()
 {
     int32_t& level = StarSystems[ManagedSystem][Sys::FleetLevel];
     if (level >= BattleshipGroup)
-        return ShowInformation("N/A", "You cannot upgrade the fleet, because it is already a battleship group.");
+        return ShellScreens().ShowInformation(
+            "N/A", "You cannot upgrade the fleet, because it is already a battleship group.");
     const int32_t price = UpgradePrice(level);
     const std::string question = std::string("\"Sir, you would like me to upgrade my command to a ") +
                                  NextGroupName(level) + " battlegroup for $" + FormatMoney(price) + " credits?\"";
@@ -152,7 +153,7 @@ void UpgradeFleet()
                                                  .firstAnswer = "Yes",
                                                  .secondAnswer = "No"}) != 1)
         return;
-    if (Player[PlayerF::Credits] < price) return ShowInformation("N/A", "You do not have enough money.");
+    if (Player[PlayerF::Credits] < price) return ShellScreens().ShowInformation("N/A", "You do not have enough money.");
     Player[PlayerF::Credits] -= price;
     TravelScreens().RefreshStatusBars();
     level += 1;
@@ -162,12 +163,14 @@ void OrderFleetAttack()
 {
     const int32_t m = ManagedSystem;
     if (StarSystems[m][Sys::Sieged] > 0)
-        return ShowInformation("N/A", "Your fleet is busy fighting off the ostrand in this system. You cannot deploy "
-                                      "it at this time.");
+        return ShellScreens().ShowInformation(
+            "N/A", "Your fleet is busy fighting off the ostrand in this system. You cannot deploy "
+                   "it at this time.");
     const std::vector<int32_t> targets = FleetTargets(m);
     if (targets.empty())
-        return ShowInformation("N/A", "You can only send a fleet to a neighboring system that belongs to a hostile "
-                                      "faction, is not currently invaded and is no capital system.");
+        return ShellScreens().ShowInformation(
+            "N/A", "You can only send a fleet to a neighboring system that belongs to a hostile "
+                   "faction, is not currently invaded and is no capital system.");
     for (int32_t d : targets) {
         const std::string text = "\"Sir, we are ready to deploy and attack the " + SystemName(d) +
                                  " system, which is currently held by the " +

@@ -55,14 +55,14 @@ bool TalkOfBattleDroids(const GovernorTalk& talk)
                                                  .firstAnswer = "Buy", .secondAnswer = "Reject"}) != 1)
         return true;
     if (Player[PlayerF::Credits] < price) {
-        ShowInformation("Not enough money!", "Unfortunately you do not have enough money.");
+        ShellScreens().ShowInformation("Not enough money!", "Unfortunately you do not have enough money.");
         return true;
     }
     Player[PlayerF::Credits] -= price;
     TravelScreens().RefreshStatusBars();  // the credits shown in space would otherwise lag behind the payment
     PlayerShip[Ship::BattleDroids] += droids;
-    ShowPictureMessage("Crew_Droid.jpg", "Droids!",
-                       "You add " + std::to_string(droids) + " battle droids to you crew.");
+    ShellScreens().ShowPictureMessage("Crew_Droid.jpg", "Droids!",
+                                      "You add " + std::to_string(droids) + " battle droids to you crew.");
     return true;
 }
 
@@ -78,9 +78,9 @@ bool TalkOfJoiningTheFaction(const GovernorTalk& talk)
                                                  .firstAnswer = "Yes", .secondAnswer = "No"}) != 1)
         return true;
     Player[PlayerF::Faction] = faction;
-    ShowInformation("Joined faction!", "You have joined the " + FactionLongName(faction) +
-                                           ". You are granted the rank of " +
-                                           GetRankName(faction, Player[PlayerF::Rank]) + ".");
+    ShellScreens().ShowInformation("Joined faction!", "You have joined the " + FactionLongName(faction) +
+                                                          ". You are granted the rank of " +
+                                                          GetRankName(faction, Player[PlayerF::Rank]) + ".");
     ShipScreens().RefreshGovernorScreen();
     return true;
 }
@@ -149,10 +149,11 @@ bool GovernorRefusesByRace()
     const int32_t system = PlayerShip[Ship::System], race = Player[PlayerF::Race];
     const int32_t owner = StarSystems[system][Sys::Owner];
     if (owner == race || owner == Fac::OwnFaction) return false;
-    ShowPictureMessage(GovernorPortrait(system, PlayerShip[Ship::Location]), "No negotiations",
-                       std::string("The governor puts it in very clear words that he does not negotiate with ") +
-                           (race == Fac::Federation ? "\"hairless apes\"" : "\"furballs\"") +
-                           " and if there is not anything else you should be better on your way.");
+    ShellScreens().ShowPictureMessage(
+        GovernorPortrait(system, PlayerShip[Ship::Location]), "No negotiations",
+        std::string("The governor puts it in very clear words that he does not negotiate with ") +
+            (race == Fac::Federation ? "\"hairless apes\"" : "\"furballs\"") +
+            " and if there is not anything else you should be better on your way.");
     return true;
 }
 
@@ -163,7 +164,7 @@ void TalkToGovernor()
     GovernorTalk talk{.system = PlayerShip[Ship::System], .location = PlayerShip[Ship::Location]};
     talk.opening = DrawOpening(talk);
     if (talk.Wait() > 0) {
-        ShowPictureMessage(talk.Portrait(), "Again?", talk.Draw(TalkPool::TooSoon));
+        ShellScreens().ShowPictureMessage(talk.Portrait(), "Again?", talk.Draw(TalkPool::TooSoon));
         return;
     }
     talk.Wait() = WaitBase + Random(WaitSpread);

@@ -242,17 +242,20 @@ void AskForAmnesty()
 {
     if (!AmnestyOffered()) return;
     const int32_t price = AmnestyPrice();
-    if (!AskYesNo("Amnesty", "The governor offers you an amnesty for your criminal deeds. For $ " +
-                                 std::to_string(price) + " credits you could be reinstated as a fleet officer."))
+    if (!ShellScreens().AskYesNo("Amnesty", "The governor offers you an amnesty for your criminal deeds. For $ " +
+                                                std::to_string(price) +
+                                                " credits you could be reinstated as a fleet officer."))
         return;
     if (Player[PlayerF::Credits] < price) {
-        ShowInformation("Not enough money", "Unfortunately you do not have enough money to buy the amnesty!");
+        ShellScreens().ShowInformation("Not enough money",
+                                       "Unfortunately you do not have enough money to buy the amnesty!");
         return;
     }
     Player[PlayerF::Credits] -= price;
     TravelScreens().RefreshStatusBars();
     Factions[PlanetOwner()][Fac::CriminalFlag] = 0;
-    ShowInformation("Success", "You buy the amnesty. The criminal flag is lifted. You are a fleet officer once again!");
+    ShellScreens().ShowInformation(
+        "Success", "You buy the amnesty. The criminal flag is lifted. You are a fleet officer once again!");
 }
 
 bool FamilyVisitOffered()
@@ -265,9 +268,10 @@ void VisitFamily()
     if (!FamilyVisitOffered()) return;
     int32_t& wait = Locations[System()][Location()][Loc::FamilyVisitWait];
     if (wait >= 1) {
-        ShowPictureMessage(WifePicture(), "Again?",
-                           "Indeed you have a beautiful wife, however if you really want to spend more time with her "
-                           "you should consider to retire.");
+        ShellScreens().ShowPictureMessage(
+            WifePicture(), "Again?",
+            "Indeed you have a beautiful wife, however if you really want to spend more time with her "
+            "you should consider to retire.");
         return;
     }
     wait = WaitBase + Random(WaitSpread);
@@ -302,15 +306,16 @@ bool OfferBribe()
     }
     if (!BribeAccepted()) return false;
     if (Locations[System()][Location()][Loc::GovernorWait] >= 1) {
-        ShowInformation("Too early...",
-                        "It\u00b4s too early after your last conversation with the governor. While he would accept "
-                        "your money, you would propably not be able to increase your popularity. Wait some time and "
-                        "come back.");
+        ShellScreens().ShowInformation(
+            "Too early...",
+            "It\u00b4s too early after your last conversation with the governor. While he would accept "
+            "your money, you would propably not be able to increase your popularity. Wait some time and "
+            "come back.");
         return false;
     }
     const int32_t price = GetBribePrice(Popularity());
     if (Player[PlayerF::Credits] < price) {
-        ShowInformation("Not enough money", "Unfortunately you do not have enough money!");
+        ShellScreens().ShowInformation("Not enough money", "Unfortunately you do not have enough money!");
         return false;
     }
     Player[PlayerF::Credits] -= price;

@@ -67,7 +67,8 @@ void DinnerWithTheDaughter(const GovernorTalk& talk)
     }
     PlayMarriageAvailableSound();
     const std::string text = talk.Draw(TalkPool::FlirtSucceeded);
-    if (AskWithLargePicture(LargeDaughterPicture(talk.SystemOwner()), "Marriage proposal", text, "Yes", "Not yet") == 1)
+    if (ShellScreens().AskWithLargePicture(LargeDaughterPicture(talk.SystemOwner()), "Marriage proposal", text, "Yes",
+                                           "Not yet") == 1)
         CelebrateWedding(talk, TalkPool::WeddingOfGroom, false);
     else
         PassGovernorDays(NotYetDays);
@@ -88,7 +89,7 @@ void CelebrateWedding(const GovernorTalk& talk, TalkPool weddingPool, bool gover
 {
     const int32_t owner = talk.SystemOwner();
     PlayMarriageSound();
-    ShowPictureMessage(WeddingPicture(owner), "Wedding", talk.Draw(weddingPool));
+    ShellScreens().ShowPictureMessage(WeddingPicture(owner), "Wedding", talk.Draw(weddingPool));
     Player[PlayerF::MarriageSystem] = talk.system;
     Player[PlayerF::SpouseFaction] = owner;
     talk.Popularity() = FullPopularity;

@@ -63,8 +63,8 @@ bool DeeplyInDebt(int32_t s)
 void AnnounceSystemNews(int32_t type, int32_t s, const std::string& headline)
 {
     const int32_t item = PushWarNews(type, s, 0, s, headline);
-    FillNewsBox(NewsPicture(), "News!", headline, DescribeNewsItem(item));
-    ShowNewsBox();
+    ShellScreens().FillNewsBox(NewsPicture(), "News!", headline, DescribeNewsItem(item));
+    ShellScreens().ShowNewsBox();
 }
 
 void GrowOrShrink(int32_t s)

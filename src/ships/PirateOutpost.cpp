@@ -49,7 +49,7 @@ const ActivityFacts& Facts(OutpostActivity activity)
 TDataRow& Outpost() { return Locations[OutpostSystem()][OutpostLocation()]; }
 int32_t OutpostSystemType() { return StarSystems[OutpostSystem()][Sys::Type]; }
 
-void Refuse(const char* text) { ShowInformation("N/A", text); }
+void Refuse(const char* text) { ShellScreens().ShowInformation("N/A", text); }
 
 // Piracy runs twice as long as the others.
 int32_t ActivityDays(OutpostActivity activity)
@@ -96,8 +96,8 @@ void BuyPirateOutpost()
     if (Outpost()[Loc::PropertyOwned] == 1) return Refuse("You already own this outpost.");
     if (PlayerAbilities[Ability::PirateHideout] == 0)
         return Refuse("You need to have the ability \"Pirate hideout\" in order to take over a pirate hideout.");
-    if (price > Player[PlayerF::Credits]) return ShowInformation("Not enough money!", PoorForCompany);
-    ShowInformation("Buy outpost", "Congratulations! You are the owner of this pirate outpost.");
+    if (price > Player[PlayerF::Credits]) return ShellScreens().ShowInformation("Not enough money!", PoorForCompany);
+    ShellScreens().ShowInformation("Buy outpost", "Congratulations! You are the owner of this pirate outpost.");
     Player[PlayerF::Credits] -= price;
     Outpost()[Loc::PropertyOwned] = 1;
     Outpost()[Loc::Balance] = 0;
@@ -116,14 +116,16 @@ void SettleDebts(int32_t debts)
     if (credits >= debts && credits > 0) {
         Player[PlayerF::Credits] -= debts;
         Outpost()[Loc::Balance] = 0;
-        ShowInformation(LocationTexts[OutpostSystem()][OutpostLocation()][Loc::TextCodeName], "You pay the debts.");
+        ShellScreens().ShowInformation(LocationTexts[OutpostSystem()][OutpostLocation()][Loc::TextCodeName],
+                                       "You pay the debts.");
         return;
     }
-    if (!AskYesNo("Not enough money", "You do not have enough money to pay everything. Do you want to abandon the outpost?"))
+    if (!ShellScreens().AskYesNo("Not enough money",
+                                 "You do not have enough money to pay everything. Do you want to abandon the outpost?"))
         return;
     // The debts stay with the place.
     Outpost()[Loc::PropertyOwned] = 0;
-    ShowInformation("Abandon", "You abandon the outpost. Soon someone else takes your place.");
+    ShellScreens().ShowInformation("Abandon", "You abandon the outpost. Soon someone else takes your place.");
 }
 
 } // namespace
@@ -146,7 +148,7 @@ void StartOutpostActivity(OutpostActivity activity)
     if (activity == OutpostActivity::Supressing && StarSystems[s][Sys::Sieged] == 0)
         return Refuse("There are no enemy forces in this system that the pirates could suppress.");
     if (Outpost()[Loc::Balance] < 0) return Refuse("You first have to pay the debts of this outpost.");
-    if (price > Player[PlayerF::Credits]) return ShowInformation("Not enough money!", facts.poorText);
+    if (price > Player[PlayerF::Credits]) return ShellScreens().ShowInformation("Not enough money!", facts.poorText);
 
     Player[PlayerF::Credits] -= price;
     const int32_t k = PushNewsItem();
@@ -176,7 +178,8 @@ void HideAtOutpost()
     if (days == 0)
         return Refuse("You are not criminal flagged in this system at this time. If you have been caught comitting a "
                       "crime you can use this option to wait until your criminal flag has been lifted.");
-    if (!AskYesNo("Hide", "Do you really wish to hide " + std::to_string(days) + " days until the criminal flag wears off?"))
+    if (!ShellScreens().AskYesNo("Hide", "Do you really wish to hide " + std::to_string(days) +
+                                             " days until the criminal flag wears off?"))
         return;
     for (int32_t day = 0; day < days; ++day) AdvanceDay();
     // Whatever the days did to the flag, the pirates have kept the player out of sight.

@@ -139,7 +139,8 @@ void TForm25::AddButtons()
 void TForm25::Interface6Click(Control&)
 {
     PlayButtonSound();
-    if (ActiveMission[Mission::Present] > 0) ShowInformation("N/A", "You can only accept one mission at a time!");
+    if (ActiveMission[Mission::Present] > 0)
+        ShellScreens().ShowInformation("N/A", "You can only accept one mission at a time!");
     TravelScreens().OpenMissionScreen();
     RefreshCampaignScreen();
 }
@@ -150,20 +151,21 @@ void TForm25::Interface7Click(Control&)
     const bool defending = PlayerDefends();
     const char* target = defending ? "enemy carrier group" : "enemy starbase";
     if (GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::SizeClass) < BattleshipSize) {
-        ShowInformation("Battleship required!",
-                        std::string("To attack the ") + target + " you need to have a battleship!");
+        ShellScreens().ShowInformation("Battleship required!",
+                                       std::string("To attack the ") + target + " you need to have a battleship!");
         return;
     }
     if (PlayerAbilities[Ability::FleetControl] == 0) {
-        ShowInformation("N/A", std::string("You need to have the \"fleet control\" skill in order to command a fleet "
-                                           "and strike ") +
-                                   (defending ? "a carrier group" : "a starbase") + " directly.");
+        ShellScreens().ShowInformation(
+            "N/A", std::string("You need to have the \"fleet control\" skill in order to command a fleet "
+                               "and strike ") +
+                       (defending ? "a carrier group" : "a starbase") + " directly.");
         return;
     }
     TDataRow& system = StarSystems[CampaignSystem()];
     std::string question = std::string("Do you really wish to directly attack the ") + target + "?";
     if (!CampaignEnemyWeakened(system, defending)) question += " The enemy is still very strong!";
-    if (!AskYesNo(defending ? "Attack carrier?" : "Attack starbase?", question)) return;
+    if (!ShellScreens().AskYesNo(defending ? "Attack carrier?" : "Attack starbase?", question)) return;
 
     FleetBattleWon = 0;
     const CampaignStrikeFleets fleets =

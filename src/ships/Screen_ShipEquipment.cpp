@@ -349,23 +349,24 @@ void TForm16::SpeedButton2Click()
     const std::string refused = EquipmentItemFace(category, ShipType(), item, true);
     switch (CheckUpgrade(category, item)) {
     case UpgradeRefusal::AlreadyInstalled:
-        ShowPictureMessage(refused, "Cannot upgrade!", look.alreadyFitted);
+        ShellScreens().ShowPictureMessage(refused, "Cannot upgrade!", look.alreadyFitted);
         return;
     case UpgradeRefusal::NotEnoughMoney:
-        ShowPictureMessage(refused, "Not enough money!",
-                           "Unfortunately you do not have enough money to make this upgrade.");
+        ShellScreens().ShowPictureMessage(refused, "Not enough money!",
+                                          "Unfortunately you do not have enough money to make this upgrade.");
         return;
     case UpgradeRefusal::CargoAboard:
-        ShowInformation("Cargo space full!",
-                        "To upgrade your cargo space you will first have to empty it by selling ALL goods.");
+        ShellScreens().ShowInformation(
+            "Cargo space full!", "To upgrade your cargo space you will first have to empty it by selling ALL goods.");
         return;
     case UpgradeRefusal::None:
         break;
     }
     InstallUpgrade(category, item);
     if (category == CargoUpgrade) TradeScreens().RefreshTradeWindow();
-    ShowPictureMessage(EquipmentItemFace(category, ShipType(), item, false), "Upgrading...",
-                       look.upgradedTo + EquipmentItemName(category, ShipType(), item) + look.upgradedEnd);
+    ShellScreens().ShowPictureMessage(EquipmentItemFace(category, ShipType(), item, false), "Upgrading...",
+                                      look.upgradedTo + EquipmentItemName(category, ShipType(), item) +
+                                          look.upgradedEnd);
     TravelScreens().RefreshStatusBars();
     RefreshEquipmentScreen();
     ShowEquipmentCategory(category);

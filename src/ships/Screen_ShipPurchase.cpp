@@ -220,7 +220,7 @@ void TForm19::Label27Click()
     const int32_t type = SlotShip(SelectedShipSlot);
     if (type <= NoShipClass) return;
     const int32_t special = GetShipClassValue(type, ShipAttr::Special);
-    ShowInformation(GetShipSpecialName(special), GetShipSpecialDescription(special));
+    ShellScreens().ShowInformation(GetShipSpecialName(special), GetShipSpecialDescription(special));
 }
 
 void TForm19::BlindCompatibility_Label1Click()
@@ -237,25 +237,29 @@ void TForm19::SpeedButton3Click()
     case ShipPurchaseRefusal::NoShip:
         return;
     case ShipPurchaseRefusal::AlreadyOwned:
-        ShowInformation("N/A", "You already own this kind of ship.");
+        ShellScreens().ShowInformation("N/A", "You already own this kind of ship.");
         return;
     case ShipPurchaseRefusal::NotEnoughMoney:
-        ShowInformation("Not enough money!", "Unfortunately you do not have enough money to buy this ship.");
+        ShellScreens().ShowInformation("Not enough money!",
+                                       "Unfortunately you do not have enough money to buy this ship.");
         return;
     case ShipPurchaseRefusal::None:
         break;
     }
-    if (!AskYesNo("Purchase ship?", "Do you really wish to buy this ship (" + GetShipClassName(type) + ") ?")) return;
+    if (!ShellScreens().AskYesNo("Purchase ship?",
+                                 "Do you really wish to buy this ship (" + GetShipClassName(type) + ") ?"))
+        return;
     PlayRewardJingle();
     TradeInShip(type, faction);
     TravelScreens().RefreshStatusBars();
     RefreshShipPurchaseScreen();
     ShowShipForSale(SelectedShipSlot);
-    ShowPictureMessage(GetShipScenePicture(type, faction), "Congratulations!",
-                       "You have successfully bought the new ship!");
+    ShellScreens().ShowPictureMessage(GetShipScenePicture(type, faction), "Congratulations!",
+                                      "You have successfully bought the new ship!");
     if (TopUpCrew() > 0)
-        ShowInformation("New crewmen!", "Your crew is spreading the word about your new ship and soon new volunteers "
-                                        "show up to join your crew for glory and adventure.");
+        ShellScreens().ShowInformation("New crewmen!",
+                                       "Your crew is spreading the word about your new ship and soon new volunteers "
+                                       "show up to join your crew for glory and adventure.");
 }
 
 void RefreshShipPurchaseScreen()

@@ -38,21 +38,22 @@ void PayDebts()
 {
     int32_t& treasury = Managed()[Sys::Treasury];
     int32_t& credits = Player[PlayerF::Credits];
-    if (treasury >= 0) return ShowInformation("N/A", "This system has not any debts.");
+    if (treasury >= 0) return ShellScreens().ShowInformation("N/A", "This system has not any debts.");
     const int64_t debt = -int64_t(treasury);
     if (credits > 0 && credits >= debt) {
         credits -= int32_t(debt);
         treasury = 0;
         Managed()[Sys::BankruptcyNewsSent] = 0;  // a later bankruptcy is announced again
-        return ShowInformation("Debts", "You pay the debts of the system\u00b4s treasury.");
+        return ShellScreens().ShowInformation("Debts", "You pay the debts of the system\u00b4s treasury.");
     }
-    if (!AskYesNo("Not enough money", "You do not have enough money to pay everything. Do you want to pay as much "
-                                      "as you can?"))
+    if (!ShellScreens().AskYesNo("Not enough money",
+                                 "You do not have enough money to pay everything. Do you want to pay as much "
+                                 "as you can?"))
         return;
     // Credits in the red are not the system's to take over.
     if (credits > 0) {
         treasury += credits;
         credits = 0;
     }
-    ShowInformation("Debts", "You pay as much of the system\u00b4s debts as you can.");
+    ShellScreens().ShowInformation("Debts", "You pay as much of the system\u00b4s debts as you can.");
 }

@@ -101,7 +101,7 @@ void AdvanceDate()
     for (const AgeMilestone& milestone : AgeMilestones) {
         if (after != milestone.age || before == milestone.age) continue;
         ShowStoryPage("Old age...", GetHeroPortraitFile(), milestone.story);
-        ShowInformation("Warning", milestone.warning);
+        ShellScreens().ShowInformation("Warning", milestone.warning);
     }
 }
 
@@ -122,14 +122,15 @@ void AgeLoan()
     Player[PlayerF::LoanDaysLeft] -= 1;
     Player[PlayerF::EarlyRepaymentWindow] = SatSub(Player[PlayerF::EarlyRepaymentWindow], 1);
     if (Player[PlayerF::LoanDaysLeft] == LoanWarningDays)
-        ShowInformation("Loan", "You have less than 30 days left to repay your loan or the loan will automatically "
-                                "renewed with a doubled interest rate!");
+        ShellScreens().ShowInformation(
+            "Loan", "You have less than 30 days left to repay your loan or the loan will automatically "
+                    "renewed with a doubled interest rate!");
     if (Player[PlayerF::LoanDaysLeft] > 0) return;
     Player[PlayerF::Loan] = SatMul(Player[PlayerF::Loan], 2);  // an unpaid loan stops doubling at the top
     Player[PlayerF::LoanDaysLeft] = LoanRenewalDays;
-    ShowInformation("Loan",
-                    "You have not paid back your debt in time. The loan is automatically renewed with a doubled "
-                    "interest rate!");
+    ShellScreens().ShowInformation(
+        "Loan", "You have not paid back your debt in time. The loan is automatically renewed with a doubled "
+                "interest rate!");
 }
 
 // --- 5. Treasure fleet -----------------------------------------------------------------------
@@ -260,8 +261,9 @@ void PayInvestment(int32_t divisor, const std::string& ability, const std::strin
     const int32_t v = Player[PlayerF::Credits] / divisor;
     SatAddTo(Player[PlayerF::Credits], v);
     TravelScreens().RefreshStatusBars();
-    ShowLootMessage("treasurer.jpg", "Your different investments (\"" + ability + "\") increase your wealth by " +
-                                         percent + ". You receive $ " + FormatMoney(v) + ".");
+    ShellScreens().ShowLootMessage("treasurer.jpg", "Your different investments (\"" + ability +
+                                                        "\") increase your wealth by " + percent + ". You receive $ " +
+                                                        FormatMoney(v) + ".");
 }
 
 void CollectInvestmentIncome()
@@ -284,8 +286,8 @@ void AgeCriminalFlags()
         flag -= 1;
         if (flag > 0) continue;
         flag = 0;
-        ShowInformation("Escaped!", "You have escaped the investigations of the " + FactionLongName(f) +
-                                        " and your criminal flag has weared off.");
+        ShellScreens().ShowInformation("Escaped!", "You have escaped the investigations of the " + FactionLongName(f) +
+                                                       " and your criminal flag has weared off.");
     }
 }
 

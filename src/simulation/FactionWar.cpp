@@ -149,9 +149,9 @@ void OpenSiege(int32_t d, int32_t i, int32_t j)
     }
     const std::string headline = SystemName(d) + " system under attack!";
     const int32_t n = PushWarNews(NewsType::SystemAttacked, i, j, d, headline);
-    FillNewsBox(NewsPicture(), "War news!!", headline,
-                DescribeNewsSystemAttacked(FactionShortName(i), FactionShortName(j), SystemName(d), n));
-    if (TravelScreens().Visible() && NoWarPopups == 0) ShowNewsBox();
+    ShellScreens().FillNewsBox(NewsPicture(), "War news!!", headline,
+                               DescribeNewsSystemAttacked(FactionShortName(i), FactionShortName(j), SystemName(d), n));
+    if (TravelScreens().Visible() && NoWarPopups == 0) ShellScreens().ShowNewsBox();
 }
 
 namespace {
@@ -270,8 +270,8 @@ void TakeOverFaction(int32_t loser, int32_t winner)
 void ShowCapitalFall(int32_t n, int32_t newType, const std::string& text)
 {
     NewsItems[n][News::Type] = newType;
-    FillNewsBox(NewsPicture(), "War news!", NewsHeadlines[n], text);
-    if (TravelScreens().Visible()) ShowNewsBox();
+    ShellScreens().FillNewsBox(NewsPicture(), "War news!", NewsHeadlines[n], text);
+    if (TravelScreens().Visible()) ShellScreens().ShowNewsBox();
 }
 
 void ShowFirstConquest(int32_t s, bool contributed)
@@ -295,8 +295,8 @@ void ShowFirstConquest(int32_t s, bool contributed)
         return;
     Player[PlayerF::ConquestNewsShown] = 1;
     const std::string topic = SystemName(s) + " conquered!";
-    FillNewsBox(GetHeroPortraitFile(), topic, topic, text);
-    ShowNewsBox();
+    ShellScreens().FillNewsBox(GetHeroPortraitFile(), topic, topic, text);
+    ShellScreens().ShowNewsBox();
 }
 
 void Conquer(int32_t s, int32_t a, int32_t d)
@@ -314,10 +314,11 @@ void Conquer(int32_t s, int32_t a, int32_t d)
     const std::string headline = SystemName(s) + " conquered!";
     const int32_t n = PushWarNews(NewsType::SystemConquered, a, d, s, headline);
     if (s != FederationCapital && s != EmpireCapital) {
-        FillNewsBox(NewsPicture(), "War news!", headline,
-                    DescribeNewsSystemConquered(FactionShortName(a), FactionShortName(d), SystemName(s), n));
+        ShellScreens().FillNewsBox(
+            NewsPicture(), "War news!", headline,
+            DescribeNewsSystemConquered(FactionShortName(a), FactionShortName(d), SystemName(s), n));
         const bool ownFactionSide = a == Fac::OwnFaction || d == Fac::OwnFaction;
-        if (TravelScreens().Visible() && (NoWarPopups == 0 || ownFactionSide)) ShowNewsBox();
+        if (TravelScreens().Visible() && (NoWarPopups == 0 || ownFactionSide)) ShellScreens().ShowNewsBox();
     }
     if (a == Fac::OwnFaction) {
         const int32_t race = Player[PlayerF::Race];
@@ -332,8 +333,8 @@ void Conquer(int32_t s, int32_t a, int32_t d)
     ShowFirstConquest(s, contributed);
     if (d == Fac::OwnFaction && SystemsOwnedBy(Fac::OwnFaction) == 0) {
         const int32_t lost = PushWarNews(NewsType::OwnFactionLost, s, 0, s, FactionLongName(Fac::OwnFaction) + " crushed!");
-        FillNewsBox(NewsPicture(), "News!", NewsHeadlines[lost], DescribeNewsOwnFactionLost(lost));
-        ShowNewsBox();
+        ShellScreens().FillNewsBox(NewsPicture(), "News!", NewsHeadlines[lost], DescribeNewsOwnFactionLost(lost));
+        ShellScreens().ShowNewsBox();
         Factions[Fac::OwnFaction][Fac::Exists] = 0;
         Player[PlayerF::Faction] = 0;
     }
@@ -356,8 +357,9 @@ void EndSiege(int32_t s)
     if (ActiveMission[Mission::Present] > 0 && ActiveMission[Mission::SiegeSystem] == s) {
         ActiveMission[Mission::Present] = 0;
         TradeScreens().HideMissionStatusWindow();
-        ShowInformation("Mission canceled", "You get the notification that your mission in the " + SystemName(s) +
-                                                 " system has been canceled. The battle there is over.");
+        ShellScreens().ShowInformation("Mission canceled", "You get the notification that your mission in the " +
+                                                               SystemName(s) +
+                                                               " system has been canceled. The battle there is over.");
     }
     TDataRow& row = StarSystems[s];
     const int32_t won = row[Sys::SiegeDaysWonAttacker];
@@ -449,9 +451,10 @@ void AnnounceAttackRepelled(int32_t s, int32_t attacker, int32_t defender)
     RedrawOptionCaptions();
     const std::string headline = SystemName(s) + " - Ostrand failed!";
     const int32_t n = PushWarNews(NewsType::AttackRepelled, attacker, defender, s, headline);
-    FillNewsBox(NewsPicture(), "War news!", headline,
-                DescribeNewsAttackRepelled(FactionShortName(attacker), FactionShortName(defender), SystemName(s), n));
-    if (TravelScreens().Visible() && NoWarPopups == 0) ShowNewsBox();
+    ShellScreens().FillNewsBox(
+        NewsPicture(), "War news!", headline,
+        DescribeNewsAttackRepelled(FactionShortName(attacker), FactionShortName(defender), SystemName(s), n));
+    if (TravelScreens().Visible() && NoWarPopups == 0) ShellScreens().ShowNewsBox();
 }
 
 int32_t SystemCountBonus(int32_t systems)
@@ -563,20 +566,22 @@ void AnnounceVictory(int32_t p)
     Player[PlayerF::WonWar] = 1;
     PlayVictoryJingle();
     if (p == 1)
-        FillNewsBox("victory.jpg", "Victory!", "Hrrsnath has fallen!",
-                    "The Dedivez homeworld has fallen! Federation troops have occupied the capital and report the "
-                    "Emperor dead by his own hand. Many Dedivez forces have surrendered \u2013 others have chosen to "
-                    "destroy their own ships in shame. As we rejoice in another war won, however, our scouts report "
-                    "Dedivez forces in retreat \u2013 from far beyond their homeworld. Could the rumours of another "
-                    "ostrand force be true?");
+        ShellScreens().FillNewsBox(
+            "victory.jpg", "Victory!", "Hrrsnath has fallen!",
+            "The Dedivez homeworld has fallen! Federation troops have occupied the capital and report the "
+            "Emperor dead by his own hand. Many Dedivez forces have surrendered \u2013 others have chosen to "
+            "destroy their own ships in shame. As we rejoice in another war won, however, our scouts report "
+            "Dedivez forces in retreat \u2013 from far beyond their homeworld. Could the rumours of another "
+            "ostrand force be true?");
     else
-        FillNewsBox("victory.jpg", "Victory!", "Earth has fallen!",
-                    "Warriors, rejoice! Our victory is at hand! The nuclear bombardment of the ape homeworld has "
-                    "begun, an offering to appease the gods. With the humans scattered or destroyed, our forces are "
-                    "now free to gather on the far side of the galaxy. The invaders that forced us here have found "
-                    "us once again \u2013 now we shall stand and fight. To battle once more! With the gods on our "
-                    "side, we surely cannot fail.");
-    ShowNewsBox();
+        ShellScreens().FillNewsBox(
+            "victory.jpg", "Victory!", "Earth has fallen!",
+            "Warriors, rejoice! Our victory is at hand! The nuclear bombardment of the ape homeworld has "
+            "begun, an offering to appease the gods. With the humans scattered or destroyed, our forces are "
+            "now free to gather on the far side of the galaxy. The invaders that forced us here have found "
+            "us once again \u2013 now we shall stand and fight. To battle once more! With the gods on our "
+            "side, we surely cannot fail.");
+    ShellScreens().ShowNewsBox();
     AwardWarMedal(p);
 }
 
@@ -585,20 +590,22 @@ void AnnounceDefeat(int32_t p)
     PlayEncounterSound();
     Player[PlayerF::WonWar] = 0;
     if (p == 1)
-        FillNewsBox(NewsPicture(), "Defeat!", "Earth has fallen!",
-                    "Today is a sad day for humanity. Despite the valiant efforts of our military forces, the "
-                    "Dedivez Empire has broken through our final lines of defense. Earth is lost. But we have no "
-                    "time to mourn the dead \u2013 our scattered fleets are evacuating, hoping to regroup before "
-                    "Dedivez hunting parties pick them off one by one. Perhaps humanity may yet survive, in new "
-                    "colonies far from our dead homeworld.");
+        ShellScreens().FillNewsBox(
+            NewsPicture(), "Defeat!", "Earth has fallen!",
+            "Today is a sad day for humanity. Despite the valiant efforts of our military forces, the "
+            "Dedivez Empire has broken through our final lines of defense. Earth is lost. But we have no "
+            "time to mourn the dead \u2013 our scattered fleets are evacuating, hoping to regroup before "
+            "Dedivez hunting parties pick them off one by one. Perhaps humanity may yet survive, in new "
+            "colonies far from our dead homeworld.");
     else
-        FillNewsBox(NewsPicture(), "Defeat!", "Hrrsnath has fallen!",
-                    "Warriors, there is no honor in this day. The human forces have taken Hrrasnath. Our Emperor is "
-                    "dead, choosing to take his own life rather than bear the shame of capture. The Empire is gone. "
-                    "Many warriors have followed his example, destroying themselves rather than being taken alive. "
-                    "Others have fled for distant stars with their dishonor. Soon the invaders will break through. "
-                    "Then all will be lost.");
-    ShowNewsBox();
+        ShellScreens().FillNewsBox(
+            NewsPicture(), "Defeat!", "Hrrsnath has fallen!",
+            "Warriors, there is no honor in this day. The human forces have taken Hrrasnath. Our Emperor is "
+            "dead, choosing to take his own life rather than bear the shame of capture. The Empire is gone. "
+            "Many warriors have followed his example, destroying themselves rather than being taken alive. "
+            "Others have fled for distant stars with their dishonor. Soon the invaders will break through. "
+            "Then all will be lost.");
+    ShellScreens().ShowNewsBox();
 }
 
 } // namespace

@@ -91,22 +91,24 @@ void OpenLifepod(int32_t system)
         text = "You open the lifepod. The crew is dead, but you are able to download information about hidden "
                "locations [Hint: See travel map for newly spawned locations].";
     }
-    ShowPictureMessage("lifepodr.jpg", "Lifepod:", text);
+    ShellScreens().ShowPictureMessage("lifepodr.jpg", "Lifepod:", text);
 }
 
 void OpenTreasure()
 {
     const int32_t amount = FindValue(20);
     AddCredits(amount);
-    ShowPictureMessage("treasurer.jpg", "Treasure:",
-                       "You have found a hidden treasure. It is worth about " + FormatMoney(amount) + " credits.");
+    ShellScreens().ShowPictureMessage(
+        "treasurer.jpg",
+        "Treasure:", "You have found a hidden treasure. It is worth about " + FormatMoney(amount) + " credits.");
 }
 
 void BoardGhostShip()
 {
-    ShowPictureMessage("ghostshipr.jpg", "Ghost ship:",
-                       "There are no lifesigns on board of the ghost ship, but there is a reactor breach and the ship "
-                       "can explode anytime. Hurry!");
+    ShellScreens().ShowPictureMessage(
+        "ghostshipr.jpg", "Ghost ship:",
+        "There are no lifesigns on board of the ghost ship, but there is a reactor breach and the ship "
+        "can explode anytime. Hurry!");
     const int32_t capacity = PlayerShip[Ship::CargoCapacity];
     const int32_t space = FreeCargoSpace();
     int32_t loot = Random(capacity) + capacity / 2;
@@ -127,20 +129,21 @@ void BoardGhostShip()
     else
         text = "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the "
                "enemy ship.";
-    ShowLootMessage("treasurer.jpg", text);
+    ShellScreens().ShowLootMessage("treasurer.jpg", text);
 }
 
 void OpenArtifact()
 {
-    const int32_t answer = AskWithPicture("alienartifactr.jpg", "Alien Artifact:",
-                                          "You have found a strange little alien artifact. You can either sell it on "
-                                          "the black market or give it to your government for fame.",
-                                          "Sell", "Give");
+    const int32_t answer =
+        ShellScreens().AskWithPicture("alienartifactr.jpg", "Alien Artifact:",
+                                      "You have found a strange little alien artifact. You can either sell it on "
+                                      "the black market or give it to your government for fame.",
+                                      "Sell", "Give");
     if (answer == 1) {
         const int32_t amount = FindValue(30);
         AddCredits(amount);
-        ShowInformation("Black market:",
-                        "You sell the artifact on the black market and receive " + FormatMoney(amount) + " credits.");
+        ShellScreens().ShowInformation("Black market:", "You sell the artifact on the black market and receive " +
+                                                            FormatMoney(amount) + " credits.");
         return;
     }
     const int32_t level = Player[PlayerF::Level];
@@ -166,10 +169,12 @@ bool DownloadSecretData()
     std::string text = "You receive some transmissions including secret data. You download " + std::to_string(amount) +
                        " units of secret data on large data carriers.";
     if (left > 0) text += " You have to leave " + std::to_string(left) + " units behind, due to limited cargo space.";
-    if (AskWithPicture("GeneralMissionPic.jpg", "Secret data:", text, "Keep (Illegal)", "Delete") != 1) return false;
+    if (ShellScreens().AskWithPicture("GeneralMissionPic.jpg", "Secret data:", text, "Keep (Illegal)", "Delete") != 1)
+        return false;
     if (!HasSpySensors()) {
-        ShowInformation("N/A", "Sorry, you need to have the \"spy sensors\" upgrade for your ship in order to decode "
-                               "the data.");
+        ShellScreens().ShowInformation(
+            "N/A", "Sorry, you need to have the \"spy sensors\" upgrade for your ship in order to decode "
+                   "the data.");
         return false;
     }
     SatAddTo(PlayerCargo[SecretDataGood], kept);

@@ -118,7 +118,7 @@ bool FightMissionEncounter(int32_t kind)
 bool FightMissionFleetBattle(int32_t kind)
 {
     PlayEncounterSound();
-    ShowPictureMessage("Battlefleet.jpg", "Enemy fleet ahead!", FleetBattleText(kind));
+    ShellScreens().ShowPictureMessage("Battlefleet.jpg", "Enemy fleet ahead!", FleetBattleText(kind));
     const FleetStrengths strengths = MissionFleetStrengths(kind);
     StartFleetBattle(strengths.friendly, ActiveMission[Mission::EnemyFaction], strengths.enemy,
                      MissionFleetBattleKind);

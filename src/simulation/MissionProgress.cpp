@@ -157,9 +157,10 @@ void SettleFight(int32_t kind, bool won)
 bool SpySensorsMissing(const KindProgress& rule)
 {
     if (rule.equipmentTopic == nullptr || HasSpySensors()) return false;
-    ShowInformation(rule.equipmentTopic, "You have reached the correct position, however you need to have the ship "
-                                         "upgrade: \"Spy equipment\". You can upgrade your ship at every friendly "
-                                         "port.");
+    ShellScreens().ShowInformation(rule.equipmentTopic,
+                                   "You have reached the correct position, however you need to have the ship "
+                                   "upgrade: \"Spy equipment\". You can upgrade your ship at every friendly "
+                                   "port.");
     return true;
 }
 
@@ -171,9 +172,9 @@ void AdvanceToNextNavPoint(const NavRoute& route, int32_t stage)
     ActiveMission[Mission::Stage] = stage + 1;
     ActiveMission[Mission::TargetLocation] = location;
     ActiveMission[Mission::TargetSystem] = system;
-    ShowPictureMessage(MissionPicture, "Navpoint # " + std::to_string(stage),
-                       std::string(fromFirst ? route.firstLead : route.secondLead) + LocationName(system, location) +
-                           (route.fullStop ? "." : ""));
+    ShellScreens().ShowPictureMessage(MissionPicture, "Navpoint # " + std::to_string(stage),
+                                      std::string(fromFirst ? route.firstLead : route.secondLead) +
+                                          LocationName(system, location) + (route.fullStop ? "." : ""));
     // Closing and reopening the status window shows it the new target.
     if (TradeScreens().MissionStatusWindowVisible()) {
         TravelScreens().OpenMissionScreen();
@@ -198,14 +199,16 @@ void AnnounceHuntingGround(int32_t kind)
     if (kind == Bounty) {
         DrawSystemView(1, PlayerShip[Ship::System]);
         PlayEncounterSound();
-        ShowInformation("Bounty mission...",
-                        "This is the position where the criminal you are looking for has been seen the last time. "
-                        "Look for him on your radar here and in neighboring systems...");
+        ShellScreens().ShowInformation(
+            "Bounty mission...",
+            "This is the position where the criminal you are looking for has been seen the last time. "
+            "Look for him on your radar here and in neighboring systems...");
     } else {
         PlayEncounterSound();
-        ShowInformation("Abduction mission...",
-                        "This is the position where your target has been seen the last time. Look for him on your "
-                        "radar here and in neighboring systems...");
+        ShellScreens().ShowInformation(
+            "Abduction mission...",
+            "This is the position where your target has been seen the last time. Look for him on your "
+            "radar here and in neighboring systems...");
     }
 }
 
@@ -221,9 +224,10 @@ void AnalysePlanetHere()
             planet[Loc::Analysed] = 1;
             SatAddTo(ActiveMission[Mission::PlanetsLeft], -1);
             TravelScreens().RefreshMissionStatusWindow();
-            ShowInformation("Analysis mission...",
-                            "You download the current economical data of this planet to your computer. Only " +
-                                std::to_string(ActiveMission[Mission::PlanetsLeft]) + " planets left!");
+            ShellScreens().ShowInformation(
+                "Analysis mission...",
+                "You download the current economical data of this planet to your computer. Only " +
+                    std::to_string(ActiveMission[Mission::PlanetsLeft]) + " planets left!");
         }
     }
     if (ActiveMission[Mission::PlanetsLeft] <= 0) CompleteMission(Analysis);
@@ -263,7 +267,7 @@ void CompleteActiveMission(const std::string& text, bool rewardShown, int32_t ex
     const std::string offered = FormatMoney(reward);
     PayReward(reward);
     TradeScreens().HideMissionStatusWindow();
-    ShowPictureMessage(MissionPicture, "Mission completed!", text + (rewardShown ? offered : ""));
+    ShellScreens().ShowPictureMessage(MissionPicture, "Mission completed!", text + (rewardShown ? offered : ""));
     AddFame(experience);
     if (redrawStatusBars) TravelScreens().RefreshStatusBars();
     ShowExperienceMessage();

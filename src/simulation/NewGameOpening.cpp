@@ -22,7 +22,7 @@ DataFileStatus SetUpNewGame()
 
 void OpenNewGame(const DataFileStatus& setup, bool tutorial)
 {
-    if (!setup.notice.empty()) ShowInformation("Story not available", setup.notice);
+    if (!setup.notice.empty()) ShellScreens().ShowInformation("Story not available", setup.notice);
     if (tutorial && TutorialActive == 1) BeginTutorialStep4();
     if (Player[PlayerF::BackgroundStory] > 0) {
         Player[PlayerF::PendingChapter1] = FirstStoryChapter;

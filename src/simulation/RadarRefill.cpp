@@ -148,9 +148,10 @@ void MaybeHintTreasureFleet(int32_t c, int32_t s)
         return;
     Player[PlayerF::TreasureFleetHintShown] = 1;
     contact[Radar::DaysLeft] = HintDays;
-    ShowInformation("Treasure fleet", "During a routine check of the government computers you find out that a "
-                                      "treasure fleet ship must be in the " +
-                                          SystemName(s) + " system! Use your radar to track it down.");
+    ShellScreens().ShowInformation("Treasure fleet",
+                                   "During a routine check of the government computers you find out that a "
+                                   "treasure fleet ship must be in the " +
+                                       SystemName(s) + " system! Use your radar to track it down.");
 }
 
 void OfferContact(int32_t c, int32_t s)

@@ -16,11 +16,12 @@ namespace {
 
 void TellOfNewChance()
 {
-    FillNewsBox("ghostshipr.jpg", "New chance", "What happened? You got killed...",
-                "Even the best fail sometimes. Do not worry, you get a new chance as long as you have enough life "
-                "points left. You receive one life point for every campaign ribbon / promotion you receive. Feel free "
-                "to use the Save/Load option in the Options-Menu to save/restore a game session as well.");
-    ShowNewsBoxWithScore("Lifepoints: " + std::to_string(Player[PlayerF::Lives]));
+    ShellScreens().FillNewsBox(
+        "ghostshipr.jpg", "New chance", "What happened? You got killed...",
+        "Even the best fail sometimes. Do not worry, you get a new chance as long as you have enough life "
+        "points left. You receive one life point for every campaign ribbon / promotion you receive. Feel free "
+        "to use the Save/Load option in the Options-Menu to save/restore a game session as well.");
+    ShellScreens().ShowNewsBoxWithScore("Lifepoints: " + std::to_string(Player[PlayerF::Lives]));
 }
 
 } // namespace
@@ -43,6 +44,6 @@ void ShowMissionFailed()
 {
     TradeScreens().HideMissionStatusWindow();
     ActiveMission[Mission::Present] = 0;
-    ShowPictureMessage("GeneralMissionPic.jpg", "Mission failed...!",
-                       "You were not able to complete this mission successfully.");
+    ShellScreens().ShowPictureMessage("GeneralMissionPic.jpg", "Mission failed...!",
+                                      "You were not able to complete this mission successfully.");
 }

@@ -73,8 +73,8 @@ std::vector<std::string> Paragraphs(int row)
 void ShowNews(int row)
 {
     for (const std::string& paragraph : Paragraphs(row)) {
-        FillNewsBox(NewsPicture(), T(row, Title), T(row, Title), paragraph);
-        ShowNewsBox();
+        ShellScreens().FillNewsBox(NewsPicture(), T(row, Title), T(row, Title), paragraph);
+        ShellScreens().ShowNewsBox();
     }
 }
 
@@ -95,8 +95,8 @@ void Reward(int32_t amount, const char* reason)
 {
     SatAddTo(Player[PlayerF::Credits], amount);
     TravelScreens().RefreshStatusBars();
-    ShowLootMessage("treasurer.jpg", "Congratulations! You receive a reward of " + FormatMoney(amount) +
-                                         "$ from the government for " + reason + ".");
+    ShellScreens().ShowLootMessage("treasurer.jpg", "Congratulations! You receive a reward of " + FormatMoney(amount) +
+                                                        "$ from the government for " + reason + ".");
 }
 
 void GiveExperience()

@@ -166,8 +166,9 @@ bool ExploreOccupiedPlanet()
 
     int32_t& explored = location[Loc::OccupationExplored];
     if (explored == 1) {
-        ShowInformation("N/A", "You have already seen what there is to see on this planet. Explore a different "
-                               "planet or return at a later time.");
+        ShellScreens().ShowInformation("N/A",
+                                       "You have already seen what there is to see on this planet. Explore a different "
+                                       "planet or return at a later time.");
     } else if (visitor) {
         const auto& [title, text] = VisitorEvents[Random(3)];
         StoryDecisionsInForce().answerStoryPage({title, picture, text, "Continue", "N/A"});

@@ -87,7 +87,7 @@ void PlayStep(int32_t system, int32_t location, int32_t tier, int32_t step)
     if (answer != FirstAnswer && answer != SecondAnswer) return;
     if (answer == FirstAnswer && price > 0) {
         if (Player[PlayerF::Credits] < price) {
-            ShowInformation("Not enough credits", "You do not have enough credits for this purchase.");
+            ShellScreens().ShowInformation("Not enough credits", "You do not have enough credits for this purchase.");
             return;
         }
         Player[PlayerF::Credits] -= price;

@@ -80,8 +80,9 @@ void AskEndTutorial()
         EndTutorial();
         return;
     }
-    if (AskYesNo("Turn tutorial off?", "Do you really wish to turn off the tutorial? This tutorial leads you on "
-                                       "your first steps in the game and just takes about 10 minutes."))
+    if (ShellScreens().AskYesNo("Turn tutorial off?",
+                                "Do you really wish to turn off the tutorial? This tutorial leads you on "
+                                "your first steps in the game and just takes about 10 minutes."))
         EndTutorial();
 }
 

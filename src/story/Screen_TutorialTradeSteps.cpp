@@ -156,9 +156,10 @@ void BeginTutorialStep9()
 {
     const int32_t owner = StarSystems[ShipsSystem()][Sys::Owner];
     Player[PlayerF::Faction] = owner;
-    ShowInformation("Tutorial", "You are an independent adventurer and not part of any faction. However just for the "
-                                "duration of this tutorial you are joining the " +
-                                    FactionNames[owner][Fac::TextLongName] + " to be able to accept missions.");
+    ShellScreens().ShowInformation(
+        "Tutorial", "You are an independent adventurer and not part of any faction. However just for the "
+                    "duration of this tutorial you are joining the " +
+                        FactionNames[owner][Fac::TextLongName] + " to be able to accept missions.");
     PrepareMissionOffer();
     ShowTravelStep("Now it´s time for some action! Let´s accept a combat mission. All professions are able to fulfill "
                    "missions as long as they are part of a fleet.",

@@ -53,7 +53,7 @@ void ReportSale(const StoryEffectPlace& place, const std::string& what, int64_t 
     const int32_t credits = Clamp32(value);
     SatAddTo(Player[PlayerF::Credits], credits);
     DrawSystemView(0, PlayerShip[Ship::System]);
-    ShowLootMessage(place.picture, "You sell " + what + " for $" + FormatMoney(credits) + ".");
+    ShellScreens().ShowLootMessage(place.picture, "You sell " + what + " for $" + FormatMoney(credits) + ".");
 }
 
 } // namespace
@@ -66,7 +66,8 @@ void GainStoryCargo(EffectValues values, const std::string& picture)
     const int32_t units = std::clamp(values.amount, 0, FreeCargoSpace());
     PlayerCargo[good] += units;
     DrawSystemView(0, PlayerShip[Ship::System]);
-    ShowPictureMessage(picture, GoodNames[good], "You receive " + Units(units) + " of " + GoodNames[good] + ".");
+    ShellScreens().ShowPictureMessage(picture, GoodNames[good],
+                                      "You receive " + Units(units) + " of " + GoodNames[good] + ".");
 }
 
 void LoseStoryCargo(EffectValues values, const std::string& picture)
@@ -77,7 +78,8 @@ void LoseStoryCargo(EffectValues values, const std::string& picture)
     if (units <= 0) return;
     PlayerCargo[good] -= units;
     DrawSystemView(0, PlayerShip[Ship::System]);
-    ShowPictureMessage(picture, GoodNames[good], "You lose " + Units(units) + " of " + GoodNames[good] + ".");
+    ShellScreens().ShowPictureMessage(picture, GoodNames[good],
+                                      "You lose " + Units(units) + " of " + GoodNames[good] + ".");
 }
 
 void LoseAllStoryCargo(const StoryEffectPlace& place)
@@ -85,7 +87,9 @@ void LoseAllStoryCargo(const StoryEffectPlace& place)
     const int32_t units = Clamp32(UsedCargoSpace());
     for (int32_t good = 1; good <= LastGood; ++good) PlayerCargo[good] = 0;
     DrawSystemView(0, PlayerShip[Ship::System]);
-    if (units > 0) ShowPictureMessage(place.picture, place.title, "You lose all your cargo (" + Units(units) + ").");
+    if (units > 0)
+        ShellScreens().ShowPictureMessage(place.picture, place.title,
+                                          "You lose all your cargo (" + Units(units) + ").");
 }
 
 void SellStoryGoods(EffectValues values, const StoryEffectPlace& place)

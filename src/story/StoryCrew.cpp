@@ -57,12 +57,13 @@ void LoseStoryCrew(EffectValues values)
         }
         name = "members of your crew";
     }
-    if (loss > 0) ShowInformation("Crew decimated", "You lose " + std::to_string(loss) + " " + name + ".");
+    if (loss > 0)
+        ShellScreens().ShowInformation("Crew decimated", "You lose " + std::to_string(loss) + " " + name + ".");
 }
 
 void OfferStorySkillChoice()
 {
-    ShowInformation("New skill!", "You may choose one new ability from the skill tree.");
+    ShellScreens().ShowInformation("New skill!", "You may choose one new ability from the skill tree.");
     CrewScreens().ChooseNewSkill();
 }
 

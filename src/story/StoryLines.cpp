@@ -90,10 +90,10 @@ bool PayForFirstAnswer(const TDataRow& record)
     const int32_t cost = StoryAnswerCost(record);
     if (cost == 0) return true;
     if (Player[PlayerF::Credits] < cost) {
-        ShowInformation("Not enough credits", "You do not have enough credits for this purchase.");
+        ShellScreens().ShowInformation("Not enough credits", "You do not have enough credits for this purchase.");
         return false;
     }
-    ShowInformation("Credits", FormatMoney(cost) + " credits is deducted from your balance.");
+    ShellScreens().ShowInformation("Credits", FormatMoney(cost) + " credits is deducted from your balance.");
     Player[PlayerF::Credits] -= cost;
     TravelScreens().RefreshStatusBars();
     return true;

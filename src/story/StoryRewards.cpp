@@ -58,7 +58,7 @@ void PayStoryCash(EffectValues values)
     const int32_t amount = FortuneShare(values);
     if (amount <= 0) return;
     const std::string paid = PayReward(amount);
-    ShowLootMessage("treasurer.jpg", "You receive a cash reward of $" + paid);
+    ShellScreens().ShowLootMessage("treasurer.jpg", "You receive a cash reward of $" + paid);
 }
 
 void GrantStoryExperience(EffectValues values)
@@ -79,7 +79,7 @@ void TakeStoryMoney(EffectValues values)
     if (amount <= 0) return;
     Player[PlayerF::Credits] -= amount;
     TravelScreens().RefreshStatusBars();
-    ShowLootMessage("treasurer.jpg", "Oh No! You lose $" + FormatMoney(amount) + ".");
+    ShellScreens().ShowLootMessage("treasurer.jpg", "Oh No! You lose $" + FormatMoney(amount) + ".");
 }
 
 void RaiseGovernorPopularity(int32_t system, const std::string& picture)
@@ -89,16 +89,16 @@ void RaiseGovernorPopularity(int32_t system, const std::string& picture)
     popularity = std::max(SatAdd(popularity, PopularityGain), LeastPopularityAfterFavour);
     const int32_t owner = StarSystems[system][Sys::Owner];
     const bool governed = owner >= Fac::Federation && owner <= Fac::OwnFaction;
-    ShowPictureMessage(governed ? GovernorPortrait(system, GovernorLocation) : picture, "Governor",
-                       "Your popularity with the local governor of the " + SystemNames[system][Sys::TextName] +
-                           " system increases.");
+    ShellScreens().ShowPictureMessage(governed ? GovernorPortrait(system, GovernorLocation) : picture, "Governor",
+                                      "Your popularity with the local governor of the " +
+                                          SystemNames[system][Sys::TextName] + " system increases.");
 }
 
 void AddStoryBattleDroids(int32_t amount)
 {
     const int32_t droids = std::max(amount, 1);
     SatAddTo(PlayerShip[Ship::BattleDroids], droids);
-    ShowInformation("Battle droids", "You get " + std::to_string(droids) + " battle droids.");
+    ShellScreens().ShowInformation("Battle droids", "You get " + std::to_string(droids) + " battle droids.");
 }
 
 void ShowHiddenHideouts(int32_t system)
@@ -107,7 +107,8 @@ void ShowHiddenHideouts(int32_t system)
     RevealHiddenHideouts(system);
     DrawSystemView(1, PlayerShip[Ship::System]);
     // Told also when none was hidden: the story does not know.
-    ShowInformation("Pirate hideout", "You get to know the location of a hidden pirate hideout in this sector...");
+    ShellScreens().ShowInformation("Pirate hideout",
+                                   "You get to know the location of a hidden pirate hideout in this sector...");
 }
 
 void EndVisitByStory()

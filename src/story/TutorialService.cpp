@@ -31,8 +31,9 @@ void BeginTutorialStep4()
 {
     if (PlayerCombatSkills[Skill::TargetLock] == 0) {
         PlayerCombatSkills[Skill::TargetLock] = 1;
-        ShowInformation("Tutorial", "For the purpose of this tutorial you receive the skill \"Target lock\", "
-                                    "although it is normally not available to your profession.");
+        ShellScreens().ShowInformation("Tutorial",
+                                       "For the purpose of this tutorial you receive the skill \"Target lock\", "
+                                       "although it is normally not available to your profession.");
     }
     BeginStep(4, &StoryView::BeginTutorialStep4);
 }

@@ -85,7 +85,7 @@ void CheckWarNews()
     // The tenth piece has no text of its own and repeats the first.
     const int32_t piece = stage == LastStage ? 1 : stage;
     const auto& side = AlienCaptain() ? AlienSide : HumanSide;
-    FillNewsBox(AlienCaptain() ? "Dedivez_news.jpg" : "news.jpg", "Opinion and Analysis", "Opinion and Analysis",
-                std::string("[...] ") + side[piece - 1]);
-    ShowNewsBox();
+    ShellScreens().FillNewsBox(AlienCaptain() ? "Dedivez_news.jpg" : "news.jpg", "Opinion and Analysis",
+                               "Opinion and Analysis", std::string("[...] ") + side[piece - 1]);
+    ShellScreens().ShowNewsBox();
 }

@@ -31,9 +31,9 @@ void AnnounceBankruptcy(int32_t system, int32_t location)
     news[News::DaysLeft] = Random(NewsDaysSpread) + NewsDaysBase;
     news[News::System] = system;
     NewsHeadlines[item] = LocationTexts[system][location][Loc::TextCompanyName] + " bancrupt.";
-    FillNewsBox(NewsPicture(), "News!", NewsHeadlines[item],
-                DescribeNewsBankruptcy(SystemNames[system][Sys::TextName], item));
-    ShowNewsBox();
+    ShellScreens().FillNewsBox(NewsPicture(), "News!", NewsHeadlines[item],
+                               DescribeNewsBankruptcy(SystemNames[system][Sys::TextName], item));
+    ShellScreens().ShowNewsBox();
 }
 
 // Buys what is missing from the markets of the company's own system, in location order, at the

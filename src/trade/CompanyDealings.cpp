@@ -40,14 +40,15 @@ bool BuyCompanyHere()
     const int32_t system = PlayerShip[Ship::System];
     const int32_t location = PlayerShip[Ship::Location];
     const int32_t planetClass = Locations[system][location][Loc::Kind];
-    const int32_t answer = AskWithPicture(
-        CompanyOfferPicture(planetClass), "Buy company?",
-        "You browse through the local offers and find a company for sale." + CompanyOfferPhrase(planetClass) +
-            FormatMoney(CompanyPrice) + " credits.",
-        "Yes", "No");
+    const int32_t answer =
+        ShellScreens().AskWithPicture(CompanyOfferPicture(planetClass), "Buy company?",
+                                      "You browse through the local offers and find a company for sale." +
+                                          CompanyOfferPhrase(planetClass) + FormatMoney(CompanyPrice) + " credits.",
+                                      "Yes", "No");
     if (answer != 1) return false;
     if (Player[PlayerF::Credits] < CompanyPrice) {
-        ShowInformation("Not enough money!", "Unfortunately you do not have enough money to buy the company.");
+        ShellScreens().ShowInformation("Not enough money!",
+                                       "Unfortunately you do not have enough money to buy the company.");
         return false;
     }
     Player[PlayerF::Credits] -= CompanyPrice;
@@ -133,7 +134,8 @@ CompanyAnswer UpgradeCompany(int32_t level)
 
 bool EndCompanyBusiness()
 {
-    if (!AskYesNo("End business?", "Do you really wish to end this business and close the company?")) return false;
+    if (!ShellScreens().AskYesNo("End business?", "Do you really wish to end this business and close the company?"))
+        return false;
     Company()[Loc::PropertyOwned] = 0;
     Company()[Loc::CompanyLevel] = 0;
     return true;

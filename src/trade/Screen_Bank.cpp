@@ -163,7 +163,7 @@ void RefreshBankScreen()
 void TForm32::Tell(const BankAnswer& answer)
 {
     if (answer.done) RefreshBankScreen();
-    ShowInformation(answer.topic, answer.text);
+    ShellScreens().ShowInformation(answer.topic, answer.text);
 }
 
 void TForm32::SpeedButton2Click(Control&)

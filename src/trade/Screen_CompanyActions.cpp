@@ -21,7 +21,7 @@ void TForm31::Tell(const CompanyAnswer& answer)
 
 void TForm31::ShowBox(const CompanyAnswer& answer)
 {
-    if (!answer.topic.empty()) ShowInformation(answer.topic, answer.text);
+    if (!answer.topic.empty()) ShellScreens().ShowInformation(answer.topic, answer.text);
 }
 
 void TForm31::Button10Click(Control&)

@@ -80,10 +80,11 @@ void TForm40::Popup_Mission_Interface6Click(Control&)
 {
     PlayButtonSound();
     if (TutorialActive != 0) {
-        ShowInformation("Tutorial", "For the purpose of this tutorial please do not cancel this mission.");
+        ShellScreens().ShowInformation("Tutorial",
+                                       "For the purpose of this tutorial please do not cancel this mission.");
         return;
     }
-    if (!AskYesNo("Cancel mission?", "Do you really want to cancel the current mission?")) return;
+    if (!ShellScreens().AskYesNo("Cancel mission?", "Do you really want to cancel the current mission?")) return;
     ActiveMission[Mission::Present] = 0;
     Hide();
 }

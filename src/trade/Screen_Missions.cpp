@@ -210,31 +210,35 @@ void TForm13::SpeedButton3Click(Control&)
     const int32_t system = PlayerShip[Ship::System];
     const int32_t slot = Label22->Tag;
     if (!ListMissionOffer(system, slot)) {
-        ShowPictureMessage(MissionPicture, "No mission selected!",
-                           "You have selected no mission. Please select one of the available missions and try again.");
+        ShellScreens().ShowPictureMessage(
+            MissionPicture, "No mission selected!",
+            "You have selected no mission. Please select one of the available missions and try again.");
         return;
     }
     if (ActiveMission[Mission::Present] > 0) {
-        ShowPictureMessage(MissionPicture, "You are busy!",
-                           "You can only accept one mission at a time. Please first finish your current mission "
-                           "before accepting new ones.");
+        ShellScreens().ShowPictureMessage(
+            MissionPicture, "You are busy!",
+            "You can only accept one mission at a time. Please first finish your current mission "
+            "before accepting new ones.");
         return;
     }
     if (TutorialActive != 0 && TutorialStep >= FirstMissionTutorialStep && TutorialStep <= LastMissionTutorialStep &&
         slot != TutorialSlot) {
-        ShowInformation("Tutorial", "For the purpose of this tutorial please select the second mission (counted from "
-                                    "the left part of the screen). To select a mission just double-click on the "
-                                    "mission symbol.");
+        ShellScreens().ShowInformation(
+            "Tutorial", "For the purpose of this tutorial please select the second mission (counted from "
+                        "the left part of the screen). To select a mission just double-click on the "
+                        "mission symbol.");
         return;
     }
     const int32_t kind = MissionBoards[system][slot][Mission::Kind];
     if ((kind == MissionKind::Ambush || kind == MissionKind::Assault) &&
-        !AskYesNo("Danger!", "During this mission you will have to attack a much bigger ship. This would be a tough "
-                             "fight! Do you still wish to accept this mission?"))
+        !ShellScreens().AskYesNo(
+            "Danger!", "During this mission you will have to attack a much bigger ship. This would be a tough "
+                       "fight! Do you still wish to accept this mission?"))
         return;
     AcceptMissionOffer(system, slot);
     AdvanceTutorial(11, EndTutorialStep11, BeginTutorialMissionAccepted);
-    ShowPictureMessage(MissionPicture, "Mission accepted!", "You have accepted the selected mission.");
+    ShellScreens().ShowPictureMessage(MissionPicture, "Mission accepted!", "You have accepted the selected mission.");
     RemoveMissionOffer(system, slot);
     Label22->Tag = 1;
     ListMissions();
@@ -272,8 +276,9 @@ void TravelScreenCalls::OpenMissionScreen()
         return;
     }
     if (MissionUplinkJammed(PlayerShip[Ship::System])) {
-        ShowInformation("No mission uplink", "An enemy spaceship is spamming all radio frequences. You need to fly to "
-                                             "a different location to get an uplink to the mission database.");
+        ShellScreens().ShowInformation("No mission uplink",
+                                       "An enemy spaceship is spamming all radio frequences. You need to fly to "
+                                       "a different location to get an uplink to the mission database.");
         return;
     }
     MissionHoverState = 0;

@@ -74,8 +74,9 @@ const std::string& LocationName(int32_t system, int32_t location)
 bool RefusedAccess()
 {
     if (!PlanetServicesRestricted(Locations[SelectedSystem][SelectedLocation][Loc::Owner])) return false;
-    ShowInformation("Restricted access", "You are eyed suspiciously by everyone around and fearing to be arrested "
-                                         "you decide it´s too risky to stay.");
+    ShellScreens().ShowInformation("Restricted access",
+                                   "You are eyed suspiciously by everyone around and fearing to be arrested "
+                                   "you decide it´s too risky to stay.");
     return true;
 }
 
@@ -148,14 +149,16 @@ void TForm6::Interface3Click(Control&)
     PlayButtonSound();
     const int32_t system = PlayerShip[Ship::System];
     if (PlayerShip[Ship::Location] != GovernorSeat) {
-        ShowInformation("N/A", "There is no governor seat at " + LocationName(system, PlayerShip[Ship::Location]) +
-                                   ". The governor of the " + SystemNames[system][Sys::TextName] +
-                                   " system is at " + LocationName(system, GovernorSeat) + ".");
+        ShellScreens().ShowInformation("N/A", "There is no governor seat at " +
+                                                  LocationName(system, PlayerShip[Ship::Location]) +
+                                                  ". The governor of the " + SystemNames[system][Sys::TextName] +
+                                                  " system is at " + LocationName(system, GovernorSeat) + ".");
         return;
     }
     if (!GovernorReceivesPlayer(Locations[system][GovernorSeat][Loc::Owner])) {
-        ShowInformation("Rebuffed!", "Due to the current political situation the foreign governor politely refuses "
-                                     "to see you.");
+        ShellScreens().ShowInformation("Rebuffed!",
+                                       "Due to the current political situation the foreign governor politely refuses "
+                                       "to see you.");
         return;
     }
     ShipScreens().RefreshGovernorScreen();
@@ -198,13 +201,14 @@ void TForm6::Label8Click(Control&)
     if (RefusedAccess()) return;
     const bool factoryOwner = PlayerAbilities[Ability::FactoryOwner] == 1;
     if (PlayerAbilities[Ability::FactoryOwner] == 0 && Label8->Caption() == CompanyToBuy)
-        ShowInformation("N/A", "You need to have the ability \"Factory owner\" in order to found a company.");
+        ShellScreens().ShowInformation("N/A",
+                                       "You need to have the ability \"Factory owner\" in order to found a company.");
     if (!factoryOwner) return;
     const int32_t system = PlayerShip[Ship::System];
     const int32_t location = PlayerShip[Ship::Location];
     if (location != GovernorSeat) {
-        ShowInformation("N/A", "Companies can only be founded at the local capital, which is at " +
-                                   LocationName(system, GovernorSeat) + ".");
+        ShellScreens().ShowInformation("N/A", "Companies can only be founded at the local capital, which is at " +
+                                                  LocationName(system, GovernorSeat) + ".");
         return;
     }
     if (Locations[system][location][Loc::PropertyOwned] == 1) {
@@ -225,8 +229,9 @@ void TForm6::Interface11Click(Control&)
 {
     PlayButtonSound();
     if (ExplorePlanetStories(SelectedSystem, SelectedLocation)) return;
-    ShowInformation("N/A", "You have already seen what there is to see on this planet. Explore a different planet "
-                           "or return at a later time.");
+    ShellScreens().ShowInformation(
+        "N/A", "You have already seen what there is to see on this planet. Explore a different planet "
+               "or return at a later time.");
 }
 
 void TForm6::Interface12Click(Control&)

@@ -257,7 +257,7 @@ void TForm33::Popup_Trade_Interface13Click(Control&)
 {
     PlayButtonSound();
     if (TutorialActive == 1 && TutorialStep < LastTutorialStepWithWindow) {
-        ShowInformation("Tutorial", "Please do not close this window yet - we still need it!");
+        ShellScreens().ShowInformation("Tutorial", "Please do not close this window yet - we still need it!");
         return;
     }
     PlayCloseWindowSound();
@@ -270,8 +270,9 @@ void TForm33::Popup_Trade_Interface13Click(Control&)
 bool TForm33::FormDragQuery()
 {
     if (TutorialActive != 1) return true;
-    ShowInformation("Tutorial", "During the tutorial it is not possible to move the tutorial window to a different "
-                                "position of the screen. Please try it again when the tutorial has ended.");
+    ShellScreens().ShowInformation("Tutorial",
+                                   "During the tutorial it is not possible to move the tutorial window to a different "
+                                   "position of the screen. Please try it again when the tutorial has ended.");
     return false;
 }
 

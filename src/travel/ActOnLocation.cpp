@@ -55,7 +55,7 @@ void CheckStories(Triggers pending, Triggers tiers, const Refusal* message = nul
     const bool ran =
         PlayerShip[Ship::InPlay] != 0 && RunPendingStoryStepsAt(pending, SelectedSystem, SelectedLocation);
     if (ran) return;
-    if (message != nullptr) ShowInformation(message->topic, message->text);
+    if (message != nullptr) ShellScreens().ShowInformation(message->topic, message->text);
     PlayPendingTierSteps(tiers, SelectedSystem, SelectedLocation);
     AdvanceAlienStoryLine();
 }
@@ -76,24 +76,27 @@ void SneakIn(const TDataRow& location)
     if (raided || location[Loc::AsteroidField] != 0) return;
     bool advanced = PlayerHasAbility(Ability::AdvancedStreetRules);
     if (!PlayerHasAbility(Ability::StreetRules) && !advanced) {
-        ShowInformation("Careful!", "Patrols are looking out for you! Without the \"street rules\" skill you cannot "
-                                    "simply land at a planet and walk around!");
+        ShellScreens().ShowInformation("Careful!",
+                                       "Patrols are looking out for you! Without the \"street rules\" skill you cannot "
+                                       "simply land at a planet and walk around!");
         return;
     }
-    if (!AskYesNo("Careful!", "Patrols are looking out for you! You cannot simply land at a planet and walk around! "
-                              "Do you wish to try to sneak in? (\"street rules\" ability)"))
+    if (!ShellScreens().AskYesNo("Careful!",
+                                 "Patrols are looking out for you! You cannot simply land at a planet and walk around! "
+                                 "Do you wish to try to sneak in? (\"street rules\" ability)"))
         return;
     int32_t chance = advanced ? AdvancedStreetRulesChance : StreetRulesChance;
     if (Random(SneakDie) <= chance) {
-        ShowInformation("Success!", "You successfully sneaked in the spaceport using a false identity.");
+        ShellScreens().ShowInformation("Success!", "You successfully sneaked in the spaceport using a false identity.");
         PlayOpenWindowSound();
         TradeScreens().RefreshPlanetScreen();
         TradeScreens().SetTradeWindowAside();
         TradeScreens().ShowPlanetScreen();
         return;
     }
-    ShowInformation("Failed!", "You try to sneak in using a false identity, but you are caught. A patrol ship is "
-                               "engaging you!");
+    ShellScreens().ShowInformation("Failed!",
+                                   "You try to sneak in using a false identity, but you are caught. A patrol ship is "
+                                   "engaging you!");
     FightSystemPatrol(true, 0, false);
 }
 
@@ -104,8 +107,9 @@ void Land(const TDataRow& location)
         return;
     }
     if (TutorialActive == 1 && TutorialStep < FirstLandingTutorialStep) {
-        ShowInformation("Tutorial", "For the purpose of this tutorial this option has been locked. Please follow "
-                                    "the instructions or cancel the tutorial.");
+        ShellScreens().ShowInformation("Tutorial",
+                                       "For the purpose of this tutorial this option has been locked. Please follow "
+                                       "the instructions or cancel the tutorial.");
         return;
     }
     // The landing lesson moves on before any story can end the visit.
@@ -138,8 +142,9 @@ void ActOnPlanet(int32_t system, const TDataRow& location)
             CheckStories(ArriveOnly, ActOrArrive, &EnemyPlanetRefusal);
             return;
         }
-        ShowInformation("Rebellion!", "Rebels supported by a hostile faction are attempting to take over the planet. "
-                                      "Government forces have blocked all space traffic.");
+        ShellScreens().ShowInformation("Rebellion!",
+                                       "Rebels supported by a hostile faction are attempting to take over the planet. "
+                                       "Government forces have blocked all space traffic.");
         CheckStories(ActOrArrive, ActOrArrive);
         return;
     }
@@ -160,9 +165,10 @@ int32_t WayBack(int32_t newSystem, int32_t oldSystem)
 void Jump(const TDataRow& wormhole)
 {
     if (GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::SizeClass) < SmallestJumpingSizeClass) {
-        ShowInformation("No jump engines!", "Fighter-class spaceships do not have the required jump engines to use "
-                                            "wormholes. You need to buy a bigger ship (at least a corvette) to leave "
-                                            "this star system.");
+        ShellScreens().ShowInformation("No jump engines!",
+                                       "Fighter-class spaceships do not have the required jump engines to use "
+                                       "wormholes. You need to buy a bigger ship (at least a corvette) to leave "
+                                       "this star system.");
     } else {
         int32_t oldSystem = PlayerShip[Ship::System];
         int32_t newSystem = wormhole[Loc::Destination];

@@ -63,8 +63,8 @@ constexpr const char* OstrandAlienText =
 
 void ShowCampaignText(const std::string& title, const std::string& text)
 {
-    FillNewsBox(GetHeroPortraitFile(), title, title, text);
-    ShowNewsBox();
+    ShellScreens().FillNewsBox(GetHeroPortraitFile(), title, title, text);
+    ShellScreens().ShowNewsBox();
 }
 
 void ShowAlienCampaignTexts(int32_t system)
@@ -99,8 +99,8 @@ void RiskMutiny(const TDataRow& location)
     if (crewmen + officers + marines <= 0) return;
     int32_t r = Random(officers > 0 ? MutinyDieWithOfficers : MutinyDie);
     if (r > MutinyChance) return;
-    ShowInformation("Mutinee!",
-                    "Some members of your crew do not want to serve a criminal any longer and steal an escape pod to "
+    ShellScreens().ShowInformation(
+        "Mutinee!", "Some members of your crew do not want to serve a criminal any longer and steal an escape pod to "
                     "flee to the planet surface. You should try to hire pirates at pirate hideouts instead!");
     for (int32_t* count : {&crewmen, &officers, &marines}) *count = std::max(0, *count - Random(*count));
 }
@@ -115,8 +115,9 @@ int32_t CrewTotal()
 void DismissCrewBeyond(int32_t maxCrew)
 {
     if (CrewTotal() <= maxCrew) return;
-    ShowInformation("Crew members leave!", "Some crew members leave your ship due to a lower maximum amount of crew "
-                                           "members allowed on the new ship.");
+    ShellScreens().ShowInformation("Crew members leave!",
+                                   "Some crew members leave your ship due to a lower maximum amount of crew "
+                                   "members allowed on the new ship.");
     constexpr int LeavingOrder[] = {Ship::Crewmen, Ship::Pirates, Ship::Marines, Ship::Officers, Ship::BattleDroids};
     while (CrewTotal() > maxCrew)
         for (int field : LeavingOrder)
@@ -149,7 +150,7 @@ void OfferTowedShipForSale(int32_t system)
     int32_t towed = PlayerShip[Ship::Towing];
     int32_t price = GetShipClassValue(towed, ShipAttr::Price) / TowedPriceDivisor;
     PlayRewardJingle();
-    int32_t answer = AskWithPicture(
+    int32_t answer = ShellScreens().AskWithPicture(
         GetShipScenePicture(towed, PlayerShip[Ship::ShipyardFaction]), "Keep towed ship?",
         "You tow the captured ship to the space port. If you decide to SELL the captured ship you get $ " +
             FormatMoney(price) +
@@ -162,7 +163,8 @@ void OfferTowedShipForSale(int32_t system)
     PlayerShip[Ship::Towing] = 0;
     Player[PlayerF::Credits] += price;
     TravelScreens().RefreshStatusBars();
-    ShowInformation("Enemy ship sold!", "You sell the enemy ship for $ " + FormatMoney(price) + ". Good deal!");
+    ShellScreens().ShowInformation("Enemy ship sold!",
+                                   "You sell the enemy ship for $ " + FormatMoney(price) + ". Good deal!");
 }
 
 void ArriveWithTow(int32_t system, const TDataRow& location)
@@ -171,9 +173,10 @@ void ArriveWithTow(int32_t system, const TDataRow& location)
     std::string className = GetShipClassName(PlayerShip[Ship::Towing]);
     int32_t kind = location[Loc::Kind];
     if (kind == Loc::KindPirateHideout) {
-        ShowInformation("Towing...", "You are still towing the captured " + className +
-                                         " class ship. Unfortunately the pirate outpost does not have a starport "
-                                         "capable of repairs.");
+        ShellScreens().ShowInformation("Towing...",
+                                       "You are still towing the captured " + className +
+                                           " class ship. Unfortunately the pirate outpost does not have a starport "
+                                           "capable of repairs.");
         return;
     }
     if (kind <= 0) return;
@@ -181,10 +184,10 @@ void ArriveWithTow(int32_t system, const TDataRow& location)
     int32_t playerFaction = Player[PlayerF::Faction];
     bool hostile = owner != playerFaction && Factions[owner][Fac::AtWar(playerFaction)] > 0;
     if (hostile || FlaggedBy(owner)) {
-        ShowInformation("Careful!", "Patrols are looking out for you while you are still towing the captured " +
-                                        className +
-                                        " class ship. You have to tow it to a friendly planet in order to sell or "
-                                        "repair it.");
+        ShellScreens().ShowInformation(
+            "Careful!", "Patrols are looking out for you while you are still towing the captured " + className +
+                            " class ship. You have to tow it to a friendly planet in order to sell or "
+                            "repair it.");
         return;
     }
     OfferTowedShipForSale(system);

@@ -21,10 +21,11 @@ constexpr int32_t FirstFlyingTutorialStep = 6;
 bool FlyUnderCrewed()
 {
     int32_t needed = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::MinCrew);
-    return AskYesNo("Not enough crew!", "You need a crew of at least " + std::to_string(needed) +
-                                            " crewmen, officers or pirates to fly this ship. Space Marines and "
-                                            "droids do not count! Do you still wish to fly? (Travel time would be "
-                                            "greatly increased)");
+    return ShellScreens().AskYesNo("Not enough crew!",
+                                   "You need a crew of at least " + std::to_string(needed) +
+                                       " crewmen, officers or pirates to fly this ship. Space Marines and "
+                                       "droids do not count! Do you still wish to fly? (Travel time would be "
+                                       "greatly increased)");
 }
 
 } // namespace
@@ -32,8 +33,9 @@ bool FlyUnderCrewed()
 std::optional<int32_t> PlanInSystemFlight(bool toSpawn)
 {
     if (!toSpawn && TutorialActive == 1 && TutorialStep < FirstFlyingTutorialStep) {
-        ShowInformation("Tutorial", "Sorry, but please follow the tutorial instructions in the green window or "
-                                    "alternatively close the tutorial.");
+        ShellScreens().ShowInformation("Tutorial",
+                                       "Sorry, but please follow the tutorial instructions in the green window or "
+                                       "alternatively close the tutorial.");
         return std::nullopt;
     }
     bool underCrewed = ShipUnderCrewed();

@@ -78,9 +78,10 @@ bool PatrolContrabandScan(int32_t die, bool hideoutTip)
 
     int32_t& flag = Factions[owner][Fac::CriminalFlag];
     flag = (flag > 0 ? flag : 0) + FlagDays + Random(FlagDaysRandom);
-    ShowInformation("Contraband detected!",
-                    "A patrol has scanned your ship routinely and detected the contraband on board of your ship! You "
-                    "are flagged criminal and have to defend against the police!");
+    ShellScreens().ShowInformation(
+        "Contraband detected!",
+        "A patrol has scanned your ship routinely and detected the contraband on board of your ship! You "
+        "are flagged criminal and have to defend against the police!");
     if (hideoutTip) GiveFirstHideoutTip();
     FightSystemPatrol(false, Random(MaxPatrolLevel), true);
     return true;
@@ -109,9 +110,10 @@ void GiveFirstHideoutTip()
     RevealHiddenHideouts(system);
     DrawSystemView(1, system);
     PlayOpenWindowSound();
-    ShowPictureMessage("GeneralMissionPic.jpg", "Pirate hideout",
-                       "Your computer informs you about the location of a possible pirate hideout in this system. It "
-                       "could be a great place to wait out your criminal flag.");
+    ShellScreens().ShowPictureMessage(
+        "GeneralMissionPic.jpg", "Pirate hideout",
+        "Your computer informs you about the location of a possible pirate hideout in this system. It "
+        "could be a great place to wait out your criminal flag.");
 }
 
 void FightSystemPatrol(bool larger, int32_t level, bool tractorBeam)

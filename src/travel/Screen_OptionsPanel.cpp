@@ -97,7 +97,7 @@ void TForm2::OptionsInterface3Click(Control&)
     if (PlayerShip[Ship::InPlay] > 0)
         SaveGame();
     else
-        ShowInformation("N/A", "Please first start a new game before saving.");
+        ShellScreens().ShowInformation("N/A", "Please first start a new game before saving.");
 }
 
 void TForm2::OptionsInterface5Click(Control&)
@@ -125,7 +125,7 @@ void TForm2::OptionsInterface6Click(Control&)
 void TForm2::OptionsInterface7Click(Control&)
 {
     PlayButtonSound();
-    if (!AskYesNo("Really quit?", "Do you really want to return to the main menu?")) return;
+    if (!ShellScreens().AskYesNo("Really quit?", "Do you really want to return to the main menu?")) return;
     GameEnded = 1;
     Close();
 }

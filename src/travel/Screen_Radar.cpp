@@ -256,7 +256,7 @@ void OpenShipSensors()
         any = true;
     }
     if (!any) {
-        ShowInformation("Ship sensors", "You cannot detect any ships. You should wait some time.");
+        ShellScreens().ShowInformation("Ship sensors", "You cannot detect any ships. You should wait some time.");
         return;
     }
     AdvanceTutorial(23, EndTutorialStep23, BeginTutorialStep24);

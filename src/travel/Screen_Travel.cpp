@@ -142,7 +142,7 @@ void TForm2::Image6DblClick(Control&)
 bool TForm2::FormCloseQuery()
 {
     if (GameEnded != 0) return true;
-    return AskYesNo("Quit game?", "Do you really wish to quit this game? (No retiring, no highscore)");
+    return ShellScreens().AskYesNo("Quit game?", "Do you really wish to quit this game? (No retiring, no highscore)");
 }
 
 void TForm2::TutorialTimer1Timer(Timer&)
@@ -185,7 +185,7 @@ void TravelScreenCalls::ShowNewsItem(int32_t newsIndex)
 {
     if (newsIndex < 1 || newsIndex > LastNewsItem) return;
     // An unknown type shows an empty box rather than the previous item's words.
-    FillNewsBox(NewsPicture(), NewsTopic(NewsItems[newsIndex][News::Type]), NewsHeadlines[newsIndex],
-                DescribeNewsItem(newsIndex));
-    if (TravelScreens().Visible()) ShowNewsBox();
+    ShellScreens().FillNewsBox(NewsPicture(), NewsTopic(NewsItems[newsIndex][News::Type]), NewsHeadlines[newsIndex],
+                               DescribeNewsItem(newsIndex));
+    if (TravelScreens().Visible()) ShellScreens().ShowNewsBox();
 }

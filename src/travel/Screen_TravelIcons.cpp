@@ -117,13 +117,15 @@ void OpenTradeIcon()
     const int32_t owner = StarSystems[PlayerShip[Ship::System]][Sys::Owner];
     const int32_t ownFaction = Player[PlayerF::Faction];
     if (FlaggedCriminalBy(OwnerWhereTheShipIs()) && !AtPirateHideout()) {
-        ShowInformation("N/A", "You have been flagged criminal and cannot trade as long as the flag has not weared off!");
+        ShellScreens().ShowInformation(
+            "N/A", "You have been flagged criminal and cannot trade as long as the flag has not weared off!");
         return;
     }
     if (owner != ownFaction && owner >= 0 && owner < FactionSlots && ownFaction > 0 &&
         Factions[owner][Fac::WarBase + ownFaction] > 0 && !AtPirateHideout()) {
-        ShowInformation("N/A", "This system is owned by the " + ShortName(owner) +
-                                   ". Your faction is at war with this faction and you cannot trade with them.");
+        ShellScreens().ShowInformation(
+            "N/A", "This system is owned by the " + ShortName(owner) +
+                       ". Your faction is at war with this faction and you cannot trade with them.");
         return;
     }
     AdvanceTutorial(4, EndTutorialStep4, BeginTutorialStep5);
@@ -140,16 +142,18 @@ void JoinSiege(const TDataRow& system)
         ShipScreens().ShowCampaignScreen();
         return;
     }
-    ShowInformation("N/A", "In this system the invaders of the " + ShortName(system[Sys::SiegeAttacker]) +
-                               " attack the defending " + ShortName(system[Sys::Owner]) +
-                               ". You are not affiliated to them and cannot interfere.");
+    ShellScreens().ShowInformation("N/A", "In this system the invaders of the " +
+                                              ShortName(system[Sys::SiegeAttacker]) + " attack the defending " +
+                                              ShortName(system[Sys::Owner]) +
+                                              ". You are not affiliated to them and cannot interfere.");
 }
 
 void OpenMissionsIcon()
 {
     if (TutorialActive != 0 && TutorialStep == TutorialTradeStep) {
-        ShowInformation("Tutorial", "Sorry, please click the TRADE button. The blinking tutorial arrow is pointing "
-                                    "to it. It´s just one button left of this one.");
+        ShellScreens().ShowInformation("Tutorial",
+                                       "Sorry, please click the TRADE button. The blinking tutorial arrow is pointing "
+                                       "to it. It´s just one button left of this one.");
         return;
     }
     AdvanceTutorial(-11, EndTutorialMissionAccepted, BeginTutorialStep12);
@@ -160,8 +164,9 @@ void OpenMissionsIcon()
         return;
     }
     if (FlaggedCriminalBy(OwnerWhereTheShipIs())) {
-        ShowInformation("N/A", "You have been flagged criminal and cannot accept any missions as long as the flag has "
-                               "not weared off!");
+        ShellScreens().ShowInformation(
+            "N/A", "You have been flagged criminal and cannot accept any missions as long as the flag has "
+                   "not weared off!");
         return;
     }
     const TDataRow& system = StarSystems[PlayerShip[Ship::System]];
@@ -173,11 +178,14 @@ void OpenMissionsIcon()
             AdvanceTutorial(9, EndTutorialStep9, BeginTutorialStep10);
             TravelScreens().OpenMissionScreen();
         } else if (ownFaction <= 0) {
-            ShowInformation("N/A", "You are an independent adventurer and cannot accept missions from the military. "
-                                   "You can join the military by talking to any governor.");
+            ShellScreens().ShowInformation(
+                "N/A", "You are an independent adventurer and cannot accept missions from the military. "
+                       "You can join the military by talking to any governor.");
         } else {
-            ShowInformation("N/A", "You can only get missions in systems owned by your own faction. This system is "
-                                   "owned by the " + ShortName(owner) + ".");
+            ShellScreens().ShowInformation(
+                "N/A", "You can only get missions in systems owned by your own faction. This system is "
+                       "owned by the " +
+                           ShortName(owner) + ".");
         }
         return;
     }
@@ -202,8 +210,9 @@ void OpenStoryInfo()
 {
     PlayButtonSound();
     if (Player[PlayerF::BackgroundStory] == 0) {
-        ShowInformation("Sandbox mode", "You have not selected any background story. To do so start a new game and "
-                                        "follow the instructions.");
+        ShellScreens().ShowInformation("Sandbox mode",
+                                       "You have not selected any background story. To do so start a new game and "
+                                       "follow the instructions.");
         return;
     }
     OpenInfoWindow(true);
@@ -261,7 +270,7 @@ void TForm2::AddTravelIcons()
     SwitchStoryButton->OnMouseDown = [](Control&, MouseButton button, int, int) {
         if (button != MouseButton::Right) return OpenStoryInfo();
         PlayButtonSound();
-        ShowInformation(StoryTopic, StoryExplanation);
+        ShellScreens().ShowInformation(StoryTopic, StoryExplanation);
     };
     BlindCompatibility_Label[StoryLabel]->OnMouseDown = SwitchStoryButton->OnMouseDown;
 }
@@ -279,8 +288,9 @@ void TForm2::OstrandButtonMouseDown()
     if (system[Sys::Sieged] <= 0) return;
     PlayButtonSound();
     if (FlaggedCriminalBy(Player[PlayerF::Faction])) {
-        ShowInformation("N/A", "You have been flagged criminal and cannot take part in a battle for your faction as "
-                               "long as the flag has not weared off!");
+        ShellScreens().ShowInformation(
+            "N/A", "You have been flagged criminal and cannot take part in a battle for your faction as "
+                   "long as the flag has not weared off!");
         return;
     }
     PlayOpenWindowSound();
@@ -294,7 +304,7 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
     if (item == Missions && TradeScreens().MissionStatusWindowVisible()) Form40->Close();
     PlayButtonSound();
     if (button == MouseButton::Right) {
-        ShowInformation(Icons[item].topic, Icons[item].explanation);
+        ShellScreens().ShowInformation(Icons[item].topic, Icons[item].explanation);
         return;
     }
     switch (item) {
@@ -307,8 +317,9 @@ void TForm2::TravelIconMouseDown(int item, MouseButton button)
     case Missions: OpenMissionsIcon(); break;
     case Sensors:
         if (AtPirateHideout())
-            ShowInformation("Ship sensors", "The use of ship sensors makes everyone know about your presence - not a "
-                                            "wise thing to do nearby a pirate base!");
+            ShellScreens().ShowInformation("Ship sensors",
+                                           "The use of ship sensors makes everyone know about your presence - not a "
+                                           "wise thing to do nearby a pirate base!");
         else
             OpenShipSensors();
         break;

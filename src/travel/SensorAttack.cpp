@@ -58,17 +58,19 @@ void SettleWarTarget(const TDataRow& contact, TDataRow& system)
         AwardWonDays(system, true, 2 * WonDaysPerBlow);
         SatAddTo(system[Sys::PlayerSiegeContributions], 1);
         system[Sys::LastContributionKind] = 1;
-        ShowInformation("War supported!",
-                        hiddenBase ? "The destruction of the hidden base has tremendously tipped the balance of the "
-                                     "battle in favor of your faction!"
-                                   : "The destruction of this vessel has brought your faction one step closer to "
-                                     "victory!");
+        ShellScreens().ShowInformation(
+            "War supported!", hiddenBase
+                                  ? "The destruction of the hidden base has tremendously tipped the balance of the "
+                                    "battle in favor of your faction!"
+                                  : "The destruction of this vessel has brought your faction one step closer to "
+                                    "victory!");
     } else {
         AwardWonDays(system, false, 2 * WonDaysPerBlow);
-        ShowInformation("Traitor!", hiddenBase ? "The vile destruction of a fellow hidden base has greatly damaged the "
-                                                 "war efforts of your faction!"
-                                               : "The vile destruction of this vessel has compromised the war efforts "
-                                                 "of your faction!");
+        ShellScreens().ShowInformation(
+            "Traitor!", hiddenBase ? "The vile destruction of a fellow hidden base has greatly damaged the "
+                                     "war efforts of your faction!"
+                                   : "The vile destruction of this vessel has compromised the war efforts "
+                                     "of your faction!");
     }
 }
 
@@ -76,12 +78,14 @@ void SettleSupplyShip(const TDataRow& contact, TDataRow& system)
 {
     if (contact[Radar::Faction] != PlayerFaction()) {
         AwardWonDays(system, true, WonDaysPerBlow);
-        ShowInformation("Military supplies!", "This vessel was transporting important military supplies for the "
-                                              "enemy. Your success brings your faction one step closer to victory.");
+        ShellScreens().ShowInformation("Military supplies!",
+                                       "This vessel was transporting important military supplies for the "
+                                       "enemy. Your success brings your faction one step closer to victory.");
     } else {
         AwardWonDays(system, false, WonDaysPerBlow);
-        ShowInformation("Traitor!", "This vessel was transporting important military supplies for your faction. The "
-                                    "destruction hurts your war efforts.");
+        ShellScreens().ShowInformation("Traitor!",
+                                       "This vessel was transporting important military supplies for your faction. The "
+                                       "destruction hurts your war efforts.");
     }
 }
 
@@ -109,8 +113,8 @@ void SettleBounty(const TDataRow& contact, bool missionTarget)
     if (contact[Radar::Speciality] != Radar::PirateWanted) return;
     const std::string paid = PayBounty(WantedBountyFactor);
     if (!missionTarget)
-        ShowInformation("Bounty!", "There has been a special bounty of $ " + paid +
-                                       " put on this vessel. Congratulations!");
+        ShellScreens().ShowInformation("Bounty!", "There has been a special bounty of $ " + paid +
+                                                      " put on this vessel. Congratulations!");
 }
 
 void SettleMission()
@@ -123,8 +127,9 @@ void SettleMission()
         ActiveMission[Mission::Present] = 0;
         TradeScreens().HideMissionStatusWindow();
         TravelScreens().RefreshStatusBars();
-        ShowInformation("Mission failed!", "You have failed your mission! You were supposed to abduct him alive - not "
-                                           "to blow up his ship!");
+        ShellScreens().ShowInformation("Mission failed!",
+                                       "You have failed your mission! You were supposed to abduct him alive - not "
+                                       "to blow up his ship!");
         break;
     default: break;
     }
@@ -137,8 +142,9 @@ void SettleTyranny()
         if (system[Sys::Exists] > 0 && system[Sys::Owner] == Fac::OwnFaction)
             system[Sys::Loyalty] -= TyrantLoyaltyLoss;
     }
-    ShowInformation("Tyran", "While as an unchallenged ruler you can do as you please, the loyalty of your people "
-                             "drops significantly.");
+    ShellScreens().ShowInformation(
+        "Tyran", "While as an unchallenged ruler you can do as you please, the loyalty of your people "
+                 "drops significantly.");
 }
 
 // Attacking a peaceful ship is piracy: one of the player's own faction (his own faction's rule
@@ -165,14 +171,16 @@ int32_t PiracyDetectionChance()
 void SettlePiracy(int32_t shipFaction)
 {
     if (Random(100) > PiracyDetectionChance()) {
-        ShowInformation("Unrecognized!", "Although you committed an act of piracy you are able to escape unrecognized.");
+        ShellScreens().ShowInformation("Unrecognized!",
+                                       "Although you committed an act of piracy you are able to escape unrecognized.");
         return;
     }
-    ShowInformation("Flagged criminal!",
-                    "You\u00b4ve engaged in an act of piracy and by doing that comitted a crime. You are wanted for "
-                    "charges in the " +
-                        FactionNames[shipFaction][Fac::TextLongName] +
-                        ". Wait until the criminal flag wears off or hide at a pirate base!");
+    ShellScreens().ShowInformation(
+        "Flagged criminal!",
+        "You\u00b4ve engaged in an act of piracy and by doing that comitted a crime. You are wanted for "
+        "charges in the " +
+            FactionNames[shipFaction][Fac::TextLongName] +
+            ". Wait until the criminal flag wears off or hide at a pirate base!");
     int32_t& flag = Factions[shipFaction][Fac::CriminalFlag];
     flag = std::max(0, flag) + FlagDays + Random(FlagDaysRandom);
     GiveFirstHideoutTip();
@@ -198,8 +206,9 @@ bool AttackRadarContact(int32_t contact)
     const int32_t shipClass = row[Radar::ShipClass];
     const int32_t faction = row[Radar::Faction];
     if (PlayerSizeClass() < GetShipSizeClass(shipClass) &&
-        !AskYesNo("Danger!", "The ship you are about to attack is bigger than your ship and this will be a very tough "
-                             "fight. Still attack?"))
+        !ShellScreens().AskYesNo(
+            "Danger!", "The ship you are about to attack is bigger than your ship and this will be a very tough "
+                       "fight. Still attack?"))
         return false;
 
     const bool missionTarget = IsMissionTargetContact(contact);

@@ -223,7 +223,7 @@ void HailContact(int32_t contact)
     if (contact < 1 || contact > LastRadarContact) return;
     TDataRow& row = RadarContacts[contact];
     if (row[Radar::Hailed] == 1) {
-        ShowInformation("N/A", "You have already communicated with this vessel.");
+        ShellScreens().ShowInformation("N/A", "You have already communicated with this vessel.");
         return;
     }
     row[Radar::Hailed] = 1;
@@ -234,6 +234,6 @@ void HailContact(int32_t contact)
     case Radar::KindPirate: answer = PirateAnswer(); break;
     default: return;
     }
-    ShowPictureMessage(answer.picture, "Communicating", answer.text);
+    ShellScreens().ShowPictureMessage(answer.picture, "Communicating", answer.text);
     if (answer.hiddenTreasure) PlaceHiddenTreasure();
 }

@@ -313,7 +313,7 @@ protected:
             layout,
             [] {
                 const EncounterAnnouncement met = HostileEncounterAnnouncement(AtlasEnemyShip, AtlasEnemyFaction);
-                ShowEncounterMessage(met.picture, met.topic, met.shipLine, met.text);
+                ShellScreens().ShowEncounterMessage(met.picture, met.topic, met.shipLine, met.text);
                 PayLoot(DrawCombatLoot());
                 RetreatFromFleetBattle();
                 PrepareBoardingFight();
