@@ -238,7 +238,6 @@ void ShowSkillPopupChoose(int32_t slot)
     TForm17& f = *Form17;
     const int32_t value = SlotValue(slot);
     f.PendingValue = value;
-    f.PendingSlot = slot;
     if (value == 0) return;
     EnableChoice(f, !SkillValueLearned(value) && CheckSkillRequirements(slot));
     PlayOpenWindowSound();

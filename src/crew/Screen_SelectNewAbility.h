@@ -50,7 +50,6 @@ public:
 
     // The offer the choose popup shows.
     int32_t PendingValue = 0;
-    int32_t PendingSlot = 0;
 
     void SlotMouseDown(int32_t slot);
     void Popup_Interface4Click();  // "Choose skill"
