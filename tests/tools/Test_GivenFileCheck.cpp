@@ -1,13 +1,13 @@
 // The build's check of the pictures and sounds a person gives the repository: each file the game
 // could not use stops the build, named with its reason; what the game reads passes.
+#include "support/ChildProcess.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,15 +24,8 @@ struct CheckRun {
 
 CheckRun RunCheck(const std::string& kind, const fs::path& folder)
 {
-    const std::string command = std::string(VIZIZIDE_GIVENCHECK) + " " + kind + " '" + folder.string() + "' 2>&1";
-    CheckRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    const FinishedRun run = RunToEnd({VIZIZIDE_GIVENCHECK, kind, folder.string()}, {}, std::chrono::minutes(1));
+    return {run.output + run.errors, run.status};
 }
 
 // What the check said of the file: the rest of its line after the name, or "" when it said nothing.
