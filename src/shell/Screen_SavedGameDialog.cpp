@@ -8,8 +8,8 @@
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_Look.h"
 #include "shell/Screen_PictureButton.h"
-#include "state/SaveGame.h"
 #include "state/ReplacementNames.h"
+#include "state/SaveGame.h"
 #include "state/Variables.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "state/WholeFile.h"
 
+#include "state/ReplacementNames.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "files/RegularFile.h"
-#include "state/ReplacementNames.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,3 +1,4 @@
+#include "state/ReplacementNames.h"
 #include "state/SaveGame.h"
 #include "state/WholeFile.h"
 
