@@ -6,7 +6,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,6 +19,7 @@ constexpr const char* ManualFile = "Vizizide5_Manual.pdf";
 // Long enough for an opener that cannot show the manual to say so; a viewer's opener that waits
 // for its viewer to close is taken to have opened it by then.
 constexpr std::chrono::milliseconds OpenerPatience{3000};
+constexpr int UnwrittenAnswerExitStatus = 1;
 constexpr int RefusedExitStatus = 2;
 
 // Why the manual at `manual` was not shown, and the file to open by hand when there is one; no
@@ -50,6 +53,16 @@ int OpenManual()
     return 1;
 }
 
+// The help or the version on the standard output. Output that cannot be written (a full disk, a
+// closed output) is an error, told on the standard error, not a success.
+int PrintAnswer(const std::string& text)
+{
+    if (std::fputs(text.c_str(), stdout) != EOF && std::fflush(stdout) == 0) return 0;
+    const int error = errno;
+    std::fprintf(stderr, "vizizide5: cannot write to the standard output: %s\n", std::strerror(error));
+    return UnwrittenAnswerExitStatus;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,8 +71,8 @@ int main(int argc, char** argv)
     switch (choice.request) {
     case ProgramRequest::Play: return ProgramMain();
     case ProgramRequest::OpenManual: return OpenManual();
-    case ProgramRequest::ShowHelp: std::fputs(HelpText().c_str(), stdout); return 0;
-    case ProgramRequest::ShowVersion: std::fputs(VersionText().c_str(), stdout); return 0;
+    case ProgramRequest::ShowHelp: return PrintAnswer(HelpText());
+    case ProgramRequest::ShowVersion: return PrintAnswer(VersionText());
     case ProgramRequest::Refuse:
         std::fprintf(stderr, "vizizide5: %s\nTry 'vizizide5 --help' for the options.\n", choice.refusal.c_str());
         return RefusedExitStatus;

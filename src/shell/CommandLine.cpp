@@ -122,7 +122,8 @@ const ProgramUsage& Usage()
         },
         {
             {"0", "The game ended, or the help, the version or the manual was shown."},
-            {"1", "The game could not start or stopped on a fault, or the manual could not be opened."},
+            {"1", "The game could not start or stopped on a fault, the manual could not be opened, or the help or "
+                  "the version could not be written."},
             {"2", "The command line was refused."},
         },
     };

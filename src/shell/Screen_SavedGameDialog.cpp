@@ -8,8 +8,8 @@
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_Look.h"
 #include "shell/Screen_PictureButton.h"
+#include "state/ReplacementNames.h"
 #include "state/SaveGame.h"
-#include "state/WholeFile.h"
 #include "state/Variables.h"
 
 #include <algorithm>
@@ -185,8 +185,10 @@ void TSavedGameDialog::Confirm()
     const int selected = FileList->ItemIndex();
     // The row taken as it is: its file, whatever dots its name holds.
     const bool rowTaken = selected >= 0 && FileName->Text() == games_[size_t(selected)].name;
-    const fs::path path = rowTaken ? games_[size_t(selected)].path : SavedGamePathFor(folder_, FileName->Text());
     const bool saving = kind_ == FileDialogKind::Save;
+    const fs::path path = rowTaken ? games_[size_t(selected)].path
+                          : saving ? SavedGamePathFor(folder_, FileName->Text())
+                                   : SavedGameToOpenFor(folder_, FileName->Text());
     if (path.empty()) {
         Status->SetCaption(saving ? "Type a name for the saved game." : "Choose a saved game.");
         return;

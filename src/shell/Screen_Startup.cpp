@@ -5,6 +5,7 @@
 #include "combat/Screen_CreateCombatScreens.h"
 #include "crew/Screen_CreateCrewScreens.h"
 #include "files/Folders.h"
+#include "files/UserFolder.h"
 #include "platform/Application.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
@@ -28,6 +29,7 @@
 #include "state/GeneralData.h"
 #include "state/IntMath.h"
 #include "state/Random.h"
+#include "state/ReplacementNames.h"
 #include "state/Variables.h"
 #include "story/Screen_CreateStoryScreens.h"
 #include "trade/Screen_CreateTradeScreens.h"
@@ -78,6 +80,15 @@ void TellSettingsNotSaved(const std::string& error, bool inBox)
         ShellScreens().ShowInformation("Settings not saved",
                                        "The settings and high scores could not be written: " + error);
     } catch (const ProgramQuit&) {
+    }
+}
+// Saves that a crash or a kill cut off leave their hidden temporaries, which would fill the disk
+// run after run; without a documents folder there is none to clean.
+void RemoveLeftoversOfCutOffSaves()
+{
+    try {
+        RemoveLeftoverReplacements(UserFolder());
+    } catch (const NoDocumentsFolder&) {
     }
 }
 } // namespace
@@ -139,6 +150,7 @@ void StartUp()
     Form2->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
     Form2_Big->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
 
+    RemoveLeftoversOfCutOffSaves();
     LoadGeneralData();
     StartCounter = SatAdd(StartCounter, 1);
     ChangeResolution = 0;

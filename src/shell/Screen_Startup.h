@@ -16,7 +16,8 @@ void CreateScreens();
 // writes the settings and high scores and stops the sound, and goes on to ProgramMain.
 void RunProgram();
 // Prepares the process-wide state and the start menu: seed, layout, pictures, alien story texts,
-// settings and high scores, start counter, music timer, tutorial hint.
+// the leftovers of cut-off saves removed, settings and high scores, start counter, music timer,
+// tutorial hint.
 void StartUp();
 // The switches of the rules that every run of the program sets: the campaign, random skills, the
 // first year, the background stories, and the alien story line when its texts can be read (a

@@ -24,7 +24,8 @@ SaveGameResult LoadGameFromFile(const std::filesystem::path& path);
 // The same over a file's bytes already in memory; `name` names the file in the error.
 SaveGameResult LoadGameFromBytes(const char* bytes, size_t size, const std::string& name);
 
-// What the file dialogs show: the user's folder, this filter, and "vg2" added to a bare name.
+// What the file dialogs show: the user's folder, this filter, and "vg2" added to a name that does
+// not end in it.
 inline constexpr const char* SavedGameFilterCaption = "Vizizide 5: Ostrand Savegame";
 inline constexpr const char* SavedGamePattern = "*.vg2";
 inline constexpr const char* SavedGameExtension = "vg2";

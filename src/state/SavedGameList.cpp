@@ -4,6 +4,7 @@
 #include "state/SaveGame.h"
 
 #include <algorithm>
+#include <optional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -75,16 +76,46 @@ std::string DescribeSaveTime(std::time_t savedAt, std::time_t now)
            ", " + clock;
 }
 
-fs::path SavedGamePathFor(const fs::path& folder, const std::string& typed)
+namespace {
+
+// The typed name in the folder without the spaces around it; empty for a blank name.
+fs::path TypedPath(const fs::path& folder, const std::string& typed)
 {
     const size_t first = typed.find_first_not_of(' ');
     if (first == std::string::npos) return {};
-    fs::path path = folder / typed.substr(first, typed.find_last_not_of(' ') + 1 - first);
-    if (!path.has_extension()) path += DottedExtension;
+    return folder / typed.substr(first, typed.find_last_not_of(' ') + 1 - first);
+}
+
+bool EndsInExtension(const std::string& name)
+{
+    return name.size() > DottedExtension.size() &&
+           LowerCaseName(name.substr(name.size() - DottedExtension.size())) == DottedExtension;
+}
+
+// The existing file of that name, the name itself first, else one that differs only in letter case.
+std::optional<fs::path> ExistingIgnoringCase(const fs::path& path)
+{
     std::error_code ec;
     if (fs::exists(path, ec)) return path;
     const std::string wanted = LowerCaseName(path.filename().string());
     for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
         if (LowerCaseName(it->path().filename().string()) == wanted) return it->path();
-    return path;
+    return std::nullopt;
+}
+
+} // namespace
+
+fs::path SavedGamePathFor(const fs::path& folder, const std::string& typed)
+{
+    fs::path path = TypedPath(folder, typed);
+    if (path.empty()) return {};
+    if (!EndsInExtension(path.filename().string())) path += DottedExtension;
+    return ExistingIgnoringCase(path).value_or(path);
+}
+
+fs::path SavedGameToOpenFor(const fs::path& folder, const std::string& typed)
+{
+    const fs::path saved = SavedGamePathFor(folder, typed);
+    if (saved.empty() || ExistingIgnoringCase(saved)) return saved;
+    return ExistingIgnoringCase(TypedPath(folder, typed)).value_or(saved);
 }

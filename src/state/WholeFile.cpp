@@ -1,5 +1,7 @@
 #include "state/WholeFile.h"
 
+#include "state/ReplacementNames.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,12 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A replacement is written to "<folder>/.<name>:saving-XXXXXX": hidden, never matching a pattern of
-// the game's own files, and under a name the save dialog refuses, so that no saved game of the
-// player's can ever be taken for one.
-constexpr const char* TemporaryMarker = ":saving-";
-static_assert(TemporaryMarker[0] == TemporaryNameMark);
-constexpr const char* TemporaryUnique = "XXXXXX";
 constexpr mode_t NewFileMode = 0644;
 constexpr mode_t AnyWritePermission = S_IWUSR | S_IWGRP | S_IWOTH;
 
@@ -48,11 +44,6 @@ bool WriteAll(int fd, const char* data, size_t size)
         size -= static_cast<size_t>(written);
     }
     return true;
-}
-
-std::string TemporaryTemplate(const fs::path& file)
-{
-    return (file.parent_path() / ("." + file.filename().string() + TemporaryMarker + TemporaryUnique)).string();
 }
 
 // A save through a symbolic link replaces the file the link names, not the link.
@@ -109,7 +100,7 @@ FileReplacement::FileReplacement(const std::filesystem::path& target)
         error_ = target_.string() + ": " + refused;
         return;
     }
-    temporary_ = TemporaryTemplate(file_);
+    temporary_ = ReplacementTemplate(file_);
     fd_ = ::mkstemp(temporary_.data());
     if (fd_ < 0) {
         error_ = SystemError(target_, errno);

@@ -26,16 +26,13 @@ private:
     std::string error_;
 };
 
-// The character that marks the name of a file being written; no saved game's name may hold it.
-inline constexpr char TemporaryNameMark = ':';
-
 // Writes a new version of a file beside it and, on Commit, flushes it to the disk and renames it
 // over the target, so the old file stays whole until the new one is complete. The new version keeps
 // the old one's permissions; a target that is a symbolic link has the file it names replaced; a
 // target the user may not write, or that is no regular file, is refused. The new version is written
-// under a hidden name holding TemporaryNameMark, which no saved game's name may hold; only a process killed
-// half-way leaves it behind, and no run removes a file it did not make itself. Errors are the
-// system's text naming the file; after an error, or without Commit, the target is left as it was.
+// under a hidden name of state/ReplacementNames.h; only a process killed half-way leaves it behind,
+// for the next start's clean-up. Errors are the system's text naming the file; after an error, or
+// without Commit, the target is left as it was.
 class FileReplacement {
 public:
     explicit FileReplacement(const std::filesystem::path& target);

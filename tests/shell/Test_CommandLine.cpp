@@ -56,6 +56,22 @@ TEST(CommandLine, HelpNamesEveryOptionAndTheFoldersItReads)
         EXPECT_LE(end - start, 79u) << "a line wider than a terminal: " << help.output.substr(start, end - start);
 }
 
+// A full disk or a closed output is no success: the answer that could not be written is told on
+// the standard error and the program ends with an error.
+TEST(CommandLine, AnAnswerThatCannotBeWrittenEndsWithAnError)
+{
+    TempHome home;
+    const std::string errors = (home.Path() / "errors").string();
+    for (const char* option : {"--help", "--version"}) {
+        ChildProcess run({VIZIZIDE_PROGRAM, option}, NoGame, "/dev/full", errors);
+        EXPECT_EQ(run.WaitFor(RunLimit), std::optional<int>(1)) << option;
+        std::ifstream said(errors);
+        std::string line;
+        std::getline(said, line);
+        EXPECT_EQ(line, "vizizide5: cannot write to the standard output: No space left on device") << option;
+    }
+}
+
 // A data folder for the manual, and a folder of programs, the only one on the PATH, that holds the
 // stand-in opener a case asks for, or none.
 class ManualOpening : public ::testing::Test {

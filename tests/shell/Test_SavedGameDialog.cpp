@@ -70,6 +70,9 @@ TEST_F(SavedGameDialogs, TheSaveDialogOffersTheCaptainsNameAndAddsTheExtension)
     PlayerName = "R2/D2";
     script.Key(Keys::Return);
     EXPECT_EQ(Choose(FileDialogKind::Save), user.SavedGame("R2-D2"));
+    PlayerName = "Capt. Reyes";
+    script.Key(Keys::Return);
+    EXPECT_EQ(Choose(FileDialogKind::Save), user.SavedGame("Capt. Reyes")) << "a dot is no extension of its own";
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
@@ -148,7 +151,7 @@ TEST_F(SavedGameDialogs, NamesAndFilesTheGameCannotSaveToAreRefusedWithTheReason
     EXPECT_TRUE(fs::is_fifo(user.UserFolder() / "x.vg2"));
 
     script.Type(".Captain.saving-2026ab").Key(Keys::Return);
-    EXPECT_EQ(Choose(FileDialogKind::Save), user.UserFolder() / ".Captain.saving-2026ab");
+    EXPECT_EQ(Choose(FileDialogKind::Save), user.SavedGame(".Captain.saving-2026ab"));
 }
 
 TEST_F(SavedGameDialogs, TheOpenDialogTakesADoubleClickedOrTypedGame)

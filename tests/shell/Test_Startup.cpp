@@ -13,6 +13,8 @@
 #include "shell/Screen_Startup.h"
 #include "state/Variables.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -139,4 +141,20 @@ TEST_F(ShellTest, MissingMusicAndSoundsAreToldInOneLine)
                         "; the game plays without them (maxi.wav, mini.wav, Alert.wav and 28 more)\n"),
               std::string::npos)
         << told;
+}
+
+// A save cut off by a crash or a kill leaves its hidden temporary in the user's folder; the next
+// start removes it once it is a minute old, and leaves the saved games and a younger one (another
+// running game may be saving) as they are.
+TEST_F(ShellTest, StartUpRemovesTheLeftoversOfSavesCutOffOverAMinuteAgo)
+{
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    for (const char* name : {"Ada.vg2", ".Ada.vg2:saving-Ab12Cd", ".Ada.vg2:saving-Xy34Zw"}) user.WriteInUserFolder(name);
+    for (const char* old : {"Ada.vg2", ".Ada.vg2:saving-Ab12Cd"}) fs::last_write_time(user.UserFolder() / old, longAgo);
+
+    StartUp();
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(user.UserFolder())) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".Ada.vg2:saving-Xy34Zw", "Ada.vg2"}));
 }

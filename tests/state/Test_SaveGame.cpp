@@ -1,5 +1,6 @@
 #include "state/SaveGame.h"
 #include "state/IntMath.h"
+#include "state/ReplacementNames.h"
 #include "state/SaveGameFormat.h"
 #include "state/SavedGameChecks.h"
 #include "state/Variables.h"
@@ -11,11 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -227,4 +231,77 @@ TEST_F(SaveGameFile, ASaveThatCannotBeWrittenLeavesTheOldFileIntact)
     EXPECT_EQ(std::distance(fs::directory_iterator(home.Path()), fs::directory_iterator()), 1);
 
     EXPECT_FALSE(SaveGameToFile(home.Path() / "no such folder" / "game.vg2").ok);
+}
+
+namespace {
+
+// Where the saving child tells that it stopped mid-save.
+int stoppedMidSave = -1;
+
+// Saves the running game to `path` in a child process and kills it with SIGKILL half-way: the
+// file-size limit stops it after the first megabyte has gone to the disk, it says so and waits for
+// the kill. True when the child died of that kill.
+bool KillASaveHalfWay(const fs::path& path)
+{
+    constexpr rlim_t StopAfterBytes = 1 << 20;
+    int told[2];
+    if (::pipe(told) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(told[0]);
+        stoppedMidSave = told[1];
+        std::signal(SIGXFSZ, [](int) {
+            const char stopped = 's';
+            if (::write(stoppedMidSave, &stopped, 1) == 1)
+                for (;;) ::pause();
+            ::_exit(1);
+        });
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = StopAfterBytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        SaveGameToFile(path);
+        ::_exit(0);  // the limit did not stop it
+    }
+    ::close(told[1]);
+    char stopped = 0;
+    const bool midSave = ::read(told[0], &stopped, 1) == 1;
+    ::close(told[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return midSave && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+} // namespace
+
+// A save killed half-way, as a crash or the system's killer ends one, leaves the previous game
+// whole and its temporary behind; the next start's clean-up removes that once it is a minute old
+// (a younger one may be another running game's save), and the saved game stays.
+TEST_F(SaveGameFile, ASaveKilledHalfWayLeavesTheOldGameAndTheNextStartRemovesItsLeftover)
+{
+    GameDate = 1234;
+    ASSERT_TRUE(SaveGameToFile(path).ok);
+    const std::string before = ReadBytes(path);
+    GameDate = 5678;
+
+    ASSERT_TRUE(KillASaveHalfWay(path));
+    std::vector<fs::path> leftovers;
+    for (const auto& entry : fs::directory_iterator(home.Path()))
+        if (entry.path() != path) leftovers.push_back(entry.path());
+    ASSERT_EQ(leftovers.size(), 1u);
+    const fs::path leftover = leftovers.front();
+    EXPECT_EQ(fs::file_size(leftover), size_t(1) << 20);
+    EXPECT_EQ(ReadBytes(path), before);
+
+    RemoveLeftoverReplacements(home.Path());
+    EXPECT_TRUE(fs::exists(leftover)) << "removed before a minute had passed";
+
+    fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    RemoveLeftoverReplacements(home.Path());
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.Path()), fs::directory_iterator()), 1);
+    ClearGameState();
+    ASSERT_TRUE(LoadGameFromFile(path).ok);
+    EXPECT_EQ(GameDate, 1234);
 }

@@ -103,23 +103,39 @@ TEST(SavedGameList, SavedGamesAreListedNewestFirst)
     EXPECT_TRUE(ListSavedGames(home.Path() / "missing").empty());
 }
 
+// Every name saved gets the extension the list shows, whatever dots it holds; a game saved once
+// without it ("Trip 1.5") is still found by the open dialog when typed.
 TEST(SavedGameList, TheFileATypedNameStandsFor)
 {
     TempHome home;
-    for (const char* file : {"Zeta.vg2", "Beta.VG2"}) home.WriteInUserFolder(file);
+    for (const char* file : {"Zeta.vg2", "Beta.VG2", "Trip 1.5", "Log.old"}) home.WriteInUserFolder(file);
     const fs::path folder = home.UserFolder();
     struct Case {
         const char* typed;
-        fs::path file;
+        fs::path saved;
+        fs::path opened;
     };
     const Case cases[] = {
-        {"Captain Kirk", folder / "Captain Kirk.vg2"},
-        {"  spaced  ", folder / "spaced.vg2"},
-        {"zeta.VG2", folder / "Zeta.vg2"},            // found without regard to letter case
-        {"beta", folder / "Beta.VG2"},
-        {"Beta.VG2.old", folder / "Beta.VG2.old"},    // an extension of its own gets none added
-        {"/elsewhere/game.vg2", "/elsewhere/game.vg2"},
-        {"   ", ""},
+        {"Captain Kirk", folder / "Captain Kirk.vg2", folder / "Captain Kirk.vg2"},
+        {"  spaced  ", folder / "spaced.vg2", folder / "spaced.vg2"},
+        {"zeta.VG2", folder / "Zeta.vg2", folder / "Zeta.vg2"},  // found without regard to letter case
+        {"beta", folder / "Beta.VG2", folder / "Beta.VG2"},
+        {"Day 3.5", folder / "Day 3.5.vg2", folder / "Day 3.5.vg2"},
+        {"v1.2", folder / "v1.2.vg2", folder / "v1.2.vg2"},
+        {"Capt. Reyes", folder / "Capt. Reyes.vg2", folder / "Capt. Reyes.vg2"},
+        {"Beta.VG2.old", folder / "Beta.VG2.old.vg2", folder / "Beta.VG2.old.vg2"},
+        {".vg2", folder / ".vg2.vg2", folder / ".vg2.vg2"},  // alone, a hidden file the list leaves out
+        {"Trip 1.5", folder / "Trip 1.5.vg2", folder / "Trip 1.5"},
+        {"log.OLD", folder / "log.OLD.vg2", folder / "Log.old"},
+        {"/elsewhere/game.vg2", "/elsewhere/game.vg2", "/elsewhere/game.vg2"},
+        {"/elsewhere/game", "/elsewhere/game.vg2", "/elsewhere/game.vg2"},
+        {"   ", "", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(SavedGamePathFor(folder, c.typed), c.file) << c.typed;
+    for (const Case& c : cases) {
+        EXPECT_EQ(SavedGamePathFor(folder, c.typed), c.saved) << c.typed;
+        EXPECT_EQ(SavedGameToOpenFor(folder, c.typed), c.opened) << c.typed;
+    }
+
+    home.WriteInUserFolder("Trip 1.5.vg2");
+    EXPECT_EQ(SavedGameToOpenFor(folder, "Trip 1.5"), folder / "Trip 1.5.vg2") << "the game with the extension first";
 }

@@ -1,3 +1,4 @@
+#include "state/ReplacementNames.h"
 #include "state/SaveGame.h"
 #include "state/WholeFile.h"
 
@@ -6,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -131,4 +134,106 @@ TEST_F(FileReplacing, WhatIsNoRegularFileIsRefusedAndStays)
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_TRUE(fs::is_directory(home.Path() / "folder.vg2"));
     EXPECT_EQ(FolderNames(home.Path()), (std::vector<std::string>{"folder.vg2", "link.vg2", "x.vg2"}));
+}
+
+// The start-up's clean-up takes exactly the leftovers of saves cut off more than a minute ago and
+// nothing else, whatever its name looks like or whatever stands under a leftover's name.
+TEST_F(FileReplacing, TheCleanUpRemovesOnlyOldLeftoversOfCutOffSaves)
+{
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case files[] = {
+        {".game.vg2:saving-Ab12Cd", true},
+        {".GeneralData_Exp.int:saving-0aZ9xY", true},
+        {".Trip 1.5.vg2:saving-zzzzzz", true},
+        {"game.vg2", false},
+        {".Captain.saving-2026ab", false},       // no mark
+        {"game.vg2:saving-Ab12Cd", false},       // not hidden
+        {".:saving-Ab12Cd", false},              // no name before the mark
+        {".game.vg2:saving-Ab12C", false},       // one letter short
+        {".game.vg2:saving-Ab12Cde", false},     // one letter more
+        {".game.vg2:saving-Ab-2Cd", false},      // a letter mkstemp never puts there
+        {".game.vg2:Saving-Ab12Cd", false},
+        {".game.vg2:saving-Ab12Cd.vg2", false},
+        {"notes.txt", false},
+    };
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    const auto age = [&](const fs::path& path) { fs::last_write_time(path, longAgo); };
+    for (const Case& c : files) {
+        Write(home.Path() / c.name, "left");
+        age(home.Path() / c.name);
+    }
+    const std::string fresh = ".fresh.vg2:saving-Ab12Cd";  // another game may be saving it
+    Write(home.Path() / fresh, "being written");
+    const std::string folder = ".folder.vg2:saving-Ab12Cd";
+    fs::create_directory(home.Path() / folder);
+    age(home.Path() / folder);
+    const std::string link = ".link.vg2:saving-Ab12Cd";
+    fs::create_symlink(home.Path() / "game.vg2", home.Path() / link);
+    const std::string linked = ".linked.vg2:saving-Ab12Cd";  // a second name kept on purpose
+    Write(home.Path() / linked, "kept");
+    fs::create_hard_link(home.Path() / linked, home.Path() / "kept copy");
+    age(home.Path() / linked);
+    const std::string pipe = ".pipe.vg2:saving-Ab12Cd";
+    ASSERT_EQ(::mkfifo((home.Path() / pipe).c_str(), 0600), 0);
+    const fs::path inside = home.Path() / "sub" / ".game.vg2:saving-Ab12Cd";  // only the folder itself
+    fs::create_directory(inside.parent_path());
+    Write(inside, "left");
+    age(inside);
+
+    RemoveLeftoverReplacements(home.Path());
+
+    std::vector<std::string> expected{fresh, folder, link, linked, "kept copy", pipe, "sub"};
+    for (const Case& c : files)
+        if (!c.removed) expected.push_back(c.name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderNames(home.Path()), expected);
+    EXPECT_TRUE(fs::exists(inside));
+    EXPECT_EQ(ReadText(home.Path() / "game.vg2"), "left") << "the file a link under such a name points to";
+
+    RemoveLeftoverReplacements(home.Path() / "missing");
+    EXPECT_FALSE(fs::exists(home.Path() / "missing"));
+}
+
+// The file being written fits wherever the saved file's own name fits (255 bytes), holds the start
+// of that name cut between two characters, and is still known for a leftover.
+TEST_F(FileReplacing, ALongNameIsSavedAndItsTemporaryStaysRecognisable)
+{
+    const std::string twoByteLetter = "\xC3\xA9";  // é
+    std::string twoByteName = "a";
+    while (twoByteName.size() + 4 < 255) twoByteName += twoByteLetter;
+    struct Case {
+        const char* what;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"short", "game.vg2"},
+        {"240 bytes", std::string(236, 'a') + ".vg2"},
+        {"241 bytes", std::string(237, 'b') + ".vg2"},
+        {"255 bytes", std::string(251, 'c') + ".vg2"},
+        {"255 bytes of two-byte letters", twoByteName + ".vg2"},
+    };
+    constexpr size_t NameMax = 255;
+    constexpr size_t AddedBytes = std::string_view(".:saving-XXXXXX").size();
+    for (const Case& c : cases) {
+        ASSERT_LE(c.name.size(), NameMax) << c.what;
+        FileReplacement save(home.Path() / c.name);
+        save.Write("new", 3);
+        const std::vector<std::string> writing = FolderNames(home.Path());
+        ASSERT_EQ(writing.size(), 1u) << c.what << ": " << save.Commit();
+        const std::string& temporary = writing.front();
+        EXPECT_LE(temporary.size(), NameMax) << c.what;
+        EXPECT_TRUE(IsReplacementName(temporary)) << c.what;
+        const std::string kept = temporary.substr(1, temporary.size() - AddedBytes);
+        EXPECT_EQ(c.name.rfind(kept, 0), 0u) << c.what << ": " << temporary;
+        EXPECT_TRUE(kept.size() == c.name.size() || (c.name[kept.size()] & 0xC0) != 0x80)
+            << c.what << ": cut inside a letter";
+
+        ASSERT_EQ(save.Commit(), "") << c.what;
+        EXPECT_EQ(FolderNames(home.Path()), std::vector<std::string>{c.name}) << c.what;
+        EXPECT_EQ(ReadText(home.Path() / c.name), "new") << c.what;
+        fs::remove(home.Path() / c.name);
+    }
 }
