@@ -39,6 +39,7 @@ constexpr Rect PanelBounds{0, 0, 190, 300};
 constexpr int PanelInner = 8;
 constexpr int PanelInnerWidth = PanelBounds.w - 2 * PanelInner;
 constexpr Color PopupColor{12, 16, 28};
+constexpr int PanelBand = 24;  // under the panel's title
 
 constexpr int StripTop = MapHeight + 4;
 constexpr int ActionsTop = 472;
@@ -232,6 +233,7 @@ void TForm28::BuildPanels()
     };
     for (PanelParts& p : parts) {
         p.panel = AddPanel(p.name, PanelBounds, PopupColor);
+        UseGlassPanel(*p.panel, GlassColor, PanelBand);
         p.panel->Hide();
         p.titleLabel = AddScreenText(*this, p.titleName, {PanelInner, 6, PanelInnerWidth, 16}, p.title, HeadingPoints,
                                      FontBold, TitleColor, TextAlign::Left, p.panel);

@@ -195,7 +195,7 @@ void FillSheet(const TDataRow& ship, int32_t side)
 TForm39::TForm39() : Form("Form39", ScreenWidth, ScreenHeight)
 {
     SetCaption("Ship status");
-    SetColor(PanelColor);
+    UseGlassGround(*this);
     for (const auto& [name, left, width] : {std::tuple{"Interface4", 0, MiddleColumn},
                                             std::tuple{"Interface5", MiddleColumn, MiddleColumnWidth},
                                             std::tuple{"Interface6", MiddleColumn + MiddleColumnWidth,

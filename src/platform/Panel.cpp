@@ -8,6 +8,33 @@ namespace {
 const Color BevelLight{200, 200, 200};
 const Color BevelShadow{70, 70, 70};
 constexpr int CaptionSize = 13;
+constexpr int GlassFrameInset = 3;
+constexpr int BandPercent = 45;  // how much of the band's colour lies over the gradient
+
+Color Mixed(Color a, Color b, int percent)
+{
+    auto mix = [percent](uint8_t x, uint8_t y) { return uint8_t((x * (100 - percent) + y * percent) / 100); };
+    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
+
+// Row by row, so that the gradient costs a fill per row of the panel.
+void PaintGlass(Canvas& canvas, const Rect& screen, const PanelGlass& glass)
+{
+    for (int row = 0; row < screen.h; ++row) {
+        Color colour = Mixed(glass.top, glass.bottom, screen.h > 1 ? row * 100 / (screen.h - 1) : 0);
+        if (row < glass.bandHeight) colour = Mixed(colour, glass.band, BandPercent - BandPercent / 2 * row / glass.bandHeight);
+        if (row == glass.bandHeight && row > 0) colour = glass.bandLine;
+        canvas.FillRect({screen.x, screen.y + row, screen.w, 1}, colour);
+    }
+    canvas.FrameRect({screen.x + GlassFrameInset, screen.y + GlassFrameInset, screen.w - 2 * GlassFrameInset,
+                      screen.h - 2 * GlassFrameInset},
+                     glass.frame);
+    const Color light = Mixed(glass.top, Colors::White, 35), shadow = Mixed(glass.bottom, Colors::Black, 60);
+    canvas.FillRect({screen.x, screen.y, screen.w, 1}, light);
+    canvas.FillRect({screen.x, screen.y, 1, screen.h}, light);
+    canvas.FillRect({screen.x, screen.y + screen.h - 1, screen.w, 1}, shadow);
+    canvas.FillRect({screen.x + screen.w - 1, screen.y, 1, screen.h}, shadow);
+}
 } // namespace
 
 Panel::Panel(Form& owner, std::string name) : Control(owner, std::move(name)) {}
@@ -21,6 +48,12 @@ void Panel::SetColor(Color color)
 void Panel::SetBevel(bool on)
 {
     bevel_ = on;
+    Invalidate();
+}
+
+void Panel::SetGlass(const PanelGlass& glass)
+{
+    glass_ = glass;
     Invalidate();
 }
 
@@ -44,7 +77,12 @@ void Panel::SetClear(bool on)
 
 void Panel::Paint(Canvas& canvas, const Rect& screen)
 {
-    if (!clear_ && !OneCovers(Children(), screen)) canvas.FillRect(screen, color_);
+    if (!clear_ && !OneCovers(Children(), screen)) {
+        if (glass_)
+            PaintGlass(canvas, screen, *glass_);
+        else
+            canvas.FillRect(screen, color_);
+    }
     if (bevel_) {
         canvas.FillRect({screen.x, screen.y, screen.w, 1}, BevelLight);
         canvas.FillRect({screen.x, screen.y, 1, screen.h}, BevelLight);

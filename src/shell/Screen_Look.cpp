@@ -47,6 +47,12 @@ namespace {
 constexpr Color GlassKeyColor{47, 101, 149};  // the lit glass of the picture set's faces
 constexpr Color GlassRimColor{92, 166, 220};  // and the light along their edges
 constexpr Color FieldColor{10, 16, 30};
+// The picture set's window ground: its gradient, header band, the line under the band and frame.
+constexpr Color GroundTop{27, 42, 68};
+constexpr Color GroundBottom{13, 21, 37};
+constexpr Color GroundBand{42, 68, 104};
+constexpr Color GroundBandLine{40, 84, 120};
+constexpr Color GroundFrame{58, 84, 120};
 
 Color Tinted(Color glass, Color accent, int percent)
 {
@@ -80,10 +86,16 @@ Shape* AddWindowRim(Form& form)
     return rim;
 }
 
-void UseGlassPanel(Panel& panel, Color accent)
+void UseGlassPanel(Panel& panel, Color accent, int headerBand)
 {
-    panel.SetColor(Tinted(ScreenLook::GlassColor, accent, 22));
-    panel.SetBevel(true);
+    constexpr int Tint = 22;
+    panel.SetColor(Tinted(ScreenLook::GlassColor, accent, Tint));
+    panel.SetGlass({.top = Tinted(GroundTop, accent, Tint),
+                    .bottom = Tinted(GroundBottom, accent, Tint),
+                    .band = Tinted(GroundBand, accent, Tint),
+                    .bandLine = Tinted(GroundBandLine, accent, 2 * Tint),
+                    .frame = Tinted(GroundFrame, accent, 2 * Tint),
+                    .bandHeight = headerBand});
 }
 
 void UseGlassKey(Button& button)

@@ -67,8 +67,9 @@ void UseGlassGround(Form& form);
 void UseSkyGround(Form& form);
 // The light rim around a window without a title bar, over the edge of its whole client area.
 Shape* AddWindowRim(Form& form);
-// A panel in the glass look tinted by its accent, and a plain button on it as a lit glass key.
-void UseGlassPanel(Panel& panel, Color accent);
+// A panel in the glass look of the windows' ground tinted by its accent, with a header band
+// `headerBand` tall under its title (none at 0), and a plain button on it as a lit glass key.
+void UseGlassPanel(Panel& panel, Color accent, int headerBand = 0);
 void UseGlassKey(Button& button);
 // An input field (a list, a text box, an edit field) as dark glass with the screens' pale text.
 void UseGlassField(TextControl& field);

@@ -182,7 +182,8 @@ void TForm10::AddProfession(int k)
 void TForm10::AddPage()
 {
     using namespace ScreenLook;
-    AddPanel("Panel1", {0, PageTop, ScreenWidth, BarTop - PageTop}, PanelColor);
+    // The description lies on the window's own glass.
+    AddPanel("Panel1", {0, PageTop, ScreenWidth, BarTop - PageTop}, PanelColor)->SetClear(true);
     const struct {
         const char* name;
         const char* caption;

@@ -47,6 +47,7 @@ constexpr int ButtonHeight = 47;
 constexpr int Interface3BlinkLitMs = 500;
 constexpr int Interface3BlinkDarkMinMs = 1500;
 constexpr int Interface3BlinkDarkRangeMs = 2500;
+constexpr int TutorialHintBand = 29;  // under the tutorial hint's title
 // The same blinks at every start, as any other seed would do.
 constexpr uint64_t BlinkSeed = 3;
 
@@ -162,7 +163,7 @@ void TForm1::AddTutorialHint()
 {
     using namespace ScreenLook;
     TutorialMessage_Panel = AddPanel("TutorialMessage_Panel", {8, 295, 232, 208}, PanelColor);
-    UseGlassPanel(*TutorialMessage_Panel, TutorialAccent);
+    UseGlassPanel(*TutorialMessage_Panel, TutorialAccent, TutorialHintBand);
     TutorialMessage_Panel->Hide();
     Control* panel = TutorialMessage_Panel;
     AddDecoration(AddImage("Image1", {0, 0, 232, 208}, "", "", "", panel));

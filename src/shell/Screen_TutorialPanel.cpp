@@ -21,6 +21,7 @@ constexpr int HeadingHeight = 16;
 constexpr int ButtonHeight = 24;
 constexpr int MinimizedWidth = 140;
 constexpr int MinimizedHeight = 58;
+constexpr int MinimizedBand = 24;  // under the twin's title
 constexpr int ExplanationTop = Margin + TitleHeight + 2;
 constexpr int InstructionHeight = 3 * HeadingHeight;
 // The heading, the instruction and the buttons under the explanation, with their margins.
@@ -35,7 +36,7 @@ void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, con
     const int buttonWidth = (inner - Margin) / 2;
 
     Panel* panel = form.AddPanel("TutorialMessage_Panel", bounds, GlassColor);
-    UseGlassPanel(*panel, TutorialAccent);
+    UseGlassPanel(*panel, TutorialAccent, ExplanationTop - 1);
     panel->Hide();
     AddScreenText(form, "TutorialMessage_Title", {Margin, Margin, inner, TitleHeight}, "Tutorial", HeadingPoints,
                   FontBold, TitleColor, TextAlign::Left, panel);
@@ -54,7 +55,7 @@ void TutorialPanel::Build(Form& form, const Rect& bounds, Point minimizedAt, con
 
     Panel* twin = form.AddPanel("TutorialMessage_Panel_Minimized",
                                 {minimizedAt.x, minimizedAt.y, MinimizedWidth, MinimizedHeight}, GlassColor);
-    UseGlassPanel(*twin, TutorialAccent);
+    UseGlassPanel(*twin, TutorialAccent, MinimizedBand);
     twin->Hide();
     AddScreenText(form, "TutorialMessage_MinimizedTitle", {Margin, 2, MinimizedWidth - 2 * Margin, TitleHeight},
                   "Tutorial", HeadingPoints, FontBold, TitleColor, TextAlign::Left, twin);

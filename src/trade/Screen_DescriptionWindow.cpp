@@ -33,6 +33,8 @@ DescriptionWindow::DescriptionWindow(const DescriptionNames& names)
 
     TargetDescriptionPanel = AddPanel("TargetDescriptionPanel", PanelBounds, Colors::Black);
     TargetDescriptionPanel->Hide();
+    // The window's glass shows through the panel around its pictures and texts.
+    TargetDescriptionPanel->SetClear(true);
     Panel* panel = TargetDescriptionPanel;
     AddImage("Popup_Target_Interface1", FramePictureBounds, "Target-Description_01.jpg", ScreenLook::UnnamedPlaceholder,
              "", panel);

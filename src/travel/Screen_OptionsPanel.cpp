@@ -63,7 +63,10 @@ std::string OptionsPicture(const char* stem, int fileNumber)
 void TForm2::AddOptionsPanel()
 {
     const ScreenLayout& layout = Layout();
-    OptionsInterface1 = AddImage("OptionsInterface1", layout.Scale(PanelArea), "", "", "", OptionsPanel);
+    // The panel stands on glass of its own size, its header band under the title.
+    const Rect area = layout.Scale(PanelArea);
+    OptionsInterface1 = AddImage("OptionsInterface1", area, GlassGroundPicture(area.w, area.h), ScreenLook::UnnamedPlaceholder,
+                                 "", OptionsPanel);
     optionsHover_.BindReset(*OptionsInterface1);
     for (const auto& [name, bounds] : {std::pair{"Image3", TopStripBounds}, std::pair{"Image4", BottomStripBounds}})
         optionsHover_.BindReset(*AddImage(name, layout.Scale(bounds), "", "", "", OptionsPanel));

@@ -5,6 +5,7 @@
 #include "Emblems.h"
 #include "Fittings.h"
 #include "Glyphs.h"
+#include "Light.h"
 #include "Logotype.h"
 #include "People.h"
 #include "Places.h"
@@ -28,12 +29,12 @@ constexpr int LargestCaption = 22;
 constexpr float WideFace = 1.6f;     // wider than this, a glyph stands left of the words
 constexpr float GlyphInset = 0.08f;  // of a face's inside, round a glyph that stands alone
 
-enum class Look { Normal, Lit, Grey, On, Off };
+enum class Look { Normal, Lit, Grey, On, Off, OnLit };
 
 Look LookOf(const PictureOrder& order)
 {
     static const std::map<std::string, Look> looks = {
-        {"", Look::Normal}, {"lit", Look::Lit}, {"grey", Look::Grey}, {"on", Look::On}, {"off", Look::Off}};
+        {"", Look::Normal}, {"lit", Look::Lit}, {"grey", Look::Grey}, {"on", Look::On}, {"off", Look::Off}, {"onlit", Look::OnLit}};
     return looks.at(order.Option("look"));
 }
 
@@ -46,6 +47,8 @@ FaceColours ColoursOf(Look look, Rgb accent)
     switch (look) {
     case Look::Lit:
     case Look::On: return {Style::LitTop, Style::LitBottom, Mix(accent, Style::LitRim, 0.6f), Style::Highlight};
+    // A switch that is on, under the mouse: brighter still than on, its rim the light itself.
+    case Look::OnLit: return {Mix(Style::LitTop, Style::LitRim, 0.22f), Mix(Style::LitBottom, Style::LitTop, 0.45f), Style::LitRim, Style::Highlight};
     case Look::Grey:
         return {Scale(Desaturate(Style::GlassTop, 0.9f), 0.8f), Scale(Desaturate(Style::GlassBottom, 0.9f), 0.8f),
                 Desaturate(Scale(accent, 0.45f), 0.9f), Style::DimWords};
@@ -136,13 +139,16 @@ Raster Button(const PictureOrder& order, Lettering& lettering)
     // Lit, a face keeps its size and its words their place: a brighter glass and a wider rim say so.
     const Box face{0, 0, w, h};
     const float rim = Style::RimWidth(w, h);
-    Glass(r, face, colours, look == Look::Lit ? rim + 1 : rim);
+    const bool hovered = look == Look::Lit || look == Look::OnLit;
+    Glass(r, face, colours, hovered ? rim + 1 : rim);
     const float padding = std::clamp(std::min(w, h) * 0.12f, 1.0f, 8.0f) + rim;
     Box inside = face.Inset(padding);
-    if (look == Look::On || look == Look::Off) {
-        // A lamp in the upper right says which state the switch is in.
+    if (look == Look::On || look == Look::Off || look == Look::OnLit) {
+        // A lamp in the upper right says which state the switch is in; under the mouse it glows.
         const float lamp = std::clamp(std::min(w, h) * 0.09f, 2.0f, 5.0f);
-        r.FillCircle({face.Right() - padding - lamp, face.y + padding + lamp}, lamp, look == Look::On ? Style::On : Style::Off);
+        const Point at{face.Right() - padding - lamp, face.y + padding + lamp};
+        if (look == Look::OnLit) Glow(r, at, lamp * 3.5f, Style::On, 0.7f);
+        r.FillCircle(at, lamp, look == Look::Off ? Style::Off : Style::On);
         if (inside.w > inside.h * WideFace) inside.w -= 2 * lamp + 2;
     }
     Content(r, lettering, order, inside, face.Inset(rim + 1), colours);
@@ -161,10 +167,11 @@ Raster Panel(const PictureOrder& order, Lettering& lettering)
     const Box whole{0, 0, w, h};
     if (order.Has("bare")) {
         // A slice that joins its neighbours and the window's ground into one surface: the part of the
-        // window's ground under it where the row says where it lies, else one flat glass; lit, it
-        // glows faintly, or lights its fitting.
+        // window's ground under it where the row says where it lies, else the whole ground of a window
+        // of its own size (a flat glass would read as a slab); lit, it glows faintly, or lights its
+        // fitting.
         const bool lit = LookOf(order) == Look::Lit;
-        if (const auto place = WindowPlaceOf(order)) PaintWindowGround(r, *place);
+        PaintWindowGround(r, *WindowPlaceOf(order));
         if (order.Has("fitting"))
             DrawFitting(r, order.Option("fitting"), lit);
         else if (lit)
@@ -376,7 +383,7 @@ void CheckOrder(const PictureOrder& order)
 {
     auto fail = [&](const std::string& what) { throw std::runtime_error(order.source + ": " + what); };
     if (!Painters().count(order.kind)) fail("no kind \"" + order.kind + "\"");
-    static const std::set<std::string> looks = {"", "lit", "grey", "on", "off"};
+    static const std::set<std::string> looks = {"", "lit", "grey", "on", "off", "onlit"};
     if (!looks.count(order.Option("look"))) fail("no look \"" + order.Option("look") + "\"");
     if (order.kind == "planet" && !IsPlanetClass(order.Option("class", "rock"))) fail("no planet class \"" + order.Option("class") + "\"");
     if (order.Has("glyph") && !IsGlyphName(order.Option("glyph"))) fail("no glyph \"" + order.Option("glyph") + "\"");

@@ -12,6 +12,13 @@ const Rgb EngineFlame = FromHex(0xFF9A3C);
 const Rgb EngineCore = FromHex(0xFFF0C8);
 const Rgb Glass = FromHex(0x9FE8FF);
 const Rgb Metal = FromHex(0x2A2E38);
+const Rgb RimLight = FromHex(0xA8D4FF);
+// Where the markings lie along the hull (0 the nose, 1 the stern) and on the wings.
+constexpr float NoseMarking = 0.1f;
+constexpr float BandFrom = 0.27f, BandTo = 0.32f;
+constexpr float SternTrim = 0.9f;
+constexpr float WingTip = 0.55f;     // of the wing's span
+constexpr float SpineStripe = 0.3f;  // of the body's half-width amidships, either side of the spine
 
 std::vector<Point> Placed(const HullPlace& place, const std::vector<Point>& outline, float dx = 0, float dy = 0)
 {
@@ -41,38 +48,112 @@ float HalfWidthAt(const Hull& hull, float x)
     return 0;
 }
 
-Rgb PartColour(PartKind kind, Rgb paint, int index, uint64_t seed)
+Rgb PartColour(PartKind kind, const Livery& livery, int index, uint64_t seed)
 {
     switch (kind) {
-    case PartKind::Wing: return Scale(paint, 0.85f);
-    case PartKind::Armour: return Scale(Mix(paint, FromHex(0x5A6070), 0.4f), 0.7f);
-    case PartKind::Sponson: return Scale(paint, 0.8f);
+    case PartKind::Wing: return Scale(livery.plating, 0.9f);
+    case PartKind::Armour: return livery.trim;
+    case PartKind::Sponson: return Mix(livery.plating, livery.trim, 0.55f);
     case PartKind::Deck: return FromHex(0x3A3F48);
     case PartKind::Warhead: return FromHex(0xD8452E);
-    case PartKind::Fin: return Scale(paint, 0.62f);
+    case PartKind::Fin: return livery.marking;
     case PartKind::Pod: {  // containers in the colours of whoever loaded them
         static const uint32_t cargo[] = {0x8A8F98, 0xB07A3A, 0x4A8A8A, 0x9A9FA8, 0x7A5A9A};
-        return Mix(FromHex(cargo[int(Pick(seed, 500 + index) * 4.99f)]), paint, 0.25f);
+        return Mix(FromHex(cargo[int(Pick(seed, 500 + index) * 4.99f)]), livery.plating, 0.25f);
     }
     case PartKind::Body: break;
     }
-    return paint;
+    return livery.plating;
 }
 
-// A part lit from the upper left as a rounded form (Light.h), with a bright rim along its lit edges
-// and a dark one along the others.
-void PaintPart(Raster& r, const HullPlace& place, const HullPart& part, Rgb colour)
+// The part of an outline (in hull units) where a * x + b * y >= c.
+std::vector<Point> Clipped(const std::vector<Point>& outline, float a, float b, float c)
+{
+    std::vector<Point> kept;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Point p = outline[i], q = outline[(i + 1) % outline.size()];
+        const float dp = a * p.x + b * p.y - c, dq = a * q.x + b * q.y - c;
+        if (dp >= 0) kept.push_back(p);
+        if ((dp >= 0) != (dq >= 0)) {
+            const float t = dp / (dp - dq);
+            kept.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
+        }
+    }
+    return kept.size() >= 3 ? kept : std::vector<Point>{};
+}
+
+// The part of an outline between two places along the hull.
+std::vector<Point> Along(const std::vector<Point>& outline, float from, float to)
+{
+    return Clipped(Clipped(outline, 1, 0, from), -1, 0, -to);
+}
+
+void Lay(Raster& r, const HullPlace& place, const std::vector<Point>& outline, Rgb colour, float alpha)
+{
+    if (!outline.empty()) r.FillPolygon(Placed(place, outline), colour, alpha);
+}
+
+// The faction's markings on a part: the nose, a stripe down the spine, a band round the body and the
+// stern's trim; the wing tips.
+void Markings(Raster& r, const Hull& hull, const HullPlace& place, const HullPart& part, const Livery& livery)
+{
+    if (part.kind == PartKind::Body) {
+        Lay(r, place, Along(part.outline, -1, NoseMarking), livery.marking, 0.9f);
+        const float stripe = HalfWidthAt(hull, 0.5f) * SpineStripe;
+        Lay(r, place, Clipped(Clipped(Along(part.outline, NoseMarking, SternTrim), 0, 1, -stripe), 0, -1, -stripe),
+            livery.marking, 0.7f);
+        Lay(r, place, Along(part.outline, BandFrom, BandTo), livery.marking, 0.85f);
+        Lay(r, place, Along(part.outline, SternTrim, 2), livery.trim, 0.75f);
+    } else if (part.kind == PartKind::Wing) {
+        float span = 0;
+        for (const Point& p : part.outline) span = std::max(span, std::fabs(p.y));
+        Lay(r, place, Clipped(part.outline, 0, 1, span * WingTip), livery.marking, 0.9f);
+        Lay(r, place, Clipped(part.outline, 0, -1, span * WingTip), livery.marking, 0.9f);
+    }
+}
+
+// The body's plates, between the panel lines and either side of the spine, each a shade lighter or
+// darker than its neighbours, as plates laid one by one are.
+void Plating(Raster& r, const Hull& hull, const HullPlace& place, const HullPart& part, uint64_t seed)
+{
+    if (part.kind != PartKind::Body && part.kind != PartKind::Armour) return;
+    std::vector<float> seams{-1};
+    seams.insert(seams.end(), hull.panelLines.begin(), hull.panelLines.end());
+    seams.push_back(2);
+    for (size_t k = 0; k + 1 < seams.size(); ++k)
+        for (float side : {-1.0f, 1.0f}) {
+            const float shade = Pick(seed, 800 + int(k) * 2 + (side > 0)) * 2 - 1;
+            Lay(r, place, Clipped(Along(part.outline, seams[k], seams[k + 1]), 0, side, 0),
+                shade > 0 ? FromHex(0xFFFFFF) : FromHex(0x000000), std::fabs(shade) * 0.09f);
+        }
+}
+
+// A part lit from the upper left as a rounded form (Light.h): a bright edge where it faces the light,
+// a dark one where it does not, and inside that a thin rim of cool light from behind.
+void PaintPart(Raster& r, const Hull& hull, const HullPlace& place, const HullPart& part, const Livery& livery,
+               Rgb colour, uint64_t seed)
 {
     const std::vector<Point> outline = Placed(place, part.outline);
     r.FillPolygon(outline, colour);
+    Markings(r, hull, place, part, livery);
+    Plating(r, hull, place, part, seed);
     float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
     for (const Point& p : outline) left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     Relief(r, outline, std::clamp(std::min(right - left, bottom - top) * 0.4f, 1.5f, 16.0f));
     const float middle = (top + bottom) / 2;
+    const Point centre{(left + right) / 2, middle};
     for (size_t i = 0; i < outline.size(); ++i) {
         const Point a = outline[i], b = outline[(i + 1) % outline.size()];
         const bool lit = (a.y + b.y) / 2 < middle;
         r.Line(a, b, 1, lit ? Mix(colour, FromHex(0xFFFFFF), 0.55f) : Scale(colour, 0.35f), lit ? 0.5f : 0.7f);
+        if (lit) continue;
+        // The rim light, a pixel in from the shadowed edge.
+        const float length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length < 2) continue;
+        Point in{-(b.y - a.y) / length, (b.x - a.x) / length};
+        const Point mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        if (in.x * (centre.x - mid.x) + in.y * (centre.y - mid.y) < 0) in = {-in.x, -in.y};
+        r.Line({a.x + in.x * 1.2f, a.y + in.y * 1.2f}, {b.x + in.x * 1.2f, b.y + in.y * 1.2f}, 1, RimLight, 0.4f);
     }
 }
 
@@ -138,13 +219,17 @@ Point OnPicture(const HullPlace& place, Point p)
     return {place.nose.x - place.direction * p.x * place.length, place.nose.y + p.y * place.length};
 }
 
-void PaintHull(Raster& r, const Hull& hull, const HullPlace& place, Rgb paint, uint64_t seed)
+void PaintHull(Raster& r, const Hull& hull, const HullPlace& place, const Livery& livery, uint64_t seed)
 {
+    const Rgb paint = livery.plating;
     if (!hull.holed) Engines(r, hull, place, true);
     // One soft shadow, down and to the right.
     for (const HullPart& part : hull.parts) r.FillPolygon(Placed(place, part.outline, 2.5f, 3), FromHex(0x000000), 0.35f);
     int index = 0;
-    for (const HullPart& part : hull.parts) PaintPart(r, place, part, PartColour(part.kind, paint, index++, seed));
+    for (const HullPart& part : hull.parts) {
+        PaintPart(r, hull, place, part, livery, PartColour(part.kind, livery, index, seed), seed + uint64_t(index));
+        ++index;
+    }
     const float L = place.length;
     // Panel lines across the body and two seams along it, visible at 1:1.
     for (float x : hull.panelLines) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Hulls.h"
+#include "Livery.h"
 #include "Raster.h"
 
 struct HullPlace {
@@ -11,8 +12,8 @@ struct HullPlace {
     float direction;  // +1 nose to the right, -1 to the left
 };
 
-// The painted hull in the faction's paint, its engines lit.
-void PaintHull(Raster& r, const Hull& hull, const HullPlace& place, Rgb paint, uint64_t seed);
+// The painted hull in its livery, its plates told apart, its engines lit.
+void PaintHull(Raster& r, const Hull& hull, const HullPlace& place, const Livery& livery, uint64_t seed);
 // Thin line art of the same hull seen from above.
 void TraceHullFromAbove(Raster& r, const Hull& hull, const HullPlace& place, Rgb line);
 // Thin line art of the hull seen from the side, its nose towards `direction`.

@@ -120,6 +120,7 @@ std::vector<Point> Muzzles(const Hull& hull, const HullPlace& place)
     return muzzles;
 }
 
+// The one paint of a station, which its rings and arms wear.
 Rgb Paint(const PictureOrder& order, const std::string& family, Role role)
 {
     if (order.Has("paint")) return FromHex(uint32_t(std::stoul(order.Option("paint"), nullptr, 16)));
@@ -203,7 +204,7 @@ Raster Ship(const PictureOrder& order, Lettering&)
     float length = std::min({w * share, w * CombatLengthLimit, h * CombatBreadthLimit / std::max(0.05f, hull.breadth)});
     if (wire) length = std::min(length, w * 0.76f);
     if (view == "side") length = std::min(w * 0.8f, h * 0.8f / std::max(0.1f, hull.breadth));
-    const Rgb paint = Paint(order, family, role);
+    const Livery livery = order.Has("paint") || role == Role::Ghost ? PlainLivery(Paint(order, family, role)) : FactionLivery(family);
     float leadLength = length;
     std::vector<Point> muzzles;
     for (int k = 0; k < count; ++k) {
@@ -218,7 +219,7 @@ Raster Ship(const PictureOrder& order, Lettering&)
         else if (wire)
             TraceHullFromAbove(r, hull, place, WireLine);
         else
-            PaintHull(r, hull, place, paint, seed + uint64_t(k));
+            PaintHull(r, hull, place, livery, seed + uint64_t(k));
         if (k == 0) leadLength = each, muzzles = Muzzles(hull, place);
     }
     if (view == "combat") {

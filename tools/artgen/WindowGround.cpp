@@ -26,6 +26,7 @@ float Smooth(float t)
 
 float HeaderBandHeight(const WindowPlace& place)
 {
+    if (place.untitled) return 0;
     if (place.header > 0) return float(place.header);
     if (place.height < LeastBandedHeight || place.width < LeastBandedWidth) return 0;
     return std::clamp(float(place.height) * 0.085f, 22.0f, 40.0f);
@@ -56,7 +57,11 @@ std::optional<WindowPlace> WindowPlaceOf(const PictureOrder& order)
 {
     WindowPlace place;
     place.header = order.Has("header") ? std::stoi(order.Option("header")) : 0;
-    if (order.kind == "ground") {
+    place.untitled = order.Has("untitled");
+    if (place.untitled && place.header > 0)
+        throw std::runtime_error(order.source + ": an untitled window has no header band for \"header=\" to size");
+    // A bare slice that does not say where it lies is the whole ground of a window of its own size.
+    if (order.kind == "ground" || (order.kind == "panel" && order.Has("bare") && !order.Has("window"))) {
         place.width = order.width, place.height = order.height;
         return place;
     }

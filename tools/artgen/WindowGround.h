@@ -13,11 +13,13 @@ struct WindowPlace {
     int width = 0, height = 0;  // the window's inside
     int x = 0, y = 0;           // where the picture lies in it
     int header = 0;             // the header band's height when the window's header is taller than most
+    bool untitled = false;      // a window without a title (a bar, a frame, a log): no header band
 };
 
 // Where the row's picture lies in its window: `window=WxH at=X,Y` (and `header=N` for a window
-// whose header is taller than the usual band), or the whole window for a window's ground; nothing
-// when the row does not say. Throws std::runtime_error on a malformed one.
+// whose header is taller than the usual band, `untitled` for one without a title), or the whole
+// window for a window's ground and for a bare slice that does not say; nothing for any other row
+// that does not say. Throws std::runtime_error on a malformed one.
 std::optional<WindowPlace> WindowPlaceOf(const PictureOrder& order);
 // The window's ground under the picture at its place.
 void PaintWindowGround(Raster& r, const WindowPlace& place);
