@@ -37,7 +37,10 @@ constexpr int ProfessionLeft[] = {64, 178, 293, 407, 521, 635};
 constexpr int PageTop = ButtonTop + ButtonHeight;
 constexpr int BarTop = 556;
 constexpr int BarHeight = ScreenHeight - BarTop;
-constexpr Rect ContinueBounds{0, BarTop, 220, BarHeight};
+// The page and "Continue" stay inside the frame that the window's ground draws this far in.
+constexpr int GroundFrameInset = 7;
+constexpr Rect ContinueBounds{GroundFrameInset, BarTop, 220 - GroundFrameInset, BarHeight - GroundFrameInset};
+constexpr Rect PageBounds{GroundFrameInset, PageTop, ScreenWidth - 2 * GroundFrameInset, BarTop - PageTop};
 
 // The page: fixed captions at the left, the values from x 153 on.
 constexpr int PageCaptionLeft = 24;
@@ -182,7 +185,7 @@ void TForm10::AddProfession(int k)
 void TForm10::AddPage()
 {
     using namespace ScreenLook;
-    AddPanel("Panel1", {0, PageTop, ScreenWidth, BarTop - PageTop}, PanelColor);
+    AddPanel("Panel1", PageBounds, PanelColor);
     const struct {
         const char* name;
         const char* caption;
@@ -223,7 +226,7 @@ void TForm10::AddPage()
 
 void TForm10::AddBottomBar()
 {
-    BindBackground(*AddImage("Interface24", {ContinueBounds.w, BarTop, ScreenWidth - ContinueBounds.w, BarHeight},
+    BindBackground(*AddImage("Interface24", {ContinueBounds.x + ContinueBounds.w, BarTop, ScreenWidth - ContinueBounds.x - ContinueBounds.w, BarHeight},
                              "profselscr_24.jpg", ScreenLook::UnnamedPlaceholder));
     const PictureButton continueButton = AddPictureButton(
         *this, hover_, ContinueItem,

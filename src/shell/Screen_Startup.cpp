@@ -20,6 +20,7 @@
 #include "shell/DataFolderCheck.h"
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_Layout.h"
+#include "shell/Screen_Look.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_StartMenu.h"
 #include "shell/Screen_WindowWalk.h"
@@ -94,6 +95,7 @@ int32_t ScaleForLargeLayout(int32_t value)
 
 void CreateScreens()
 {
+    UseGlassTooltips();
     CreateShellScreens();
     CreateMessageBoxes();
     CreateCrewScreens();
