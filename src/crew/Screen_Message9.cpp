@@ -15,7 +15,7 @@ constexpr int Width = 666;
 constexpr int Height = 333;
 constexpr Rect ContinueBounds{315, 281, 350, 51};
 constexpr Rect UniformBounds{15, 18, 300, 300};
-constexpr int UniformFrameGap = 3;
+constexpr int UniformFrameGap = 2;
 constexpr Point UniformAt{-3, -3};  // as on the personal status screen
 } // namespace
 
@@ -25,12 +25,6 @@ TFMessage9::TFMessage9()
     AddUnhighlightArea("Image1", {0, 0, Width, Height});
     Panel5 = AddPanel("Panel5", UniformBounds, Colors::Black);
     Uniform.Build(*this, *Panel5, UniformAt);
-    // The uniform hangs in a frame of its own, a little apart from the cloth it shows.
-    Shape* uniformFrame = AddShape("UniformFrame", {UniformBounds.x - UniformFrameGap, UniformBounds.y - UniformFrameGap,
-                                                    UniformBounds.w + 2 * UniformFrameGap, UniformBounds.h + 2 * UniformFrameGap});
-    uniformFrame->SetBrush(Colors::Black, true);
-    uniformFrame->SetPen(ScreenLook::FrameColor, 1);
-    uniformFrame->SetPassesMouse(true);
     BindUnhighlight(*Uniform.Image33);
     Topic2 = AddText("Topic2", {344, 30, 297, 24}, ScreenLook::BoxTitlePoints, FontBold, Colors::White);
     Topic2->SetAlignment(TextAlign::Centre);
@@ -40,6 +34,13 @@ TFMessage9::TFMessage9()
         AddText("RetirementScreen_ScoreText", {344, 250, 297, 24}, ScreenLook::BoxTitlePoints, FontBold, Colors::White);
     Interface7 = AddButton("Interface7", ContinueBounds, "RetirementScreen_05.jpg", "RetirementScreenH_05.jpg");
     Label2 = AddButtonCaption("Label2", ContinueBounds, "Continue", 1);
+    // The uniform hangs in a frame of its own, a little apart from the cloth it shows and
+    // drawn over the ground beside "Continue", which reaches in under it.
+    Shape* uniformFrame = AddShape("UniformFrame", {UniformBounds.x - UniformFrameGap, UniformBounds.y - UniformFrameGap,
+                                                    UniformBounds.w + 2 * UniformFrameGap, UniformBounds.h + 2 * UniformFrameGap});
+    uniformFrame->SetBrush(Colors::Black, true);
+    uniformFrame->SetPen(ScreenLook::FrameColor, 1);
+    uniformFrame->SetPassesMouse(true);
     // "Continue" reaches the window's right and bottom edges: the rim goes round it, over the button.
     AddFrame()->SetPassesMouse(true);
 }

@@ -405,6 +405,7 @@ TEST_F(CombatScreen, TheEventMarkerAndTheRadarExplainThemselves)
     PlayerShip[Ship::ReinforcementCountdown] = 5;
     CombatScreens().RefreshCombatScreen();
     ASSERT_TRUE(screen.SpecialEventPanel->Visible());
+    EXPECT_TRUE(screen.SpecialEventBadge->Visible()) << "the mark stands on its badge";
     // One press a showing: the box that a press opens is answered once the script has run out.
     std::vector<ShownBox> told;
     for (Control* pressed : {static_cast<Control*>(screen.SpecialEventPanel),
@@ -420,6 +421,13 @@ TEST_F(CombatScreen, TheEventMarkerAndTheRadarExplainThemselves)
     EXPECT_EQ(told[0].picture, "CombatEventIcon_Longrange.jpg");
     EXPECT_EQ(told[1].topic, "Reinforcements");
     EXPECT_NE(told[1].text.find("still 5 turns away"), std::string::npos);
+
+    // In the mode for the visually impaired the marker is words, which no badge lies behind.
+    BlindMode = 1;
+    CombatScreens().UpdateCombatBlindLabels();
+    EXPECT_TRUE(screen.SpecialEventPanel->Visible());
+    EXPECT_FALSE(screen.SpecialEventBadge->Visible());
+    BlindMode = 0;
 }
 
 TEST_F(CombatScreen, TheFiringLookLastsAWholePeriodAfterTheLatestShot)
