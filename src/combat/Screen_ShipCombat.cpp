@@ -69,7 +69,7 @@ constexpr ControlPlace LargePlaces[] = {
     {"SpecEventObject3a", {614, 398, 22, 23}},
     {"SpecEventObject3b", {543, 507, 22, 23}},
     {"SpecialEventPanel", {504, 218, 175, 232}},
-    {"SpecialEventBadge", {518, 212, 160, 160}},
+    {"SpecialEventBadge", {518, 216, 160, 160}},
     {"PlayerShieldDisplay", {14, 653, 333, 35}},
     {"EnemyShieldDisplay", {840, 653, 338, 35}},
     {"PlayerComboPointDisplay", {14, 608, 314, 33}},
