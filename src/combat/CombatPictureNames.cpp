@@ -65,6 +65,11 @@ std::string ReinforcementRadarPicture(bool largeLayout, bool playerSide, int sta
            std::to_string(stage) + ".jpg";
 }
 
+std::string IdleRadarPicture(bool largeLayout, bool playerSide)
+{
+    return LayoutPrefix(largeLayout) + std::string(playerSide ? "left" : "right") + "_reinforcements_idle.jpg";
+}
+
 std::string FleetBlipPicture(const TDataRow& row, bool own, bool selected)
 {
     const std::string colour = own ? "blue" : "red";

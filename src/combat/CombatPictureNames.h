@@ -34,6 +34,8 @@ std::string ActionPointGaugePicture(bool largeLayout, bool eightSteps, int32_t s
 // reach) to 3 (arrived), in either layout.
 inline constexpr int RadarStages = 3;
 std::string ReinforcementRadarPicture(bool largeLayout, bool playerSide, int stage);
+// The idle scope under each radar, which its frame shows while that side has none coming.
+std::string IdleRadarPicture(bool largeLayout, bool playerSide);
 
 // A fleet row's blip on the fleet battle: the player's fleet blue facing left, the enemy's red
 // facing right; its shape by the row's role, a carrier or a squadron by its class.

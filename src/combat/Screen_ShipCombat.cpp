@@ -3,6 +3,7 @@
 // table names most rectangles itself.
 #include "combat/Screen_ShipCombat.h"
 
+#include "combat/CombatPictureNames.h"
 #include "combat/CombatScreenService.h"
 #include "combat/Screen_ShipCombatParts.h"
 #include "platform/Image.h"
@@ -39,6 +40,8 @@ constexpr Rect ClickMarkerSize{0, 0, 36, 36};
 constexpr int MarkerBlinkMs = 1000;
 
 constexpr int SpecialEventPoints = 72;
+// Round the marker's "!" at the top of its column.
+constexpr Rect SpecialEventBadgeBounds{334, 144, 124, 124};
 constexpr int BlindLabelPoints = 8;
 constexpr Color ShipBackground = Colors::Black;
 
@@ -66,6 +69,7 @@ constexpr ControlPlace LargePlaces[] = {
     {"SpecEventObject3a", {614, 398, 22, 23}},
     {"SpecEventObject3b", {543, 507, 22, 23}},
     {"SpecialEventPanel", {504, 218, 175, 232}},
+    {"SpecialEventBadge", {518, 216, 160, 160}},
     {"PlayerShieldDisplay", {14, 653, 333, 35}},
     {"EnemyShieldDisplay", {840, 653, 338, 35}},
     {"PlayerComboPointDisplay", {14, 608, 314, 33}},
@@ -242,6 +246,11 @@ void TForm15::AddSceneAndGauges()
         SpecEventObject[n] = AddStretched(*this, objects[n].first, layout_.Place(objects[n].first, objects[n].second), "");
         SpecEventObject[n]->Hide();
     }
+    SpecialEventBadge = AddImage("SpecialEventBadge", layout_.Place("SpecialEventBadge", SpecialEventBadgeBounds),
+                                 layout_.Prefixed("SpecialEventBadge.jpg"));
+    SpecialEventBadge->SetTransparent(true);
+    SpecialEventBadge->SetPassesMouse(true);
+    SpecialEventBadge->Hide();
     SpecialEventPanel = AddScreenText(*this, "SpecialEventPanel", layout_.Place("SpecialEventPanel", {355, 152, 76, 228}),
                                       "!", SpecialEventPoints, FontBold, ScreenLook::TitleColor, TextAlign::Centre);
     SpecialEventPanel->SetWordWrap(true);
@@ -289,6 +298,15 @@ void TForm15::AddSceneAndGauges()
                                 ScreenLook::UnnamedPlaceholder, "Your reinforcements [Click for info]");
     AddImage("Interface3", layout_.Scale(Rect{582, 35, 184, 88}), layout_.Prefixed("CombatRadarFrame.jpg"),
                                  ScreenLook::UnnamedPlaceholder, "Enemy reinforcements [Click for info]");
+    // Under each radar an idle scope fills its frame while that side has no reinforcements coming;
+    // the frame's hint shows through it.
+    for (const bool playerSide : {true, false}) {
+        const char* name = playerSide ? "IdleRadarImage_Left" : "IdleRadarImage_Right";
+        const Rect radar = playerSide ? Rect{38, 43, 168, 72} : Rect{590, 43, 168, 72};
+        const std::string radarName = playerSide ? "ReinforcementsRadarImage_Left" : "ReinforcementsRadarImage_Right";
+        AddStretched(*this, name, layout_.Place(radarName, radar), IdleRadarPicture(layout_.scalePercent != NormalLayoutPercent, playerSide))
+            ->SetPassesMouse(true);
+    }
     ReinforcementsRadarImage_Left = addImage("ReinforcementsRadarImage_Left", {38, 43, 168, 72});
     ReinforcementsRadarImage_Right = addImage("ReinforcementsRadarImage_Right", {590, 43, 168, 72});
     ReinforcementsRadarImage_Left->Hint = "Your reinforcements [Click for info]";

@@ -73,6 +73,7 @@ public:
     CombatShipPictures EnemyShipView;
     std::array<Image*, CombatSceneObjects> SpecEventObject{};  // 1, 2, 3a, 3b
     Label* SpecialEventPanel = nullptr;
+    Image* SpecialEventBadge = nullptr;  // the glowing disc behind the marker's "!"
     Image* PlayerShieldDisplay = nullptr;
     Image* EnemyShieldDisplay = nullptr;
     Image* PlayerComboPointDisplay = nullptr;

@@ -219,6 +219,7 @@ void CombatScreensView::ArrangeCombatScene()
     const std::string pictures[CombatSceneObjects] = {object1, object2, object3, object3};
     ForBothCombatLayouts([&](TForm15& screen) {
         screen.SpecialEventPanel->SetVisible(inForce);
+        screen.SpecialEventBadge->SetVisible(inForce && BlindMode != 1);
         for (size_t n = 0; n < screen.SpecEventObject.size(); ++n) {
             if (!pictures[n].empty()) screen.SpecEventObject[n]->SetPicture(pictures[n]);
             screen.SpecEventObject[n]->SetVisible(!pictures[n].empty());
@@ -336,6 +337,7 @@ void CombatScreensView::UpdateCombatBlindLabels()
         Label& marker = *screen.SpecialEventPanel;
         marker.SetCaption(blind ? "Special event (click for info)" : "!");
         marker.SetLayout(blind ? VerticalAlign::Centre : VerticalAlign::Top);
+        screen.SpecialEventBadge->SetVisible(marker.Visible() && !blind);
         marker.SetFontSize(blind ? (LargeLayoutInUse() ? LargeBlindEventPoints : BlindEventPoints)
                                  : SpecialEventPoints + (large ? LargeSpecialEventGrowth : 0));
         for (int n = 1; n <= CombatBlindLabels; ++n) {

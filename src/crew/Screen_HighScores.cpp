@@ -21,6 +21,7 @@ constexpr int ScreenWidth = 591;
 constexpr int ScreenHeight = 533;
 constexpr int PictureWidth = 65;
 constexpr int PictureHeight = 59;
+constexpr int TileMargin = 2;  // between a picture and the frame of its tile
 constexpr int FactionPicLeft = 360;
 constexpr int RankPicLeft = 432;
 constexpr int ShipPicLeft = 504;
@@ -86,9 +87,11 @@ TForm23::TForm23() : MessageBoxForm("Form23", ScreenWidth, ScreenHeight, {})
               std::tuple{&RankPicSlot, RankPicLeft, "RankPicSlot", "Rank"},
               std::tuple{&ShipPicSlot, ShipPicLeft, "ShipPicSlot", "Ship"}}) {
             // Every tile of the row shows whole, as large as the others: a glass tile under a picture
-            // that does not fill it.
+            // that does not fill it, framed just outside the picture so that a picture with a rim of
+            // its own sits inside the frame instead of over it.
             const Rect tile{left, pictureTop, PictureWidth, PictureHeight};
-            Shape* ground = AddShape(name + std::string("Tile") + n, tile);
+            Shape* ground = AddShape(name + std::string("Tile") + n, {tile.x - TileMargin, tile.y - TileMargin,
+                                                                      tile.w + 2 * TileMargin, tile.h + 2 * TileMargin});
             ground->SetBrush(PanelColor);
             ground->SetPen(FrameColor);
             Image* picture = AddImage(name + n, tile, "", caption);

@@ -3,6 +3,7 @@
 #include "crew/Screen_CrewScreenCalls.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Shape.h"
 #include "shell/Screen_Look.h"
 
 #include <cstdio>
@@ -68,6 +69,8 @@ TFRetire2::TFRetire2() : MessageBoxForm("FRetire2", Width, Height, {})
     Interface14 = AddButton("Interface14", ContinueBounds, "RetireScreen_14.jpg", "RetireScreenON_14.jpg");
     AddButtonCaption("Label2", ContinueBounds, "Continue", 1);
     for (int step = 1; step <= RetirementLadderSteps; ++step) BindToButton(*LabelStep[size_t(step)], 1);
+    // "Continue" reaches the window's bottom edge: the rim goes round it, over the ladder and the button.
+    AddFrame()->SetPassesMouse(true);
 }
 
 BoxContent TFRetire2::Content() const

@@ -10,8 +10,6 @@
 #include <algorithm>
 
 namespace {
-const Color Face{255, 255, 225};
-const Color Frame{0, 0, 0};
 constexpr int HintTextSize = 12;
 constexpr int Padding = 4;
 constexpr int BelowMouse = 20;
@@ -100,12 +98,20 @@ void Tooltip::Paint(Canvas& canvas) const
 {
     if (!Shown()) return;
     canvas.ClearClip();
-    canvas.FillRect(bounds_, Face);
-    canvas.FrameRect(bounds_, Frame);
+    // The face shades in bands of one pixel from its top colour to its bottom one.
+    const int span = std::max(1, bounds_.h - 1);
+    for (int row = 0; row < bounds_.h; ++row) {
+        auto mix = [&](uint8_t top, uint8_t bottom) { return uint8_t(top + (bottom - top) * row / span); };
+        const Color band{mix(look_.faceTop.r, look_.faceBottom.r), mix(look_.faceTop.g, look_.faceBottom.g),
+                         mix(look_.faceTop.b, look_.faceBottom.b)};
+        canvas.FillRect({bounds_.x, bounds_.y + row, bounds_.w, 1}, band);
+    }
+    canvas.FillRect({bounds_.x + 1, bounds_.y + 1, bounds_.w - 2, 1}, look_.rim);
+    canvas.FrameRect(bounds_, look_.frame);
     const int lineHeight = MeasureText("", HintTextSize).height;
     int y = bounds_.y + Padding;
     for (const std::string& line : lines_) {
-        DrawFittedLine(canvas, line, {bounds_.x + Padding, y, bounds_.w - Padding, lineHeight}, Frame, HintTextSize,
+        DrawFittedLine(canvas, line, {bounds_.x + Padding, y, bounds_.w - Padding, lineHeight}, look_.text, HintTextSize,
                        TextAlign::Left);
         y += lineHeight;
     }

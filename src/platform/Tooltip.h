@@ -13,6 +13,16 @@
 class Canvas;
 class Control;
 
+// The colours of the box: its face shades from `faceTop` down to `faceBottom` inside a one-pixel
+// `frame`, with a line of `rim` light along its top. The stock look is a plain pale box.
+struct TooltipLook {
+    Color faceTop{255, 255, 225};
+    Color faceBottom{255, 255, 225};
+    Color frame{0, 0, 0};
+    Color rim{255, 255, 225};
+    Color text{0, 0, 0};
+};
+
 class Tooltip {
 public:
     static constexpr int ShowDelayMs = 500;
@@ -31,8 +41,11 @@ public:
     // Where the box lies on the desktop.
     const Rect& Bounds() const { return bounds_; }
     void Paint(Canvas& canvas) const;
+    // The program gives the box its own look once at start-up.
+    void SetLook(const TooltipLook& look) { look_ = look; }
 
 private:
+    TooltipLook look_;
     Timer timer_;
     Control* control_ = nullptr;
     Point mouse_;

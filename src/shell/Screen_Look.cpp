@@ -7,6 +7,7 @@
 #include "platform/Panel.h"
 #include "platform/Shape.h"
 #include "platform/TextControl.h"
+#include "platform/Tooltip.h"
 
 Label* AddScreenText(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
                      int points, unsigned style, Color color, TextAlign align, Control* parent)
@@ -114,4 +115,13 @@ void UseGlassField(TextControl& field)
                    .selectedText = Colors::White,
                    .scrollTrack = ScreenLook::GlassColor,
                    .scrollThumb = GlassKeyColor});
+}
+
+void UseGlassTooltips()
+{
+    Tooltip::Instance().SetLook({.faceTop = Tinted(ScreenLook::GlassColor, GlassKeyColor, 45),
+                                 .faceBottom = FieldColor,
+                                 .frame = GlassRimColor,
+                                 .rim = Tinted(GlassKeyColor, Colors::White, 25),
+                                 .text = ScreenLook::TextColor});
 }

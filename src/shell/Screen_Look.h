@@ -71,5 +71,7 @@ Shape* AddWindowRim(Form& form);
 // `headerBand` tall under its title (none at 0), and a plain button on it as a lit glass key.
 void UseGlassPanel(Panel& panel, Color accent, int headerBand = 0);
 void UseGlassKey(Button& button);
+// The hints that rest under the mouse as small glass boxes with the screens' pale text.
+void UseGlassTooltips();
 // An input field (a list, a text box, an edit field) as dark glass with the screens' pale text.
 void UseGlassField(TextControl& field);

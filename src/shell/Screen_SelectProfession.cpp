@@ -37,7 +37,10 @@ constexpr int ProfessionLeft[] = {64, 178, 293, 407, 521, 635};
 constexpr int PageTop = ButtonTop + ButtonHeight;
 constexpr int BarTop = 556;
 constexpr int BarHeight = ScreenHeight - BarTop;
-constexpr Rect ContinueBounds{0, BarTop, 220, BarHeight};
+// The page and "Continue" stay inside the frame that the window's ground draws this far in.
+constexpr int GroundFrameInset = 7;
+constexpr Rect ContinueBounds{GroundFrameInset, BarTop, 220 - GroundFrameInset, BarHeight - GroundFrameInset};
+constexpr Rect PageBounds{GroundFrameInset, PageTop, ScreenWidth - 2 * GroundFrameInset, BarTop - PageTop};
 
 // The page: fixed captions at the left, the values from x 153 on.
 constexpr int PageCaptionLeft = 24;
@@ -182,8 +185,8 @@ void TForm10::AddProfession(int k)
 void TForm10::AddPage()
 {
     using namespace ScreenLook;
-    // The description lies on the window's own glass.
-    AddPanel("Panel1", {0, PageTop, ScreenWidth, BarTop - PageTop}, PanelColor)->SetClear(true);
+    // The description lies on the window's own glass, inside its side borders.
+    AddPanel("Panel1", PageBounds, PanelColor)->SetClear(true);
     const struct {
         const char* name;
         const char* caption;
@@ -224,7 +227,7 @@ void TForm10::AddPage()
 
 void TForm10::AddBottomBar()
 {
-    BindBackground(*AddImage("Interface24", {ContinueBounds.w, BarTop, ScreenWidth - ContinueBounds.w, BarHeight},
+    BindBackground(*AddImage("Interface24", {ContinueBounds.x + ContinueBounds.w, BarTop, ScreenWidth - ContinueBounds.x - ContinueBounds.w, BarHeight},
                              "profselscr_24.jpg", ScreenLook::UnnamedPlaceholder));
     const PictureButton continueButton = AddPictureButton(
         *this, hover_, ContinueItem,

@@ -21,6 +21,7 @@
 #include "shell/DataFolderCheck.h"
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_Layout.h"
+#include "shell/Screen_Look.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_StartMenu.h"
 #include "shell/Screen_WindowWalk.h"
@@ -105,6 +106,7 @@ int32_t ScaleForLargeLayout(int32_t value)
 
 void CreateScreens()
 {
+    UseGlassTooltips();
     CreateShellScreens();
     CreateMessageBoxes();
     CreateCrewScreens();

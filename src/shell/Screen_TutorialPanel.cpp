@@ -229,6 +229,8 @@ void PointClickMarker(Image& marker, Timer& blink, const Control& target, Marker
         break;
     }
     TurnArrow(marker, arrow);
+    // Its rounded face floats over the screen without the corners of its picture.
+    marker.SetTransparent(true);
     marker.SetPassesMouse(true);
     marker.SetBounds({at.x, at.y, size.w, size.h});
     marker.Show();

@@ -21,6 +21,10 @@ constexpr int HeaderHeight = 44;
 constexpr Rect FactsBounds{0, HeaderHeight, 400, 300};
 constexpr Rect VisitorBounds{0, 344, 400, 256};
 constexpr Rect ActivitiesBounds{400, HeaderHeight, 400, 556};
+// The outpost's scene fills the activities' column inside the frame of the window's ground.
+constexpr int GroundFrameInset = 7;
+constexpr Rect SceneBounds{ActivitiesBounds.x, ActivitiesBounds.y, ActivitiesBounds.w - GroundFrameInset,
+                           ActivitiesBounds.h - GroundFrameInset};
 constexpr int CaptionLeft = 20, CaptionWidth = 110, FigureLeft = 130, FigureWidth = 250, LineHeight = 20;
 constexpr int SiteTop = 56, CodeNameTop = 82, CostsTop = 110, DebtsTop = 134;
 constexpr Rect CodeNameBounds{FigureLeft, CodeNameTop - 2, FigureWidth, 24};
@@ -68,7 +72,7 @@ TForm41::TForm41() : Form("Form41", WindowWidth, WindowHeight)
         const char* picture;
     } backgrounds[] = {{"Interface4", FactsBounds, "Pirate_Hideout_04.jpg"},
                        {"Interface6", VisitorBounds, "Pirate_Hideout_06.jpg"},
-                       {"Image1", ActivitiesBounds, "Pirate_Hideout_Scene.jpg"}};
+                       {"Image1", SceneBounds, "Pirate_Hideout_Scene.jpg"}};
     for (const auto& b : backgrounds)
         hover_.BindReset(*AddImage(b.name, b.bounds, b.picture, ScreenLook::UnnamedPlaceholder));
     AddOutpostFacts();
@@ -132,12 +136,14 @@ void TForm41::AddActivityRows()
         AddText(*this, row.descriptionLabel, {RowTextLeft, top + 22, RowTextWidth, LineHeight}, row.description);
         PriceLabel[r] = AddText(*this, row.priceLabel, {RowTextLeft, top + 48, RowTextWidth / 2, LineHeight}, "", true);
         const Rect bounds{BribeLeft, top + PictureSize - BribeHeight, BribeWidth, BribeHeight};
-        BribeLabel[r] = AddPictureButton(
-                            *this, hover_, Item::FirstBribe + r - 1,
-                            {"Interface" + std::to_string(row.control), row.captionLabel, bounds, "Bribe",
-                             HoverPictures::Pair(ButtonPicture(row.control, false), ButtonPicture(row.control, true))},
-                            [this, click = row.click](Control& sender) { (this->*click)(sender); })
-                            .caption;
+        const PictureButton bribe = AddPictureButton(
+            *this, hover_, Item::FirstBribe + r - 1,
+            {"Interface" + std::to_string(row.control), row.captionLabel, bounds, "Bribe",
+             HoverPictures::Pair(ButtonPicture(row.control, false), ButtonPicture(row.control, true))},
+            [this, click = row.click](Control& sender) { (this->*click)(sender); });
+        // On the scene, the button's rounded face stands without the corners of its picture.
+        bribe.picture->SetTransparent(true);
+        BribeLabel[r] = bribe.caption;
     }
 }
 

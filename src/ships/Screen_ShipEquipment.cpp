@@ -46,6 +46,7 @@ constexpr int OptionWidth = 90;
 constexpr int OptionHeight = 68;
 constexpr int OptionPitch = 102;
 constexpr int OfferValueLeft = 130;
+constexpr Color KindColor{150, 170, 200};
 constexpr int FirstOptionBlindLabel = 8;
 constexpr int32_t NoItem = NoUpgradeOption;
 
@@ -275,7 +276,10 @@ void TForm16::AddPopup()
     }
     Label14 = AddScreenText(*this, "Label14", {16, 134, 330, 20}, "", HeadingPoints, FontBold, TitleColor,
                             TextAlign::Left, Panel2);
-    Label19 = AddText(*this, "Label19", {350, 134, 164, 20}, "", Panel2, FontBold);
+    // The option's kind closes the name's line at the right, quieter than the name it qualifies.
+    Label19 = AddText(*this, "Label19", {350, 134, 164, 20}, "", Panel2);
+    Label19->SetAlignment(TextAlign::Right);
+    Label19->SetFontColor(KindColor);
     Label30 = AddText(*this, "Label30", {16, 158, 498, 58}, "", Panel2);
     const char* captions[] = {"Label17", "Label21", "Label23", "Label32"};
     const char* values[] = {"Label20", "Label22", "Label24", "Label33"};

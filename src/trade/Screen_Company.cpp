@@ -124,12 +124,12 @@ void TForm31::AddFigures()
                                  TextPoints, FontNormal, TextColor);
         top += FigureRowHeight;
     }
-    Panel* balance = AddPanel("BalancePanel", BalancePanelBounds, ScreenLook::PanelColor);
+    BalancePanel = AddPanel("BalancePanel", BalancePanelBounds, ScreenLook::PanelColor);
     const int h = BalancePanelBounds.h;
     Label34 = AddScreenText(*this, "Label34", {BalanceCaptionLeft, 0, BalanceLeft - BalanceCaptionLeft, h}, "",
-                            TextPoints, FontBold, CaptionColor, TextAlign::Left, balance);
+                            TextPoints, FontBold, CaptionColor, TextAlign::Left, BalancePanel);
     Label35 = AddScreenText(*this, "Label35", {BalanceLeft, 0, BalancePanelBounds.w - BalanceLeft, h}, "",
-                            TextPoints, FontBold, CaptionColor, TextAlign::Left, balance);
+                            TextPoints, FontBold, CaptionColor, TextAlign::Left, BalancePanel);
 }
 
 void TForm31::AddAutomation()
@@ -166,7 +166,7 @@ void TForm31::AddUpgrades()
         LevelPictures[item - 1] = picture;
         for (Control* c : {static_cast<Control*>(frame), static_cast<Control*>(picture)}) {
             hover_.Bind(item, *c, [this, level](Control&) { UpgradeClick(level); });
-            c->OnMouseLeave = [this](Control&) { UpgradePanel->Hide(); };
+            c->OnMouseLeave = [this](Control&) { ShowUpgradePanel(false); };
         }
         UpgradePrices[item - 1] =
             AddScreenText(*this, priceNames[item - 1], {bounds.x, bounds.y + bounds.h + 2, bounds.w, UpgradePriceHeight},
@@ -272,5 +272,11 @@ void ShowCompanyUpgrade(int32_t level)
     form.Label11->SetCaption(offer.stock);
     form.Label12->SetCaption(offer.price);
     form.UpgradePanel->SetLeft(UpgradePanelLefts[level - 2]);
-    form.UpgradePanel->Show();
+    form.ShowUpgradePanel(true);
+}
+
+void TForm31::ShowUpgradePanel(bool shown)
+{
+    UpgradePanel->SetVisible(shown);
+    BalancePanel->SetVisible(!shown);
 }

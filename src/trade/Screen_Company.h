@@ -40,11 +40,14 @@ public:
     Image* Tickboxes[3];
     Edit* Edit1;
     Panel* UpgradePanel;
+    Panel* BalancePanel;  // the balance's strip, which the upgrade panel stands in for while it is up
     Label* Label2;   // the upgrade panel's title
     Label* Label13;  // what the upgrade changes
     Label* Label11;  // the stock it needs
     Label* Label12;  // its price
 
+    // The upgrade panel covers the balance's strip only in part: the strip steps aside while it is up.
+    void ShowUpgradePanel(bool shown);
     void Button1Click(Control&);   // pay debts
     void Button2Click(Control&);   // withdraw
     void Button4Click(Control&);   // end business

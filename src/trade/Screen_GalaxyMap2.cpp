@@ -5,6 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/Shape.h"
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_Look.h"
 #include "ships/OwnFaction.h"
@@ -168,7 +169,7 @@ TForm7_Expansion::TForm7_Expansion() : Form("Form7_Expansion", WindowWidth, Wind
 {
     SetCaption("Vizizide 5");
     SetStayOnTop(true);
-    SetColor(Colors::Black);
+    SetColor(ScreenLook::GlassColor);
 
     hover_.BindReset(*AddImage("Interface1", MapArea, MapPicture, ScreenLook::UnnamedPlaceholder));
     Space = Add<GalaxyMapSpace>("Space", MapArea, nullptr, MapPicture);
@@ -202,6 +203,9 @@ TForm7_Expansion::TForm7_Expansion() : Form("Form7_Expansion", WindowWidth, Wind
     TopCursor->OnClick = [this](Control&) { SelectSystem(PlayerShip[Ship::System]); };
     SideCursor = addRing("SideCursor", LightBlue);
     SideCursor->OnClick = [](Control&) {};
+    // The map is framed as the windows of glass are; the frame covers the strip the map and its
+    // bar leave at the right.
+    AddWindowRim(*this)->SetPassesMouse(true);
 
     Tutorial.Build(*this, {497, 8, 232, 291}, {497, 8}, {}, {"SpeedButton6", "SpeedButton7", "SpeedButton4"});
     OnClose = [this] { FormClose(); };

@@ -107,6 +107,9 @@ TForm14::TForm14() : Form("Form14", ScreenWidth, ScreenHeight)
     Label9 = made[Back].caption;
     AddEscapeControl(*Interface8);
 
+    // The window of space is framed as the windows of glass are.
+    AddWindowRim(*this)->SetPassesMouse(true);
+
     Timer1 = AddTimer("Timer1", TimerIntervalMs, false);
     Timer1->OnTimer = [this](Timer&) { Timer1Timer(); };
     Tutorial.Build(*this, {InfoLeft, 56, InfoWidth, 260}, {ScreenWidth - 160, ButtonTop - 66}, {},

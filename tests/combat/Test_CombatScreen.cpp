@@ -23,6 +23,8 @@
 #include "platform/ScriptedEventSource.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
+#include "platform/Tooltip.h"
+#include "shell/Screen_Look.h"
 #include "shell/Screen_MessageBoxScreens.h"
 #include "shell/Screen_TutorialPanelRegistry.h"
 #include "state/GameData_Ships.h"
@@ -403,6 +405,7 @@ TEST_F(CombatScreen, TheEventMarkerAndTheRadarExplainThemselves)
     PlayerShip[Ship::ReinforcementCountdown] = 5;
     CombatScreens().RefreshCombatScreen();
     ASSERT_TRUE(screen.SpecialEventPanel->Visible());
+    EXPECT_TRUE(screen.SpecialEventBadge->Visible()) << "the mark stands on its badge";
     // One press a showing: the box that a press opens is answered once the script has run out.
     std::vector<ShownBox> told;
     for (Control* pressed : {static_cast<Control*>(screen.SpecialEventPanel),
@@ -418,6 +421,13 @@ TEST_F(CombatScreen, TheEventMarkerAndTheRadarExplainThemselves)
     EXPECT_EQ(told[0].picture, "CombatEventIcon_Longrange.jpg");
     EXPECT_EQ(told[1].topic, "Reinforcements");
     EXPECT_NE(told[1].text.find("still 5 turns away"), std::string::npos);
+
+    // In the mode for the visually impaired the marker is words, which no badge lies behind.
+    BlindMode = 1;
+    CombatScreens().UpdateCombatBlindLabels();
+    EXPECT_TRUE(screen.SpecialEventPanel->Visible());
+    EXPECT_FALSE(screen.SpecialEventBadge->Visible());
+    BlindMode = 0;
 }
 
 TEST_F(CombatScreen, TheFiringLookLastsAWholePeriodAfterTheLatestShot)
@@ -479,16 +489,25 @@ TEST_F(CombatScreen, ScreenshotsMidCombatAndInBlindModeInBothLayouts)
             TForm15& screen = Start(layout);
             BlindMode = blind;
             PlayerShip[Ship::ReinforcementCountdown] = 3;
+            // An asteroid field, so that the pictures show the event's marker and its rocks.
+            CombatEvent[CombatEv::InForce] = 1;
+            CombatEvent[CombatEv::Type] = CombatEventType::Asteroids;
             AddPlayerEffect(Skill::Evading);
             AddEnemyEffect(Skill::Taunt);
             CombatScreens().RefreshCombatScreen();
             ScriptedEventSource script;
             BoxRecorder boxes(script);
             script.Click(*screen.AbilityButton[BarSlot::Guns]);
-            script.Call([&] {
-                std::string name = std::string("combat_") + (layout ? "large" : "normal") + (blind ? "_blind" : "_fight");
-                SaveScreenshot(screen, name);
-            });
+            const std::string name = std::string("combat_") + (layout ? "large" : "normal") + (blind ? "_blind" : "_fight");
+            script.Call([&] { SaveScreenshot(screen, name); });
+            // And the hint that a resting mouse brings up over the bar (where no label of the blind
+            // mode lies over the button).
+            UseGlassTooltips();  // as the program's start-up gives them
+            if (!blind)
+                script.MoveTo(*screen.AbilityButton[BarSlot::Missiles]).Wait(Tooltip::ShowDelayMs + 10).Call([&] {
+                    EXPECT_TRUE(Tooltip::Instance().Shown());
+                    SaveScreenshot(CaptureScreen(), name + "_hint");
+                });
             Run(script, screen);
         }
     }

@@ -121,9 +121,11 @@ TEST(WorldPictures, EveryGaugeBarAndBlip)
             census.Count("ActionPointGaugePicture", ActionPointGaugePicture(large, false, shown));
         for (int32_t shown = 0; shown <= EightStepGauge; ++shown)
             census.Count("ActionPointGaugePicture", ActionPointGaugePicture(large, true, shown));
-        for (bool playerSide : {false, true})
+        for (bool playerSide : {false, true}) {
             for (int stage = 1; stage <= RadarStages; ++stage)
                 census.Count("ReinforcementRadarPicture", ReinforcementRadarPicture(large, playerSide, stage));
+            census.Count("IdleRadarPicture", IdleRadarPicture(large, playerSide));
+        }
     }
     for (int32_t step = 0; step <= ShieldBarSteps; ++step) census.Count("ShieldBarPicture", ShieldBarPicture(step));
     for (int32_t step = 0; step <= ExperienceBarSteps; ++step)

@@ -133,11 +133,18 @@ void Content(Raster& r, Lettering& lettering, const PictureOrder& order, const B
 Raster Button(const PictureOrder& order, Lettering& lettering)
 {
     const float w = float(order.width), h = float(order.height);
-    Raster r(order.width, order.height, Style::Ground);
+    // A keyed face floats over whatever lies under it: the game leaves out the black of its corners.
+    Raster r(order.width, order.height, order.Has("keyed") ? Rgb{0, 0, 0} : Style::Ground);
     const Look look = LookOf(order);
     const FaceColours colours = ColoursOf(look, AccentOf(order));
     // Lit, a face keeps its size and its words their place: a brighter glass and a wider rim say so.
-    const Box face{0, 0, w, h};
+    // A face that lies in its window's ground, where the row says, stands on that ground inside the
+    // window's frame.
+    Box face{0, 0, w, h};
+    if (const auto place = WindowPlaceOf(order)) {
+        PaintWindowGround(r, *place);
+        face = InsideWindowFrame(*place, order.width, order.height);
+    }
     const float rim = Style::RimWidth(w, h);
     const bool hovered = look == Look::Lit || look == Look::OnLit;
     Glass(r, face, colours, hovered ? rim + 1 : rim);
@@ -185,7 +192,10 @@ Raster Panel(const PictureOrder& order, Lettering& lettering)
         r.Line({4, float(y) + 0.5f}, {w - 4, float(y) + 0.5f}, 1, Style::Highlight, 0.025f);
     if (!order.words.empty()) {
         const float titleHeight = std::min(h - 4, std::max(14.0f, std::min(28.0f, h * 0.12f)));
-        lettering.Fit(r, {6, 4, w - 12, titleHeight}, order.words, Style::Words, CaptionSize(lettering, {0, 0, 0, titleHeight * 1.6f}),
+        // An empty slot says so in its middle, quietly, where what it stands for would be.
+        const bool middle = order.Has("middle");
+        lettering.Fit(r, {6, middle ? (h - titleHeight) / 2 : 4, w - 12, titleHeight}, order.words,
+                      middle ? Style::DimWords : Style::Words, CaptionSize(lettering, {0, 0, 0, titleHeight * 1.6f}),
                       SmallestWords(lettering));
     }
     return r;
@@ -231,14 +241,17 @@ Raster Bar(const PictureOrder& order, Lettering& lettering)
                                    : Box{track.x, track.y, track.w * fraction, track.h};
         r.FillRoundedBox(filled, radius, Scale(fill, 1.25f), Scale(fill, 0.7f));
     }
-    r.RimRoundedBox(track, radius, 1, Style::PanelRim);
-    // Tick marks every tenth, so that a glance reads the level.
+    // A light rim all round: a bar that stands on a panel reads as sitting on it, not cut by it.
+    r.RimRoundedBox(track, radius, 1, Mix(Style::PanelRim, Style::Accent, 0.45f));
+    // Tick marks every tenth, so that a glance reads the level. They hang from the top (lying bars)
+    // or stand out from the left (upright ones), inside the rim, which stays whole.
+    const float rimGap = 2;
     for (int tick = 1; tick < 10 && std::max(w, h) >= 60; ++tick) {
         const float at = float(tick) / 10;
         if (upright)
-            r.Line({track.x, track.Bottom() - track.h * at}, {track.x + track.w * 0.3f, track.Bottom() - track.h * at}, 1, Style::Page, 0.6f);
+            r.Line({track.x + rimGap, track.Bottom() - track.h * at}, {track.x + track.w * 0.3f, track.Bottom() - track.h * at}, 1, Style::Page, 0.6f);
         else
-            r.Line({track.x + track.w * at, track.Bottom()}, {track.x + track.w * at, track.Bottom() - track.h * 0.3f}, 1, Style::Page, 0.6f);
+            r.Line({track.x + track.w * at, track.y + rimGap}, {track.x + track.w * at, track.y + track.h * 0.3f}, 1, Style::Page, 0.6f);
     }
     if (!order.words.empty() && std::min(w, h) >= 11)
         lettering.Fit(r, track.Inset(1), order.words, Style::Words, std::clamp(int(std::min(w, h) * 0.7f), 8, 16), 8);
@@ -335,29 +348,55 @@ Raster Frame(const PictureOrder& order, Lettering&)
 }
 
 // A radar sweep with the blips of a reinforcement closing in: the row's number is the stage, from the
-// edge (first) to the middle (last); accent=player for one's own, pirate for the enemy's.
+// edge (first) to the middle (last); accent=player for one's own, pirate for the enemy's. An `idle`
+// scope, of the side that has no reinforcements coming, is the same scope dimmed and empty.
 Raster Radar(const PictureOrder& order, Lettering& lettering)
 {
     const float w = float(order.width), h = float(order.height);
+    const bool idle = order.Has("idle");
     Raster r(order.width, order.height, Style::Ground);
     const Rgb scope = FromHex(0x3CE08A);
+    const float light = idle ? 0.5f : 1.0f;
     r.FillRoundedBox({0, 0, w, h}, 4, FromHex(0x04140C), FromHex(0x020A06));
     const Point centre{w * 0.3f, h / 2};
     const float reach = w * 0.65f;
-    for (int ring = 1; ring <= 3; ++ring) r.RimCircle(centre, reach * float(ring) / 3, 1, scope, 0.35f);
-    r.Line({0, centre.y}, {w, centre.y}, 1, scope, 0.25f);
-    const float stages = float(std::max(1, order.last - order.first));
-    const float closing = float(order.value - order.first) / stages;  // 0 far away, 1 arrived
-    const Rgb blip = AccentOf(order);
-    for (int k = 0; k < 3; ++k) {
-        const float distance = reach * (0.92f - 0.85f * closing) + float(k) * 5;
-        const float angle = -0.35f + 0.35f * float(k);
-        r.FillCircle({centre.x + distance * std::cos(angle), centre.y + distance * std::sin(angle)}, 3.5f, blip);
+    for (int ring = 1; ring <= 3; ++ring) r.RimCircle(centre, reach * float(ring) / 3, 1, scope, 0.35f * light);
+    r.Line({0, centre.y}, {w, centre.y}, 1, scope, 0.25f * light);
+    if (idle) {
+        r.Line({centre.x, 0}, {centre.x, h}, 1, scope, 0.25f * light);
+    } else {
+        const float stages = float(std::max(1, order.last - order.first));
+        const float closing = float(order.value - order.first) / stages;  // 0 far away, 1 arrived
+        const Rgb blip = AccentOf(order);
+        for (int k = 0; k < 3; ++k) {
+            const float distance = reach * (0.92f - 0.85f * closing) + float(k) * 5;
+            const float angle = -0.35f + 0.35f * float(k);
+            r.FillCircle({centre.x + distance * std::cos(angle), centre.y + distance * std::sin(angle)}, 3.5f, blip);
+        }
     }
-    r.FillCircle(centre, 3, scope);
+    r.FillCircle(centre, idle ? 2 : 3, Mix(FromHex(0x04140C), scope, light));
     r.RimRoundedBox({0, 0, w, h}, 4, 1, Style::PanelRim);
     if (!order.words.empty())
-        lettering.Fit(r, {4, h - 18, w - 8, 16}, order.words, Style::Words, std::clamp(int(h * 0.16f), 9, 14), 8);
+        lettering.Fit(r, {4, h - 18, w - 8, 16}, order.words, idle ? Mix(Style::Words, scope, 0.45f) : Style::Words,
+                      std::clamp(int(h * 0.16f), 9, 14), 8);
+    return r;
+}
+
+// A round glass badge in a warm glow, on black that the game leaves out, for a mark the screen
+// prints over it; the words only name it.
+Raster Badge(const PictureOrder& order, Lettering&)
+{
+    const float w = float(order.width), h = float(order.height);
+    Raster r(order.width, order.height, Rgb{0, 0, 0});
+    const Point centre{w / 2, h / 2};
+    const float radius = std::min(w, h) / 2;
+    const float disc = radius * 0.72f;
+    for (float glow = radius; glow > disc; glow -= 1)
+        r.FillCircle(centre, glow, Style::Warning, 0.22f * (1 - (glow - disc) / (radius - disc)));
+    r.FillCircle(centre, disc, Style::GlassBottom);
+    r.FillCircle({centre.x - disc * 0.12f, centre.y - disc * 0.12f}, disc * 0.85f, Style::GlassTop, 0.8f);
+    r.RimCircle(centre, disc, std::max(2.0f, disc * 0.07f), Style::Gold);
+    r.RimCircle({centre.x - 1, centre.y - 1}, disc - std::max(2.0f, disc * 0.07f), 1, Style::Highlight, 0.35f);
     return r;
 }
 
@@ -369,7 +408,7 @@ const std::map<std::string, Painter>& Painters()
                                                             {"count", Count}, {"logo", Logo},     {"check", Check},
                                                             {"frame", Frame},
                                                             {"planet", Planet}, {"ship", Ship},
-                                                            {"radar", Radar}, {"portrait", Portrait},
+                                                            {"radar", Radar}, {"badge", Badge}, {"portrait", Portrait},
                                                             {"uniform", UniformChest}, {"insignia", Insignia},
                                                             {"ribbon", Ribbon}, {"medal", Medal}, {"wings", Wings},
                                                             {"awardplace", AwardPlace}, {"rankbadge", RankBadge},

@@ -415,5 +415,9 @@ Raster Scene(const PictureOrder& order, Lettering& lettering)
              order.Has("accent") ? Style::FactionColour(order.Option("accent")) : Style::Warning};
     Subjects().at(order.Option("subject"))(c, order, lettering);
     if (order.Option("look") == "grey") r.GreyOut();
+    // A backdrop lies behind a screen's own words and buttons: dimmed, so that they read on it.
+    if (order.Has("backdrop"))
+        for (int y = 0; y < r.Height(); ++y)
+            for (int x = 0; x < r.Width(); ++x) r.Blend(x, y, Style::Page, 0.55f);
     return r;
 }

@@ -75,6 +75,16 @@ std::optional<WindowPlace> WindowPlaceOf(const PictureOrder& order)
     return place;
 }
 
+Box InsideWindowFrame(const WindowPlace& place, int width, int height)
+{
+    // The frame lies 5 pixels in; a face keeps 2 more clear of it, and 3 from what lies beside it.
+    static constexpr int FrameClearance = 7, Neighbour = 3;
+    auto margin = [](int distanceToEdge) { return float(std::max(Neighbour, FrameClearance - distanceToEdge)); };
+    const float left = margin(place.x), top = margin(place.y);
+    const float right = margin(place.width - place.x - width), bottom = margin(place.height - place.y - height);
+    return {left, top, float(width) - left - right, float(height) - top - bottom};
+}
+
 Rgb WindowGroundAt(const WindowPlace& place, float x, float y)
 {
     const float w = float(place.width), h = float(place.height);

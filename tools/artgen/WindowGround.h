@@ -25,3 +25,7 @@ std::optional<WindowPlace> WindowPlaceOf(const PictureOrder& order);
 void PaintWindowGround(Raster& r, const WindowPlace& place);
 // The ground colour at a point of a window, for what is drawn to match it.
 Rgb WindowGroundAt(const WindowPlace& place, float x, float y);
+
+// The part of a picture of that size, lying at `place`, that stays clear of the window's frame
+// (and a little apart from its neighbours): a face drawn there sits inside the frame.
+Box InsideWindowFrame(const WindowPlace& place, int width, int height);
