@@ -96,9 +96,6 @@ public:
     {
         fs::create_directories(folder_);
         for (const char* record : {OverflowRecord, PlaceholderRecord, WalkLog, StalePixelsRecord}) fs::remove(folder_ / record);
-        // The loop wakes at the walk's pace also where nothing else wakes it (the window settling
-        // at its new size).
-        pace_.OnTimer = [](Timer&) {};
         opening_ = {
             {Form1, [] { WindowInput::Click(*Form1->FindControl("Interface5")); }},  // "Start tutorial"
             {Form11, [] { WindowInput::Click(*Form11->FindControl("Interface4")); }},
@@ -171,6 +168,8 @@ private:
     bool finished_ = false;
     BarButtonPresser gunner_;
     WindowRepaintCheck repaint_{folder_};
+    // Wakes the loop at the walk's pace also where nothing else would (the window settling at a
+    // new size).
     Timer pace_{"WalkPace", int(PaceMs)};
     FullScreenRoundTrips roundTrips_{[this](const std::string& step) { PictureTheWindow(lastSeen_ + ", " + step); }};
     bool travelRoundTripsMade_ = false;
