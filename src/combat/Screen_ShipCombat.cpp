@@ -397,7 +397,6 @@ void TForm15::AddPopup()
                    .namePoints = ScreenLook::TitlePoints,
                    .name = {12, 10, 355, 24},
                    .picture = {12, 40, 80, 80},
-                   .stretchedPicture = true,
                    .quote = {{100, 40, 267, 80}},
                    .description = {{12, 128, 355, 200}},
                    .cost = {{12, 334, 355, 20}},

@@ -3,7 +3,6 @@
 #include "platform/Application.h"
 #include "platform/CanvasSdl.h"
 #include "platform/PictureSdl.h"
-#include "platform/WindowInput.h"
 
 #include <SDL.h>
 
@@ -12,6 +11,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 struct Display::Impl {
     SDL_Window* window = nullptr;
@@ -149,7 +149,18 @@ MouseButton MouseButtonOf(Uint8 button)
 
 namespace {
 Display* currentDisplay = nullptr;
+
+std::function<void()>& LoopIdleHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
 } // namespace
+
+void SetLoopIdleHook(std::function<void()> hook)
+{
+    LoopIdleHook() = std::move(hook);
+}
 
 Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl))
 {
@@ -295,6 +306,12 @@ void Display::ShowAgain()
     Application::Instance().Reshow();
 }
 
+void Display::RepaintWhole()
+{
+    impl_->showWhole = true;
+    Application::Instance().Invalidate();
+}
+
 Point Display::ToDesktop(int x, int y) const
 {
     // Window coordinates differ from output pixels on high-density screens.
@@ -315,7 +332,7 @@ void Display::ToggleFullScreen()
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     // SDL gives the window back at its size before it was maximised; the player left a maximised one.
     if (full && impl_->maximizedBeforeFullScreen) SDL_MaximizeWindow(window);
-    ShowAgain();
+    RepaintWhole();
 }
 
 void Display::SetWindowSize(int width, int height)
@@ -394,7 +411,7 @@ bool SdlEventSource::SleepFor(SDL_Event& event, std::optional<uint64_t> deadline
 
 bool SdlEventSource::Next(Event& event, std::optional<uint64_t> deadline)
 {
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0) WindowInput::LoopIdle();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0 && LoopIdleHook()) LoopIdleHook()();
     SDL_Event e;
     if (!Take(e, deadline)) return false;
     // The window's own events only mark the screen: the ones queued together are taken at once, so
@@ -415,8 +432,9 @@ bool SdlEventSource::Translate(const SDL_Event& e, Event& event)
             event.type = EventType::CloseRequest;
             return true;
         }
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
-            display_.ShowAgain();
+        // SDL gives the window new pixels at every size change, even to the size it had.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) display_.RepaintWhole();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) display_.ShowAgain();
         return false;
     case SDL_MOUSEMOTION: {
         Point p = display_.ToDesktop(e.motion.x, e.motion.y);

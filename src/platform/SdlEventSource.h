@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,9 +22,12 @@ public:
 
     // Draws what changed on the screen and shows it.
     void Present();
-    // Shows the whole window again at the loop's next present (the window system lost its picture,
-    // or the window took a new size, which the present then draws whole).
+    // Shows the whole window again at the loop's next present: the window system lost its picture
+    // (an expose), while the window's own pixels kept it.
     void ShowAgain();
+    // Draws and shows the whole window at the loop's next present: a change of the window's size or
+    // state gives it new pixels, also when it ends at the size it had (full screen and back).
+    void RepaintWhole();
     // Maps a point of the window (in window coordinates) to the logical desktop.
     Point ToDesktop(int x, int y) const;
     // The window system's driver that shows the window ("x11", "wayland", ...).
@@ -58,6 +62,10 @@ private:
 bool IsFullScreenToggle(int key, unsigned shift);
 
 union SDL_Event;
+
+// Asked each time the real window's loop is about to wait and no input is queued: a program that
+// plays itself in its window (the tests' real-window walk) makes its gestures there.
+void SetLoopIdleHook(std::function<void()> hook);
 
 class SdlEventSource : public EventSource {
 public:

@@ -109,9 +109,6 @@ const ProgramUsage& Usage()
             {"SDL_VIDEODRIVER, SDL_AUDIODRIVER",
              "The window and sound drivers of the SDL library: offscreen runs the game unseen, and dummy plays "
              "it without sound."},
-            {"VIZIZIDE_WALK",
-             "For the game's tests: a folder. The game then plays the tutorial by itself through its window "
-             "and keeps there what it saw."},
         },
         {
             {"Vizizide5/ in the documents folder",

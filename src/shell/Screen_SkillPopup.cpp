@@ -36,7 +36,7 @@ SkillPopupControls AddSkillPopup(Form& form, const SkillPopupLayout& layout)
     popup.name = AddScreenText(form, "PI_SkillName", layout.name, "", layout.namePoints, FontBold, TitleColor,
                                TextAlign::Left, inside);
     popup.picture = form.AddImage("PI_SkillImage", layout.picture, "", "", "", inside);
-    popup.picture->SetStretch(layout.stretchedPicture);
+    popup.picture->SetStretch(true);
     popup.quote = AddField(form, inside, "PI_SkillQuote", layout.quote, FontItalic, &popup.quoteHeading);
     popup.description = AddField(form, inside, "PI_SkillText", layout.description, FontNormal);
     popup.cost = AddField(form, inside, "PI_SkillReq", layout.cost, layout.costStyle);

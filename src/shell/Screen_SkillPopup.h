@@ -28,8 +28,7 @@ struct SkillPopupLayout {
     std::string backgroundCaption = "";  // the placeholder's text while the picture is missing
     int namePoints = 0;
     Rect name;
-    Rect picture;
-    bool stretchedPicture = false;
+    Rect picture;  // the skill's icon is drawn to fill it, in either layout's size
     SkillPopupField quote, description, cost, requirements;
     unsigned costStyle = 0;
 };

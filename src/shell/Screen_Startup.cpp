@@ -24,7 +24,6 @@
 #include "shell/Screen_Look.h"
 #include "shell/Screen_Background.h"
 #include "shell/Screen_StartMenu.h"
-#include "shell/Screen_WindowWalk.h"
 #include "ships/Screen_CreateShipsScreens.h"
 #include "state/DataFiles.h"
 #include "state/GeneralData.h"
@@ -214,7 +213,6 @@ int ProgramMain()
         Application& app = Application::Instance();
         app.SetEventSource(&events);
         CreateScreens();
-        StartWindowWalkIfAsked();
         app.Run();
         return 0;
     } catch (const std::exception& e) {

@@ -452,6 +452,9 @@ protected:
         PrepareNameScreen();
         PrepareProfessionScreen();
         ShowProfessionInfo();
+        // A skill's pop-up, which a click on its name opens on the profession page from the skill
+        // screen's own, filled for it and shown there too: each draws the skill's icon.
+        Form10->NameLabelMouseDown(*Form10->SCA1);
         FillStoryList();
         DrawSystemView(1, PlayerShip[Ship::System]);
         TradeScreens().RefreshPlanetScreen();

@@ -1,7 +1,8 @@
 // What the real window keeps and how often it draws (under SDL's dummy driver, which gives a window
 // its pixels as X11 does): each picture once, as its texture; the sky scaled once per window size;
 // nothing of a size the window no longer has, so that its memory comes back to its level after any
-// number of resizes; and one drawing for window events that come together.
+// number of resizes; one drawing for window events that come together; and the whole window drawn
+// again after every change of its size.
 #include "platform/Application.h"
 #include "platform/Font.h"
 #include "platform/Form.h"
@@ -58,6 +59,15 @@ struct Window : ::testing::Test {
     {
         Application::Instance().Invalidate();
         display->Present();
+    }
+
+    // The message loop for a tenth of a second, on the event source set.
+    static void RunLoop()
+    {
+        bool done = false;
+        Timer stop("Stop", 100, true);
+        stop.OnTimer = [&](Timer&) { done = true; };
+        Application::Instance().RunUntil([&] { return done; });
     }
 };
 
@@ -120,17 +130,33 @@ TEST_F(Window, DrawsOnceForWindowEventsThatComeTogether)
     CountingSource events(*display);
     Application& app = Application::Instance();
     app.SetEventSource(&events);
-    const auto runLoop = [&] {
-        bool done = false;
-        Timer stop("Stop", 100, true);
-        stop.OnTimer = [&](Timer&) { done = true; };
-        app.RunUntil([&] { return done; });
-    };
-    runLoop();
+    RunLoop();
     events.presents = 0;
     for (const int width : {500, 600, 700}) display->SetWindowSize(width, 300);
-    runLoop();
+    RunLoop();
     app.SetEventSource(nullptr);
     EXPECT_EQ(events.presents, 1);
     EXPECT_EQ(WindowPixel(690, 5), SkyBlue) << "drawn at the last size";
+}
+
+// Switching to full screen and back gives the window new pixels each time, also when it comes back
+// to the size it had: the loop draws them whole, not only what changed.
+TEST_F(Window, FullScreenAndBackAreDrawnWhole)
+{
+    SdlEventSource events(*display);
+    Application& app = Application::Instance();
+    app.SetEventSource(&events);
+    // The picture's middle and the sky beside the screen, wherever the window shows them.
+    const auto shown = [&](Point desktop) {
+        const Rect at = app.DesktopToWindow({desktop.x, desktop.y, 1, 1});
+        return WindowPixel(at.x, at.y);
+    };
+    RunLoop();
+    for (const char* window : {"full screen", "the window again"}) {
+        display->ToggleFullScreen();
+        RunLoop();
+        EXPECT_EQ(shown(picture->ScreenRect().Centre()), Red) << window;
+        EXPECT_EQ(shown({390, 5}), SkyBlue) << window;
+    }
+    app.SetEventSource(nullptr);
 }

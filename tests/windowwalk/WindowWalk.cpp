@@ -1,4 +1,4 @@
-#include "shell/Screen_WindowWalk.h"
+#include "windowwalk/WindowWalk.h"
 
 #include "combat/CombatState.h"
 #include "combat/Screen_ShipCombat.h"
@@ -13,7 +13,7 @@
 #include "platform/Screenshot.h"
 #include "platform/SdlEventSource.h"
 #include "platform/TextFit.h"
-#include "platform/WindowInput.h"
+#include "platform/Timer.h"
 #include "shell/Screen_Credits.h"
 #include "shell/Screen_MessageBoxBase.h"
 #include "shell/Screen_SelectName.h"
@@ -22,7 +22,6 @@
 #include "shell/Screen_SelectStory.h"
 #include "shell/Screen_StartMenu.h"
 #include "shell/Screen_TutorialPanel.h"
-#include "shell/Screen_WindowRepaintCheck.h"
 #include "story/Screen_TutorialScreens.h"
 #include "state/GameData_Skills.h"
 #include "state/Random.h"
@@ -31,10 +30,13 @@
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/Screen_FlyTo.h"
 #include "travel/Screen_Travel.h"
+#include "windowwalk/FullScreenRoundTrips.h"
+#include "windowwalk/WalkRecords.h"
+#include "windowwalk/WindowInput.h"
+#include "windowwalk/WindowRepaintCheck.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -46,7 +48,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr const char* WalkVariable = "VIZIZIDE_WALK";
 // Between two gestures, as a quick player takes them; the screens settle meanwhile.
 constexpr uint64_t PaceMs = 150;
 // A walk that neither acts nor sees the screen change for this long is stuck, and so is one that
@@ -94,7 +95,7 @@ public:
     explicit WindowWalk(fs::path folder) : folder_(std::move(folder))
     {
         fs::create_directories(folder_);
-        for (const char* record : {"overflow.txt", "placeholders.txt", "walk.log", StalePixelsRecord}) fs::remove(folder_ / record);
+        for (const char* record : {OverflowRecord, PlaceholderRecord, WalkLog, StalePixelsRecord}) fs::remove(folder_ / record);
         opening_ = {
             {Form1, [] { WindowInput::Click(*Form1->FindControl("Interface5")); }},  // "Start tutorial"
             {Form11, [] { WindowInput::Click(*Form11->FindControl("Interface4")); }},
@@ -142,7 +143,7 @@ public:
                                                               std::to_string(StallLimitMs / 1000) + " s on " + seen);
         if (gestures_ > MostGestures) return Finish("stuck: " + std::to_string(MostGestures) + " gestures, now on " + seen);
         if (now - lastAct_ < PaceMs) return;
-        if (Act()) {
+        if (roundTrips_.Running() ? roundTrips_.Step(now) : Act()) {
             lastAct_ = lastProgress_ = now;
             ++gestures_;
         }
@@ -167,6 +168,12 @@ private:
     bool finished_ = false;
     BarButtonPresser gunner_;
     WindowRepaintCheck repaint_{folder_};
+    // Wakes the loop at the walk's pace also where nothing else would (the window settling at a
+    // new size).
+    Timer pace_{"WalkPace", int(PaceMs)};
+    FullScreenRoundTrips roundTrips_{[this](const std::string& step) { PictureTheWindow(lastSeen_ + ", " + step); }};
+    bool travelRoundTripsMade_ = false;
+    bool combatRoundTripsMade_ = false;
 
     // The panels that open inside a screen without changing which screens show, so that the walk
     // pictures (and checks) them as well.
@@ -180,7 +187,7 @@ private:
     void Log(const std::string& line)
     {
         const uint64_t ms = Application::Instance().Now() - started_;
-        AppendLine(folder_ / "walk.log", std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100) + " s: " + line);
+        AppendLine(folder_ / WalkLog, std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100) + " s: " + line);
     }
 
     void PictureTheWindow(const std::string& seen)
@@ -223,12 +230,16 @@ private:
             return true;
         }
         if (!opening_.empty()) return TakeStep(opening_, top);
-        if (TutorialStep >= LastStepWalked) return TakeStep(closing_, top);
+        if (TutorialStep >= LastStepWalked) {
+            if (!travelRoundTripsMade_ && top == &TravelScreenInUse()) return BeginRoundTrips(travelRoundTripsMade_);
+            return TakeStep(closing_, top);
+        }
         if (Form4->Visible()) return false;  // a flight takes its days
         TForm15* combat = CombatScreenInUse();
         if (combat->Visible() && top == combat) {
             if (PlayerShip[Ship::ActionPoints] == NotPlayersTurn || CombatDecided()) return false;
             if (TutorialStep >= FightStep) {
+                if (!combatRoundTripsMade_) return BeginRoundTrips(combatRoundTripsMade_);
                 // The guns while they are affordable, else the end of the turn.
                 WindowInput::Click(gunner_.NextPress(*combat, BarSlot::Guns, GetPlayerSkillApCost(Skill::FireGuns)));
                 return true;
@@ -242,6 +253,13 @@ private:
         if (markers.size() != 1) return false;
         WindowInput::ClickAt(ClickMarkerTip(*markers.front()), DoubleClickSteps.count(TutorialStep) ? 2 : 1);
         return true;
+    }
+
+    bool BeginRoundTrips(bool& made)
+    {
+        made = true;
+        roundTrips_.Begin();
+        return roundTrips_.Step(Application::Instance().Now());
     }
 
     static bool TakeStep(std::deque<ScreenStep>& steps, const Form* top)
@@ -261,21 +279,22 @@ fs::path recordFolder;
 void RecordPlaceholder(const std::string& picture, const Rect&)
 {
     static std::set<std::string> told;
-    if (told.insert(picture).second) AppendLine(recordFolder / "placeholders.txt", picture);
+    if (told.insert(picture).second) AppendLine(recordFolder / PlaceholderRecord, picture);
 }
 } // namespace
 
-void StartWindowWalkIfAsked()
+void StartWindowWalk(const fs::path& folder)
 {
-    const char* folder = std::getenv(WalkVariable);
-    if (!folder || !*folder) return;
-    static WindowWalk walk{fs::path(folder)};
     recordFolder = folder;
     SetTextOverflowReport([](const std::string& form, const std::string& control, const std::string& text) {
         static std::set<std::string> told;
         const std::string line = Escaped(form) + "\t" + Escaped(control) + "\t" + Escaped(text);
-        if (told.insert(line).second) AppendLine(recordFolder / "overflow.txt", line);
+        if (told.insert(line).second) AppendLine(recordFolder / OverflowRecord, line);
     });
     SetPlaceholderObserver(RecordPlaceholder);
-    WindowInput::SetIdleHook([] { walk.Tick(); });
+    // Made once the screens that its steps name exist.
+    SetLoopIdleHook([] {
+        static WindowWalk walk{recordFolder};
+        walk.Tick();
+    });
 }

@@ -1,4 +1,4 @@
-#include "shell/Screen_WindowRepaintCheck.h"
+#include "windowwalk/WindowRepaintCheck.h"
 
 #include "platform/Application.h"
 #include "platform/Control.h"
@@ -6,6 +6,7 @@
 #include "platform/Form.h"
 #include "platform/Screenshot.h"
 #include "platform/SdlEventSource.h"
+#include "windowwalk/WalkRecords.h"
 
 #include <fstream>
 #include <vector>

@@ -9,10 +9,6 @@
 #include <filesystem>
 #include <string>
 
-// Where the walk records them (one line each: the screen, the window's rectangle, the control there
-// and the two pictures).
-inline constexpr const char* StalePixelsRecord = "stale-pixels.txt";
-
 class WindowRepaintCheck {
 public:
     explicit WindowRepaintCheck(std::filesystem::path folder) : folder_(std::move(folder)) {}

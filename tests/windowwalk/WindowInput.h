@@ -1,12 +1,10 @@
-// Input that a run playing itself sends to its own real window as a player's: the gestures enter
+// Input that the real-window walk sends to the game's own window as a player's: the gestures enter
 // the window system's queue in the window's coordinates, and the window maps them back to the
-// desktop as it maps the mouse. The tests that start the program under a real X server use it to
-// walk the screens a player meets first. Nothing is sent while no window is open.
+// desktop as it maps the mouse. Nothing is sent while no window is open.
 #pragma once
 
 #include "platform/Geometry.h"
 
-#include <functional>
 #include <string>
 
 class Control;
@@ -19,11 +17,8 @@ void Click(const Control& control, int clicks = 1);
 void ClickAt(Point desktop, int clicks = 1);
 // Text typed on the keyboard.
 void Type(const std::string& text);
+// A key of the desktop's (the window layer's `Keys`) pressed with those shift keys (`ShiftAlt`, ...).
+void Press(int key, unsigned shift = ShiftNone);
 // The system's request to end the program.
 void RequestQuit();
-
-// Asked each time the loop is about to wait for input and none is queued.
-void SetIdleHook(std::function<void()> hook);
-// The loop calls this.
-void LoopIdle();
 } // namespace WindowInput

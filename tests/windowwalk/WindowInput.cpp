@@ -1,4 +1,4 @@
-#include "platform/WindowInput.h"
+#include "windowwalk/WindowInput.h"
 
 #include "platform/Control.h"
 #include "platform/Form.h"
@@ -7,15 +7,8 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <utility>
 
 namespace {
-std::function<void()>& IdleHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-
 void PushMouse(Uint32 type, Point window, int clicks)
 {
     SDL_Event e{};
@@ -34,6 +27,13 @@ void PushMouse(Uint32 type, Point window, int clicks)
     }
     SDL_PushEvent(&e);
 }
+
+// The keys the walk presses, as the window system names them.
+struct SentKey {
+    int key;
+    SDL_Keycode sdl;
+};
+constexpr SentKey SentKeys[] = {{Keys::F11, SDLK_F11}, {Keys::Return, SDLK_RETURN}};
 } // namespace
 
 namespace WindowInput {
@@ -65,21 +65,29 @@ void Type(const std::string& text)
     SDL_PushEvent(&e);
 }
 
+void Press(int key, unsigned shift)
+{
+    if (!Display::Current()) return;
+    for (const SentKey& sent : SentKeys) {
+        if (sent.key != key) continue;
+        SDL_Event e{};
+        e.key.windowID = Display::Current()->WindowId();
+        e.key.keysym.sym = sent.sdl;
+        e.key.keysym.mod = Uint16((shift & ShiftShift ? KMOD_LSHIFT : 0) | (shift & ShiftCtrl ? KMOD_LCTRL : 0) |
+                                  (shift & ShiftAlt ? KMOD_LALT : 0));
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            e.type = type;
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            SDL_PushEvent(&e);
+        }
+    }
+}
+
 void RequestQuit()
 {
     SDL_Event e{};
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
-}
-
-void SetIdleHook(std::function<void()> hook)
-{
-    IdleHook() = std::move(hook);
-}
-
-void LoopIdle()
-{
-    if (IdleHook()) IdleHook()();
 }
 
 } // namespace WindowInput
