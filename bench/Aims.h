@@ -25,8 +25,8 @@ struct StartUpTimes {
 };
 
 // Measured in a process of its own, forked before anything else ran, as the player's program
-// starts: the first frame, the memory after a new game and the processor at rest. Waits for it.
-std::vector<AimResult> MeasureFreshProgramAims(const StartUpTimes& startUp);
+// starts: the memory after a new game and the processor at rest. Waits for it.
+std::vector<AimResult> MeasureFreshProgramAims();
 
 // The campaign file's first read, as a new game after the program's start reads it, in several
 // processes forked before anything else ran, beside a raw read of the same bytes in each.
@@ -46,19 +46,30 @@ std::string InForkedProcess(const std::function<std::string()>& work);
 // The same for work that measures aims.
 std::vector<AimResult> AimsInForkedProcess(const std::function<std::vector<AimResult>()>& work);
 
-inline constexpr double FirstFrameAimMs = 50;
 inline constexpr double MemoryAimMB = 150;
+// The first frame's own share, beyond what a minimal SDL program pays for the same window and its
+// first frame (the floor, bench/floor), at most this share of the floor's.
+inline constexpr double FirstFrameOwnShareOfFloor = 0.5;
+// What the lines that open no window say in place of a video driver.
+inline constexpr const char* HeadlessDriver = "; headless, no video driver";
 
-// The real window's event source, counting the presents that the loop asks of it.
+// The real window's event source, counting the presents that the loop asks of it and, while
+// `recording`, noting the area each one sent to the display.
 class CountingEvents : public SdlEventSource {
 public:
-    using SdlEventSource::SdlEventSource;
+    explicit CountingEvents(Display& display) : SdlEventSource(display), display_(display) {}
     int presents = 0;
+    bool recording = false;
+    std::vector<Rect> shown;
     void Redraw() override
     {
         ++presents;
         SdlEventSource::Redraw();
+        if (recording && !display_.LastShown().Empty()) shown.push_back(display_.LastShown());
     }
+
+private:
+    Display& display_;
 };
 
 // The game opened as main opens it, up to its first frame shown: the window and the font, every

@@ -51,6 +51,6 @@ AimResult MeasureCampaignFirstRead()
     return RatioAim("campaign file, first read in a fresh program", CampaignReadRatio, Median(times.first),
                     Median(times.rawIntoNewMemory),
                     FormatAim(" into new memory; a second read %.1f ms, raw %.1f ms; processor time, medians of %zu "
-                              "fresh programs",
-                              Median(times.second), Median(times.rawAgain), times.first.size()));
+                              "fresh programs%s",
+                              Median(times.second), Median(times.rawAgain), times.first.size(), HeadlessDriver));
 }

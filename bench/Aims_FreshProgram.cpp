@@ -1,7 +1,8 @@
 // The aims a player meets from the program's start: measured in a process forked before the
 // benchmarks ran, with the real window (under whatever video and audio drivers the run was given),
 // the screens, the start menu with the music off and on, and a new game on the travel screen, as
-// the program has them.
+// the program has them. The first frame is told in a real window only, beside the floor's
+// (Aims_RealWindow.cpp): a driver that draws nowhere has no window to compare it with.
 #include "Aims.h"
 
 #include "audio/AudioWaveOut.h"
@@ -36,7 +37,7 @@
 namespace {
 
 constexpr double AtRestAimPercent = 0.5;
-constexpr double AtRestWithMusicAimPercent = 2.0;
+constexpr double AtRestWithMusicAimPercent = 0.8;
 // Long enough for an audio device opened by the last sound to close while nothing plays.
 constexpr int SettleMs = 5000;
 constexpr int AtRestMs = 5000;
@@ -87,20 +88,11 @@ std::string Drivers(const Display& display)
     return "video driver " + display.Driver() + ", audio driver " + AudioDriverName();
 }
 
-std::vector<AimResult> RunFreshProgram(const StartUpTimes& startUp)
+std::vector<AimResult> RunFreshProgram()
 {
     std::vector<AimResult> aims;
     const OpenedGame game = OpenGameToItsFirstFrame();
-    // The program's own share: the system's loading of the libraries is shown beside it.
-    const double frameMs = startUp.ownBeforeMainMs + game.windowMs + game.screensMs + game.startUpMs + game.paintMs;
     const std::string drivers = Drivers(*game.display);
-    aims.push_back({"first frame: own code before main, window, screens, start-up, first paint",
-                    FormatAim("under %.0f ms", FirstFrameAimMs),
-                    FormatAim("%.1f ms (%.1f + %.1f + %.1f + %.1f + %.1f ms processor time, after main %.0f ms on the "
-                              "clock; the system's loading before %.1f ms; video driver %s)",
-                              frameMs, startUp.ownBeforeMainMs, game.windowMs, game.screensMs, game.startUpMs,
-                              game.paintMs, game.wallMs, startUp.loadingMs, game.display->Driver().c_str()),
-                    frameMs < FirstFrameAimMs});
     aims.push_back(AtRest("start menu", drivers));
     aims.push_back(AtRestWithMusic("start menu", drivers));
 
@@ -114,9 +106,9 @@ std::vector<AimResult> RunFreshProgram(const StartUpTimes& startUp)
 
 } // namespace
 
-std::vector<AimResult> MeasureFreshProgramAims(const StartUpTimes& startUp)
+std::vector<AimResult> MeasureFreshProgramAims()
 {
-    return AimsInForkedProcess([&startUp] { return RunFreshProgram(startUp); });
+    return AimsInForkedProcess(RunFreshProgram);
 }
 
 std::vector<AimResult> AimsInForkedProcess(const std::function<std::vector<AimResult>()>& work)

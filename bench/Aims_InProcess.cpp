@@ -30,11 +30,11 @@ namespace fs = std::filesystem;
 
 constexpr int Repeats = 15;
 constexpr double LoadRatio = 1.2;  // times a raw read
-constexpr double SaveRatio = 1.2;  // times a raw write of the same bytes, made durable alike
-constexpr double NewGameAimMs = 500;
+constexpr double SaveRatio = 1.1;  // times a raw write of the same bytes, made durable alike
+constexpr double NewGameAimMs = 70;
 constexpr int NewGames = 5;
-// A flight day is one tick of 50 ms: a tenth of it at most, and as cheap after many years of play.
-constexpr double DayAimMs = 5;
+// A flight day is one tick of 50 ms: a small fraction of it, and as cheap after many years of play.
+constexpr double DayAimMs = 0.3;
 constexpr double DayDriftRatio = 1.25;
 constexpr int PlayedDays = 50'000;
 constexpr int DaysTimedTogether = 1'000;
@@ -108,15 +108,15 @@ AimResult NewGameAim()
             ok && ms < NewGameAimMs};
 }
 
-// Days of the whole galaxy, timed a thousand together, from the first after the set-up to fifty
-// thousand days on: the cost of a day stays as it was.
+// Days of the whole galaxy of a new game, timed a thousand together, from the first after the
+// set-up to fifty thousand days on: the cost of a day stays as it was.
 AimResult DayStepAim()
 {
     Application::Instance().Reset();
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     const DailyRuleScreens screens;
-    SetUpTestGalaxy(1);
+    if (!StartNewGameHeadless({}).Ok()) return {"day step, processor time", "", "not measured: no new game", false};
     std::vector<double> blocks;
     for (int day = 0; day < PlayedDays; day += DaysTimedTogether) {
         blocks.push_back(ThreadCpuMs([] {
@@ -127,8 +127,8 @@ AimResult DayStepAim()
     }
     const double first = blocks.front(), last = blocks.back();
     const double worst = *std::max_element(blocks.begin(), blocks.end());
-    return {"day step, processor time", FormatAim("under %.0f ms, at day %d at most %.2f x the first days", DayAimMs,
-                                                  PlayedDays, DayDriftRatio),
+    return {"day step of a new game, processor time",
+            FormatAim("under %.1f ms, at day %d at most %.2f x the first days", DayAimMs, PlayedDays, DayDriftRatio),
             FormatAim("%.3f ms the first %d days, %.3f ms the last (%.2f x), at most %.3f ms; a flight day's tick is "
                       "50 ms",
                       first, DaysTimedTogether, last, last / first, worst),
@@ -170,5 +170,6 @@ std::vector<AimResult> MeasureInProcessAims()
     aims.push_back(LoadAim());
     aims.push_back(CombatAim());
     aims.push_back(DayStepAim());
+    for (AimResult& aim : aims) aim.measured += HeadlessDriver;
     return aims;
 }

@@ -3,7 +3,8 @@
 // before the benchmarks ran, through a session of play: the first frame, the start menu at rest,
 // memory at the menu, in play, after every screen and after many resizes, and the combat screen
 // repainted whole. Each line names its video driver and the floor it is told beside: the same
-// window opened by a minimal program that draws nothing (bench/floor), in the same virtual desktop.
+// window opened by a minimal program that draws nothing of its own (bench/floor), in the same
+// virtual desktop, showing the rectangles the game showed at rest at the same rate.
 #include "Aims.h"
 #include "CombatScene.h"
 
@@ -34,6 +35,8 @@ constexpr int SettleMs = 1000;
 constexpr int AtRestMs = 5000;
 constexpr int Repaints = 40;
 constexpr int FloorPresents = 40;
+// The rectangles shown at rest that the floor is given to show in turn.
+constexpr size_t FloorRectangles = 64;
 // Window sizes a player drags the window to, round after round, with full screen in between.
 constexpr int Resizes = 400;
 constexpr int FullScreenEvery = 100;
@@ -117,9 +120,17 @@ Figures PlayInRealWindow(const StartUpTimes& startUp)
     figures["settleMs"] = std::to_string(ProcessCpuMs() - settleBefore);
     figures["settlePresents"] = std::to_string(events.presents - presentsBefore);
 
-    const int restPresents = events.presents;
+    events.shown.clear();
+    events.recording = true;
     figures["rest"] = std::to_string(PercentAtRest(AtRestMs));
-    figures["restRate"] = std::to_string((events.presents - restPresents) * 1000.0 / AtRestMs);
+    events.recording = false;
+    figures["restRate"] = std::to_string(double(events.shown.size()) * 1000.0 / AtRestMs);
+    std::string shown;
+    for (size_t i = 0; i < events.shown.size() && i < FloorRectangles; ++i) {
+        const Rect& r = events.shown[i];
+        shown += FormatAim(" %d,%d,%d,%d", r.x, r.y, r.w, r.h);
+    }
+    figures["restShown"] = shown;
     NoteMemory(figures, "menu");
 
     if (!StartGameOnTravelScreen(events)) return figures;
@@ -190,13 +201,13 @@ Figures Parsed(const std::string& text, char separator)
     return figures;
 }
 
-// The floor's figures, in the same virtual desktop, showing whole frames at the rate the game showed
-// its changes at rest.
-Figures RunFloor(const std::string& display, double presentsPerSecond)
+// The floor's figures, in the same virtual desktop, showing the rectangles the game showed at rest,
+// in turn, at the rate it showed them.
+Figures RunFloor(const std::string& display, double presentsPerSecond, const std::string& rectangles)
 {
     const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 WAYLAND_DISPLAY= " +
                                 VIZIZIDE_FLOOR_PROGRAM + " " + std::to_string(FloorPresents) + " " +
-                                std::to_string(AtRestMs) + " " + std::to_string(presentsPerSecond);
+                                std::to_string(AtRestMs) + " " + std::to_string(presentsPerSecond) + rectangles;
     std::string text;
     if (FILE* floor = popen(command.c_str(), "r")) {
         char piece[256];
@@ -222,20 +233,21 @@ std::vector<AimResult> Aims(const Figures& game, const Figures& floor)
     const double floorFirst = Number(floor, "first-frame");
     const double own = Number(game, "first") - floorFirst;
     std::vector<AimResult> aims;
-    aims.push_back({"first frame, own share, real window", FormatAim("under %.0f ms", FirstFrameAimMs),
+    aims.push_back({"first frame, own share, real window",
+                    FormatAim("at most %.1f x the floor's window and first frame", FirstFrameOwnShareOfFloor),
                     FormatAim("%.1f ms (before main %.1f + window %.1f + screens %.1f + start-up %.1f + its one paint "
                               "%.1f ms, less the floor's window and first frame %.1f ms; then %.1f ms for %s presents "
                               "as the window manager settles; processor time, %s)",
                               own, Number(game, "beforeMain"), Number(game, "firstWindow"),
                               Number(game, "firstScreens"), Number(game, "firstStartUp"), Number(game, "firstPaint"),
                               floorFirst, Number(game, "settleMs"), game.at("settlePresents").c_str(), window.c_str()),
-                    own < FirstFrameAimMs});
+                    floorFirst > 0 && own <= FirstFrameOwnShareOfFloor * floorFirst});
 
     const double rest = Number(game, "rest"), floorRest = Number(floor, "rest");
     aims.push_back({"at rest, start menu, music off, real window",
                     FormatAim("at most %.1f x the floor at the same rate", AtRestAimTimesFloor),
-                    FormatAim("%.2f x (%.2f %% of a core, %.1f presents a second; the floor %.2f %% showing whole "
-                              "frames at that rate; %s)",
+                    FormatAim("%.2f x (%.2f %% of a core, %.1f presents a second; the floor %.2f %% showing the "
+                              "same rectangles at that rate; %s)",
                               rest / floorRest, rest, Number(game, "restRate"), floorRest, window.c_str()),
                     floorRest > 0 && rest <= AtRestAimTimesFloor * floorRest});
 
@@ -281,7 +293,7 @@ std::vector<AimResult> MeasureRealWindowAims(const StartUpTimes& startUp)
                                     }),
                                     '\t');
         if (!game.count("resizes")) return {{figure, "", "not measured: the session did not come through", false}};
-        return Aims(game, RunFloor(desktop.Name(), Number(game, "restRate")));
+        return Aims(game, RunFloor(desktop.Name(), Number(game, "restRate"), game.at("restShown")));
     } catch (const std::exception& error) {
         return {{figure, "", std::string("not measured: ") + error.what(), false}};
     }

@@ -91,11 +91,14 @@ AimResult RatioAim(const std::string& figure, double aim, double measuredMs, dou
 
 std::string FormatAim(const char* format, ...)
 {
-    char text[256];
-    va_list values;
+    va_list values, again;
     va_start(values, format);
-    std::vsnprintf(text, sizeof text, format, values);
+    va_copy(again, values);
+    const int length = std::vsnprintf(nullptr, 0, format, values);
     va_end(values);
+    std::string text(size_t(std::max(length, 0)), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
     return text;
 }
 

@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     std::vector<AimResult> results;
     if (aims) {
         results.push_back(MeasureCampaignFirstRead());
-        for (AimResult& result : MeasureFreshProgramAims(startUp)) results.push_back(std::move(result));
+        for (AimResult& result : MeasureFreshProgramAims()) results.push_back(std::move(result));
         for (AimResult& result : MeasureRealWindowAims(startUp)) results.push_back(std::move(result));
     }
     if (!aimsOnly) benchmark::RunSpecifiedBenchmarks();

@@ -1,13 +1,15 @@
 // The floor of the real-window aims: a minimal SDL program with the game's window (the same flags,
-// renderer and first expose as platform/SdlEventSource.cpp gives it) that draws nothing but black.
-// What it costs is what any program pays for such a window; the game's figures are told beside it.
+// renderer and first expose as platform/SdlEventSource.cpp gives it) that draws nothing but flat
+// colour. What it costs is what any program pays for such a window; the game's figures are told
+// beside it.
 //
-//   vizizide5_floor FULL_PRESENTS REST_MS PRESENTS_PER_SECOND
+//   vizizide5_floor FULL_PRESENTS REST_MS PRESENTS_PER_SECOND [X,Y,W,H ...]
 //
 // prints, one per line: "first-frame MS" (processor time from main to the first frame shown),
-// "rss KB" and "pss KB" (memory after it, resident and proportional), "present MS" (processor time of one whole frame drawn and
-// shown, the median of FULL_PRESENTS) and "rest PERCENT" (of a core, showing whole frames at the
-// given rate for REST_MS).
+// "rss KB" and "pss KB" (memory after it, resident and proportional), "present MS" (processor time
+// of one whole frame drawn and shown, the median of FULL_PRESENTS) and "rest PERCENT" (of a core,
+// for REST_MS showing at the given rate the rectangles given, in turn, as the game shows a changed
+// area: filled, then that area alone sent to the display; whole frames when none are given).
 #include <SDL.h>
 
 #include <algorithm>
@@ -56,17 +58,38 @@ void ShowBlack(SDL_Renderer* renderer)
     SDL_RenderPresent(renderer);
 }
 
+// One rectangle changed and shown alone, its colour alternating as a blinking light's.
+void ShowRectangle(SDL_Window* window, SDL_Renderer* renderer, const SDL_Rect& area, bool lit)
+{
+    SDL_SetRenderDrawColor(renderer, lit ? 255 : 0, lit ? 200 : 0, 0, 255);
+    SDL_RenderFillRect(renderer, &area);
+    SDL_RenderFlush(renderer);
+    SDL_UpdateWindowSurfaceRects(window, &area, 1);
+}
+
+std::vector<SDL_Rect> Rectangles(int count, char** texts)
+{
+    std::vector<SDL_Rect> rectangles;
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{};
+        if (std::sscanf(texts[i], "%d,%d,%d,%d", &r.x, &r.y, &r.w, &r.h) == 4 && r.w > 0 && r.h > 0)
+            rectangles.push_back(r);
+    }
+    return rectangles;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s FULL_PRESENTS REST_MS PRESENTS_PER_SECOND\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s FULL_PRESENTS REST_MS PRESENTS_PER_SECOND [X,Y,W,H ...]\n", argv[0]);
         return 2;
     }
     const int presents = std::max(1, std::atoi(argv[1]));
     const int restMs = std::atoi(argv[2]);
     const double rate = std::atof(argv[3]);
+    const std::vector<SDL_Rect> rectangles = Rectangles(argc - 4, argv + 4);
 
     const double start = CpuMs();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
@@ -95,9 +118,14 @@ int main(int argc, char** argv)
     const double restCpu = CpuMs();
     const Uint64 restEnd = restStart + Uint64(restMs);
     Uint64 next = rate > 0 ? restStart : restEnd;
+    size_t shown = 0;
     for (Uint64 now = restStart; now < restEnd; now = SDL_GetTicks64()) {
         if (now >= next) {
-            ShowBlack(renderer);
+            if (rectangles.empty())
+                ShowBlack(renderer);
+            else
+                ShowRectangle(window, renderer, rectangles[shown % rectangles.size()], shown % 2 == 0);
+            ++shown;
             next += Uint64(1000 / rate);
         }
         const Uint64 until = std::min(next, restEnd);

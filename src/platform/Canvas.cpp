@@ -89,7 +89,7 @@ size_t TextureSize(int width, int height)
 Canvas::Impl::~Impl()
 {
     ForgetTextures();
-    if (sky.texture) SDL_DestroyTexture(sky.texture);
+    ForgetSky();
 }
 
 SDL_Rect Canvas::Impl::Map(const Rect& r) const
@@ -133,6 +133,23 @@ void Canvas::Impl::ForgetOtherScale()
         ReleaseFonts();
     }
     texturesScale = scale;
+}
+
+void Canvas::Impl::ForgetSky()
+{
+    if (sky.texture) SDL_DestroyTexture(sky.texture);
+    if (sky.surface) SDL_FreeSurface(sky.surface);
+    sky = Sky{};
+}
+
+SDL_Surface* Canvas::Impl::WindowPixels() const
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderTarget(renderer) || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        !(info.flags & SDL_RENDERER_SOFTWARE))
+        return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 void Canvas::Impl::ForgetTextures()
@@ -209,32 +226,28 @@ void Canvas::SetSky(const std::string& name, const Rect& window)
     Impl::Sky& kept = impl_->sky;
     const SDL_Rect area{window.x, window.y, window.w, window.h};
     if (kept.name == name && SDL_RectEquals(&kept.area, &area)) return;
-    // The sky of another size or another picture goes at once: it is the largest texture of all.
-    if (kept.texture) SDL_DestroyTexture(kept.texture);
-    kept = {nullptr, name, area};
+    // The sky of another size or another picture goes at once: it is the largest picture of all.
+    impl_->ForgetSky();
+    kept.name = name;
+    kept.area = area;
     if (name.empty() || window.Empty()) return;
-    SDL_Texture* texture =
-        SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, window.w, window.h);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        if (texture) SDL_DestroyTexture(texture);
-        return;
-    }
-    const bool decoded = DecodePictureCovering(name, window.w, window.h, static_cast<uint32_t*>(pixels), pitch);
-    SDL_UnlockTexture(texture);
-    if (decoded) {
-        kept.texture = texture;
-        return;
-    }
-    SDL_DestroyTexture(texture);
+    const int pitch = window.w * 4;
+    // Not zeroed first, as a texture's memory would be: the decoder writes every pixel, and the first
+    // touch of these megabytes is a good part of the first frame's time.
+    kept.pixels.reset(std::malloc(size_t(pitch) * size_t(window.h)));
+    if (kept.pixels &&
+        DecodePictureCovering(name, window.w, window.h, static_cast<uint32_t*>(kept.pixels.get()), pitch))
+        kept.surface = SDL_CreateRGBSurfaceWithFormatFrom(kept.pixels.get(), window.w, window.h, 32, pitch,
+                                                          SDL_PIXELFORMAT_XRGB8888);
+    if (kept.surface) return;
+    kept.pixels.reset();
     ReportMissingPicture(name, window);
 }
 
 void Canvas::DrawSky(const Rect& r, uint8_t light)
 {
-    const Impl::Sky& sky = impl_->sky;
-    if (!sky.texture) {
+    Impl::Sky& sky = impl_->sky;
+    if (!sky.surface) {
         FillRect(r, Colors::Black);
         return;
     }
@@ -244,16 +257,33 @@ void Canvas::DrawSky(const Rect& r, uint8_t light)
     SDL_Rect clip;
     SDL_RenderGetClipRect(impl_->renderer, &clip);
     if (SDL_RenderIsClipEnabled(impl_->renderer) && !SDL_IntersectRect(&shown, &clip, &shown)) return;
-    SDL_SetTextureColorMod(sky.texture, light, light, light);
+    SDL_Surface* window = impl_->WindowPixels();
+    if (!window && !sky.texture) sky.texture = SDL_CreateTextureFromSurface(impl_->renderer, sky.surface);
+    if (!window && !sky.texture) return;
+    SDL_Rect windowClip{};
+    if (window) {
+        // What the renderer has queued goes first.
+        SDL_RenderFlush(impl_->renderer);
+        SDL_GetClipRect(window, &windowClip);
+        SDL_SetClipRect(window, &shown);
+        SDL_SetSurfaceColorMod(sky.surface, light, light, light);
+    } else {
+        SDL_SetTextureColorMod(sky.texture, light, light, light);
+    }
     // The sky's rows and the window's are alike in their alignment: copied from a multiple of four
     // pixels on, the rows take SDL's fastest copy; the sliver of up to three pixels before goes alone.
     const int aligned = std::min(shown.x + shown.w, (shown.x + 3) & ~3);
     for (const SDL_Rect part : {SDL_Rect{shown.x, shown.y, aligned - shown.x, shown.h},
                                 SDL_Rect{aligned, shown.y, shown.x + shown.w - aligned, shown.h}}) {
         if (part.w <= 0) continue;
-        const SDL_Rect from{part.x - sky.area.x, part.y - sky.area.y, part.w, part.h};
-        SDL_RenderCopy(impl_->renderer, sky.texture, &from, &part);
+        SDL_Rect from{part.x - sky.area.x, part.y - sky.area.y, part.w, part.h};
+        SDL_Rect to = part;
+        if (window)
+            SDL_BlitSurface(sky.surface, &from, window, &to);
+        else
+            SDL_RenderCopy(impl_->renderer, sky.texture, &from, &to);
     }
+    if (window) SDL_SetClipRect(window, &windowClip);
 }
 
 void Canvas::FillRect(const Rect& r, Color color)
@@ -357,5 +387,6 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
 size_t Canvas::TextureBytes() const
 {
     const Impl::Sky& sky = impl_->sky;
-    return impl_->textureBytes + (sky.texture ? TextureSize(sky.area.w, sky.area.h) : 0);
+    return impl_->textureBytes + (sky.surface ? TextureSize(sky.area.w, sky.area.h) : 0) +
+           (sky.texture ? TextureSize(sky.area.w, sky.area.h) : 0);
 }

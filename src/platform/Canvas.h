@@ -39,7 +39,7 @@ public:
 
     // The window's sky: the picture of that bare name over all of `window` (an area of the output),
     // behind every form, made to cover it without being squashed. It is decoded once per picture and
-    // size straight into a texture of that size, so any part of it is drawn as a plain copy; a
+    // size straight into pixels of that size, so any part of it is drawn as a plain copy; a
     // missing or damaged one, or none (""), is black (and the missing one is reported as any picture
     // drawn otherwise).
     void SetSky(const std::string& name, const Rect& window);

@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -42,8 +44,15 @@ struct Canvas::Impl {
     size_t textureBytes = 0;
     double texturesScale = 0;  // 0 until the first texture
 
-    // The sky picture made once to cover the output area it lies on.
+    // The sky picture decoded once to cover the output area it lies on, into memory of its own
+    // that nothing zeroes first. It is copied straight into the window's pixels when the renderer
+    // draws there in software; any other target gets a texture made from it when first drawn on.
+    struct SkyPixelsFree {
+        void operator()(void* pixels) const { std::free(pixels); }
+    };
     struct Sky {
+        std::unique_ptr<void, SkyPixelsFree> pixels;
+        SDL_Surface* surface = nullptr;
         SDL_Texture* texture = nullptr;
         std::string name;
         SDL_Rect area{};
@@ -55,6 +64,9 @@ struct Canvas::Impl {
     // Lets go of every texture made for another scale than the one drawn at now.
     void ForgetOtherScale();
     void ForgetTextures();
+    void ForgetSky();
+    // The window's own pixels when the renderer draws into them in software (nullptr otherwise).
+    SDL_Surface* WindowPixels() const;
 };
 
 // A canvas drawing through this renderer (not owned).

@@ -7,14 +7,38 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace {
 std::mutex fontMutex;
 std::map<std::pair<int, unsigned>, TTF_Font*> openFonts;
+// Each text is measured once per size and style: the screens built at start-up measure the same
+// captions again as their fonts, sizes and texts are set one after another. Texts that change all
+// the time (prices, dates) would fill it for ever: past this many it starts again.
+std::map<std::tuple<std::string, int, unsigned>, int> measuredWidths;
+constexpr size_t MostMeasuredWidths = 4096;
+bool fontconfigStarted = false;
+
+// Where the package the game depends on (fonts-dejavu-core) puts the family's regular face. Found
+// there, the file is taken without fontconfig, whose start-up reads every configuration file and
+// font cache and cost the first frame a few milliseconds.
+constexpr std::pair<std::string_view, std::string_view> KnownFontFiles[] = {
+    {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+};
+
+std::string KnownFontFile(const std::string& family)
+{
+    std::error_code error;
+    for (const auto& [name, file] : KnownFontFiles)
+        if (family == name && std::filesystem::is_regular_file(file, error)) return std::string(file);
+    return {};
+}
 
 std::string MissingFontText()
 {
@@ -36,6 +60,7 @@ void CloseOpenFonts()
     for (auto& [key, font] : openFonts)
         if (font) TTF_CloseFont(font);
     openFonts.clear();
+    measuredWidths.clear();
 }
 
 // What is open at the process's end is given back then.
@@ -44,7 +69,7 @@ void CloseFonts()
     std::lock_guard lock(fontMutex);
     CloseOpenFonts();
     TTF_Quit();
-    FcFini();
+    if (fontconfigStarted) FcFini();
 }
 
 bool StartFonts(const std::string& file)
@@ -57,7 +82,10 @@ bool StartFonts(const std::string& file)
 // Called with fontMutex held.
 TTF_Font* FontOf(int pixelSize, unsigned style)
 {
-    static const std::string file = FindFontFile(UiFontFamily);
+    static const std::string file = [] {
+        const std::string known = KnownFontFile(UiFontFamily);
+        return known.empty() ? FindFontFile(UiFontFamily) : known;
+    }();
     static const bool ready = StartFonts(file);
     if (!ready) {
         static bool told = false;
@@ -95,6 +123,7 @@ std::string FindFontFile(const std::string& family)
 {
     std::string found;
     if (!FcInit()) return found;
+    fontconfigStarted = true;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
     if (!pattern) return found;
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -137,8 +166,16 @@ TextSize MeasureText(const std::string& text, int pixelSize, unsigned style)
     TTF_Font* font = FontOf(pixelSize, style);
     if (!font) return {int(text.size()) * pixelSize * 3 / 5, pixelSize * 6 / 5};
     TextSize size{0, LineHeightOf(font, pixelSize, style)};
+    if (text.empty()) return size;
+    const auto key = std::make_tuple(text, pixelSize, style);
+    if (auto known = measuredWidths.find(key); known != measuredWidths.end()) {
+        size.width = known->second;
+        return size;
+    }
     int height = 0;
-    if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &size.width, &height);
+    TTF_SizeUTF8(font, text.c_str(), &size.width, &height);
+    if (measuredWidths.size() >= MostMeasuredWidths) measuredWidths.clear();
+    measuredWidths.emplace(key, size.width);
     return size;
 }
 

@@ -1,4 +1,5 @@
-// The user-interface font: the file fontconfig finds for "DejaVu Sans", in any size and style.
+// The user-interface font: "DejaVu Sans" where its Debian package puts it, else the file fontconfig
+// finds for it, in any size and style.
 #pragma once
 
 #include <cstddef>

@@ -405,11 +405,13 @@ void Form::PaintGround(Canvas& canvas, const Rect& client) const
 
 void Form::PaintChildren(Canvas& canvas, const std::vector<Control*>& children, const Rect& clip) const
 {
+    // A repaint of a changed area (a blinking light) passes over the controls that lie outside it.
+    const std::optional<Rect> limit = canvas.Limit();
     for (Control* c : children) {
         if (!c->Visible()) continue;
         Rect r = c->ScreenRect();
         Rect inner = r.Intersect(clip);
-        if (inner.Empty()) continue;
+        if (inner.Empty() || (limit && canvas.OutputRect(inner).Intersect(*limit).Empty())) continue;
         canvas.SetClip(inner);
         c->Paint(canvas, r);
         if (!c->Children().empty()) PaintChildren(canvas, c->Children(), inner);

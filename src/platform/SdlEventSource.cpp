@@ -25,6 +25,7 @@ struct Display::Impl {
     bool showWhole = true;
     // Whether the window was maximised when it went full screen, to be so again when it comes back.
     bool maximizedBeforeFullScreen = false;
+    Rect lastShown;
 
     ~Impl()
     {
@@ -193,6 +194,11 @@ Rect Display::DesktopToWindowArea(const Rect& desktop) const
     return {shown.x * ww / out.w, shown.y * wh / out.h, shown.w * ww / out.w, shown.h * wh / out.h};
 }
 
+Rect Display::LastShown() const
+{
+    return impl_->lastShown;
+}
+
 size_t Display::TextureBytes() const
 {
     return impl_->canvas->TextureBytes();
@@ -290,8 +296,10 @@ void Display::Present()
 
 void Display::Impl::Show(const Rect& area)
 {
+    lastShown = area;
     if (area.Empty()) return;
     if (!keepsPicture) {
+        lastShown = OutputArea();
         SDL_RenderPresent(renderer);
         return;
     }

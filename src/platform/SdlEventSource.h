@@ -42,6 +42,8 @@ public:
     uint32_t WindowId() const;
     // Where a rectangle of the desktop lies in the window, in the window's own coordinates.
     Rect DesktopToWindowArea(const Rect& desktop) const;
+    // The area of the window that the last present sent to the display (empty when nothing changed).
+    Rect LastShown() const;
     // The bytes the window keeps as textures: the pictures and texts it showed lately and the sky.
     size_t TextureBytes() const;
     // The window's picture as last presented; null when it cannot be read.

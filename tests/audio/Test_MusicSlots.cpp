@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -143,4 +148,53 @@ TEST_F(MusicSlotsTest, ReopeningASlotCutsItsTrackAndOtherSlotsPlayOn)
     ASSERT_TRUE(RunLoopUntil([&] { return Empty(2); }));
     ASSERT_NE(MusicSlotPlayers[3], nullptr);
     EXPECT_TRUE(MusicSlotPlayers[3]->IsPlaying());
+}
+
+// The disk driver records the mix at the pace of a real device. The main thread refills each buffer
+// when the audio thread's notice of it arrives, one notice per finished buffer: the tone must sound
+// from its start to its end with no stretch of silence, and no buffer may come back early.
+TEST_F(MusicSlotsTest, ATrackPlaysWithoutAGapOneNoticePerFinishedBuffer)
+{
+    constexpr int Frames = 44100 * 3 / 2;
+    constexpr int64_t Bytes = int64_t(Frames) * 4;
+    constexpr int Buffers = int((Bytes + 65535) / 65536);
+    ScopedEnvironment environment;
+    environment.Set("SDL_AUDIODRIVER", "disk");
+    environment.Set("SDL_DISKAUDIOFILE", folder.Path("out.raw"));
+    WriteOggFile(folder.Path("tone.ogg"), 44100, 2, Frames);
+    OpenMusicSlot(2, folder.Path("tone.ogg"));
+    ASSERT_NE(MusicSlotPlayers[2], nullptr);
+    int queued = 0, returned = 0;
+    size_t lastFree = MusicSlotPlayers[2]->FreeCount();
+    MusicSlotPlayers[2]->OnBufferDone = [&](TWaveOut& player) {
+        ++(player.FreeCount() > lastFree ? returned : queued);
+        lastFree = player.FreeCount();
+    };
+    StartMusicSlot(2);
+    ASSERT_TRUE(RunLoopUntil([&] { return Empty(2); }));
+    EXPECT_EQ(queued, Buffers);
+    EXPECT_EQ(returned, Buffers) << "notices for buffers that had not finished";
+    // What the converter still held when the last buffer was reported reaches the device.
+    RunLoopUntil([] { return false; }, std::chrono::milliseconds(200));
+    CloseAudioDevice();
+
+    const std::string recording = ReadFileBytes(folder.Path("out.raw"));
+    std::vector<int16_t> samples(recording.size() / 2);
+    std::memcpy(samples.data(), recording.data(), samples.size() * 2);
+    auto loud = [&](size_t frame) { return std::abs(samples[frame * 2]) >= 1000 || std::abs(samples[frame * 2 + 1]) >= 1000; };
+    const size_t frames = samples.size() / 2;
+    size_t first = 0, last = 0, longestQuiet = 0;
+    while (first < frames && !loud(first)) ++first;
+    for (size_t frame = first, quiet = 0; frame < frames; ++frame) {  // silence after the end is no gap
+        if (!loud(frame)) {
+            ++quiet;
+            continue;
+        }
+        longestQuiet = std::max(longestQuiet, quiet);
+        quiet = 0;
+        last = frame;
+    }
+    ASSERT_LT(first, frames) << "nothing was heard";
+    EXPECT_GE(last - first, size_t(Frames) * 98 / 100) << "the tone was cut short";
+    EXPECT_LT(longestQuiet, 16u) << "a gap of " << longestQuiet << " frames in the tone";
 }
