@@ -158,10 +158,13 @@ TEST_F(FloatingWindowsInGame, CloseTheCloseBoxAndEscapeCloseTheTradeWindowAlike)
                 .Key(Keys::Escape);
             break;
         }
+        // Before the travel screen's own closing closes the window too.
+        script.Call([&] {
+            EXPECT_FALSE(trade.Visible());
+            EXPECT_FALSE(trade.TradePanel->Visible());
+            EXPECT_EQ(PriceLabels(), std::vector<std::string>{});
+        });
         RunTravelScreen();
-        EXPECT_FALSE(trade.Visible());
-        EXPECT_FALSE(trade.TradePanel->Visible());
-        EXPECT_EQ(PriceLabels(), std::vector<std::string>{});
         GameEnded = 0;
     }
 }
