@@ -82,9 +82,9 @@ bool Above(const Form& upper, const Form& lower)
     return std::find(forms.begin(), forms.end(), &upper) > std::find(forms.begin(), forms.end(), &lower);
 }
 
-// Opened from the travel screen, the mission board covers the trade window: the pointer reaches the
-// board where the window lies, Escape closes the board. Afterwards the window is on top again and
-// takes the keys.
+// Opened while the trade window has the keys, the mission board covers the window: the pointer
+// reaches the board where the window lies, Escape closes the board. Afterwards the window is on top
+// again and has the keys back.
 TEST_F(FloatingWindowsInGame, TheMissionBoardStandsOverTheTradeWindowWhichTakesTheKeysAgainAfter)
 {
     TForm33& trade = *Form33;
