@@ -1,6 +1,7 @@
-// The trade window beside the travel screen in a running game: the mission board stands over it
-// while it runs and the keys come back to it after; its "Close", its close box and Escape close it
-// alike, with the travel screen's price labels, also after a box shown over it.
+// The trade and mission status windows beside the travel screen in a running game: the mission
+// board stands over the trade window while it runs and the keys come back to it after; a window's
+// "Close", its close box and Escape close it alike (the trade window with the travel screen's price
+// labels, also after a box shown over it).
 #include "travel/TravelScreenTestSupport.h"
 
 #include "platform/Application.h"
@@ -12,6 +13,8 @@
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "trade/Screen_InfoScreenMoveable.h"
+#include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeScreensService.h"
@@ -76,6 +79,36 @@ void MouseAt(EventType type, Point at)
     Application::Instance().Dispatch(event);
 }
 
+enum class Way { CloseButton, CloseBox, EscapeKey, EscapeAfterABox };
+
+// Queues the player's closing of a floating window one way; after a box is the trade window's own.
+void QueueClose(ScriptedEventSource& script, Way way, const Form& window, const std::string& closeButton)
+{
+    switch (way) {
+    case Way::CloseButton: script.Click(window.Name, closeButton); break;
+    case Way::CloseBox:
+        script.Call([&window] {
+            const Rect outer = window.ScreenRect();
+            const Point closeBox{outer.x + outer.w - Form::TitleBarHeight / 2, outer.y + Form::TitleBarHeight / 2};
+            for (EventType type : {EventType::MouseMove, EventType::MouseDown, EventType::MouseUp})
+                MouseAt(type, closeBox);
+        });
+        break;
+    case Way::EscapeAfterABox:
+        script.Click("Form33", "BuyLabel")
+            .Call([] {
+                EXPECT_EQ(Application::Instance().TopModalForm(), FMessage3);
+                EXPECT_EQ(FMessage3->Topic->Caption(), "Not enough credits");
+            })
+            .Click(FMessage3->Name, FMessage3->ButtonPicture(1).Name);
+        [[fallthrough]];
+    case Way::EscapeKey: script.Key(Keys::Escape); break;
+    }
+}
+
+const std::pair<const char*, Way> ClosingWays[] = {
+    {"Close", Way::CloseButton}, {"close box", Way::CloseBox}, {"Escape", Way::EscapeKey}};
+
 bool Above(const Form& upper, const Form& lower)
 {
     const auto& forms = Application::Instance().Forms();
@@ -125,11 +158,8 @@ TEST_F(FloatingWindowsInGame, TheMissionBoardStandsOverTheTradeWindowWhichTakesT
 TEST_F(FloatingWindowsInGame, CloseTheCloseBoxAndEscapeCloseTheTradeWindowAlike)
 {
     TForm33& trade = *Form33;
-    enum Way { CloseButton, CloseBox, EscapeKey, EscapeAfterABox };
-    const std::pair<const char*, Way> ways[] = {{"Close", CloseButton},
-                                                {"close box", CloseBox},
-                                                {"Escape", EscapeKey},
-                                                {"Escape after a box", EscapeAfterABox}};
+    std::vector<std::pair<const char*, Way>> ways(std::begin(ClosingWays), std::end(ClosingWays));
+    ways.emplace_back("Escape after a box", Way::EscapeAfterABox);
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
         Player[PlayerF::Credits] = 0;
@@ -137,32 +167,33 @@ TEST_F(FloatingWindowsInGame, CloseTheCloseBoxAndEscapeCloseTheTradeWindowAlike)
             ASSERT_TRUE(trade.Visible());
             EXPECT_NE(PriceLabels(), std::vector<std::string>{});
         });
-        switch (way) {
-        case CloseButton: script.Click("Form33", "CloseLabel"); break;
-        case CloseBox:
-            script.Call([&] {
-                const Rect outer = trade.ScreenRect();
-                const Point closeBox{outer.x + outer.w - Form::TitleBarHeight / 2, outer.y + Form::TitleBarHeight / 2};
-                for (EventType type : {EventType::MouseMove, EventType::MouseDown, EventType::MouseUp})
-                    MouseAt(type, closeBox);
-            });
-            break;
-        case EscapeKey: script.Key(Keys::Escape); break;
-        case EscapeAfterABox:
-            script.Click("Form33", "BuyLabel")
-                .Call([] {
-                    EXPECT_EQ(Application::Instance().TopModalForm(), FMessage3);
-                    EXPECT_EQ(FMessage3->Topic->Caption(), "Not enough credits");
-                })
-                .Click(FMessage3->Name, FMessage3->ButtonPicture(1).Name)
-                .Key(Keys::Escape);
-            break;
-        }
+        QueueClose(script, way, trade, "CloseLabel");
         // Before the travel screen's own closing closes the window too.
         script.Call([&] {
             EXPECT_FALSE(trade.Visible());
             EXPECT_FALSE(trade.TradePanel->Visible());
             EXPECT_EQ(PriceLabels(), std::vector<std::string>{});
+        });
+        RunTravelScreen();
+        GameEnded = 0;
+    }
+}
+
+// The mission status window closes alike too, with what its closing does on the travel screen: the
+// info window goes and the screen's own target description comes back.
+TEST_F(FloatingWindowsInGame, CloseTheCloseBoxAndEscapeCloseTheMissionStatusWindowAlike)
+{
+    TForm40& status = *Form40;
+    for (const auto& [name, way] : ClosingWays) {
+        SCOPED_TRACE(name);
+        script.Click("Form2", "Interface13").Call([&] {
+            ASSERT_TRUE(Form35->Visible());
+            status.Show();
+        });
+        QueueClose(script, way, status, "Label13");
+        script.Call([&] {
+            EXPECT_FALSE(status.Visible());
+            EXPECT_FALSE(Form35->Visible());
         });
         RunTravelScreen();
         GameEnded = 0;
