@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-// What follows the set-up of every combat before its screen opens: the mission window out of the
-// fight's way, the combat's opening (combat/CombatSetup.h) and the screen drawn.
+// What follows the set-up of every combat before its screen opens: the combat's opening
+// (combat/CombatSetup.h) and the screen drawn.
 void PrepareCombatScreen();
 // Ends the fight on screen: opens the combat screen's close lock and closes the one in use.
 void CloseCombatScreen();

@@ -5,7 +5,6 @@
 #include "combat/CombatSetup.h"
 #include "shell/MessageBoxService.h"
 #include "state/Variables.h"
-#include "trade/TradeScreensService.h"
 #include "travel/TravelScreenService.h"
 
 void AnnounceEncounter(const EncounterAnnouncement& a)
@@ -19,8 +18,6 @@ void AnnounceEncounter(const EncounterAnnouncement& a)
 
 void PrepareCombatScreen()
 {
-    // The floating mission window would cover the fight and, disabled by it, keep its place.
-    TradeScreens().HideMissionStatusWindow();
     OpenCombat();
     CombatScreens().RefreshCombatScreen();
 }

@@ -4,8 +4,6 @@
 
 #include "crew/CrewScreenService.h"
 
-class Form;
-
 class CrewScreenCalls final : public CrewView {
 public:
     void ComposePromotionUniform() override;
@@ -23,8 +21,3 @@ public:
 void PresentAwardOnScreen(const Award& award);
 // The crew fight on the crew combat screen (CrewDecisions::fightCrewCombat).
 void FightCrewCombatOnScreen();
-
-// Shows a ceremony or a choice that a sale can bring. The trade window stays on top and, opened
-// before the screen, takes no input while it runs: it would cover the screen, whose only way out
-// may lie under it. So it makes way and comes back afterwards.
-void ShowModalBesideTradeWindow(Form& screen);

@@ -71,7 +71,7 @@ void PresentAwardOnScreen(const Award& award)
     Form42->Image1->SetVisible(!award.medal.empty());
     if (!award.medal.empty()) Form42->Image1->SetPicture(award.medal);
     Form42->Label5->SetCaption(award.citation);
-    ShowModalBesideTradeWindow(*Form42);
+    Form42->ShowModal();
 }
 
 void CrewScreenCalls::ComposePromotionUniform() { Form42->Uniform.Compose(); }

@@ -12,7 +12,6 @@
 #include "shell/Screen_SkillPopup.h"
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
-#include "trade/TradeScreensService.h"
 
 #include <string>
 
@@ -254,21 +253,12 @@ void UpdateSkillTreeBlindLabels()
     }
 }
 
-void ShowModalBesideTradeWindow(Form& screen)
-{
-    const bool tradeWindowOpen = TradeScreens().TradeWindowVisible();
-    TradeScreens().SetTradeWindowAside();
-    screen.ShowModal();
-    if (tradeWindowOpen) TradeScreens().BringBackTradeWindowSetAside();
-}
-
 void CrewScreenCalls::ChooseNewSkill()
 {
     SkillScreenViewOnly = 0;
     BuildSkillTree();
     Form17->PopupInterface_Panel->Hide();
-    // The screen closes only on a choice, which the trade window could hide.
-    ShowModalBesideTradeWindow(*Form17);
+    Form17->ShowModal();
 }
 
 void CrewScreenCalls::ViewSkills()

@@ -218,20 +218,45 @@ void Application::ForgetControl(Control* control)
     Tooltip::Instance().Forget(control);
 }
 
+size_t Application::Layer(const Form& form) const
+{
+    if (&form == mainForm_) return 0;
+    return 1 + 2 * form.modalLevel_ + (form.StayOnTop() ? 1 : 0);
+}
+
 void Application::Raise(Form* form)
 {
     auto it = std::find(forms_.begin(), forms_.end(), form);
     if (it == forms_.end()) return;
     forms_.erase(it);
-    if (form == mainForm_) {
-        forms_.insert(forms_.begin(), form);
-    } else if (form->StayOnTop()) {
-        forms_.push_back(form);
-    } else {
-        auto firstOnTop = std::find_if(forms_.begin(), forms_.end(), [](Form* f) { return f->StayOnTop(); });
-        forms_.insert(firstOnTop, form);
-    }
+    // Under the first shown form of a higher layer; the hidden ones keep whatever place they had.
+    const size_t layer = Layer(*form);
+    forms_.insert(std::find_if(forms_.begin(), forms_.end(),
+                               [&](const Form* f) { return f->Visible() && Layer(*f) > layer; }),
+                  form);
     Invalidate();
+}
+
+void Application::Restack()
+{
+    std::stable_sort(forms_.begin(), forms_.end(),
+                     [this](const Form* a, const Form* b) { return Layer(*a) < Layer(*b); });
+    Invalidate();
+}
+
+void Application::FormShown(Form& form, bool wasVisible)
+{
+    const auto running = std::find(modalStack_.begin(), modalStack_.end(), &form);
+    if (running != modalStack_.end()) {
+        form.modalLevel_ = size_t(running - modalStack_.begin()) + 1;
+    } else if (!wasVisible || form.modalDisabled_) {
+        form.modalLevel_ = modalStack_.size();
+        if (form.modalDisabled_) {
+            form.enabled_ = true;
+            form.modalDisabled_ = false;
+        }
+    }
+    Raise(&form);
 }
 
 void Application::Activate(Form* form)
@@ -251,12 +276,6 @@ Form* Application::FormToActivate() const
 
 void Application::FormHidden(Form* form)
 {
-    // A stay-on-top window that a modal run took the input from gets it back once hidden: shown
-    // again, it is a window shown after the modal form and usable beside it.
-    if (form->StayOnTop() && form->modalDisabled_) {
-        form->enabled_ = true;
-        form->modalDisabled_ = false;
-    }
     if (hover_ && &hover_->Owner() == form) hover_ = nullptr;
     if (captured_ && &captured_->Owner() == form) ReleaseMouse();
     if (dragForm_ == form) dragForm_ = nullptr;
@@ -279,8 +298,9 @@ void Application::RunModal(Form& form)
     if (form.modal_) throw std::logic_error("ShowModal on a form that is already modal: " + form.Name);
     if (!source_) throw std::logic_error("ShowModal without an event source: " + form.Name);
 
-    // Modality disables what is usable now; forms shown later stay usable, and so do stay-on-top
-    // windows hidden and shown again meanwhile.
+    // Modality disables what is usable now; forms shown later stay usable, and so do windows
+    // hidden and shown again meanwhile.
+    Form* const activeBefore = activeForm_;
     std::vector<Form*> disabled;
     for (Form* other : forms_) {
         if (other != &form && other->Visible() && other->Enabled()) {
@@ -308,6 +328,9 @@ void Application::RunModal(Form& form)
             form.closeMarked_ = false;
             app.modalStack_.erase(std::remove(app.modalStack_.begin(), app.modalStack_.end(), &form),
                                   app.modalStack_.end());
+            // What the form opened joins the level below; the windows open before it come back on top.
+            for (Form* f : app.forms_) f->modalLevel_ = std::min(f->modalLevel_, app.modalStack_.size());
+            app.Restack();
             for (Form* f : disabled)
                 if (app.Registered(f) && f->modalDisabled_) {
                     f->enabled_ = true;
@@ -328,8 +351,12 @@ void Application::RunModal(Form& form)
         });
         if (form.OnClose) form.OnClose();
     }
+    // The keyboard goes back to the window that had it, when it still takes input.
+    const bool backToBefore = activeBefore && activeBefore != &form && Registered(activeBefore) &&
+                              activeBefore->Visible() && activeBefore->Enabled();
+    if (backToBefore) Activate(activeBefore);
     form.Hide();
-    Activate(FormToActivate());
+    if (!backToBefore) Activate(FormToActivate());
 }
 
 bool Application::CloseQueryPasses(Form& form)

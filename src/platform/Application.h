@@ -212,7 +212,17 @@ private:
 
     // The desktop became this large: the forms follow its middle.
     void ResizeDesktop(int width, int height);
+    // The order of the forms, bottom to top: the main form, then each modal level above the one
+    // below it, and within a level the stay-on-top windows above the rest. So a modal screen or box
+    // stands above every window open when it began, and what it opens itself stands above it.
+    size_t Layer(const Form& form) const;
+    // Puts the form at the top of its layer.
     void Raise(Form* form);
+    // Sorts the forms by their layers again, keeping the order within each.
+    void Restack();
+    // The form is shown (again): a form shown while a modal screen runs is that screen's own and
+    // takes input beside it, also one that was open before and is shown again by the screen.
+    void FormShown(Form& form, bool wasVisible);
     void Activate(Form* form);
     void FormHidden(Form* form);
     Form* FormToActivate() const;

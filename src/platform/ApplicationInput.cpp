@@ -61,10 +61,7 @@ void Application::DispatchMouse(const Event& event)
         }
         break;
     case EventType::MouseDown:
-        if (usable)
-            MouseDown(form, target, event);
-        else if (form && form->StayOnTop())
-            TitleBarPress(form, event);  // a floating window that a modal screen disabled never traps the player
+        if (usable) MouseDown(form, target, event);
         break;
     case EventType::MouseUp:
         MouseUp(target, event);
@@ -115,7 +112,8 @@ void Application::MouseDown(Form* form, Control* target, const Event& event)
     dispatching_ = nullptr;
 }
 
-// A press on the title bar: its close box closes the form, the rest of it moves the form.
+// A press on the title bar: its close box closes the form as the form's own "Close" does, where it
+// has one, the rest of it moves the form.
 bool Application::TitleBarPress(Form* form, const Event& event)
 {
     if (form->Border() != FormBorder::TitleBar) return false;
@@ -123,10 +121,15 @@ bool Application::TitleBarPress(Form* form, const Event& event)
     Rect bar{outer.x, outer.y, outer.w, Form::TitleBarHeight};
     if (!bar.Contains(event.x, event.y)) return false;
     if (event.button != MouseButton::Left) return true;
-    if (event.x >= bar.x + bar.w - Form::TitleBarHeight)
-        form->Close();
-    else
+    if (event.x < bar.x + bar.w - Form::TitleBarHeight) {
         StartDrag(form, event);
+        return true;
+    }
+    Control* close = form->CloseControl();
+    if (close && close->Showing() && close->Enabled())
+        Press(*close);
+    else
+        form->Close();
     return true;
 }
 

@@ -277,16 +277,16 @@ void Form::KeepOnDesktop()
 
 void Form::Show()
 {
-    if (!visible_) {
+    Application& app = Application::Instance();
+    const bool wasVisible = visible_;
+    if (!wasVisible) {
         if (!positioned_) CentreOnDesktop();
         if (!focused_) focused_ = FirstFocusable(rootControls_);
         visible_ = true;
-        Application::Instance().Raise(this);
-        if (OnShow) OnShow();
-    } else {
-        Application::Instance().Raise(this);
     }
-    Application::Instance().Activate(this);
+    app.FormShown(*this, wasVisible);
+    if (!wasVisible && OnShow) OnShow();
+    app.Activate(this);
 }
 
 void Form::Hide()

@@ -91,6 +91,8 @@ public:
     bool CoversDesktop() const { return coversDesktop_; }
     FormBorder Border() const { return border_; }
     void SetBorder(FormBorder border);
+    // A floating window: above the screens shown before it, but never above a modal screen or box
+    // that began after it was opened (Application keeps the order).
     bool StayOnTop() const { return stayOnTop_; }
     void SetStayOnTop(bool stayOnTop);
     // A press of the left button on the form's own surface, where no control lies, moves it as a
@@ -119,6 +121,14 @@ public:
     // close comes before them all.
     void AddEscapeControl(Control& control) { escapeControls_.push_back(&control); }
     void AddEnterControl(Control& control) { enterControls_.push_back(&control); }
+    // The window's own "Close": Escape presses it as above, and so does its caption's close box, so
+    // that the three close the window alike.
+    void SetCloseControl(Control& control)
+    {
+        closeControl_ = &control;
+        AddEscapeControl(control);
+    }
+    Control* CloseControl() const { return closeControl_; }
     // For a window whose close box is its only way out: Escape acts as the close box when no
     // Escape control shows.
     void SetEscapeCloses(bool on) { escapeCloses_ = on; }
@@ -166,6 +176,7 @@ private:
     Control* focused_ = nullptr;
     std::vector<Control*> escapeControls_;
     std::vector<Control*> enterControls_;
+    Control* closeControl_ = nullptr;
     bool escapeCloses_ = false;
     struct Popup {
         Control* panel;
@@ -193,6 +204,9 @@ private:
     bool enabled_ = true;
     bool modal_ = false;
     bool modalDisabled_ = false;  // disabled by a running modal form, which enables it again
+    // How many modal loops ran when the form was last shown (its own included when it is modal):
+    // a form stands above those of lower levels.
+    size_t modalLevel_ = 0;
     bool closeMarked_ = false;
 
     void Adopt(std::unique_ptr<Control> control, const Rect& bounds, Control* parent);

@@ -14,7 +14,7 @@ public:
     TForm37();
 
     void Label8Click();  // "Close"
-    void FormClose();    // the close box
+    void FormClose();    // a close by the program
 
 protected:
     void CloseButtonClick() override { Label8Click(); }

@@ -72,7 +72,7 @@ TForm40::TForm40() : Form("Form40", WindowWidth, WindowHeight)
                          {"Popup_Mission_Interface7", "Label13", CloseBounds, "Close",
                           HoverPictures::Pair("MissionPopup_07.jpg", "MissionPopupON_07.jpg"), {}, MissionPanel},
                          [this](Control& sender) { Popup_Mission_Interface7Click(sender); });
-    AddEscapeControl(*close.picture);
+    SetCloseControl(*close.picture);
     OnClose = [this] { FormClose(); };
 }
 
@@ -89,14 +89,15 @@ void TForm40::Popup_Mission_Interface6Click(Control&)
     Hide();
 }
 
+// "Close", the close box and Escape close the window alike, with what its closing does besides.
 void TForm40::Popup_Mission_Interface7Click(Control&)
 {
     PlayButtonSound();
     PlayCloseWindowSound();
-    Hide();
+    Close();
 }
 
-// Closing the window by its close box puts the travel screen's own description back in front.
+// Closing the window puts the travel screen's own description back in front.
 void TForm40::FormClose()
 {
     if (!TravelScreens().Visible()) return;

@@ -21,7 +21,8 @@ bool TradeScreenCalls::TradeWindowVisible() const { return Form33->Visible(); }
 void TradeScreenCalls::RefreshTradeWindow()
 {
     Form33->Refresh();
-    const bool open = SelectedGood > 0 && Form33->TradePanel->Visible();
+    // The labels go with the window, however it was closed.
+    const bool open = SelectedGood > 0 && Form33->Visible() && Form33->TradePanel->Visible();
     TravelScreens().ShowLocationPrices(open ? DescribeLocationPrices(SelectedGood) : LocationPriceTexts{});
     if (GalaxyPricesWindowVisible()) MarkGalaxySystem(GalaxyPricesListedSystem());
 }

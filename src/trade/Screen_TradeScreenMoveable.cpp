@@ -151,7 +151,7 @@ void TForm33::AddButtons()
                              {"Popup_Trade_Interface" + std::to_string(b.control), b.captionName, b.bounds, b.caption,
                               ButtonPictures(b.control), {}, TradePanel},
                              b.PressOn(*this));
-        if (b.item == CloseItem) AddEscapeControl(*button.picture);
+        if (b.item == CloseItem) SetCloseControl(*button.picture);
     }
 
     const char* stepCaptionNames[StepCount] = {"Label10", "Label20", "Label21", "Label22"};

@@ -24,7 +24,7 @@ public:
     virtual bool TradeWindowVisible() const { return false; }
     // Shows the trade window with its panel, filled, without waiting for it.
     virtual void ShowTradeWindow() {}
-    // Closes the trade window as its close box does.
+    // Closes the trade window from the program, without what its "Close" button adds (sound, tutorial).
     virtual void CloseTradeWindow() {}
     // A modal screen of the place opens: an open trade window closes and that screen shows it again
     // (ReopenTradeWindow).

@@ -8,6 +8,7 @@
 #include "state/Variables.h"
 #include "trade/Screen_CreateTradeScreens.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeScreensService.h"
 #include "travel/Screen_CreateTravelScreens.h"
 #include "travel/Screen_FlyTo.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,7 +35,7 @@ protected:
     TForm15& combat = (CreateCombatScreens(), *Form15);
 
     struct OnScreen {
-        bool travel = true, flight = true, combat = false, missionWindow = false;
+        bool travel = true, flight = true, combat = false;
     } inFight;
 
     void SetUp() override
@@ -45,8 +48,7 @@ protected:
     void ContinueAndFight(const MessageBoxForm& box)
     {
         script.Click(box.Name, box.ButtonPicture(1).Name).Call([this] {
-            inFight = {travel.Visible(), flight.Visible(), combat.Visible(),
-                       TradeScreens().MissionStatusWindowVisible()};
+            inFight = {travel.Visible(), flight.Visible(), combat.Visible()};
             CloseCombatScreen();
         });
     }
@@ -124,18 +126,32 @@ TEST_F(EncounterCombat, AFightFromAScreenOverTheTravelScreenReturnsToThatScreen)
     }
 }
 
-// The mission status window, left open on the travel screen, would float over the fight with its
-// buttons out of reach: it makes way before the fight begins.
-TEST_F(EncounterCombat, TheMissionWindowMakesWayForTheFight)
+// The trade and mission status windows, left open on the travel screen, stand under the fight
+// rather than over its gauges and bars, and are back on top of the travel screen afterwards.
+TEST_F(EncounterCombat, TheFloatingWindowsStandUnderTheFightAndComeBackAfter)
 {
     CreateTradeScreens();
-    TForm40& missionWindow = *Form40;
+    const std::vector<const Form*> floating = {Form33, Form40};
     travel.Show();
-    missionWindow.Show();
-    ContinueAndFight(*FMessage1);
+    TradeScreens().ShowTradeWindow();
+    Form40->Show();
+    std::vector<std::string> overTheFight;
+    script.Click(FMessage1->Name, FMessage1->ButtonPicture(1).Name).Call([&] {
+        const auto& forms = Application::Instance().Forms();
+        for (auto above = std::find(forms.begin(), forms.end(), &combat) + 1; above != forms.end(); ++above)
+            if ((*above)->Visible()) overTheFight.push_back((*above)->Name);
+        CloseCombatScreen();
+    });
     CombatDecisionsInForce().fightEncounter({Box::PictureMessage, "Enemy_Scene.jpg", "Mission target!", "", "Engage!"});
-    EXPECT_TRUE(inFight.combat);
-    EXPECT_FALSE(inFight.missionWindow);
+    EXPECT_EQ(overTheFight, std::vector<std::string>{});
+
+    const auto& forms = Application::Instance().Forms();
+    for (const Form* window : floating) {
+        SCOPED_TRACE(window->Name);
+        EXPECT_TRUE(window->Visible());
+        EXPECT_TRUE(window->Enabled());
+        EXPECT_GT(std::find(forms.begin(), forms.end(), window), std::find(forms.begin(), forms.end(), &travel));
+    }
 }
 
 } // namespace

@@ -12,10 +12,12 @@
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "support/Screenshots.h"
+#include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeScreensService.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -89,19 +91,24 @@ TEST_F(SkillScreenTest, ASlotBesideTheOpenPopupShowsItsOwnSkill)
     EXPECT_TRUE(script.Finished());
 }
 
-// A sale can bring the level that asks for a skill. The trade window stays on top but takes no input
-// while the skill screen runs: it makes way for the choice and comes back after it, unless a
-// screen of the place had already set it aside.
-TEST_F(SkillScreenTest, TheTradeWindowMakesWayForTheChoice)
+// A sale can bring the level that asks for a skill. The trade window, open before, stands under the
+// skill screen while it runs, so that it hides no slot, and is on top again after it; one that a
+// screen of the place had set aside stays aside for that screen to bring back.
+TEST_F(SkillScreenTest, TheTradeWindowStandsUnderTheChoice)
 {
-    bool shownDuringChoice = true;
+    const auto& forms = Application::Instance().Forms();
+    bool under = false;
     TradeScreens().ShowTradeWindow();
-    script.Call([&] { shownDuringChoice = TradeScreens().TradeWindowVisible(); })
+    script.Call([&] {
+              under = Form33->Visible() &&
+                      std::find(forms.begin(), forms.end(), Form33) < std::find(forms.begin(), forms.end(), Form17);
+          })
         .Click("Form17", "Image_Skill1")
         .Click("Form17", "Popup_Interface4");
     CrewScreens().ChooseNewSkill();
-    EXPECT_FALSE(shownDuringChoice);
+    EXPECT_TRUE(under);
     EXPECT_TRUE(TradeScreens().TradeWindowVisible());
+    EXPECT_TRUE(Form33->Enabled());
     EXPECT_EQ(ReopenTradeWindow, 0);
 
     TradeScreens().SetTradeWindowAside();  // as landing does: the planet screen brings it back

@@ -1,6 +1,7 @@
 // The habits of a desktop window that the screens get from the window layer: Escape and Enter
 // press a screen's close and confirming controls, the wheel scrolls lists, a pointer laid over
-// controls lets their clicks through, and a floating window can always be closed and moved.
+// controls lets their clicks through, and a floating window's close box, "Close" and Escape close it
+// alike.
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
@@ -111,28 +112,80 @@ TEST_F(DesktopHabits, APointerLaidOverAButtonLetsItsClickThrough)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(DesktopHabits, AFloatingWindowUnderAModalScreenCanStillBeClosedAndMoved)
+// A floating window's close box, its own "Close" and Escape close it alike: the box and the key
+// press the window's close control; a window without one closes as the program closes it.
+TEST_F(DesktopHabits, TheCloseBoxEscapeAndCloseCloseAFloatingWindowAlike)
+{
+    enum Way { CloseButton, CloseBox, EscapeKey };
+    struct Case {
+        const char* way;
+        Way act;
+        bool withCloseControl;
+        const char* done;
+    };
+    const Case cases[] = {
+        {"its Close", CloseButton, true, "own close, "},
+        {"its close box", CloseBox, true, "own close, "},
+        {"Escape", EscapeKey, true, "own close, "},
+        {"the close box of a window without a Close", CloseBox, false, "closed, "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        Form screen("Screen", 800, 600), floating("Floating", 200, 150);
+        screen.SetPosition(0, 0);
+        floating.SetBorder(FormBorder::TitleBar);
+        floating.SetStayOnTop(true);
+        floating.SetPosition(20, 20);
+        Image* close = floating.AddImage("Close", {0, 110, 200, 40});
+        std::string done;
+        close->OnClick = [&](Control&) {
+            done += "own close, ";
+            floating.Hide();
+        };
+        floating.OnClose = [&] { done += "closed, "; };
+        if (c.withCloseControl) floating.SetCloseControl(*close);
+        const Rect outer = floating.ScreenRect();
+
+        script.Call([&] { floating.Show(); });
+        switch (c.act) {
+        case CloseButton: script.Click(*close); break;
+        case CloseBox: script.ClickAt(outer.x + outer.w - Form::TitleBarHeight / 2, outer.y + 5); break;
+        case EscapeKey: script.Key(Keys::Escape); break;
+        }
+        script.Call([&] { screen.Close(); });
+        screen.ShowModal();
+        EXPECT_EQ(done, c.done);
+        EXPECT_FALSE(floating.Visible());
+    }
+}
+
+// A floating window open before a modal screen waits under it: its close box and title bar do
+// nothing until the screen has ended.
+TEST_F(DesktopHabits, AFloatingWindowUnderAModalScreenWaitsForItsEnd)
 {
     Form floating("Floating", 200, 150);
     floating.SetBorder(FormBorder::TitleBar);
     floating.SetStayOnTop(true);
     floating.SetPosition(20, 20);
     floating.Show();
-    Form fight("Fight", 400, 300);
-    fight.SetPosition(300, 300);
+    Form fight("Fight", 300, 200);
+    fight.SetPosition(400, 400);
     const Rect bar = floating.ScreenRect();
     const int barY = bar.y + Form::TitleBarHeight / 2;
-    constexpr int Shift = 100;
+    const int closeX = bar.x + bar.w - Form::TitleBarHeight / 2;
     script.Press(bar.x + 40, barY)
-        .MoveToPoint(bar.x + 40 + Shift, barY + Shift)
-        .Release(bar.x + 40 + Shift, barY + Shift)
-        .Call([&] { EXPECT_EQ(floating.ScreenRect().x, bar.x + Shift) << "dragged by its title bar"; })
-        .ClickAt(bar.x + Shift + bar.w - Form::TitleBarHeight / 2, barY + Shift)
+        .MoveToPoint(bar.x + 140, barY + 100)
+        .Release(bar.x + 140, barY + 100)
+        .ClickAt(closeX, barY)
         .Call([&] {
-            EXPECT_FALSE(floating.Visible()) << "closed by its close box";
+            EXPECT_EQ(floating.ScreenRect(), bar) << "not moved";
+            EXPECT_TRUE(floating.Visible()) << "not closed";
             fight.Close();
         });
     fight.ShowModal();
+    script.ClickAt(closeX, barY);
+    Application::Instance().RunUntil([&] { return script.Finished(); });
+    EXPECT_FALSE(floating.Visible()) << "closed by its close box once the fight is over";
 }
 
 TEST(FullScreenKeys, F11AndAltEnterSwitchFullScreen)

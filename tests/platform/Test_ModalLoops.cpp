@@ -113,6 +113,87 @@ TEST(ModalLoops, ModalityDisablesOnlyWhatWasUsableWhenItBegan)
     EXPECT_FALSE(alreadyOff.Enabled()) << "closing the modal form enables only what it disabled";
 }
 
+namespace {
+// The shown forms' names, bottom to top.
+Log ShownOrder()
+{
+    Log names;
+    for (const Form* form : Application::Instance().Forms())
+        if (form->Visible()) names.push_back(form->Name);
+    return names;
+}
+} // namespace
+
+// A modal screen or box stands above every floating window open when it began, for as long as it
+// runs; what it opens itself stands above it, also a window that was open before and that it shows
+// again. Once it ends, the floating windows are on top again, in their order, and take input.
+TEST(ModalLoops, AModalScreenStandsAboveTheFloatingWindowsOpenBeforeIt)
+{
+    ScriptedEventSource script;
+    Form travel("Travel", 600, 400), trade("Trade", 100, 100), status("Status", 100, 100), map("Map", 100, 100),
+        board("Board", 300, 300), box("Box", 50, 50);
+    for (Form* floating : {&trade, &status, &map, &box}) floating->SetStayOnTop(true);
+    travel.Show();
+    trade.Show();
+    status.Show();
+
+    script
+        .Call([&] {
+            EXPECT_EQ(ShownOrder(), (Log{"Travel", "Trade", "Status", "Board"}));
+            EXPECT_FALSE(trade.Enabled());
+            EXPECT_FALSE(status.Enabled());
+            map.Show();
+            trade.Show();
+            EXPECT_EQ(ShownOrder(), (Log{"Travel", "Status", "Board", "Map", "Trade"}));
+            EXPECT_TRUE(trade.Enabled()) << "shown again by the board, it is the board's own";
+            EXPECT_FALSE(status.Enabled());
+        })
+        .Call([&] { box.ShowModal(); })
+        .Call([&] {
+            EXPECT_EQ(ShownOrder(), (Log{"Travel", "Status", "Board", "Map", "Trade", "Box"}));
+            status.BringToFront();
+            EXPECT_EQ(ShownOrder(), (Log{"Travel", "Status", "Board", "Map", "Trade", "Box"}))
+                << "a window open before the board stays under it";
+            box.Close();
+        })
+        .Call([&] {
+            EXPECT_EQ(ShownOrder(), (Log{"Travel", "Status", "Board", "Map", "Trade"}));
+            EXPECT_TRUE(map.Enabled());
+            board.Close();
+        });
+    board.ShowModal();
+
+    EXPECT_EQ(ShownOrder(), (Log{"Travel", "Status", "Map", "Trade"}));
+    for (const Form* f : {&travel, &trade, &status, &map}) EXPECT_TRUE(f->Enabled()) << f->Name;
+    travel.Show();
+    EXPECT_EQ(ShownOrder(), (Log{"Travel", "Status", "Map", "Trade"})) << "the floating windows stay on top";
+}
+
+// After a box, the keys go back to the window that had them, not to the screen under it.
+TEST(ModalLoops, TheKeyboardGoesBackToTheWindowThatHadItAfterABox)
+{
+    ScriptedEventSource script;
+    Form screen("Screen", 400, 300), trade("Trade", 100, 100), box("Box", 50, 50);
+    trade.SetStayOnTop(true);
+    Image* close = trade.AddImage("Close", {0, 60, 100, 40});
+    trade.SetCloseControl(*close);
+    close->OnClick = [&](Control&) { trade.Hide(); };
+    Image* ok = box.AddImage("Ok", {0, 0, 50, 50});
+    ok->OnClick = [&](Control&) { box.Close(); };
+
+    script.Call([&] { trade.Show(); })
+        .Call([&] { box.ShowModal(); })
+        .Click("Box", "Ok")
+        .Call([&] { EXPECT_EQ(Application::Instance().ActiveForm(), &trade); })
+        .Key(Keys::Escape)
+        .Call([&] {
+            EXPECT_FALSE(trade.Visible()) << "Escape reached the window that had the keys";
+            EXPECT_TRUE(screen.Visible());
+            screen.Close();
+        });
+    screen.ShowModal();
+}
+
 TEST(ModalLoops, ShowModalOnAVisibleFormRunsItsLoop)
 {
     ScriptedEventSource script;
