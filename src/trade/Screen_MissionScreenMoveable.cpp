@@ -72,7 +72,8 @@ TForm40::TForm40() : Form("Form40", WindowWidth, WindowHeight)
                          {"Popup_Mission_Interface7", "Label13", CloseBounds, "Close",
                           HoverPictures::Pair("MissionPopup_07.jpg", "MissionPopupON_07.jpg"), {}, MissionPanel},
                          [this](Control& sender) { Popup_Mission_Interface7Click(sender); });
-    SetCloseControl(*close.picture);
+    // Escape presses "Close"; the close box closes the window with what its closing does besides.
+    AddEscapeControl(*close.picture);
     OnClose = [this] { FormClose(); };
 }
 
@@ -89,15 +90,15 @@ void TForm40::Popup_Mission_Interface6Click(Control&)
     Hide();
 }
 
-// "Close", the close box and Escape close the window alike, with what its closing does besides.
+// "Close" only hides the window: the info window it may have brought up stays.
 void TForm40::Popup_Mission_Interface7Click(Control&)
 {
     PlayButtonSound();
     PlayCloseWindowSound();
-    Close();
+    Hide();
 }
 
-// Closing the window puts the travel screen's own description back in front.
+// Closing the window by its close box puts the travel screen's own description back in front.
 void TForm40::FormClose()
 {
     if (!TravelScreens().Visible()) return;

@@ -179,9 +179,9 @@ TEST_F(FloatingWindowsInGame, CloseTheCloseBoxAndEscapeCloseTheTradeWindowAlike)
     }
 }
 
-// The mission status window closes alike too, with what its closing does on the travel screen: the
-// info window goes and the screen's own target description comes back.
-TEST_F(FloatingWindowsInGame, CloseTheCloseBoxAndEscapeCloseTheMissionStatusWindowAlike)
+// The mission status window's "Close" (and Escape, which presses it) only hides the window, while
+// its close box also takes the info window away and brings the screen's own target description back.
+TEST_F(FloatingWindowsInGame, TheMissionStatusWindowsCloseBoxAlsoTakesTheInfoWindowAway)
 {
     TForm40& status = *Form40;
     for (const auto& [name, way] : ClosingWays) {
@@ -191,9 +191,9 @@ TEST_F(FloatingWindowsInGame, CloseTheCloseBoxAndEscapeCloseTheMissionStatusWind
             status.Show();
         });
         QueueClose(script, way, status, "Label13");
-        script.Call([&] {
+        script.Call([&, way = way] {
             EXPECT_FALSE(status.Visible());
-            EXPECT_FALSE(Form35->Visible());
+            EXPECT_EQ(Form35->Visible(), way != Way::CloseBox);
         });
         RunTravelScreen();
         GameEnded = 0;
