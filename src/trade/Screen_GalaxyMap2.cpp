@@ -296,9 +296,9 @@ void TForm7_Expansion::Interface4Click(Control&)
 void TForm7_Expansion::Interface5Click(Control&)
 {
     PlayButtonSound();
+    AdvanceTutorial(26, EndTutorialStep26, BeginTutorialStep27);
     PlayCloseWindowSound();
     Close();
-    AdvanceTutorial(26, EndTutorialStep26, BeginTutorialStep27);
 }
 
 // The travel screen's selection goes back to the ship's own system.
