@@ -97,7 +97,9 @@ FittedText FitLineWhole(const std::string& text, int width, int height, int pixe
     return FitFromSize(pixelSize, style, scale, [&](int size, unsigned weight) {
         FittedText fitted;
         fitted.lines = {text};
-        const TextInk ink = MeasureTextInk(text, size, weight);
+        // Every text of the box in one size, whether it has descenders or not: the rows a capital
+        // and a descender ink count with the text's own.
+        const TextInk ink = MeasureTextInk(text + "Hg", size, weight);
         fitted.fits = LinesFit(fitted.lines, width, 0, size, weight) && ink.top + ink.height <= height;
         return fitted;
     });
