@@ -245,6 +245,33 @@ TEST_F(CombatScreen, AnEnemyEmpTurnsTheWholeBarOffAndOverheatingOnlyTheGuns)
     EXPECT_EQ(Form15_Big->ModImage[1]->Hint, "Active: " + GetCombatSkillName(Skill::Overheated) + " [Right-click for info]");
 }
 
+// Only the catchers around put a lit button out: the pop-up's Close stays lit when the pointer
+// leaves the window.
+TEST_F(CombatScreen, ThePopupsLitCloseStaysLitUntilTheCatchersAroundIt)
+{
+    TForm15& screen = Start(0);
+    ScriptedEventSource script;
+    BoxRecorder boxes(script);
+    const Rect window = screen.ScreenRect();
+    // A corner of the pop-up's ground, one of the catchers.
+    const Control* ground = screen.FindControl("Popup_Interface1");
+    const Point corner{ground->ScreenRect().x + 2, ground->ScreenRect().y + 2};
+    script.RightClick(*screen.AbilityButton[BarSlot::Guns])
+        .MoveTo(*screen.Popup_Interface2_Text)
+        .MoveToPoint(window.x + window.w + 5, window.y + window.h + 5)
+        .Call([&] {
+            EXPECT_EQ(screen.HoverState, 2);
+            EXPECT_EQ(screen.Popup_Interface2->PictureName(), "skill_desc_02b.jpg");
+        })
+        .Call([&] { EXPECT_EQ(screen.ControlAt(corner.x, corner.y), ground) << "no text over the corner"; })
+        .MoveToPoint(corner.x, corner.y)
+        .Call([&] {
+            EXPECT_EQ(screen.HoverState, 0);
+            EXPECT_EQ(screen.Popup_Interface2->PictureName(), "skill_desc_02.jpg");
+        });
+    Run(script, screen);
+}
+
 TEST_F(CombatScreen, ARightClickExplainsTheSkillAndDoesNotAct)
 {
     TForm15& screen = Start(0);
