@@ -14,8 +14,10 @@ std::set<const HoverPictures*>& LiveSets()
 }
 } // namespace
 
+// A new set shows its buttons plain: none is lit.
 HoverPictures::HoverPictures(int32_t& state) : state_(&state)
 {
+    *state_ = 0;
     LiveSets().insert(this);
 }
 
