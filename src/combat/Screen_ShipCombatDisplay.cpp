@@ -15,12 +15,12 @@
 #include "shell/Screen_Layout.h"
 #include "state/GameData_Ships.h"
 #include "state/GameData_Skills.h"
+#include "state/IntMath.h"
 #include "state/Variables.h"
 #include "state/records/CombatEventRecord.h"
 #include "state/records/EffectRecord.h"
 #include "state/records/MissileRecord.h"
 #include "state/records/ShipRecord.h"
-#include "travel/StatusFigures.h"
 
 #include <algorithm>
 
@@ -125,20 +125,22 @@ std::string RadarPicture(bool playerSide, int32_t countdown)
     return ReinforcementRadarPicture(LargeLayoutInUse(), playerSide, stage);
 }
 
-// What the shield bar beside it says.
+// The shields in single per cents, finer than the gauge's thirty frames.
 std::string ShieldPercentText(const std::string& lead, const TDataRow& ship, int32_t side)
 {
-    return lead + std::to_string(BarPercent(ShieldFrame(ship, side), ShieldGaugeFrames)) + "%";
+    const int32_t most = GetShipMaxShields(ship[Ship::ShipClass], side);
+    return lead + std::to_string(PercentOfWhole(ship[Ship::Shields], most)) + "%";
 }
 
 // The count beside a volley in flight: its turns until impact, the coming turn start not counted.
 int32_t MissileCount(const TDataRow& missile) { return missile[Missile::TurnsToImpact] - 1; }
 
-// The label says the count that the volley's panel shows.
+// The label names the turns until impact with the coming turn start counted: one more than the
+// count on the volley's panel.
 std::string MissileText(const TDataRow& missile, const std::string& none, const std::string& lead)
 {
     if (missile[Missile::Flying] < 1) return none;
-    return lead + std::to_string(MissileCount(missile)) + " turns until impact.";
+    return lead + std::to_string(missile[Missile::TurnsToImpact]) + " turns until impact.";
 }
 
 std::string ReinforcementText(int32_t countdown, const std::string& none, const std::string& here,

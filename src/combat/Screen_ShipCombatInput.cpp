@@ -16,7 +16,6 @@
 #include "combat/PlayerTurn.h"
 #include "crew/Screen_ShipDataSheet.h"
 #include "crew/SkillPopupText.h"
-#include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -127,10 +126,6 @@ void TForm15::BindInput()
     for (Control* close : {static_cast<Control*>(Popup_Interface2), static_cast<Control*>(Popup_Interface2_Text)}) {
         close->OnClick = [this](Control&) { Popup_Interface2Click(); };
         close->OnMouseMove = [this](Control&, int, int) { PopupCloseMouseMove(); };
-        // Leaving it for no control at all (beyond the window) puts the button out, as a catcher would.
-        close->OnMouseLeave = [this](Control&) {
-            if (!Application::Instance().HoveredControl()) PutOutHover();
-        };
     }
     for (const char* catcher : {"Image1", "Interface2", "Popup_Interface1"})
         FindControl(catcher)->OnMouseMove = [this](Control&, int, int) { PutOutHover(); };

@@ -9,6 +9,7 @@
 #include "platform/Panel.h"
 #include "platform/Timer.h"
 #include "state/GameData_Ships.h"
+#include "state/IntMath.h"
 #include "state/Variables.h"
 #include "state/records/FleetShipRecord.h"
 #include "state/records/ShipRecord.h"
@@ -94,7 +95,8 @@ void ShowShieldBar(const TDataRow& row, Image& bar, Label& text, const std::stri
 {
     const int32_t step = ShieldBarStepOfRow(row);
     bar.SetPicture(ShieldBarPicture(step));
-    text.SetCaption(lead + std::to_string(BarPercent(step, ShieldBarSteps)) + "%");
+    const int32_t max = GetShipClassValue(row[FleetShip::ShipClass], ShipAttr::MaxShields);
+    text.SetCaption(lead + std::to_string(PercentOfWhole(row[FleetShip::Shields], max)) + "%");
 }
 
 void ShowSelectedEnemy(TForm28& f)

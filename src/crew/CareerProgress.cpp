@@ -83,10 +83,10 @@ void ApplyNewLevel()
 {
     PlayerShip[Ship::CargoCapacity] = GetCargoCapacity(PlayerShip[Ship::ShipClass], PlayerShip[Ship::CargoUpgrade]);
     TravelScreens().RefreshStatusBars();
-    TradeScreens().RefreshTradeWindow();
     RevealHideoutsToSyndicate();
     UpdateMarketPrices();
     UpdateMarketStock();
+    TradeScreens().RefreshTradeWindow();
     GenerateMissionOffers();
 }
 

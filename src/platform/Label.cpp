@@ -55,6 +55,12 @@ void Label::SetAutoSize(bool on)
     FontChanged();
 }
 
+void Label::SetWholeGlyphs(bool on)
+{
+    wholeGlyphs_ = on;
+    FontChanged();
+}
+
 const std::vector<std::string>& Label::Lines()
 {
     if (linesWidth_ != Width()) {
@@ -71,6 +77,8 @@ const FittedText& Label::Fitted(double scale)
         const std::string shown = DisplayCaption(caption_);
         if (autoSize_ && scale == 1.0)
             fitted_ = {PixelSize(), FontStyles(), Lines(), true};  // sized to these very lines
+        else if (wholeGlyphs_)
+            fitted_ = FitLineWhole(shown, Width(), Height(), PixelSize(), FontStyles(), scale);
         else if (wordWrap_)
             fitted_ = FitWrapped(shown, Width(), Height(), PixelSize(), FontStyles(), scale);
         else

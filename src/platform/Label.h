@@ -31,6 +31,9 @@ public:
     // Off by default, as the layouts give each label its box. When on, the label takes the height
     // of its text, and without word wrap also its width (a right-aligned label keeps its right edge).
     void SetAutoSize(bool on);
+    // A one-line label lower than its font's line spacing: its text is set smaller, as a text too
+    // wide is, until no glyph is cut at the bottom of the box.
+    void SetWholeGlyphs(bool on);
 
     // The lines at the label's font size and present width.
     const std::vector<std::string>& Lines();
@@ -55,6 +58,7 @@ private:
     bool wordWrap_ = false;
     bool shadowed_ = false;
     bool autoSize_ = false;
+    bool wholeGlyphs_ = false;
 
     // The top of the first line in the box, for a text of that height.
     int FirstLineTop(const Rect& box, int textHeight) const;

@@ -90,6 +90,21 @@ FittedText FitLine(const std::string& text, int width, int pixelSize, unsigned s
     return FitLines({text}, width, 0, pixelSize, style, scale);
 }
 
+FittedText FitLineWhole(const std::string& text, int width, int height, int pixelSize, unsigned style, double scale)
+{
+    width = ScaledLength(width, scale);
+    height = ScaledLength(height, scale);
+    return FitFromSize(pixelSize, style, scale, [&](int size, unsigned weight) {
+        FittedText fitted;
+        fitted.lines = {text};
+        // Every text of the box in one size, whether it has descenders or not: the rows a capital
+        // and a descender ink count with the text's own.
+        const TextInk ink = MeasureTextInk(text + "Hg", size, weight);
+        fitted.fits = LinesFit(fitted.lines, width, 0, size, weight) && ink.top + ink.height <= height;
+        return fitted;
+    });
+}
+
 bool DrawFittedLine(Canvas& canvas, const std::string& text, const Rect& box, Color color, int pixelSize,
                     TextAlign align, unsigned style)
 {

@@ -1,6 +1,5 @@
 #include "shell/Screen_HoverPictures.h"
 
-#include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Image.h"
 
@@ -15,8 +14,10 @@ std::set<const HoverPictures*>& LiveSets()
 }
 } // namespace
 
+// A new set shows its buttons plain: none is lit.
 HoverPictures::HoverPictures(int32_t& state) : state_(&state)
 {
+    *state_ = 0;
     LiveSets().insert(this);
 }
 
@@ -35,7 +36,6 @@ void HoverPictures::ForEachFace(const std::function<void(const Image& button, co
 void HoverPictures::Add(int number, Image* picture, PictureFor pictureFor)
 {
     buttons_[number] = {picture, std::move(pictureFor)};
-    ResetWhenLeft(*picture, number);
 }
 
 HoverPictures::PictureFor HoverPictures::Pair(const std::string& normal, const std::string& lit)
@@ -59,17 +59,6 @@ void HoverPictures::Bind(int number, Control& control, std::function<void(Contro
             route_(number);
         else
             Hover(number);
-    };
-    ResetWhenLeft(control, number);
-}
-
-// A button's picture and caption are one button: moving between them keeps it lit.
-void HoverPictures::ResetWhenLeft(Control& control, int number)
-{
-    numbers_[&control] = number;
-    control.OnMouseLeave = [this, number](Control&) {
-        const auto now = numbers_.find(Application::Instance().HoveredControl());
-        if (now == numbers_.end() || now->second != number) Reset();
     };
 }
 

@@ -1,8 +1,9 @@
-// Picture buttons that show another picture while the mouse is over them. The number of the lit
-// button (0 for none) lives in a state the screen owns, so it can outlive a closed screen. The pointer
-// leaving a button for anything but the same button's other control puts it out, as does a screen or
-// box opened over it. A disabled control takes no pointer, so a button lights through whichever of
-// its controls is still enabled: a picture under a disabled caption lights as any other.
+// Picture buttons that show another picture once the mouse has moved over them. The number of the lit
+// button (0 for none) lives in a state the screen owns, so it can outlive a closed screen. Leaving a
+// button changes nothing: a button stays lit until the pointer moves over another button or over one
+// of the areas a screen binds to put the light out (its background, where the screen has one).
+// A disabled control takes no pointer, so a button lights through whichever of its controls is still
+// enabled: a picture under a disabled caption lights as any other.
 #pragma once
 
 #include <cstdint>
@@ -63,9 +64,7 @@ private:
     };
     int32_t* state_;
     std::map<int, Button> buttons_;
-    std::map<const Control*, int> numbers_;  // the button each bound control acts as
     std::function<void(int)> route_;
 
     void Show(int number, bool lit) const;
-    void ResetWhenLeft(Control& control, int number);
 };

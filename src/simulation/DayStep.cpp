@@ -216,10 +216,13 @@ void RechargeShields()
 
 // --- 10 and 11. Markets, offers, cargo space ------------------------------------------------
 
+// An open trade window shows the new prices and stock at once: it never offers a price the sale
+// would not pay.
 void MarketsAndOffers()
 {
     UpdateMarketPrices();
     UpdateMarketStock();
+    TradeScreens().RefreshTradeWindow();
     GenerateMissionOffers();
 }
 

@@ -20,6 +20,13 @@ constexpr int32_t Percent(int32_t x, int32_t p)
     return Clamp32(static_cast<int64_t>(x) * p / 100);
 }
 
+// The share of a whole in per cent: value * 100 div whole, computed wide, a whole of 0 or less
+// counting as 1.
+constexpr int32_t PercentOfWhole(int32_t value, int32_t whole)
+{
+    return Clamp32(static_cast<int64_t>(value) * 100 / (whole > 0 ? whole : 1));
+}
+
 constexpr int32_t SatAdd(int32_t a, int32_t b)
 {
     return Clamp32(static_cast<int64_t>(a) + b);

@@ -241,6 +241,9 @@ void TForm7_Expansion::AddSystem(int32_t system)
         AddScreenText(*this, "Price_System" + n, {blip.x + PriceLeft, blip.y + PriceTop, PriceWidth, LabelHeight}, "",
                       MapPoints, FontNormal, Colors::White, TextAlign::Centre);
     Price_System[system]->Hide();
+    // Both lines are lower than the font's: their text is set small enough to keep every letter whole.
+    Text_System[system]->SetWholeGlyphs(true);
+    Price_System[system]->SetWholeGlyphs(true);
 }
 
 void TForm7_Expansion::SetSystemColour(int32_t system, Color colour)
@@ -300,9 +303,9 @@ void TForm7_Expansion::Interface4Click(Control&)
 void TForm7_Expansion::Interface5Click(Control&)
 {
     PlayButtonSound();
+    AdvanceTutorial(26, EndTutorialStep26, BeginTutorialStep27);
     PlayCloseWindowSound();
     Close();
-    AdvanceTutorial(26, EndTutorialStep26, BeginTutorialStep27);
 }
 
 // The travel screen's selection goes back to the ship's own system.

@@ -229,6 +229,12 @@ void TravelScreenCalls::PlaceRadarBlips()
     HideRadarBlindLabels();
 }
 
+void TravelScreenCalls::CloseSensorScreen()
+{
+    Form14->Hide();
+    Form14->Close();
+}
+
 void HideRadarBlindLabels()
 {
     if (BlindMode == 1) return;

@@ -24,6 +24,7 @@ public:
     void StartFlightToSpawn(int32_t selection, int32_t system) override;
     void StartWormholeJump(int32_t length) override;
     void PlaceRadarBlips() override;
+    void CloseSensorScreen() override;
     void DrawSystemView(uint8_t redrawAll, int32_t system) override;
     void DrawSpawns() override;
     void RefreshStatusBars() override;

@@ -99,10 +99,12 @@ void SettleSiege(const TDataRow& contact)
         SettleSupplyShip(contact, system);
 }
 
+// The reward shows over the sensors, which then close: what follows shows over the travel screen.
 std::string PayBounty(int32_t factor)
 {
     const std::string paid = PayReward(GetShipBounty(EnemyShip[Ship::ShipClass]) * factor);
     ShowExperienceMessage("You receive a reward of $ " + paid + " for the destruction of this vessel. Well done!");
+    TravelScreens().CloseSensorScreen();
     return paid;
 }
 

@@ -2,6 +2,7 @@
 
 #include "state/GameData_Character.h"
 #include "state/GameData_Ships.h"
+#include "state/IntMath.h"
 #include "state/Money.h"
 #include "state/Variables.h"
 #include "state/records/LocationRecord.h"
@@ -58,12 +59,6 @@ int32_t ExperienceBarStep(int32_t points, int32_t level)
     return step <= ExperienceBarSteps ? static_cast<int32_t>(step) : 0;
 }
 
-int32_t BarPercent(int32_t step, int32_t steps)
-{
-    if (steps <= 0) return 0;
-    return static_cast<int32_t>((200 * static_cast<int64_t>(step) + steps) / (2 * static_cast<int64_t>(steps)));
-}
-
 std::string ShieldBarPicture(int32_t step)
 {
     return ShieldBarStem + std::to_string(step) + ".jpg";
@@ -116,12 +111,12 @@ TravelBlindValues ReadTravelBlindValues()
 {
     TravelBlindValues values;
     values.ship = "Your ship: " + GetShipClassName(PlayerShip[Ship::ShipClass]) + " (Click for ship status screen)";
-    const int32_t shieldStep = ShieldBarStep(PlayerShip[Ship::Shields], PlayerMaxShields());
-    values.shields = "Your shields: " + std::to_string(BarPercent(shieldStep, ShieldBarSteps)) + "%";
+    const int32_t shields = PercentOfWhole(PlayerShip[Ship::Shields], PlayerMaxShields());
+    values.shields = "Your shields: " + std::to_string(shields) + "%";
     values.name = "Your name is: " + GetRankShortName(Player[PlayerF::Faction], Player[PlayerF::Rank]) + " " +
                   PlayerName + " (Click for personal status)";
-    const int32_t experienceStep = ExperienceBarStep(Player[PlayerF::ExperiencePoints], Player[PlayerF::Level]);
-    values.experience =
-        "Experience " + std::to_string(BarPercent(experienceStep, ExperienceBarSteps)) + "% until level up.";
+    const int32_t needed = GetExperienceForLevel(Player[PlayerF::Level]);
+    values.experience = "Experience " + std::to_string(PercentOfWhole(Player[PlayerF::ExperiencePoints], needed)) +
+                        "% until level up.";
     return values;
 }

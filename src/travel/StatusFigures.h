@@ -31,9 +31,6 @@ std::string CreditsCaption(int32_t credits);
 // The picture step of a bar: the part of the bar filled, never below 1 while some shields are left.
 int32_t ShieldBarStep(int32_t shields, int32_t maxShields);
 int32_t ExperienceBarStep(int32_t points, int32_t level);
-// The share of a bar of `steps` filled to `step`, in per cent rounded to the nearest, as the bar's
-// picture prints it: the labels of the mode for the visually impaired say what the bars show.
-int32_t BarPercent(int32_t step, int32_t steps);
 
 StatusFigures ReadStatusFigures();
 
@@ -46,11 +43,12 @@ struct OptionCaptions {
 OptionCaptions ReadOptionCaptions();
 
 // The four labels of the mode for the visually impaired that carry values; the others have fixed
-// captions.
+// captions. The per cents are worked out from the points, not from the bars' pictures: a bar moves
+// in steps of 4 or 5 per cent, the label by single per cents.
 struct TravelBlindValues {
     std::string ship;          // "Your ship: ..."
-    std::string shields;       // "Your shields: 80%", as the shield bar says
+    std::string shields;       // "Your shields: 80%": shields * 100 div the maximum
     std::string name;          // "Your name is: ..."
-    std::string experience;    // "Experience 47% until level up.", as the experience bar says
+    std::string experience;    // "Experience 50% until level up.": points * 100 div those needed
 };
 TravelBlindValues ReadTravelBlindValues();

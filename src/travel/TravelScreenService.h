@@ -69,6 +69,9 @@ public:
     // Shows, hides and colours the blips of the ten contacts on the ship sensors screen (and their
     // labels in the mode for the visually impaired), the selected contact in its own colour.
     virtual void PlaceRadarBlips() {}
+    // Hides and closes the ship sensors screen at once, so that what follows shows over the travel
+    // screen.
+    virtual void CloseSensorScreen() {}
     // DrawSystemView's drawing.
     virtual void DrawSystemView(uint8_t /*redrawAll*/, int32_t /*system*/) {}
     // The hidden locations of the star system of the player's ship, in the layout in use.

@@ -120,14 +120,17 @@ TEST_F(CombatScreen, ShieldBarsShowAFrameOfThirtyWithAnyShieldLeftVisible)
     Start(0);
     BlindMode = 1;
     const int32_t most = GetShipMaxShields(Patton, PlayerSide);
-    // The label of the mode for the visually impaired says the per cent the frame prints.
+    ASSERT_EQ(most, 650);
+    // The label of the mode for the visually impaired gives single per cents of the points, finer
+    // than the thirty frames.
     const struct {
         int32_t shields;
         const char* frame;
         const char* label;
-    } cases[] = {{1, "Shield_01.jpg", "Your shields: 3%"},       {most, "Shield_30.jpg", "Your shields: 100%"},
-                 {most + 50, "Shield_30.jpg", "Your shields: 100%"}, {0, "Shield_00.jpg", "Your shields: 0%"},
-                 {-20, "Shield_00.jpg", "Your shields: 0%"},    {most / 2, "Shield_15.jpg", "Your shields: 50%"}};
+    } cases[] = {{1, "Shield_01.jpg", "Your shields: 0%"},    {most, "Shield_30.jpg", "Your shields: 100%"},
+                 {700, "Shield_30.jpg", "Your shields: 107%"}, {0, "Shield_00.jpg", "Your shields: 0%"},
+                 {-20, "Shield_00.jpg", "Your shields: -3%"},  {325, "Shield_15.jpg", "Your shields: 50%"},
+                 {287, "Shield_13.jpg", "Your shields: 44%"}};
     for (const auto& c : cases) {
         PlayerShip[Ship::Shields] = c.shields;
         CombatScreens().UpdateShieldBars();
@@ -135,6 +138,11 @@ TEST_F(CombatScreen, ShieldBarsShowAFrameOfThirtyWithAnyShieldLeftVisible)
         EXPECT_EQ(Form15_Big->PlayerShieldDisplay->PictureName(), c.frame) << c.shields;
         EXPECT_EQ(Form15->BlindCompatibility_Label[14]->Caption(), c.label) << c.shields;
     }
+    ASSERT_EQ(GetShipMaxShields(Patton, EnemySide), 650);
+    EnemyShip[Ship::Shields] = 324;
+    CombatScreens().UpdateShieldBars();
+    EXPECT_EQ(Form15->EnemyShieldDisplay->PictureName(), "Shield_14.jpg");
+    EXPECT_EQ(Form15_Big->BlindCompatibility_Label[15]->Caption(), "Enemy shields: 49%");
     BlindMode = 0;
 }
 
@@ -193,16 +201,21 @@ TEST_F(CombatScreen, RadarsMissilesAndTheBlindLabelsFollowTheCountdowns)
         }
     }
 
-    // The label says what the counter beside it shows, and follows it.
+    // The panel counts the turns after the coming one; the label names all of them.
     PlayerMissile[Missile::Flying] = 1;
     for (const int32_t turns : {3, 2}) {
         PlayerMissile[Missile::TurnsToImpact] = turns;
         CombatScreens().UpdateMissileCounters();
-        const std::string count = std::to_string(turns - 1);
         EXPECT_TRUE(Form15_Big->PlayerMissileView.panel->Visible());
-        EXPECT_EQ(Form15_Big->PlayerMissileView.count->Caption(), count);
-        EXPECT_EQ(Form15->BlindCompatibility_Label[17]->Caption(), "Player missile - " + count + " turns until impact.");
+        EXPECT_EQ(Form15_Big->PlayerMissileView.count->Caption(), std::to_string(turns - 1));
+        EXPECT_EQ(Form15->BlindCompatibility_Label[17]->Caption(),
+                  "Player missile - " + std::to_string(turns) + " turns until impact.");
     }
+    EnemyMissile[Missile::Flying] = 1;
+    EnemyMissile[Missile::TurnsToImpact] = 3;
+    CombatScreens().UpdateMissileCounters();
+    EXPECT_EQ(Form15_Big->EnemyMissileView.count->Caption(), "2");
+    EXPECT_EQ(Form15_Big->BlindCompatibility_Label[18]->Caption(), "Enemy missile - 3 turns until impact.");
 
     // A skill put on the bar is named on its button's label at once.
     const int button = 5;
@@ -232,6 +245,33 @@ TEST_F(CombatScreen, AnEnemyEmpTurnsTheWholeBarOffAndOverheatingOnlyTheGuns)
     EXPECT_FALSE(off(8));
     EXPECT_TRUE(Form15->ModImage[1]->Visible());
     EXPECT_EQ(Form15_Big->ModImage[1]->Hint, "Active: " + GetCombatSkillName(Skill::Overheated) + " [Right-click for info]");
+}
+
+// Only the catchers around put a lit button out: the pop-up's Close stays lit when the pointer
+// leaves the window.
+TEST_F(CombatScreen, ThePopupsLitCloseStaysLitUntilTheCatchersAroundIt)
+{
+    TForm15& screen = Start(0);
+    ScriptedEventSource script;
+    BoxRecorder boxes(script);
+    const Rect window = screen.ScreenRect();
+    // A corner of the pop-up's ground, one of the catchers.
+    const Control* ground = screen.FindControl("Popup_Interface1");
+    const Point corner{ground->ScreenRect().x + 2, ground->ScreenRect().y + 2};
+    script.RightClick(*screen.AbilityButton[BarSlot::Guns])
+        .MoveTo(*screen.Popup_Interface2_Text)
+        .MoveToPoint(window.x + window.w + 5, window.y + window.h + 5)
+        .Call([&] {
+            EXPECT_EQ(screen.HoverState, 2);
+            EXPECT_EQ(screen.Popup_Interface2->PictureName(), "skill_desc_02b.jpg");
+        })
+        .Call([&] { EXPECT_EQ(screen.ControlAt(corner.x, corner.y), ground) << "no text over the corner"; })
+        .MoveToPoint(corner.x, corner.y)
+        .Call([&] {
+            EXPECT_EQ(screen.HoverState, 0);
+            EXPECT_EQ(screen.Popup_Interface2->PictureName(), "skill_desc_02.jpg");
+        });
+    Run(script, screen);
 }
 
 TEST_F(CombatScreen, ARightClickExplainsTheSkillAndDoesNotAct)

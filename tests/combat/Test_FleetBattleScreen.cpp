@@ -385,6 +385,33 @@ TEST_F(FleetBattleScreen, TheCloseBoxAsksToQuitAndStopsARunningDuel)
     EXPECT_EQ(FleetBattleCloseAllowed, 0);
 }
 
+// The labels of the mode for the visually impaired give single per cents of the points: just under
+// half the shields read 49 % where the bar shows step 12 of 25 (48 %).
+TEST_F(FleetBattleScreen, ShieldAndExperienceLabelsArePerCentsOfThePoints)
+{
+    BlindMode = 1;
+    Start(9);
+    SelectedEnemyShip = 1;
+    SelectedOwnShip = 1;
+    for (TDataRow* row : {&EnemyFleet[1], &PlayerFleet[1]}) {
+        const int32_t most = GetShipClassValue((*row)[FleetShip::ShipClass], ShipAttr::MaxShields);
+        ASSERT_GE(most, 100);
+        (*row)[FleetShip::Shields] = most * 499 / 1000;
+    }
+    Player[PlayerF::Level] = 1;
+    Player[PlayerF::ExperiencePoints] = 2000;
+    const int32_t playerMost = GetShipMaxShields(PlayerShip[Ship::ShipClass], PlayerSide);
+    ASSERT_GE(playerMost, 100);
+    PlayerShip[Ship::Shields] = playerMost * 499 / 1000;
+    CombatScreens().RefreshFleetBattle();
+    const TForm28& f = *Form28;
+    EXPECT_EQ(f.EInterface7->PictureName(), "Travelscreen_ShieldBar_12.jpg");
+    EXPECT_EQ(f.BlindCompatibility_Label[4]->Caption(), "Enemy ships shields: 49%");
+    EXPECT_EQ(f.BlindCompatibility_Label[5]->Caption(), "Friendly ships shields: 49%");
+    EXPECT_EQ(f.BlindCompatibility_Label[2]->Caption(), "Your shields: 49%");
+    EXPECT_EQ(f.BlindCompatibility_Label[3]->Caption(), "Experience 50% until level up.");
+}
+
 TEST_F(FleetBattleScreen, Screenshots)
 {
     for (uint8_t blind : {0, 1}) {

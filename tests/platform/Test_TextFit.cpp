@@ -89,6 +89,31 @@ TEST(TextFit, AWordTooWideForTheLineIsSetSmallerRatherThanBroken)
         }
 }
 
+// A line in a box lower than the font's line spacing is set smaller until its descenders are whole;
+// texts with and without descenders come out alike, and a box of a whole line changes nothing.
+TEST(TextFit, ALineInALowBoxKeepsItsDescendersAndTheSizeOfItsNeighbours)
+{
+    const int lineHeight = MeasureText("", Size, FontBold).height;
+    const int lowBox = MeasureTextInk("Hg", Size, FontBold).top + MeasureTextInk("Hg", Size, FontBold).height - 2;
+    for (const double scale : {1.0, 1.25, 1.5}) {
+        SCOPED_TRACE(scale);
+        const FittedText tall = FitLineWhole("Barbados", 200, lineHeight, Size, FontBold, scale);
+        EXPECT_TRUE(tall.fits);
+        EXPECT_EQ(tall.pixelSize, ScaledTextPixels(Size, scale)) << "a whole line's box";
+        int sizes[2] = {};
+        int n = 0;
+        for (const char* name : {"Tortuga", "Barbados"}) {
+            const FittedText fitted = FitLineWhole(name, 200, lowBox, Size, FontBold, scale);
+            EXPECT_TRUE(fitted.fits) << name;
+            const TextInk ink = MeasureTextInk(name, fitted.pixelSize, fitted.style);
+            EXPECT_LE(ink.top + ink.height, ScaledLength(lowBox, scale)) << name;
+            EXPECT_LT(fitted.pixelSize, ScaledTextPixels(Size, scale)) << name;
+            sizes[n++] = fitted.pixelSize;
+        }
+        EXPECT_EQ(sizes[0], sizes[1]);
+    }
+}
+
 TEST(TextFit, ATextThatLeavesItsControlIsReportedWithScreenControlAndText)
 {
     Form form("Screen", 400, 300);

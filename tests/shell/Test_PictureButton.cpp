@@ -75,23 +75,34 @@ TEST(PictureButton, AScreenCanRouteTheHoverThroughItsOwnRoutine)
     EXPECT_EQ(routed, 1);
 }
 
-// A lit button goes dark when the pointer leaves it for a place that is no button, or leaves the
-// screen.
-TEST(PictureButton, ALitButtonGoesDarkWhenThePointerLeavesIt)
+// Leaving a lit button changes nothing: it stays lit over a control that is no button and beyond the
+// screen, until the pointer moves over another button or the area that takes the light away.
+TEST(PictureButton, ALitButtonStaysLitUntilAnotherButtonOrTheBackground)
 {
     ButtonScreen screen(HoverPictures::PressOn::Click);
     Label* note = screen.form.AddLabel("Note", {0, 0, 40, 20}, "note");
+    Image* other = screen.form.AddImage("Other", {260, 0, 40, 40});
+    screen.hover.Add(2, other, "other.jpg", "other_lit.jpg");
+    screen.hover.Bind(2, *other, [](Control&) {});
+    screen.hover.Refresh();
+    const auto lit = [&](int button) {
+        EXPECT_EQ(screen.hoverState, button);
+        EXPECT_EQ(screen.button.picture->PictureName(), button == 1 ? "lit.jpg" : "plain.jpg");
+        EXPECT_EQ(other->PictureName(), button == 2 ? "other_lit.jpg" : "other.jpg");
+    };
     ScriptedEventSource script;
     script.MoveTo("Screen", "Picture")
-        .MoveTo("Screen", "Caption")
-        .Call([&] { EXPECT_EQ(screen.button.picture->PictureName(), "lit.jpg") << "the caption is the same button"; })
         .MoveTo(*note)
-        .Call([&] { EXPECT_EQ(screen.button.picture->PictureName(), "plain.jpg") << "left for a label"; })
-        .MoveTo("Screen", "Picture")
-        .MoveToPoint(1, 1)
-        .Call([&] { EXPECT_EQ(screen.button.picture->PictureName(), "plain.jpg") << "left the screen"; })
+        .Call([&] { lit(1); })
+        .MoveToPoint(screen.form.ScreenRect().x + screen.form.ScreenRect().w + 5, 1)
+        .Call([&] { lit(1); })
+        .MoveTo("Screen", "Other")
+        .Call([&] { lit(2); })
+        .MoveTo(*note)
+        .Call([&] { lit(2); })
+        .MoveTo("Screen", "Background")
         .Call([&] {
-            EXPECT_EQ(screen.hoverState, 0);
+            lit(0);
             screen.form.Close();
         });
     screen.form.ShowModal();
@@ -99,7 +110,7 @@ TEST(PictureButton, ALitButtonGoesDarkWhenThePointerLeavesIt)
 
 // A disabled control takes no pointer, so the button lights through whichever of its controls is
 // still enabled: a picture under a disabled caption (an action not offered now) lights as any
-// other; a button disabled whole keeps its plain face, and the one lit before goes out.
+// other; a button disabled whole keeps its plain face, and the one lit before stays lit.
 TEST(PictureButton, AButtonLightsThroughItsEnabledControls)
 {
     const struct {
@@ -124,8 +135,8 @@ TEST(PictureButton, AButtonLightsThroughItsEnabledControls)
             .MoveTo("Screen", "Caption")
             .Call([&] {
                 EXPECT_EQ(screen.button.picture->PictureName(), c.lit ? "lit.jpg" : "plain.jpg");
-                EXPECT_EQ(other->PictureName(), "other.jpg");
-                EXPECT_EQ(screen.hoverState, c.lit ? 1 : 0);
+                EXPECT_EQ(other->PictureName(), c.lit ? "other.jpg" : "other_lit.jpg");
+                EXPECT_EQ(screen.hoverState, c.lit ? 1 : 2);
                 screen.form.Close();
             });
         screen.form.ShowModal();

@@ -45,10 +45,10 @@ TEST_F(ShellTest, HoverMovesTheHighlightFromButtonToButtonAndDecorationsTakeItAw
             EXPECT_EQ(Form1->Interface11->PictureName(), "StartScreen_11.jpg");
         })
         .Click("Form1", "Interface11")  // credits
-        .Call([] { EXPECT_EQ(StartMenuHoverState, 0) << "the credits over the menu put its light out"; })
+        .Call([] { EXPECT_EQ(StartMenuHoverState, 6) << "a screen opened over the menu leaves its light"; })
         .Click("Form24", "Interface12")
         .Call([] {
-            EXPECT_EQ(StartMenuHoverState, 0);
+            EXPECT_EQ(StartMenuHoverState, 0) << "the menu in front again puts it out";
             EXPECT_EQ(Form1->Interface11->PictureName(), "StartScreen_11.jpg");
         });
     RunStartMenu(script);

@@ -179,18 +179,19 @@ TEST_F(ShellTest, TheStoryButtonLightsOverItsPictureAndGoesDarkOverTheBackground
     EXPECT_EQ(Form47->Button->PictureName(), "SelectStoryScreen_buttton_normal.jpg") << "a new list starts dark";
 }
 
-TEST_F(ShellTest, ABoxOpeningOverTheLitButtonPutsItsLightOut)
+// Only the pointer over the background puts the light out: a box opened over the button leaves it.
+TEST_F(ShellTest, ABoxOpenedOverTheLitButtonLeavesItLit)
 {
     Player[PlayerF::Faction] = 4;
     FillStoryList();
     Form47->ListBox1->SetItemIndex(1);
     script.Click("Form47", "Button")
-        .Call([] {
-            ASSERT_TRUE(FMessage4->Visible()) << "story 1 asks to change the faction";
-            EXPECT_EQ(Form47->Button->PictureName(), "SelectStoryScreen_buttton_normal.jpg");
-        })
+        .Call([] { ASSERT_TRUE(FMessage4->Visible()) << "story 1 asks to change the faction"; })
         .Click("FMessage4", "Interface3")
-        .Call([] { Form47->Close(); });
+        .Call([] {
+            EXPECT_EQ(Form47->Button->PictureName(), "SelectStoryScreen_buttton_over.jpg");
+            Form47->Close();
+        });
     Form47->ShowModal();
     EXPECT_EQ(Player[PlayerF::BackgroundStory], -1);
 }

@@ -57,6 +57,16 @@ TEST(IntMath, PercentTruncatesTowardZero)
     EXPECT_EQ(Percent(2000000000, 150), MaxInt32);
 }
 
+TEST(IntMath, PercentOfWholeTruncatesAndDividesByAtLeastOne)
+{
+    struct Case {
+        int32_t value, whole, percent;
+    };
+    const Case cases[] = {{124, 250, 49}, {287, 650, 44}, {999, 2000, 49}, {2000, 4000, 50}, {-50, 4000, -1},
+                          {7, 0, 700},    {7, -3, 700},   {30000000, 11250000, 266}, {MaxInt32, 1, MaxInt32}};
+    for (const Case& c : cases) EXPECT_EQ(PercentOfWhole(c.value, c.whole), c.percent) << c.value << "/" << c.whole;
+}
+
 TEST(IntMath, SaturatesAtBothEnds)
 {
     EXPECT_EQ(SatAdd(MaxInt32, 1), MaxInt32);

@@ -2,12 +2,14 @@
 // click, the colours and blips of a set-up war, the prices of one good across the galaxy, the
 // system description, the way to the own empire's management, and screenshots of each window.
 #include "platform/Application.h"
+#include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Screenshot.h"
 #include "platform/ScriptedEventSource.h"
 #include "platform/Shape.h"
+#include "platform/TextFit.h"
 #include "headless/BoxRecorder.h"
 #include "ships/OwnFaction.h"
 #include "ships/Screen_OwnFaction_PlanetControl.h"
@@ -287,6 +289,8 @@ TEST_F(GalaxyMapTest, NamesAndPricesStandUnderTheirBlipsAndNoRingCrossesThem)
                 const std::vector<Rect> lines = label->PrintedLines();
                 ASSERT_EQ(lines.size(), 1u) << label->Caption();
                 EXPECT_GE(lines[0].y, blip.y + blip.h) << label->Caption();
+                const Rect box = label->ScreenRect();
+                EXPECT_LE(lines[0].y + lines[0].h, box.y + box.h) << label->Caption() << ": a letter is cut";
                 EXPECT_NEAR(lines[0].Centre().x, blip.Centre().x, 1) << label->Caption();
                 printed.push_back(lines[0]);
             }
@@ -308,6 +312,25 @@ TEST_F(GalaxyMapTest, NamesAndPricesStandUnderTheirBlipsAndNoRingCrossesThem)
                     }
                 }
             }
+        }
+    }
+}
+
+// The names keep the layout's boxes, 13 pixels high, and are set small enough that no descender is
+// cut, as the window draws them at any scale.
+TEST_F(GalaxyMapTest, TheNamesKeepTheirBoxesAndEveryLetterWhole)
+{
+    for (int32_t system = 1; system <= GalaxyMapSystems; ++system) {
+        Label& name = *Map().Text_System[system];
+        SCOPED_TRACE(name.Caption());
+        const Rect blip = Map().Pic_System[system]->Bounds();
+        EXPECT_EQ(name.Bounds(), (Rect{blip.x - 30, blip.y + 32, 94, 13}));
+        for (const double scale : {1.0, 1.25, 1.5, 1.875}) {
+            const FittedText& fitted = name.Fitted(scale);
+            ASSERT_EQ(fitted.lines.size(), 1u);
+            const TextInk ink = MeasureTextInk(fitted.lines[0], fitted.pixelSize, fitted.style);
+            EXPECT_LE(ink.top + ink.height, ScaledLength(name.Height(), scale)) << "at scale " << scale;
+            EXPECT_GE(fitted.pixelSize, ScaledTextPixels(SmallestTextPixels, scale));
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/Screenshot.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"
+#include "shell/Screen_Message3.h"
 #include "shell/Screen_MessageBoxBase.h"
 #include "simulation/MissionBriefings.h"
 #include "simulation/MissionKinds.h"
@@ -500,6 +501,48 @@ TEST_F(ShipSensors, LosingStillCostsADayAndOwnShipsBringNoReinforcements)
     EXPECT_EQ(GameEnded, 0);
     EXPECT_EQ(GameDate, day + 1);
     EXPECT_EQ(RadarContacts[7][Radar::Present], 0);
+}
+
+// A pirate's bounty shows over the sensors, which then close: a wanted pirate's "Bounty!" box shows
+// without them. Other outcomes show over the sensors until the attack is over.
+TEST_F(ShipSensors, ABountyClosesTheSensorsBeforeWhatFollows)
+{
+    const int32_t fighter = FindShipClass(MilitaryRole, 1);
+    struct Case {
+        const char* what;
+        int32_t kind, faction, speciality;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {"a pirate with a bounty", Radar::KindPirate, Fac::Pirates, Radar::PirateBounty,
+         {"FMessage6 over the sensors"}},
+        {"a wanted pirate", Radar::KindPirate, Fac::Pirates, Radar::PirateWanted,
+         {"FMessage6 over the sensors", "Bounty! with the sensors closed"}},
+        {"a war target", Radar::KindMilitary, Fac::OuterRim, Radar::WarTarget, {"War supported! over the sensors"}},
+    };
+    DecideFights(true);
+    SetWar(PlayerFaction, Fac::OuterRim);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each attack's day moves the siege on.
+        StarSystems[system][Sys::Sieged] = 1;
+        StarSystems[system][Sys::SiegeAttacker] = Fac::OuterRim;
+        StarSystems[system][Sys::SiegeDaysWonAttacker] = StarSystems[system][Sys::SiegeDaysWonDefender] = 0;
+        CrowdTheScope();
+        Contact(10, c.kind, c.faction, fighter, c.speciality);
+        std::vector<std::string> seen;
+        onBox = [&seen] {
+            const auto* box = static_cast<const MessageBoxForm*>(Application::Instance().TopModalForm());
+            const std::string topic = box->Name == "FMessage3" ? FMessage3->Topic->Caption() : box->Name;
+            const std::string line = topic + (Form14->Visible() ? " over the sensors" : " with the sensors closed");
+            if (seen.empty() || seen.back() != line) seen.push_back(line);
+        };
+        script.Click("Form14", "Label6");
+        PressSensorsIcon();
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_FALSE(Form14->Visible());
+        EXPECT_EQ(AttackedRadarContact, 0) << "the sensors closed";
+    }
 }
 
 // Attacks straight through the rule, with the fight decided by the stand-in.

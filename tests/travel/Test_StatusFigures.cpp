@@ -135,9 +135,9 @@ TEST_F(StatusFiguresTest, SiegeAlertFollowsTheShipsSystem)
     EXPECT_FALSE(ReadOptionCaptions().siegeAlert) << "no system: nothing read outside the tables";
 }
 
-// The labels of the mode for the visually impaired say the per cent that the bars print, never a
-// figure the bar beside them belies or one past a full bar.
-TEST_F(StatusFiguresTest, BlindLabelValuesSayWhatTheBarsSay)
+// The labels of the mode for the visually impaired give the shields and the experience in single
+// per cents of the points, finer than the bars beside them.
+TEST_F(StatusFiguresTest, BlindLabelValuesArePerCentsOfThePoints)
 {
     PlayerName = "Nova";
     Player[PlayerF::Faction] = 1;
@@ -152,15 +152,14 @@ TEST_F(StatusFiguresTest, BlindLabelValuesSayWhatTheBarsSay)
         const char* shieldsText;
         const char* experienceText;
     };
-    const int32_t half = maxShields / 2;
+    ASSERT_EQ(maxShields, 100);
     const Case cases[] = {
-        {ShipClass, half, 1, 2000, "Your shields: 48%", "Experience 47% until level up."},  // bars 12/25, 9/19
-        {ShipClass, maxShields, 1, 3999, "Your shields: 100%", "Experience 95% until level up."},
-        {ShipClass, 1, 1, 211, "Your shields: 4%", "Experience 5% until level up."},
-        {ShipClass, 0, 1, 210, "Your shields: 0%", "Experience 0% until level up."},
-        {ShipClass, maxShields + 90, 1, -50, "Your shields: 100%", "Experience 0% until level up."},
-        {0, 7, 0, 2000, "Your shields: 0%", "Experience 0% until level up."},  // no maximum, no threshold
-        {ShipClass, half, 20, 30000000, "Your shields: 48%", "Experience 0% until level up."},  // the top level
+        {ShipClass, 50, 1, 2000, "Your shields: 50%", "Experience 50% until level up."},  // bars 12/25, 9/19
+        {ShipClass, 49, 1, 3999, "Your shields: 49%", "Experience 99% until level up."},  // bars 12/25, 18/19
+        {ShipClass, 1, 1, 39, "Your shields: 1%", "Experience 0% until level up."},       // bar 1/25
+        {ShipClass, 200, 1, -50, "Your shields: 200%", "Experience -1% until level up."},
+        {0, 7, 0, 2000, "Your shields: 700%", "Experience 200000% until level up."},  // divided by 1
+        {ShipClass, 50, 20, 30000000, "Your shields: 50%", "Experience 266% until level up."},  // the top level
     };
     for (const Case& c : cases) {
         PlayerShip[Ship::ShipClass] = c.shipClass;
@@ -171,16 +170,6 @@ TEST_F(StatusFiguresTest, BlindLabelValuesSayWhatTheBarsSay)
         EXPECT_EQ(read.shields, c.shieldsText) << c.shields;
         EXPECT_EQ(read.experience, c.experienceText) << c.points << " at level " << c.level;
     }
-}
-
-TEST(BarPercent, IsTheShareOfTheBarRoundedAsItsPicturePrintsIt)
-{
-    struct Case {
-        int32_t step, steps, percent;
-    };
-    const Case cases[] = {{0, 25, 0}, {21, 25, 84}, {25, 25, 100}, {1, 19, 5}, {9, 19, 47}, {10, 19, 53},
-                          {18, 19, 95}, {1, 30, 3}, {15, 30, 50}, {3, 0, 0}};
-    for (const Case& c : cases) EXPECT_EQ(BarPercent(c.step, c.steps), c.percent) << c.step << "/" << c.steps;
 }
 
 } // namespace

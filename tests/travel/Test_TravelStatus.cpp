@@ -146,7 +146,7 @@ TEST_F(TravelStatus, BlindLabelsFollowTheModeSwitch)
     EXPECT_EQ(travel.BlindCompatibility_Label[10]->Caption(), "Your shields: 100%");
     EXPECT_EQ(travel.BlindCompatibility_Label[11]->Caption(),
               "Your name is: " + GetRankShortName(1, 1) + " Nova (Click for personal status)");
-    EXPECT_EQ(travel.BlindCompatibility_Label[12]->Caption(), "Experience 47% until level up.");
+    EXPECT_EQ(travel.BlindCompatibility_Label[12]->Caption(), "Experience 50% until level up.");
     EXPECT_EQ(travel.BlindCompatibility_Label[13]->Caption(), "Story info");
 
     // The labels follow the bars whenever the bars are redrawn.

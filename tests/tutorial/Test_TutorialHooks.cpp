@@ -3,9 +3,12 @@
 #include "shell/ShellTestSupport.h"
 
 #include "platform/Image.h"
+#include "platform/Panel.h"
 #include "platform/Label.h"
+#include "audio/SoundService.h"
 #include "headless/BoxRecorder.h"
 #include "shell/Screen_Message1.h"
+#include "shell/ServiceSlot.h"
 #include "simulation/NewCaptain.h"
 #include "state/Variables.h"
 #include "state/records/FactionRecord.h"
@@ -16,6 +19,7 @@
 #include "state/records/ShipRecord.h"
 #include "story/Screen_TutorialSteps.h"
 #include "trade/Screen_GalaxyMap2.h"
+#include "trade/Screen_GalaxyWindows.h"
 #include "trade/Screen_Missions.h"
 #include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeActions.h"
@@ -24,6 +28,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +111,34 @@ TEST_F(TutorialHooks, TheStepMovesOnBeforeTheScreenOfItsActionOpens)
         EXPECT_EQ(stepWhenShown, c.next);
         EXPECT_EQ(TutorialStep, c.next);
     }
+}
+
+// The map's "Close" at the map's step: the step moves on first, then the closing sound, then the
+// window closes.
+TEST_F(TutorialHooks, TheGalaxyMapsCloseMovesTheStepOnBeforeItsSoundAndItsClosing)
+{
+    struct HeardClosing : SoundView {
+        std::vector<std::string> moments;
+        void PlayCloseWindowSound() override
+        {
+            moments.push_back("sound at step " + std::to_string(TutorialStep) +
+                              (Form7_Expansion->Visible() ? ", map open" : ", map closed"));
+        }
+    } heard;
+    const ViewStandIn<SoundView, InstallSoundView> listening(&heard);
+    OpenGalaxyMap();
+    BeginTutorialStep26();
+    TForm7_Expansion& map = *Form7_Expansion;
+    const std::function<void()> ownClose = map.OnClose;
+    map.OnClose = [&] {
+        heard.moments.push_back("closed at step " + std::to_string(TutorialStep));
+        ownClose();
+    };
+    map.Interface5Click(*map.FindControl("Interface5"));
+    map.OnClose = ownClose;
+    EXPECT_EQ(heard.moments, (std::vector<std::string>{"sound at step 27, map open", "closed at step 27"}));
+    EXPECT_FALSE(map.Visible());
+    EXPECT_FALSE(map.Tutorial.TutorialMessage_Panel->Visible()) << "the map's panel goes with its step";
 }
 
 TEST_F(TutorialHooks, TheTradingStepsFollowTheActionsTheLessonAsksFor)
