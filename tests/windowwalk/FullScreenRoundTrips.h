@@ -3,9 +3,11 @@
 // after every size change the window must show what a whole repaint of the same state shows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 class FullScreenRoundTrips {
 public:

@@ -1,7 +1,7 @@
 // The paint of a hull: plating in a metal cast towards the faction's colour, the faction's own
 // colour on its markings (the nose, a stripe down the spine and a band round it, the wing tips and
-// the fins) and a dark
-// trim on armour, sponsons and the engine block, so that a ship reads as built and then painted.
+// the fins) and a dark trim on armour, sponsons and the engine block, so that a ship reads as built
+// and then painted.
 #pragma once
 
 #include "Raster.h"
