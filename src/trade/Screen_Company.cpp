@@ -124,7 +124,10 @@ void TForm31::AddFigures()
                                  TextPoints, FontNormal, TextColor);
         top += FigureRowHeight;
     }
+    // The balance lies on the window's own ground, so no strip of its own peeks out beside the
+    // upgrade panel that may stand over it.
     BalancePanel = AddPanel("BalancePanel", BalancePanelBounds, ScreenLook::PanelColor);
+    BalancePanel->SetClear(true);
     const int h = BalancePanelBounds.h;
     Label34 = AddScreenText(*this, "Label34", {BalanceCaptionLeft, 0, BalanceLeft - BalanceCaptionLeft, h}, "",
                             TextPoints, FontBold, CaptionColor, TextAlign::Left, BalancePanel);
@@ -278,5 +281,4 @@ void ShowCompanyUpgrade(int32_t level)
 void TForm31::ShowUpgradePanel(bool shown)
 {
     UpgradePanel->SetVisible(shown);
-    BalancePanel->SetVisible(!shown);
 }

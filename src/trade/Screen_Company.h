@@ -40,7 +40,7 @@ public:
     Image* Tickboxes[3];
     Edit* Edit1;
     Panel* UpgradePanel;
-    Panel* BalancePanel;  // the balance's strip, which the upgrade panel stands in for while it is up
+    Panel* BalancePanel;  // holds the balance's words on the window's ground
     Label* Label2;   // the upgrade panel's title
     Label* Label13;  // what the upgrade changes
     Label* Label11;  // the stock it needs

@@ -196,7 +196,8 @@ TEST_F(CompanyScreen, AutomationNameAndTheUpgradePanel)
 
     ShowCompanyUpgrade(3);
     EXPECT_TRUE(Form31->UpgradePanel->Visible());
-    EXPECT_FALSE(Form31->BalancePanel->Visible()) << "no strip peeks out from under the panel";
+    EXPECT_TRUE(Form31->Label35->Visible()) << "the balance stays, under the panel where they meet";
+    EXPECT_TRUE(Form31->BalancePanel->Clear()) << "no strip peeks out from under the panel";
     EXPECT_EQ(Form31->UpgradePanel->Bounds().x, 400);
     EXPECT_EQ(Form31->Label2->Caption(), "Upgrade to level 3");
     EXPECT_EQ(Form31->Label13->Caption(), "Switches production to the more valuable goods \"Robotics\". Increases the "
