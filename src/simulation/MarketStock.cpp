@@ -60,11 +60,12 @@ struct LocationStockEffects {
 };
 
 // What the stock rules read of a system besides its markets: the locations with any story stock
-// effect, in location order, and the booming news. Neither changes while the markets restock, so
-// they are read once per system instead of once per market and good.
+// effect, in location order, its perks and the booming news. None changes while the markets
+// restock, so they are read once per system instead of once per market and good.
 struct SystemStockRules {
     std::array<LocationStockEffects, LastLocation> story{};
     int32_t storyCount = 0;
+    std::array<MarketEffect, SystemPerkCount> perks{};
     int32_t booms = 0;             // news that boom every good
     int32_t contrabandBooms = 0;   // news that boom prohibited goods only
 };
@@ -81,6 +82,7 @@ SystemStockRules ReadStockRules(int32_t system)
             at.limitOfGood.kind != 0)
             rules.story[rules.storyCount++] = at;
     }
+    for (int32_t perk = 0; perk < SystemPerkCount; ++perk) rules.perks[perk] = SystemPerk(system, perk);
     for (int32_t i = 1; i <= LastNewsItem; ++i) {
         const TDataRow& item = NewsItems[i];
         if (item[News::Present] <= 0 || item[News::DaysLeft] <= 0 || item[News::System2] != system) continue;
@@ -146,8 +148,7 @@ void ApplyLocationEffects(const StockDay& day, int32_t& limit, int32_t& stock)
 
 void ApplySystemPerks(const StockDay& day, int32_t& limit, int32_t& stock)
 {
-    for (int32_t perk = 0; perk < SystemPerkCount; ++perk) {
-        const MarketEffect effect = SystemPerk(day.system, perk);
+    for (const MarketEffect& effect : day.rules.perks) {
         switch (effect.kind) {
         case StoryEffect::NoStockOfGood:
             if (effect.good == day.good) stock = 0;
