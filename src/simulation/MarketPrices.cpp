@@ -365,16 +365,15 @@ void WalkMarkets(int32_t s)
 
 void AveragePlanetMarkets(int32_t s)
 {
+    std::array<int32_t, LastLocation> markets{};
+    int32_t marketCount = 0;
+    for (int32_t l = 1; l <= LastLocation; ++l)
+        if (IsPlanetMarket(s, l)) markets[marketCount++] = l;
     for (int32_t g = 1; g <= LastGood; ++g) {
         if (!Exists(g)) continue;
         int64_t sum = 0;
-        int32_t markets = 0;
-        for (int32_t l = 1; l <= LastLocation; ++l) {
-            if (!IsPlanetMarket(s, l)) continue;
-            sum += LocationPrices[s][l][g];
-            ++markets;
-        }
-        KnownPrices[s][g] = markets > 0 ? Clamp32(sum / markets) : 0;
+        for (int32_t i = 0; i < marketCount; ++i) sum += LocationPrices[s][markets[i]][g];
+        KnownPrices[s][g] = marketCount > 0 ? Clamp32(sum / marketCount) : 0;
     }
 }
 

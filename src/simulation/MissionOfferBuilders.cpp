@@ -304,20 +304,24 @@ void BuildSupply(Build& b)
     Succeed(b);
 }
 
-// The faction whose relation counter with the player's faction is raised, the last of 1..4.
-void ChooseRelatedFaction(const Build& b, int32_t& q)
+// The faction whose relation counter with the player's faction is raised, the last of 1..4; 0 when
+// there is none. The offers that draw many times take it before drawing: the draws do not change it.
+int32_t RelatedFaction(const Build& b)
 {
+    int32_t related = 0;
     for (int32_t f = 1; f <= 4; ++f)
-        if (Factions[b.p][Fac::Relation(f)] > 0 && b.p != f) q = f;
+        if (Factions[b.p][Fac::Relation(f)] > 0 && b.p != f) related = f;
+    return related;
 }
 
 void BuildSpecialForces(Build& b)
 {
+    const int32_t related = RelatedFaction(b);
     int32_t q = 0;
     int32_t t = 0;
     bool ended = false;
     for (int32_t attempt = 0; attempt < SpecialForcesAttempts && !ended; ++attempt) {
-        ChooseRelatedFaction(b, q);
+        if (related != 0) q = related;
         int32_t d = Random(100);
         if (q == 0) d = 0;
         if (d < 25) q = Random(5) + 1;
@@ -342,9 +346,10 @@ void BuildSpecialForces(Build& b)
 
 void BuildReportForDuty(Build& b)
 {
+    const int32_t related = RelatedFaction(b);
     int32_t q = 0;
     for (int32_t attempt = 0; attempt < ReportForDutyAttempts; ++attempt) {
-        ChooseRelatedFaction(b, q);
+        if (related != 0) q = related;
         if (Random(100) < 25) q = Random(5) + 1;
         int32_t t = WormholeTarget(Owner(b.s), q);
         if (t < 0 || t > LastSystem) t = 0;
