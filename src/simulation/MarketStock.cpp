@@ -97,6 +97,7 @@ struct StockDay {
     int32_t location;
     int32_t good;
     int32_t sizeClass;  // of the player's ship
+    int32_t connectionsDivisor;  // the player's connections add limit / this; 0 without them
     const SystemStockRules& rules;
 };
 
@@ -124,8 +125,7 @@ int32_t StockLimit(const StockDay& day)
     int32_t limit = StockLimitBase(GoodBasePrices[day.good]);
     if (day.sizeClass > 2) limit = SatMul(limit, day.sizeClass - 1);
     limit = SatAdd(limit, Random(limit / 3));
-    if (PlayerHasAbility(Ability::AdvancedConnections)) limit = SatAdd(limit, limit / 2);
-    else if (PlayerHasAbility(Ability::Connections)) limit = SatAdd(limit, limit / 4);
+    if (day.connectionsDivisor != 0) limit = SatAdd(limit, limit / day.connectionsDivisor);
     return limit;
 }
 
@@ -216,12 +216,15 @@ void SeparateContraband(int32_t s, int32_t l)
 void UpdateMarketStock()
 {
     const int32_t sizeClass = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::SizeClass);
+    int32_t connectionsDivisor = 0;
+    if (PlayerHasAbility(Ability::AdvancedConnections)) connectionsDivisor = 2;
+    else if (PlayerHasAbility(Ability::Connections)) connectionsDivisor = 4;
     for (int32_t s = 1; s <= LastSystem; ++s) {
         const SystemStockRules rules = ReadStockRules(s);
         for (int32_t l = 1; l <= LastLocation; ++l) {
             if (!IsMarket(s, l)) continue;
             for (int32_t g = 1; g <= LastGood; ++g)
-                if (GoodBasePrices[g] > 0) UpdateGoodStock({s, l, g, sizeClass, rules});
+                if (GoodBasePrices[g] > 0) UpdateGoodStock({s, l, g, sizeClass, connectionsDivisor, rules});
         }
     }
     for (int32_t s = 1; s <= LastSystem; ++s)
