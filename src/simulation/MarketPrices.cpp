@@ -211,44 +211,88 @@ int32_t NeighbourPercent(int32_t d, int32_t good)
     return percent * 2;
 }
 
+// Where trade flows from each system today and which systems lie behind its wormholes. Like the
+// effects, neither changes while the day's prices are made, so both are listed once per system
+// instead of once per good.
+struct SystemRoutes {
+    std::array<int32_t, LastLocation> trading{};  // its trading neighbours, in location order
+    int32_t tradingCount = 0;
+    bool isolated = true;  // no trading neighbour of the same owner
+    std::array<int32_t, LastLocation> behind{};  // wormhole destinations that are not besieged
+    int32_t behindCount = 0;
+
+    void Read(int32_t s)
+    {
+        for (int32_t l = 1; l <= LastLocation; ++l) {
+            const int32_t d = TradingNeighbour(s, l);
+            if (d == 0) continue;
+            trading[tradingCount++] = d;
+            if (StarSystems[d][Sys::Owner] == StarSystems[s][Sys::Owner]) isolated = false;
+        }
+        for (int32_t l = 1; l <= LastLocation; ++l) {
+            const TDataRow& location = Locations[s][l];
+            if (location[Loc::Exists] <= 0 || location[Loc::Kind] != Loc::KindWormhole) continue;
+            const int32_t d = location[Loc::Destination];
+            if (d > 0 && d <= LastSystem && !Besieged(d)) behind[behindCount++] = d;
+        }
+    }
+};
+
+// Everything the day's price levels read that they do not change, each system's pull on its
+// neighbours' prices included (a system is the neighbour of several).
+struct DayPriceInputs {
+    PriceEffectTable effects;
+    std::array<SystemRoutes, SystemSlots> routes;
+    std::array<std::array<int32_t, LastGood + 1>, SystemSlots> neighbourPercent{};  // of existing goods
+
+    void Read()
+    {
+        effects = ReadPriceEffects();
+        for (int32_t s = 0; s < SystemSlots; ++s) {
+            routes[s] = {};
+            routes[s].Read(s);
+        }
+        for (int32_t g = 1; g <= LastGood; ++g)
+            if (Exists(g)) ReadNeighbourPercents(g);
+    }
+
+    void ReadNeighbourPercents(int32_t good)
+    {
+        for (int32_t d = 1; d <= LastSystem; ++d) neighbourPercent[d][good] = NeighbourPercent(d, good);
+    }
+};
+
 // The second ring: the systems behind the wormholes of a neighbour pull a sixth of the way.
-int32_t ApplySecondRing(const PriceEffectTable& effects, int32_t price, int32_t good, int32_t d)
+int32_t ApplySecondRing(const DayPriceInputs& inputs, int32_t price, int32_t good, int32_t d)
 {
-    for (int32_t l = 1; l <= LastLocation; ++l) {
-        const TDataRow& location = Locations[d][l];
-        if (location[Loc::Exists] <= 0 || location[Loc::Kind] != Loc::KindWormhole) continue;
-        const int32_t d2 = location[Loc::Destination];
-        if (d2 <= 0 || d2 > LastSystem || Besieged(d2)) continue;
-        price = MoveToward(price, ApplyEvents(price, good, effects[d2]), 6);
-        price = MoveToward(price, ApplyStoryPrices(price, good, effects[d2]), 6);
+    const SystemRoutes& routes = inputs.routes[d];
+    for (int32_t i = 0; i < routes.behindCount; ++i) {
+        const SystemPriceEffects& effects = inputs.effects[routes.behind[i]];
+        price = MoveToward(price, ApplyEvents(price, good, effects), 6);
+        price = MoveToward(price, ApplyStoryPrices(price, good, effects), 6);
     }
     return price;
 }
 
-int32_t SystemPriceLevel(const PriceEffectTable& effects, int32_t s, int32_t good)
+int32_t SystemPriceLevel(const DayPriceInputs& inputs, int32_t s, int32_t good)
 {
     const int32_t base = GoodBasePrices[good];
     int32_t percent = BandPercent(SupplyBands, std::size(SupplyBands), SupplySum(s, good, false), OversupplyPercent);
     if (IsProhibitedGood(good)) percent = ContrabandPercent(s, good, percent);
     int32_t price = Besieged(s) ? SatAdd(base, base / 2) : AddPercent(base, percent);
 
-    bool isolated = true;
-    for (int32_t l = 1; l <= LastLocation; ++l) {
-        const int32_t d = TradingNeighbour(s, l);
-        if (d == 0) continue;
-        if (StarSystems[d][Sys::Owner] == StarSystems[s][Sys::Owner]) isolated = false;
-        price = MoveToward(price, ApplyEvents(price, good, effects[d]), 3);
-        price = MoveToward(price, ApplyStoryPrices(price, good, effects[d]), 3);
-        price = AddPercent(price, NeighbourPercent(d, good));
+    const SystemRoutes& routes = inputs.routes[s];
+    for (int32_t i = 0; i < routes.tradingCount; ++i) {
+        const int32_t d = routes.trading[i];
+        price = MoveToward(price, ApplyEvents(price, good, inputs.effects[d]), 3);
+        price = MoveToward(price, ApplyStoryPrices(price, good, inputs.effects[d]), 3);
+        price = AddPercent(price, inputs.neighbourPercent[d][good]);
     }
-    for (int32_t l = 1; l <= LastLocation; ++l) {
-        const int32_t d = TradingNeighbour(s, l);
-        if (d != 0) price = ApplySecondRing(effects, price, good, d);
-    }
-    if (isolated) price = SatAdd(SatAdd(price, price / 2), Random(price / 2));
+    for (int32_t i = 0; i < routes.tradingCount; ++i) price = ApplySecondRing(inputs, price, good, routes.trading[i]);
+    if (routes.isolated) price = SatAdd(SatAdd(price, price / 2), Random(price / 2));
 
-    price = ApplyEvents(price, good, effects[s]);
-    price = ApplyStoryPrices(price, good, effects[s]);
+    price = ApplyEvents(price, good, inputs.effects[s]);
+    price = ApplyStoryPrices(price, good, inputs.effects[s]);
     for (int32_t perk = 0; perk < SystemPerkCount; ++perk) {
         const MarketEffect effect = SystemPerk(s, perk);
         if (effect.kind >= StoryEffect::PriceMinus25 && effect.kind <= StoryEffect::PriceRaise3)
@@ -261,7 +305,10 @@ int32_t SystemPriceLevel(const PriceEffectTable& effects, int32_t s, int32_t goo
 
 int32_t ComputeSystemPriceLevel(int32_t s, int32_t good)
 {
-    return SystemPriceLevel(ReadPriceEffects(), s, good);
+    static DayPriceInputs inputs;  // some 30 KB
+    inputs.Read();
+    inputs.ReadNeighbourPercents(good);  // a good that does not exist has a level as well
+    return SystemPriceLevel(inputs, s, good);
 }
 
 namespace {
@@ -318,16 +365,15 @@ void WalkMarkets(int32_t s)
 
 void AveragePlanetMarkets(int32_t s)
 {
+    std::array<int32_t, LastLocation> markets{};
+    int32_t marketCount = 0;
+    for (int32_t l = 1; l <= LastLocation; ++l)
+        if (IsPlanetMarket(s, l)) markets[marketCount++] = l;
     for (int32_t g = 1; g <= LastGood; ++g) {
         if (!Exists(g)) continue;
         int64_t sum = 0;
-        int32_t markets = 0;
-        for (int32_t l = 1; l <= LastLocation; ++l) {
-            if (!IsPlanetMarket(s, l)) continue;
-            sum += LocationPrices[s][l][g];
-            ++markets;
-        }
-        KnownPrices[s][g] = markets > 0 ? Clamp32(sum / markets) : 0;
+        for (int32_t i = 0; i < marketCount; ++i) sum += LocationPrices[s][markets[i]][g];
+        KnownPrices[s][g] = marketCount > 0 ? Clamp32(sum / marketCount) : 0;
     }
 }
 
@@ -366,11 +412,12 @@ int32_t ApplyStoryPriceFactor(int32_t price, int32_t good, int32_t, int32_t kind
 
 void UpdateMarketPrices()
 {
-    const PriceEffectTable effects = ReadPriceEffects();
+    static DayPriceInputs inputs;  // some 30 KB, read anew every day
+    inputs.Read();
     for (int32_t s = 1; s <= LastSystem; ++s) {
         if (StarSystems[s][Sys::Exists] <= 0) continue;
         for (int32_t g = 1; g <= LastGood; ++g)
-            if (Exists(g)) KnownPrices[s][g] = SystemPriceLevel(effects, s, g);
+            if (Exists(g)) KnownPrices[s][g] = SystemPriceLevel(inputs, s, g);
     }
     for (int32_t s = 1; s <= LastSystem; ++s) {
         if (StarSystems[s][Sys::Exists] <= 0) continue;

@@ -60,11 +60,12 @@ struct LocationStockEffects {
 };
 
 // What the stock rules read of a system besides its markets: the locations with any story stock
-// effect, in location order, and the booming news. Neither changes while the markets restock, so
-// they are read once per system instead of once per market and good.
+// effect, in location order, its perks and the booming news. None changes while the markets
+// restock, so they are read once per system instead of once per market and good.
 struct SystemStockRules {
     std::array<LocationStockEffects, LastLocation> story{};
     int32_t storyCount = 0;
+    std::array<MarketEffect, SystemPerkCount> perks{};
     int32_t booms = 0;             // news that boom every good
     int32_t contrabandBooms = 0;   // news that boom prohibited goods only
 };
@@ -81,6 +82,7 @@ SystemStockRules ReadStockRules(int32_t system)
             at.limitOfGood.kind != 0)
             rules.story[rules.storyCount++] = at;
     }
+    for (int32_t perk = 0; perk < SystemPerkCount; ++perk) rules.perks[perk] = SystemPerk(system, perk);
     for (int32_t i = 1; i <= LastNewsItem; ++i) {
         const TDataRow& item = NewsItems[i];
         if (item[News::Present] <= 0 || item[News::DaysLeft] <= 0 || item[News::System2] != system) continue;
@@ -95,6 +97,7 @@ struct StockDay {
     int32_t location;
     int32_t good;
     int32_t sizeClass;  // of the player's ship
+    int32_t connectionsDivisor;  // the player's connections add limit / this; 0 without them
     const SystemStockRules& rules;
 };
 
@@ -122,8 +125,7 @@ int32_t StockLimit(const StockDay& day)
     int32_t limit = StockLimitBase(GoodBasePrices[day.good]);
     if (day.sizeClass > 2) limit = SatMul(limit, day.sizeClass - 1);
     limit = SatAdd(limit, Random(limit / 3));
-    if (PlayerHasAbility(Ability::AdvancedConnections)) limit = SatAdd(limit, limit / 2);
-    else if (PlayerHasAbility(Ability::Connections)) limit = SatAdd(limit, limit / 4);
+    if (day.connectionsDivisor != 0) limit = SatAdd(limit, limit / day.connectionsDivisor);
     return limit;
 }
 
@@ -146,8 +148,7 @@ void ApplyLocationEffects(const StockDay& day, int32_t& limit, int32_t& stock)
 
 void ApplySystemPerks(const StockDay& day, int32_t& limit, int32_t& stock)
 {
-    for (int32_t perk = 0; perk < SystemPerkCount; ++perk) {
-        const MarketEffect effect = SystemPerk(day.system, perk);
+    for (const MarketEffect& effect : day.rules.perks) {
         switch (effect.kind) {
         case StoryEffect::NoStockOfGood:
             if (effect.good == day.good) stock = 0;
@@ -215,12 +216,15 @@ void SeparateContraband(int32_t s, int32_t l)
 void UpdateMarketStock()
 {
     const int32_t sizeClass = GetShipClassValue(PlayerShip[Ship::ShipClass], ShipAttr::SizeClass);
+    int32_t connectionsDivisor = 0;
+    if (PlayerHasAbility(Ability::AdvancedConnections)) connectionsDivisor = 2;
+    else if (PlayerHasAbility(Ability::Connections)) connectionsDivisor = 4;
     for (int32_t s = 1; s <= LastSystem; ++s) {
         const SystemStockRules rules = ReadStockRules(s);
         for (int32_t l = 1; l <= LastLocation; ++l) {
             if (!IsMarket(s, l)) continue;
             for (int32_t g = 1; g <= LastGood; ++g)
-                if (GoodBasePrices[g] > 0) UpdateGoodStock({s, l, g, sizeClass, rules});
+                if (GoodBasePrices[g] > 0) UpdateGoodStock({s, l, g, sizeClass, connectionsDivisor, rules});
         }
     }
     for (int32_t s = 1; s <= LastSystem; ++s)

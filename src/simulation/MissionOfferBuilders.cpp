@@ -15,10 +15,9 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 
+#include <array>
 #include <bitset>
 #include <functional>
-#include <map>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -69,17 +68,33 @@ bool IsWormhole(int32_t x, int32_t l)
 
 bool takeShortcuts = true;
 
-// The wormhole targets of each (attacker, target) pair, while a round of offers is open.
+// The wormhole targets of each (attacker, target) pair of factions, while a round of offers is
+// open. The lists keep their storage from round to round; a pair outside the factions is listed
+// anew on every call, which draws the same.
 bool offerRoundOpen = false;
-std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> wormholeTargets;
+struct WormholeTargetList {
+    bool listed = false;
+    std::vector<int32_t> candidates;
+};
+std::array<std::array<WormholeTargetList, LastFaction + 1>, LastFaction + 1> wormholeTargets;
+
+void ForgetWormholeTargets()
+{
+    for (auto& row : wormholeTargets)
+        for (WormholeTargetList& list : row) list.listed = false;
+}
 
 // PickWormholeTargetSystem, with the candidates of a pair listed once per round.
 int32_t WormholeTarget(int32_t attacker, int32_t target)
 {
-    if (!offerRoundOpen || !takeShortcuts) return PickWormholeTargetSystem(attacker, target);
-    auto [entry, listed] = wormholeTargets.try_emplace({attacker, target});
-    if (listed) entry->second = WormholeTargetCandidates(attacker, target);
-    return PickWormholeTarget(entry->second);
+    const bool factions = attacker >= 0 && attacker <= LastFaction && target >= 0 && target <= LastFaction;
+    if (!offerRoundOpen || !takeShortcuts || !factions) return PickWormholeTargetSystem(attacker, target);
+    WormholeTargetList& list = wormholeTargets[size_t(attacker)][size_t(target)];
+    if (!list.listed) {
+        ListWormholeTargetCandidates(attacker, target, list.candidates);
+        list.listed = true;
+    }
+    return PickWormholeTarget(list.candidates);
 }
 
 // R(10) until the location exists and passes the test (the draw never gives location 10); 0 when
@@ -289,20 +304,24 @@ void BuildSupply(Build& b)
     Succeed(b);
 }
 
-// The faction whose relation counter with the player's faction is raised, the last of 1..4.
-void ChooseRelatedFaction(const Build& b, int32_t& q)
+// The faction whose relation counter with the player's faction is raised, the last of 1..4; 0 when
+// there is none. The offers that draw many times take it before drawing: the draws do not change it.
+int32_t RelatedFaction(const Build& b)
 {
+    int32_t related = 0;
     for (int32_t f = 1; f <= 4; ++f)
-        if (Factions[b.p][Fac::Relation(f)] > 0 && b.p != f) q = f;
+        if (Factions[b.p][Fac::Relation(f)] > 0 && b.p != f) related = f;
+    return related;
 }
 
 void BuildSpecialForces(Build& b)
 {
+    const int32_t related = RelatedFaction(b);
     int32_t q = 0;
     int32_t t = 0;
     bool ended = false;
     for (int32_t attempt = 0; attempt < SpecialForcesAttempts && !ended; ++attempt) {
-        ChooseRelatedFaction(b, q);
+        if (related != 0) q = related;
         int32_t d = Random(100);
         if (q == 0) d = 0;
         if (d < 25) q = Random(5) + 1;
@@ -327,16 +346,18 @@ void BuildSpecialForces(Build& b)
 
 void BuildReportForDuty(Build& b)
 {
+    const int32_t related = RelatedFaction(b);
     int32_t q = 0;
     for (int32_t attempt = 0; attempt < ReportForDutyAttempts; ++attempt) {
-        ChooseRelatedFaction(b, q);
+        if (related != 0) q = related;
         if (Random(100) < 25) q = Random(5) + 1;
         int32_t t = WormholeTarget(Owner(b.s), q);
         if (t < 0 || t > LastSystem) t = 0;
         if (q < 0) q = 0;
-        if (OtherOfferHas(b, ReportForDuty, Mission::TargetSystem, t)) t = 0;
+        // Another offer for t is asked last: most attempts fail sooner, and the scan draws nothing.
         bool joins = t > 0 && q > 0 && Factions[b.p][Fac::Relation(q)] > 0 && t != b.here && Besieged(t) &&
-                     (Attacker(t) == b.p || Owner(t) == b.p);
+                     (Attacker(t) == b.p || Owner(t) == b.p) &&
+                     !OtherOfferHas(b, ReportForDuty, Mission::TargetSystem, t);
         if (!joins) continue;
         int32_t l = DrawLocation(t);
         if (l == 0) return;
@@ -574,14 +595,14 @@ void BuildRaiding(Build& b)
 
 MissionOfferRound::MissionOfferRound()
 {
-    wormholeTargets.clear();
+    ForgetWormholeTargets();
     offerRoundOpen = true;
 }
 
 MissionOfferRound::~MissionOfferRound()
 {
     offerRoundOpen = false;
-    wormholeTargets.clear();
+    ForgetWormholeTargets();
 }
 
 void TakeMissionOfferShortcuts(bool take)

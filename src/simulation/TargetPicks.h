@@ -10,8 +10,9 @@
 // counts as often. 0 when there is none.
 int32_t PickWormholeTargetSystem(int32_t attacker, int32_t target);
 // Its two halves, for callers that draw from the same pair many times: the destinations in the
-// order it lists them, and the draw among them (with the same random draws).
-std::vector<int32_t> WormholeTargetCandidates(int32_t attacker, int32_t target);
+// order it lists them (into `candidates`, replacing what it held), and the draw among them (with
+// the same random draws).
+void ListWormholeTargetCandidates(int32_t attacker, int32_t target, std::vector<int32_t>& candidates);
 int32_t PickWormholeTarget(const std::vector<int32_t>& candidates);
 // A random existing system owned by the faction; 0 when it owns none.
 int32_t PickRandomSystemOfFaction(int32_t faction);
