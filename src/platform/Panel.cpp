@@ -29,12 +29,14 @@ Color GlassRowColour(const PanelGlass& glass, int row, int height)
 // every few rows, and a panel redrawn under a blinking light pays per fill.
 void PaintGlass(Canvas& canvas, const Rect& screen, const PanelGlass& glass)
 {
-    for (int first = 0; first < screen.h;) {
-        const Color colour = GlassRowColour(glass, first, screen.h);
-        int end = first + 1;
-        while (end < screen.h && GlassRowColour(glass, end, screen.h) == colour) ++end;
-        canvas.FillRect({screen.x, screen.y + first, screen.w, end - first}, colour);
-        first = end;
+    int first = 0;
+    Color colour = GlassRowColour(glass, 0, screen.h);
+    for (int row = 1; row <= screen.h; ++row) {
+        const Color next = row < screen.h ? GlassRowColour(glass, row, screen.h) : colour;
+        if (row < screen.h && next == colour) continue;
+        canvas.FillRect({screen.x, screen.y + first, screen.w, row - first}, colour);
+        first = row;
+        colour = next;
     }
     canvas.FrameRect({screen.x + GlassFrameInset, screen.y + GlassFrameInset, screen.w - 2 * GlassFrameInset,
                       screen.h - 2 * GlassFrameInset},
