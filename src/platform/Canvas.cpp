@@ -101,6 +101,14 @@ SDL_Rect Canvas::Impl::Map(const Rect& r) const
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+bool Canvas::Impl::Shows(const SDL_Rect& r) const
+{
+    if (!SDL_RenderIsClipEnabled(renderer)) return true;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    return SDL_HasIntersection(&r, &clip);
+}
+
 Canvas::Impl::Texture* Canvas::Impl::Find(const std::string& key)
 {
     auto it = textures.find(key);
@@ -289,7 +297,7 @@ void Canvas::DrawSky(const Rect& r, uint8_t light)
 void Canvas::FillRect(const Rect& r, Color color)
 {
     SDL_Rect out = impl_->Map(r);
-    if (out.w <= 0 || out.h <= 0) return;
+    if (out.w <= 0 || out.h <= 0 || !impl_->Shows(out)) return;
     SetColor(impl_->renderer, color);
     SDL_RenderFillRect(impl_->renderer, &out);
 }
@@ -346,7 +354,7 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& dst, bool transpare
         texture = impl_->Store(key, created, out.w, out.h);
         if (impl_->decoded == DecodedPictures::Dropped) picture.DropPixels();
     }
-    SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
+    if (impl_->Shows(out)) SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
 }
 
 void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color color, int outputPixels, TextAlign align,
@@ -379,6 +387,7 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
     bool clipped = SDL_RenderIsClipEnabled(impl_->renderer);
     SDL_Rect limit = line;
     if (clipped && !SDL_IntersectRect(&line, &clip, &limit)) return;
+    if (!SDL_HasIntersection(&out, &limit)) return;
     SDL_RenderSetClipRect(impl_->renderer, &limit);
     SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
     SDL_RenderSetClipRect(impl_->renderer, clipped ? &clip : nullptr);

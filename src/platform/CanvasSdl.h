@@ -59,6 +59,9 @@ struct Canvas::Impl {
     } sky;
 
     SDL_Rect Map(const Rect& r) const;
+    // Whether any of these output pixels lies inside the clip: what lies outside is not handed to
+    // the renderer, which would queue it and pass over it again when it draws.
+    bool Shows(const SDL_Rect& r) const;
     Texture* Find(const std::string& key);
     Texture* Store(const std::string& key, SDL_Texture* texture, int width, int height);
     // Lets go of every texture made for another scale than the one drawn at now.

@@ -17,14 +17,26 @@ Color Mixed(Color a, Color b, int percent)
     return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
 }
 
-// Row by row, so that the gradient costs a fill per row of the panel.
+Color GlassRowColour(const PanelGlass& glass, int row, int height)
+{
+    Color colour = Mixed(glass.top, glass.bottom, height > 1 ? row * 100 / (height - 1) : 0);
+    if (row < glass.bandHeight) colour = Mixed(colour, glass.band, BandPercent - BandPercent / 2 * row / glass.bandHeight);
+    if (row == glass.bandHeight && row > 0) colour = glass.bandLine;
+    return colour;
+}
+
+// Row by row, the rows of one colour in a single fill: a gradient of a few levels changes its colour
+// every few rows, and a panel redrawn under a blinking light pays per fill.
 void PaintGlass(Canvas& canvas, const Rect& screen, const PanelGlass& glass)
 {
-    for (int row = 0; row < screen.h; ++row) {
-        Color colour = Mixed(glass.top, glass.bottom, screen.h > 1 ? row * 100 / (screen.h - 1) : 0);
-        if (row < glass.bandHeight) colour = Mixed(colour, glass.band, BandPercent - BandPercent / 2 * row / glass.bandHeight);
-        if (row == glass.bandHeight && row > 0) colour = glass.bandLine;
-        canvas.FillRect({screen.x, screen.y + row, screen.w, 1}, colour);
+    int first = 0;
+    Color colour = GlassRowColour(glass, 0, screen.h);
+    for (int row = 1; row <= screen.h; ++row) {
+        const Color next = row < screen.h ? GlassRowColour(glass, row, screen.h) : colour;
+        if (row < screen.h && next == colour) continue;
+        canvas.FillRect({screen.x, screen.y + first, screen.w, row - first}, colour);
+        first = row;
+        colour = next;
     }
     canvas.FrameRect({screen.x + GlassFrameInset, screen.y + GlassFrameInset, screen.w - 2 * GlassFrameInset,
                       screen.h - 2 * GlassFrameInset},
