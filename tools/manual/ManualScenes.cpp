@@ -200,6 +200,13 @@ std::string ManualSceneForm(const std::string& scene)
     return found ? found->form : "";
 }
 
+void StartManualGame()
+{
+    SeedRandom(ManualSeed);
+    const DataFileStatus status = StartNewGameHeadless({.name = "Mara Lind", .portrait = 2, .gender = 2});
+    if (!status.Ok()) throw std::runtime_error(status.error);
+}
+
 struct ManualStage::Impl {
     ScratchHome home;
     ScriptedEventSource script;
@@ -211,9 +218,7 @@ struct ManualStage::Impl {
         Application::Instance().SetDesktopSize(DesktopWidth, DesktopHeight);
         CreateScreens();
         StartUp();
-        SeedRandom(ManualSeed);
-        const DataFileStatus status = StartNewGameHeadless({.name = "Mara Lind", .portrait = 2, .gender = 2});
-        if (!status.Ok()) throw std::runtime_error(status.error);
+        StartManualGame();
         PlaySoundEffects = 0;
         PlayMusic = 0;
         TravelScreenInUse().Show();

@@ -18,6 +18,9 @@ const std::vector<std::string>& ManualSceneNames();
 // The form whose controls a scene's callouts name; "" for an unknown scene.
 std::string ManualSceneForm(const std::string& scene);
 
+// Starts the seeded new game the stage shows: again, after whatever started games of its own.
+void StartManualGame();
+
 // What a scene looks like: the picture and the desktop area it was taken from.
 struct SceneShot {
     PicturePtr picture;
