@@ -352,13 +352,6 @@ int32_t ApplyEventPriceModifier(int32_t price, int32_t good, int32_t system)
     return ApplyEvents(price, good, effects);
 }
 
-int32_t ApplyStoryPriceEffects(int32_t price, int32_t good, int32_t system)
-{
-    SystemPriceEffects effects;
-    effects.ReadStory(system);
-    return ApplyStoryPrices(price, good, effects);
-}
-
 int32_t ApplyStoryPriceFactor(int32_t price, int32_t good, int32_t, int32_t kind, int32_t, int32_t perkGood)
 {
     static constexpr int32_t Cuts[] = {25, 50, 80};

@@ -15,8 +15,6 @@ int32_t ComputeSystemPriceLevel(int32_t system, int32_t good);
 
 // The price changed by the galaxy events of the news list that act on the system.
 int32_t ApplyEventPriceModifier(int32_t price, int32_t good, int32_t system);
-// The price changed by the lasting story effects on prices at the system's locations.
-int32_t ApplyStoryPriceEffects(int32_t price, int32_t good, int32_t system);
 // One story perk of a system (kind 11..16) applied when it names the good; system and amount
 // are not used.
 int32_t ApplyStoryPriceFactor(int32_t price, int32_t good, int32_t system, int32_t kind, int32_t amount,

@@ -194,12 +194,6 @@ const std::vector<std::string>& ManualSceneNames()
     return names;
 }
 
-std::string ManualSceneForm(const std::string& scene)
-{
-    const Scene* found = FindScene(scene);
-    return found ? found->form : "";
-}
-
 void StartManualGame()
 {
     SeedRandom(ManualSeed);

@@ -15,8 +15,6 @@ class Form;
 // The scenes the generator can show, in the order it opens them (the fights last, since they
 // change the captain's ship).
 const std::vector<std::string>& ManualSceneNames();
-// The form whose controls a scene's callouts name; "" for an unknown scene.
-std::string ManualSceneForm(const std::string& scene);
 
 // Starts the seeded new game the stage shows: again, after whatever started games of its own.
 void StartManualGame();
