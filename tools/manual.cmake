@@ -16,8 +16,8 @@ if(NOT VIZIZIDE_GROFF OR NOT groff_pdf_status EQUAL 0 OR NOT VIZIZIDE_GHOSTSCRIP
                     "(tools/setup.sh installs them)")
     return()
 endif()
-# The sanitizer build checks the program; the manual is the normal build's.
-if(VIZIZIDE_SANITIZE)
+# The sanitizer build checks the program; the manual is the normal build's, made with its data.
+if(VIZIZIDE_SANITIZE OR NOT VIZIZIDE_MAKES_DATA)
     return()
 endif()
 

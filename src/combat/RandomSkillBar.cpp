@@ -23,34 +23,15 @@ constexpr int32_t TargetLockPreference = 50;   // Random(100) < 50
 constexpr int32_t AtMostTwice = 2;
 
 bool IsEventSkill(int32_t skill) { return skill >= Skill::CloseDistance && skill <= Skill::Security; }
-bool IsRareSkill(int32_t skill) { return skill >= Skill::EcmReconfigure2 && skill <= Skill::EmpHardening2; }
 bool IsTrickSkill(int32_t skill)
 {
     return (skill >= Skill::BreakManouver && skill <= Skill::ShieldReconfigure) || skill == Skill::Audacity ||
            skill == Skill::EmpHardening;
 }
 
-// The side's candidates in id order; the empty entry after the last is not stored.
-std::vector<int32_t> Candidates(const CombatSide& side)
-{
-    std::vector<int32_t> list;
-    for (const auto& range : BarSkillRanges)
-        for (int32_t skill = range[0]; skill <= range[1]; ++skill) {
-            if (side.skills[skill] <= 0 || skill == Skill::ShipSpecial || skill == Skill::ShortCircuit ||
-                IsEventSkill(skill))
-                continue;
-            list.push_back(skill);
-        }
-    const int32_t engine = side.ship[Ship::EngineType];
-    if (engine == Engines::Emergency && side.ship[Ship::ShieldBoostUsed] == 0) list.push_back(Skill::ShieldBoost);
-    if (engine == Engines::Escape) list.push_back(Skill::Flee);
-    if (list.size() > MaxCandidates) list.resize(MaxCandidates);
-    return list;
-}
-
 class BarDraw {
 public:
-    explicit BarDraw(const CombatSide& side) : side_(side), list_(Candidates(side)) {}
+    explicit BarDraw(const CombatSide& side) : side_(side), list_(RandomBarCandidates(side)) {}
 
     void FillSlot(int32_t slot)
     {
@@ -89,7 +70,7 @@ private:
         }
         int32_t candidate = At(position);
         if ((OnBar(Skill::Luck) || OnBar(Skill::Luck2)) && candidate > Skill::Luck) return;
-        if (IsRareSkill(candidate) && !(Random(100) <= RareSkillChance)) return;
+        if (IsSeldomBarSkill(candidate) && !(Random(100) <= RareSkillChance)) return;
         if ((candidate == Skill::Duelist || candidate == Skill::Precognition) && !(Random(100) <= UncommonSkillChance))
             return;
         if (candidate == Skill::FocusBeam && OnBar(Skill::FocusBeam)) return;
@@ -117,6 +98,29 @@ private:
 };
 
 } // namespace
+
+bool IsSeldomBarSkill(int32_t skill)
+{
+    return skill >= Skill::EcmReconfigure2 && skill <= Skill::EmpHardening2;
+}
+
+// The empty entry after the last candidate is not stored.
+std::vector<int32_t> RandomBarCandidates(const CombatSide& side)
+{
+    std::vector<int32_t> list;
+    for (const auto& range : BarSkillRanges)
+        for (int32_t skill = range[0]; skill <= range[1]; ++skill) {
+            if (side.skills[skill] <= 0 || skill == Skill::ShipSpecial || skill == Skill::ShortCircuit ||
+                IsEventSkill(skill))
+                continue;
+            list.push_back(skill);
+        }
+    const int32_t engine = side.ship[Ship::EngineType];
+    if (engine == Engines::Emergency && side.ship[Ship::ShieldBoostUsed] == 0) list.push_back(Skill::ShieldBoost);
+    if (engine == Engines::Escape) list.push_back(Skill::Flee);
+    if (list.size() > MaxCandidates) list.resize(MaxCandidates);
+    return list;
+}
 
 void FillRandomBarSlots(const CombatSide& side)
 {

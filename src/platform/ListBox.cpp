@@ -53,12 +53,6 @@ std::string ListBox::SelectedItem() const
     return itemIndex_ >= 0 ? items_[size_t(itemIndex_)] : std::string();
 }
 
-void ListBox::SetTopIndex(int index)
-{
-    Scroll().ScrollTo(index);
-    Invalidate();
-}
-
 int ListBox::ItemHeight() const
 {
     return LineHeight() + RowPadding;

@@ -29,7 +29,6 @@ public:
     std::string SelectedItem() const;
 
     int TopIndex() const { return scroll_.first; }
-    void SetTopIndex(int index);
     int ItemHeight() const;
     // The row at a point relative to the control, or -1.
     int ItemAt(int x, int y) const;

@@ -75,12 +75,6 @@ void Panel::SetCaption(const std::string& caption)
     Invalidate();
 }
 
-void Panel::SetCaptionColor(Color color)
-{
-    captionColor_ = color;
-    Invalidate();
-}
-
 void Panel::SetClear(bool on)
 {
     clear_ = on;

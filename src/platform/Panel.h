@@ -32,7 +32,6 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     Color CaptionColor() const { return captionColor_; }
-    void SetCaptionColor(Color color);
 
     void Paint(Canvas& canvas, const Rect& screen) override;
     bool Opaque() const override { return !clear_; }

@@ -353,8 +353,6 @@ std::string HomeFamily(const std::string& stem)
     return it == Classes().end() ? "federation" : it->second.home;
 }
 
-bool IsHullClass(const std::string& stem) { return Classes().count(stem) > 0; }
-
 float LengthShare(Role role, int size)
 {
     switch (role) {

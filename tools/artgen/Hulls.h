@@ -60,8 +60,6 @@ Role RoleOf(const std::string& stem);
 // The family of the faction that builds the class, for the pictures that carry no faction (the
 // wireframes).
 std::string HomeFamily(const std::string& stem);
-// Whether the stem names a class of the grammar (stations and bases are drawn by Stations.h).
-bool IsHullClass(const std::string& stem);
 
 // The hull of a class of that role and size (1 fighter .. 5 battleship) in the faction's family.
 Hull BuildHull(const std::string& family, Role role, int size, uint64_t seed);

@@ -185,11 +185,6 @@ int Lettering::SizeForCapHeight(int pixels, Typeface face)
     return size;
 }
 
-bool Lettering::HasSymbol(char32_t codePoint)
-{
-    return TTF_GlyphIsProvided32(Font(Typeface::Symbol, 12), Uint32(codePoint)) != 0;
-}
-
 void Lettering::Symbol(Raster& raster, const Box& box, char32_t codePoint, Rgb colour, bool shadow)
 {
     char utf8[5] = {};

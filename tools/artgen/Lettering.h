@@ -35,7 +35,6 @@ public:
     // One symbol glyph (a Unicode code point) centred in the box, as large as fits, with the soft
     // shadow of the upper-left light unless it is drawn into another glyph.
     void Symbol(Raster& raster, const Box& box, char32_t codePoint, Rgb colour, bool shadow = true);
-    bool HasSymbol(char32_t codePoint);
     // The height of a capital letter at that size, in pixels: what a reader sees as the words' size.
     int CapHeight(int size, Typeface face = Typeface::Caption);
     // The smallest size whose capitals stand at least `pixels` tall.

@@ -7,11 +7,12 @@ namespace {
 
 // Between a disc and the control it points at, so that the two read as apart.
 constexpr int Gap = 3;
-// How much worse it is to cover, for each pixel covered: another disc (never wanted), another
-// callout's control, the screen's words.
+// How much worse it is to cover, for each pixel covered: another disc (never wanted), the screen's
+// letters, another callout's control, a control no callout names.
 constexpr long DiscCost = 1000;
+constexpr long WordsCost = 6;
 constexpr long ControlCost = 4;
-constexpr long WordsCost = 1;
+constexpr long OtherControlCost = 1;
 
 long Overlap(const Rect& a, const Rect& b)
 {
@@ -40,7 +41,7 @@ std::vector<Point> Candidates(const Rect& control, int diameter)
 } // namespace
 
 std::vector<CalloutDisc> PlaceCalloutDiscs(const std::vector<Rect>& controls, const std::vector<Rect>& words,
-                                           const Rect& room, int diameter)
+                                           const Rect& room, int diameter, const std::vector<Rect>& others)
 {
     std::vector<CalloutDisc> discs;
     for (size_t i = 0; i < controls.size(); ++i) {
@@ -56,6 +57,7 @@ std::vector<CalloutDisc> PlaceCalloutDiscs(const std::vector<Rect>& controls, co
             for (size_t other = 0; other < controls.size(); ++other)
                 if (other != i) cost += Overlap(box, controls[other]) * ControlCost;
             for (const Rect& text : words) cost += Overlap(box, text) * WordsCost;
+            for (const Rect& other : others) cost += Overlap(box, other) * OtherControlCost;
             if (cost < bestCost) {
                 bestCost = cost;
                 best = candidates[c];

@@ -5,9 +5,11 @@
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Control.h"
+#include "platform/Font.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -59,22 +61,45 @@ Rect CalloutRect(const ControlMark& callout, const Form& shown, const Rect& area
     return InPicture(control->ScreenRect(), area);
 }
 
-// The places of the words the screen shows, which the callouts' discs keep clear of.
-std::vector<Rect> ShownWords(const Form& form, const Rect& area)
-{
+// What the callouts' discs keep clear of on the screen: where it prints words (each line of a label
+// as far as its letters reach, a button's caption centred on it) and the labels and buttons
+// themselves, which are drawn as buttons too.
+struct ShownPlaces {
     std::vector<Rect> words;
-    std::vector<const Control*> pending(form.Controls().begin(), form.Controls().end());
+    std::vector<Rect> controls;
+};
+
+ShownPlaces ShownWordsAndButtons(const Form& form, const Rect& area)
+{
+    ShownPlaces shown;
+    std::vector<Control*> pending(form.Controls().begin(), form.Controls().end());
     while (!pending.empty()) {
-        const Control* control = pending.back();
+        Control* control = pending.back();
         pending.pop_back();
-        for (const Control* child : control->Children()) pending.push_back(child);
+        for (Control* child : control->Children()) pending.push_back(child);
         if (!control->Showing()) continue;
-        const auto* label = dynamic_cast<const Label*>(control);
-        const auto* button = dynamic_cast<const Button*>(control);
-        if ((label && !label->Caption().empty()) || (button && !button->Caption().empty()))
-            words.push_back(InPicture(control->ScreenRect(), area));
+        if (auto* label = dynamic_cast<Label*>(control)) {
+            for (const Rect& line : label->PrintedLines()) shown.words.push_back(InPicture(line, area));
+            shown.controls.push_back(InPicture(label->ScreenRect(), area));
+        } else if (const auto* button = dynamic_cast<const Button*>(control)) {
+            const Rect box = button->ScreenRect();
+            shown.controls.push_back(InPicture(box, area));
+            const TextSize text = MeasureText(button->Caption(), button->PixelSize(), button->FontStyles());
+            const int w = std::min(text.width, box.w), h = std::min(text.height, box.h);
+            if (!button->Caption().empty())
+                shown.words.push_back(InPicture({box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h}, area));
+        }
     }
-    return words;
+    return shown;
+}
+
+// The outline drawn round a control, a little outside it so that its lines cross none of its letters,
+// within the picture.
+Rect Outline(const Rect& control, const Rect& area)
+{
+    constexpr int Clearance = 3;
+    const Rect grown{control.x - Clearance, control.y - Clearance, control.w + 2 * Clearance, control.h + 2 * Clearance};
+    return grown.Intersect({0, 0, area.w, area.h});
 }
 
 // How wide the manual prints the picture, in thousandths of an inch.
@@ -118,9 +143,10 @@ void WriteScreenPictures(ManualStage& stage, const ManualMarks& marks, const fs:
                << ".SHOT-SIZE " << shot.area.w << " " << shot.area.h << "\n";
         std::vector<Rect> controls;
         for (const ControlMark& callout : byScene.at(scene)->callouts)
-            controls.push_back(CalloutRect(callout, form, shot.area));
+            controls.push_back(Outline(CalloutRect(callout, form, shot.area), shot.area));
+        const ShownPlaces shown = ShownWordsAndButtons(form, shot.area);
         const std::vector<CalloutDisc> discs =
-            PlaceCalloutDiscs(controls, ShownWords(form, shot.area), DiscRoom(shot.area), DiscPixels(shot.area));
+            PlaceCalloutDiscs(controls, shown.words, DiscRoom(shot.area), DiscPixels(shot.area), shown.controls);
         for (size_t i = 0; i < controls.size(); ++i) {
             const Rect& r = controls[i];
             places << ".SHOT-MARK " << i + 1 << " " << r.x << " " << r.y << " " << r.w << " " << r.h << " "

@@ -194,10 +194,11 @@ const std::vector<std::string>& ManualSceneNames()
     return names;
 }
 
-std::string ManualSceneForm(const std::string& scene)
+void StartManualGame()
 {
-    const Scene* found = FindScene(scene);
-    return found ? found->form : "";
+    SeedRandom(ManualSeed);
+    const DataFileStatus status = StartNewGameHeadless({.name = "Mara Lind", .portrait = 2, .gender = 2});
+    if (!status.Ok()) throw std::runtime_error(status.error);
 }
 
 struct ManualStage::Impl {
@@ -211,9 +212,7 @@ struct ManualStage::Impl {
         Application::Instance().SetDesktopSize(DesktopWidth, DesktopHeight);
         CreateScreens();
         StartUp();
-        SeedRandom(ManualSeed);
-        const DataFileStatus status = StartNewGameHeadless({.name = "Mara Lind", .portrait = 2, .gender = 2});
-        if (!status.Ok()) throw std::runtime_error(status.error);
+        StartManualGame();
         PlaySoundEffects = 0;
         PlayMusic = 0;
         TravelScreenInUse().Show();

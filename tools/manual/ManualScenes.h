@@ -15,8 +15,9 @@ class Form;
 // The scenes the generator can show, in the order it opens them (the fights last, since they
 // change the captain's ship).
 const std::vector<std::string>& ManualSceneNames();
-// The form whose controls a scene's callouts name; "" for an unknown scene.
-std::string ManualSceneForm(const std::string& scene);
+
+// Starts the seeded new game the stage shows: again, after whatever started games of its own.
+void StartManualGame();
 
 // What a scene looks like: the picture and the desktop area it was taken from.
 struct SceneShot {

@@ -1,11 +1,15 @@
 #include "manual/ManualTables.h"
 
+#include "combat/CombatSide.h"
+#include "combat/RandomSkillBar.h"
 #include "crew/CareerAwards.h"
 #include "crew/CareerProgress.h"
 #include "crew/SkillTree.h"
 #include "manual/GroffText.h"
+#include "manual/ManualScenes.h"
 #include "ships/EquipmentOffers.h"
 #include "ships/ShipPurchase.h"
+#include "simulation/NewCaptain.h"
 #include "shell/Screen_SelectProfessionPages.h"
 #include "shell/Screen_SelectRace.h"
 #include "state/GameData_Character.h"
@@ -193,6 +197,50 @@ TblTable Skills()
     return table;
 }
 
+// What the random slots of the skill bar can draw in a captain's first fight, for every profession
+// and race: the side's combat skills as a new game of each playable faction leaves them, the skills
+// its start ship's engine grants included. Starts those games, and the stage's again afterwards.
+TblTable FirstFightSkills()
+{
+    std::map<std::pair<int32_t, bool>, std::vector<int32_t>> drawn;  // (profession, Dedivez): skills
+    for (int32_t faction = 1; faction <= Factions; ++faction) {
+        if (!IsPlayableFaction(faction)) continue;
+        for (int32_t profession = Profession::First; profession <= Profession::Last; ++profession) {
+            const DataFileStatus status = StartNewGameHeadless({.faction = faction, .profession = profession});
+            if (!status.Ok()) throw std::runtime_error(status.error);
+            std::vector<int32_t>& skills = drawn[{profession, faction == Fac::Dedivez}];
+            for (int32_t skill : RandomBarCandidates(PlayerCombatSide()))
+                if (std::find(skills.begin(), skills.end(), skill) == skills.end()) skills.push_back(skill);
+        }
+    }
+    StartManualGame();
+    // What every captain can draw is said once, above what each profession adds to it.
+    std::vector<int32_t> everyone = drawn.begin()->second;
+    for (const auto& entry : drawn) {
+        const std::vector<int32_t>& skills = entry.second;
+        std::erase_if(everyone, [&skills](int32_t skill) { return std::find(skills.begin(), skills.end(), skill) == skills.end(); });
+    }
+    const auto listed = [&everyone](std::vector<int32_t> skills, bool common) {
+        std::erase_if(skills, [&](int32_t skill) {
+            return common != (std::find(everyone.begin(), everyone.end(), skill) != everyone.end());
+        });
+        std::sort(skills.begin(), skills.end(), [](int32_t a, int32_t b) {
+            return std::pair(IsSeldomBarSkill(a), a) < std::pair(IsSeldomBarSkill(b), b);
+        });
+        std::string said;
+        for (int32_t skill : skills)
+            said += (said.empty() ? "" : ", ") + GetCombatSkillName(skill) + (IsSeldomBarSkill(skill) ? " (seldom)" : "");
+        return said.empty() ? std::string(EmDash) : said;
+    };
+    TblTable table({"Profession", "Race", "Skills the bar can draw"}, {"l", "l", "lw(4.2i)"});
+    table.AddRow({"Every profession", "both", listed(everyone, true)});
+    for (const auto& [who, skills] : drawn)
+        table.AddRow({GetProfessionButtonCaption(who.first, who.second),
+                      who.second ? FactionNames[Fac::Dedivez][Fac::TextShortName] : std::string("human"),
+                      listed(skills, false)});
+    return table;
+}
+
 TblTable TradeGoods()
 {
     TblTable table({"Good", "Base price", "Where it is sold"}, {"l", "r", "l"});
@@ -267,6 +315,7 @@ const std::map<std::string, std::function<TblTable()>>& Tables()
     static const std::map<std::string, std::function<TblTable()>> tables = {
         {"ship-classes", ShipClasses}, {"equipment", Equipment}, {"skills", Skills},
         {"trade-goods", TradeGoods},   {"ranks", RankTitles},     {"levels", Levels},
+        {"first-fight-skills", FirstFightSkills},
     };
     return tables;
 }

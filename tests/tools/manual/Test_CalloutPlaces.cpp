@@ -55,6 +55,18 @@ TEST(CalloutPlaces, KeepOffTheScreensWordsWhereTheyCan)
     EXPECT_GT(discs[0].centre.x, button.x + button.w);
 }
 
+TEST(CalloutPlaces, KeepOffTheLettersFirstThenOffOtherControls)
+{
+    // Left of the button stands a control no callout names, right of it a line of words: the disc
+    // covers the control rather than letters, and takes the free place above when there is one.
+    const Rect button{150, 100, 100, 30}, other{60, 100, 88, 30}, words{252, 100, 100, 30};
+    const std::vector<CalloutDisc> besideOnly = PlaceCalloutDiscs({button}, {words}, {40, 90, 320, 50}, Disc, {other});
+    EXPECT_FALSE(Overlaps(Box(besideOnly[0]), words));
+    const std::vector<CalloutDisc> withRoom = PlaceCalloutDiscs({button}, {words}, Room, Disc, {other});
+    EXPECT_FALSE(Overlaps(Box(withRoom[0]), words));
+    EXPECT_FALSE(Overlaps(Box(withRoom[0]), other));
+}
+
 TEST(CalloutPlaces, TakeThePageBesideANarrowPicture)
 {
     // A narrow window crowded with buttons, as the trade window is: every place on the picture
