@@ -65,7 +65,9 @@ TEST_P(TutorialFirstSale, SellAllPaysThePriceTheListShows)
         EXPECT_EQ(PlayerCargo[Supplies], 0);
         const int32_t paid = (Player[PlayerF::Credits] - credits) / units;
         EXPECT_EQ(listed, "$ " + FormatMoney(paid));
-        if (GetParam().row == 0) EXPECT_EQ(paid, LessonDearSuppliesPrice);
+        if (GetParam().row == 0) {
+            EXPECT_EQ(paid, LessonDearSuppliesPrice);
+        }
     });
     Then([this] {
         const std::vector<std::string> topics = boxes.Topics();
