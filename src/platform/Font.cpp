@@ -110,12 +110,11 @@ int LineHeightOf(TTF_Font* font, int pixelSize, unsigned style)
     auto key = std::make_pair(pixelSize, style);
     auto it = heights.find(key);
     if (it != heights.end()) return it->second;
-    int height = std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
-    if (SDL_Surface* deepest = TTF_RenderUTF8_Blended(font, "Agjpqy_|", SDL_Color{255, 255, 255, 255})) {
-        height = std::max(height, deepest->h);
-        SDL_FreeSurface(deepest);
-    }
-    return heights[key] = height;
+    // The height a line of the deepest glyphs is drawn at, from their measures alone: SDL_ttf
+    // sizes the drawn line by the same measures, without drawing the glyphs.
+    int deepestWidth = 0, deepestHeight = 0;
+    TTF_SizeUTF8(font, "Agjpqy_|", &deepestWidth, &deepestHeight);
+    return heights[key] = std::max({TTF_FontLineSkip(font), TTF_FontHeight(font), deepestHeight});
 }
 } // namespace
 

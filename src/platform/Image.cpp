@@ -29,17 +29,16 @@ Image::Image(Form& owner, std::string name) : Control(owner, std::move(name)) {}
 void Image::SetPicture(const std::string& name)
 {
     pictureName_ = name;
-    PictureSource source = FindPicture(name);
-    picture_ = std::move(source.picture);
-    pictureFile_ = std::move(source.file);
+    picture_.reset();
+    lookedUp_ = false;
     Invalidate();
 }
 
 const Picture* Image::LoadedPicture() const
 {
-    if (!pictureFile_.empty()) {
-        picture_ = LoadPictureFile(pictureName_, pictureFile_);
-        pictureFile_.clear();
+    if (!lookedUp_) {
+        picture_ = LoadPicture(pictureName_);
+        lookedUp_ = true;
     }
     return picture_.get();
 }

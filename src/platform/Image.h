@@ -5,16 +5,15 @@
 #include "platform/Control.h"
 #include "platform/Picture.h"
 
-#include <filesystem>
 #include <string>
 
 class Image : public Control {
 public:
     Image(Form& owner, std::string name);
 
-    // Shows the picture of that bare name; "" empties the control. The file is found at once and
-    // decoded when the control is first drawn: most controls of a screen the player never opens
-    // cost no decoding. A missing or damaged picture is drawn as the placeholder and the game goes on.
+    // Shows the picture of that bare name; "" empties the control. The file is looked for and
+    // decoded when the control is first drawn: the controls of a screen the player never opens cost
+    // neither. A missing or damaged picture is drawn as the placeholder and the game goes on.
     void SetPicture(const std::string& name);
     const std::string& PictureName() const { return pictureName_; }
     // Whether the picture can be shown; decodes it now when it was not yet.
@@ -41,8 +40,8 @@ public:
 
 private:
     std::string pictureName_;
-    // Until the first paint, the file to decode; then empty, and picture_ holds the answer.
-    mutable std::filesystem::path pictureFile_;
+    // Whether the picture was looked for since it was named; picture_ holds the answer then.
+    mutable bool lookedUp_ = false;
     mutable PicturePtr picture_;
     std::string caption_;
     bool stretch_ = false;

@@ -378,17 +378,18 @@ TEST(Pictures, APictureShownFarBelowItsSizeShowsItsSmallDrawingWhereOneIsDrawn)
     EXPECT_EQ(SmallDrawingName("FederationLogo.jpg", 65, 59), "FederationLogo@65x59.jpg");
 }
 
-TEST(Pictures, AControlDecodesItsPictureWhenFirstDrawnAndOnlyOnceForAll)
+TEST(Pictures, AControlLooksForItsPictureWhenFirstDrawnAndDecodesItOnceForAll)
 {
     TempDataFolder data;
-    for (const char* name : {"Shown.bmp", "Unseen.bmp"})
-        ASSERT_TRUE(SaveBmp(SolidPicture(50, 40, Red.Rgb()), data.Path() / name));
+    ASSERT_TRUE(SaveBmp(SolidPicture(50, 40, Red.Rgb()), data.Path() / "Unseen.bmp"));
     Form form("Form", 200, 100);
     form.SetPosition(0, 0);
     Image* first = form.AddImage("First", {0, 0, 50, 40}, "Shown.bmp");
     form.AddImage("Second", {100, 0, 50, 40}, "SHOWN.bmp");
     form.AddImage("Hidden", {0, 50, 50, 40}, "Unseen.bmp")->Hide();
     EXPECT_EQ(PictureCacheBytes(), 0u) << "naming a picture decodes nothing";
+    // Naming a picture does not ask the data folder: a file that comes before the first paint is shown.
+    ASSERT_TRUE(SaveBmp(SolidPicture(50, 40, Red.Rgb()), data.Path() / "Shown.bmp"));
 
     form.Show();
     PicturePtr shot = CaptureForm(form);
