@@ -1,10 +1,14 @@
 #include "platform/Font.h"
 #include "platform/FontSdl.h"
 
+#include "files/RegularFile.h"
+
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +27,8 @@ std::map<std::pair<int, unsigned>, TTF_Font*> openFonts;
 // the time (prices, dates) would fill it for ever: past this many it starts again.
 std::map<std::tuple<std::string, int, unsigned>, int> measuredWidths;
 constexpr size_t MostMeasuredWidths = 4096;
+// The glyphs that reach highest and lowest in a line of text.
+constexpr const char* DeepestGlyphs = "Agjpqy_|";
 bool fontconfigStarted = false;
 
 // Where the package the game depends on (fonts-dejavu-core) puts the family's regular face. Found
@@ -54,6 +60,31 @@ int TtfStyle(unsigned style)
     return ttf;
 }
 
+// The font file's bytes, mapped once while the fonts are in use: every size opens from them, and
+// FreeType's reads of its tables and glyphs are copies from memory, not a seek and a read of the
+// file each. Empty when the file could not be mapped; the fonts are then opened from the file.
+struct MappedFontFile {
+    void* bytes = nullptr;
+    size_t size = 0;
+};
+MappedFontFile mappedFont;
+
+void MapFontFile(const std::string& file)
+{
+    const RegularFile font(file);
+    if (!font.IsOpen() || font.Size() == 0 || font.Size() > uint64_t(INT_MAX)) return;
+    void* bytes = mmap(nullptr, size_t(font.Size()), PROT_READ, MAP_PRIVATE, font.Descriptor(), 0);
+    if (bytes == MAP_FAILED) return;
+    mappedFont = {bytes, size_t(font.Size())};
+}
+
+TTF_Font* OpenFont(const std::string& file, int pixelSize)
+{
+    if (!mappedFont.bytes) return TTF_OpenFont(file.c_str(), pixelSize);
+    SDL_RWops* bytes = SDL_RWFromConstMem(mappedFont.bytes, int(mappedFont.size));
+    return bytes ? TTF_OpenFontRW(bytes, 1, pixelSize) : nullptr;
+}
+
 // Called with fontMutex held.
 void CloseOpenFonts()
 {
@@ -68,6 +99,8 @@ void CloseFonts()
 {
     std::lock_guard lock(fontMutex);
     CloseOpenFonts();
+    if (mappedFont.bytes) munmap(mappedFont.bytes, mappedFont.size);
+    mappedFont = {};
     TTF_Quit();
     if (fontconfigStarted) FcFini();
 }
@@ -75,6 +108,7 @@ void CloseFonts()
 bool StartFonts(const std::string& file)
 {
     if (file.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return false;
+    MapFontFile(file);
     std::atexit(CloseFonts);
     return true;
 }
@@ -96,13 +130,16 @@ TTF_Font* FontOf(int pixelSize, unsigned style)
     auto key = std::make_pair(pixelSize, style);
     auto it = openFonts.find(key);
     if (it != openFonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    TTF_Font* font = OpenFont(file, pixelSize);
     if (font) TTF_SetFontStyle(font, TtfStyle(style));
     openFonts[key] = font;
     return font;
 }
 // A line is as high as the font's spacing or its deepest glyphs, whichever is more: at some sizes
 // underscores and descenders reach a pixel below the spacing, and a line that high would cut them.
+// The glyphs' measures give it as SDL_ttf sizes a drawn line of them (from the baseline at the
+// font's ascent, its top above the highest glyph or the line's, its bottom below the deepest glyph
+// or the font's height), without shaping a text, which costs a new font far more.
 // Called with fontMutex held.
 int LineHeightOf(TTF_Font* font, int pixelSize, unsigned style)
 {
@@ -110,11 +147,15 @@ int LineHeightOf(TTF_Font* font, int pixelSize, unsigned style)
     auto key = std::make_pair(pixelSize, style);
     auto it = heights.find(key);
     if (it != heights.end()) return it->second;
-    // The height a line of the deepest glyphs is drawn at, from their measures alone: SDL_ttf
-    // sizes the drawn line by the same measures, without drawing the glyphs.
-    int deepestWidth = 0, deepestHeight = 0;
-    TTF_SizeUTF8(font, "Agjpqy_|", &deepestWidth, &deepestHeight);
-    return heights[key] = std::max({TTF_FontLineSkip(font), TTF_FontHeight(font), deepestHeight});
+    const int ascent = TTF_FontAscent(font);
+    int highest = ascent, lowest = ascent - TTF_FontHeight(font);
+    for (const char* glyph = DeepestGlyphs; *glyph; ++glyph) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, Uint32(*glyph), &minX, &maxX, &minY, &maxY, &advance) != 0) continue;
+        highest = std::max(highest, maxY);
+        lowest = std::min(lowest, minY);
+    }
+    return heights[key] = std::max(TTF_FontLineSkip(font), highest - lowest);
 }
 } // namespace
 

@@ -297,10 +297,13 @@ TEST(Label, InAScaledWindowTheGlyphsAreRenderedAtTheWindowsScaleNotResampled)
 
 TEST(Label, ALineIsTallEnoughForTheDeepestGlyphs)
 {
-    for (int size = 8; size <= 24; ++size) {
-        SDL_Surface* run = RenderTextSurface("gjpqy_", size, Yellow);
-        ASSERT_NE(run, nullptr);
-        EXPECT_GE(MeasureText("", size).height, run->h) << "a line of " << size << " px cuts its descenders";
-        SDL_FreeSurface(run);
-    }
+    constexpr unsigned Styles[] = {FontNormal, FontBold, FontItalic, FontUnderline, FontBold | FontItalic};
+    for (unsigned style : Styles)
+        for (int size = 6; size <= 40; ++size) {
+            SDL_Surface* run = RenderTextSurface("Agjpqy_|", size, Yellow, style);
+            ASSERT_NE(run, nullptr);
+            EXPECT_GE(MeasureText("", size, style).height, run->h)
+                << "a line of " << size << " px in style " << style << " cuts its glyphs";
+            SDL_FreeSurface(run);
+        }
 }
