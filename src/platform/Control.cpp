@@ -41,18 +41,27 @@ void Control::SetParent(Control* parent)
 
 void Control::SetBounds(const Rect& bounds)
 {
+    FitPendingSize();
     if (bounds == bounds_) return;
     Invalidate();  // where it was
     bounds_ = bounds;
     Invalidate();
 }
 
+void Control::FitSizeNow() const
+{
+    sizePending_ = false;
+    // Bounds are the control's state that it keeps up to date even when asked through a const
+    // reference; no control is ever made const.
+    const_cast<Control*>(this)->FitSize();
+}
+
 Rect Control::ScreenRect() const
 {
-    Rect r = bounds_;
+    Rect r = Bounds();
     for (Control* p = parent_; p; p = p->parent_) {
-        r.x += p->bounds_.x;
-        r.y += p->bounds_.y;
+        r.x += p->Left();
+        r.y += p->Top();
     }
     Rect client = owner_.ClientScreenRect();
     r.x += client.x;

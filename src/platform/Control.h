@@ -36,15 +36,19 @@ public:
     const std::vector<Control*>& Children() const { return children_; }
 
     // Bounds are relative to the parent (or the form's client area).
-    int Left() const { return bounds_.x; }
-    int Top() const { return bounds_.y; }
-    int Width() const { return bounds_.w; }
-    int Height() const { return bounds_.h; }
-    const Rect& Bounds() const { return bounds_; }
+    int Left() const { return Bounds().x; }
+    int Top() const { return Bounds().y; }
+    int Width() const { return Bounds().w; }
+    int Height() const { return Bounds().h; }
+    const Rect& Bounds() const
+    {
+        FitPendingSize();
+        return bounds_;
+    }
     void SetBounds(const Rect& bounds);
-    void SetLeft(int x) { SetBounds({x, bounds_.y, bounds_.w, bounds_.h}); }
-    void SetTop(int y) { SetBounds({bounds_.x, y, bounds_.w, bounds_.h}); }
-    void SetHeight(int h) { SetBounds({bounds_.x, bounds_.y, bounds_.w, h}); }
+    void SetLeft(int x) { SetBounds({x, Top(), Width(), Height()}); }
+    void SetTop(int y) { SetBounds({Left(), y, Width(), Height()}); }
+    void SetHeight(int h) { SetBounds({Left(), Top(), Width(), h}); }
     // Where the control lies on the logical desktop.
     Rect ScreenRect() const;
 
@@ -94,6 +98,16 @@ public:
 protected:
     // Asks for a redraw of the screen.
     void Invalidate() const;
+    // A control sized by its content (a label by its text) on a form not shown yet leaves its size
+    // to be fitted when its bounds are first asked for: most screens built at start-up are not
+    // shown for a long while, and some never.
+    void SetSizePending() { sizePending_ = true; }
+    void FitPendingSize() const
+    {
+        if (sizePending_) FitSizeNow();
+    }
+    // Fits the bounds to the content; called once for each time the size was left pending.
+    virtual void FitSize() {}
 
 private:
     Form& owner_;
@@ -103,6 +117,8 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     bool passesMouse_ = false;
+    mutable bool sizePending_ = false;
 
     std::vector<Control*>& Siblings();
+    void FitSizeNow() const;
 };

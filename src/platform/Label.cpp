@@ -1,6 +1,7 @@
 #include "platform/Label.h"
 
 #include "platform/Font.h"
+#include "platform/Form.h"
 #include "platform/TextLayout.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ void Label::SetTransparent(bool on)
 
 void Label::SetAlignment(TextAlign align)
 {
+    FitPendingSize();  // fitted as it was aligned
     alignment_ = align;
     Invalidate();
 }
@@ -89,23 +91,30 @@ const FittedText& Label::Fitted(double scale)
     return fitted_;
 }
 
-// The text or its font changed: lay out again, and fit the bounds when sized automatically.
+// The text or its font changed: lay out again, and fit the bounds when sized automatically (on a
+// form not shown yet, when they are first asked for).
 void Label::FontChanged()
 {
     linesWidth_ = -1;
     fittedFor_.w = -1;
-    if (autoSize_) {
-        Rect r = Bounds();
-        if (!wordWrap_) {
-            int width = 0;
-            for (const std::string& line : Lines()) width = std::max(width, TextWidth(line));
-            if (alignment_ == TextAlign::Right) r.x += r.w - width;
-            r.w = width;
-        }
-        r.h = int(Lines().size()) * LineHeight();
-        SetBounds(r);
-    }
+    if (autoSize_) SetSizePending();
+    // A size left pending is fitted now to the state it was left in: when the label is shown, or
+    // before it stops sizing itself.
+    if (!autoSize_ || Owner().Visible()) FitPendingSize();
     Invalidate();
+}
+
+void Label::FitSize()
+{
+    Rect r = Bounds();
+    if (!wordWrap_) {
+        int width = 0;
+        for (const std::string& line : Lines()) width = std::max(width, TextWidth(line));
+        if (alignment_ == TextAlign::Right) r.x += r.w - width;
+        r.w = width;
+    }
+    r.h = int(Lines().size()) * LineHeight();
+    SetBounds(r);
 }
 
 // The lines are placed in output pixels, at the height of the size they are drawn in.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,63 @@ TEST(Label, BackgroundComesFromThePanelBeneathUntilSetAndAutoSizeFitsTheText)
     EXPECT_EQ(wrapped->Width(), 60) << "word wrap keeps the width";
     EXPECT_EQ(wrapped->Height(), int(wrapped->Lines().size()) * wrapped->LineHeight());
     EXPECT_GT(wrapped->Lines().size(), 2u);
+}
+
+// A label on a screen not shown yet fits its size only when its bounds are asked for; whatever was
+// done to it meanwhile, it ends where the same steps leave a label on a shown screen.
+TEST(Label, AutoSizeOnAHiddenScreenEndsWhereItEndsOnAShownOne)
+{
+    using Steps = std::function<void(Label&)>;
+    const struct {
+        const char* what;
+        Steps steps;
+    } cases[] = {
+        {"caption, then font size",
+         [](Label& l) {
+             l.SetCaption("Release 1.5\nCredits");
+             l.SetFontSize(14);
+         }},
+        {"right-aligned after the text was fitted",
+         [](Label& l) {
+             l.SetCaption("Credits");
+             l.SetAlignment(TextAlign::Right);
+             l.SetCaption("Release 1.5");
+         }},
+        {"moved between two texts",
+         [](Label& l) {
+             l.SetAlignment(TextAlign::Right);
+             l.SetCaption("Release 1.5");
+             l.SetLeft(40);
+             l.SetCaption("Credits");
+         }},
+        {"no longer sized after its text",
+         [](Label& l) {
+             l.SetCaption("Release 1.5");
+             l.SetAutoSize(false);
+             l.SetCaption("a much longer caption than before");
+         }},
+        {"word wrap, then narrower",
+         [](Label& l) {
+             l.SetWordWrap(true);
+             l.SetCaption("many words in a narrow label");
+             l.SetBounds({l.Left(), l.Top(), 60, l.Height()});
+             l.SetCaption("many more words in the same narrow label");
+         }},
+    };
+    Application::Instance().SetDesktopSize(640, 480);
+    Form shown("Shown", 300, 200);
+    Form hidden("Hidden", 300, 200);
+    shown.Show();
+    for (const auto& c : cases) {
+        Label* onShown = shown.AddLabel(std::string("OnShown ") + c.what, {10, 20, 200, 30});
+        Label* onHidden = hidden.AddLabel(std::string("OnHidden ") + c.what, {10, 20, 200, 30});
+        for (Label* label : {onShown, onHidden}) {
+            label->SetAutoSize(true);
+            c.steps(*label);
+        }
+        EXPECT_EQ(onHidden->Bounds(), onShown->Bounds()) << c.what;
+        EXPECT_EQ(onHidden->Lines(), onShown->Lines()) << c.what;
+    }
 }
 
 namespace {
