@@ -51,6 +51,11 @@ public:
     void SetHeight(int h) { SetBounds({Left(), Top(), Width(), h}); }
     // Where the control lies on the logical desktop.
     Rect ScreenRect() const;
+    // Fits a size left pending to the control's content now.
+    void FitPendingSize() const
+    {
+        if (sizePending_) FitSizeNow();
+    }
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
@@ -99,13 +104,9 @@ protected:
     // Asks for a redraw of the screen.
     void Invalidate() const;
     // A control sized by its content (a label by its text) on a form not shown yet leaves its size
-    // to be fitted when its bounds are first asked for: most screens built at start-up are not
-    // shown for a long while, and some never.
+    // to be fitted when its bounds are first asked for or its form is shown: most screens built at
+    // start-up are not shown for a long while, and some never.
     void SetSizePending() { sizePending_ = true; }
-    void FitPendingSize() const
-    {
-        if (sizePending_) FitSizeNow();
-    }
     // Fits the bounds to the content; called once for each time the size was left pending.
     virtual void FitSize() {}
 

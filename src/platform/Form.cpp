@@ -280,6 +280,8 @@ void Form::Show()
     Application& app = Application::Instance();
     const bool wasVisible = visible_;
     if (!wasVisible) {
+        // Sized while still hidden, so that the first paint neither measures nor moves a control.
+        for (const auto& control : owned_) control->FitPendingSize();
         if (!positioned_) CentreOnDesktop();
         if (!focused_) focused_ = FirstFocusable(rootControls_);
         visible_ = true;
