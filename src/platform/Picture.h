@@ -34,7 +34,7 @@ public:
     bool HoldsPixels() const { return !pixels_.empty() || Bytes() == 0; }
 
 private:
-    friend PicturePtr DecodePictureFile(const std::filesystem::path& path);
+    friend PicturePtr DecodeFileBytes(const std::filesystem::path& path, const uint8_t* data, size_t size);
 
     int width_;
     int height_;
@@ -68,6 +68,8 @@ PicturePtr LoadPictureFile(const std::string& name, const std::filesystem::path&
 // Decodes a file by its content; nullptr when it is not a whole JPEG or BMP picture within the
 // bounds above, or not a regular file.
 PicturePtr DecodePictureFile(const std::filesystem::path& path);
+// The same for the file's bytes, read already.
+PicturePtr DecodeFileBytes(const std::filesystem::path& path, const uint8_t* data, size_t size);
 PicturePtr DecodePicture(const uint8_t* data, size_t size);
 PicturePtr DecodeJpeg(const uint8_t* data, size_t size);
 // The picture of that bare name decoded to cover an area `width` x `height` without being squashed,

@@ -398,18 +398,37 @@ TEST(Pictures, AControlDecodesItsPictureWhenFirstDrawnAndOnlyOnceForAll)
     EXPECT_TRUE(first->PictureLoaded());
 }
 
+// A picture set repeats one face under many names (the start menu's buttons): files of the same
+// bytes give one picture, and so one texture, while any difference gives a picture of its own.
+TEST(Pictures, FilesOfTheSameBytesAreDecodedOnce)
+{
+    TempDataFolder data;
+    for (const char* name : {"Face1.bmp", "Face2.bmp"})
+        ASSERT_TRUE(SaveBmp(SolidPicture(30, 20, Red.Rgb()), data.Path() / name));
+    ASSERT_TRUE(SaveBmp(SolidPicture(30, 20, Red.Rgb(), Blue.Rgb()), data.Path() / "Other.bmp"));
+    const PicturePtr first = LoadPicture("Face1.bmp");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(LoadPicture("Face2.bmp"), first);
+    const PicturePtr other = LoadPicture("Other.bmp");
+    ASSERT_TRUE(other);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(other->At(29, 19), Blue);
+}
+
 TEST(Pictures, TheCacheStaysWithinItsMemoryBound)
 {
     TempDataFolder data;
-    for (const char* name : {"A.bmp", "B.bmp", "C.bmp"})
-        ASSERT_TRUE(SaveBmp(SolidPicture(100, 100, Red.Rgb()), data.Path() / name));
+    ASSERT_TRUE(SaveBmp(SolidPicture(100, 100, Red.Rgb()), data.Path() / "A.bmp"));
+    ASSERT_TRUE(SaveBmp(SolidPicture(100, 100, Colors::White.Rgb()), data.Path() / "B.bmp"));
+    ASSERT_TRUE(SaveBmp(SolidPicture(100, 100, Blue.Rgb()), data.Path() / "C.bmp"));
     SetPictureCacheLimit(2 * 100 * 100 * 4);
     PicturePtr first = LoadPicture("A.bmp");
     LoadPicture("B.bmp");
     LoadPicture("C.bmp");
     EXPECT_LE(PictureCacheBytes(), size_t(2 * 100 * 100 * 4));
-    EXPECT_NE(LoadPicture("A.bmp"), first) << "the oldest picture was dropped and decoded again";
     EXPECT_TRUE(first) << "a control that holds a dropped picture keeps it";
+    EXPECT_EQ(LoadPicture("A.bmp"), first) << "the oldest picture was dropped, and is found again, not decoded twice";
+    EXPECT_LE(PictureCacheBytes(), size_t(2 * 100 * 100 * 4));
     SetPictureCacheLimit(size_t(384) << 20);
 }
 
