@@ -183,6 +183,16 @@ SDL_Surface* Canvas::Impl::WindowPixels() const
     return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
+SDL_Surface* Canvas::Impl::WindowPaintedWholeOver(const SDL_Rect& area) const
+{
+    SDL_Surface* window = WindowPixels();
+    SDL_Rect painted = area;
+    if (!window || (limited && !SDL_IntersectRect(&area, &limit, &painted)) || !SDL_RectEquals(&painted, &area))
+        return nullptr;
+    const bool inside = area.x >= 0 && area.y >= 0 && area.x + area.w <= window->w && area.y + area.h <= window->h;
+    return inside && window->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(window) ? window : nullptr;
+}
+
 void Canvas::Impl::ForgetTextures()
 {
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
@@ -252,27 +262,35 @@ std::optional<Rect> Canvas::Limit() const
     return Rect{r.x, r.y, r.w, r.h};
 }
 
-void Canvas::SetSky(const std::string& name, const Rect& window)
+bool Canvas::SetSky(const std::string& name, const Rect& window)
 {
     Impl::Sky& kept = impl_->sky;
     const SDL_Rect area{window.x, window.y, window.w, window.h};
-    if (kept.name == name && SDL_RectEquals(&kept.area, &area)) return;
+    if (kept.name == name && SDL_RectEquals(&kept.area, &area)) return false;
     // The sky of another size or another picture goes at once: it is the largest picture of all.
     impl_->ForgetSky();
     kept.name = name;
     kept.area = area;
-    if (name.empty() || window.Empty()) return;
+    if (name.empty() || window.Empty()) return false;
     const int pitch = window.w * 4;
     // Not zeroed first, as a texture's memory would be: the decoder writes every pixel, and the first
     // touch of these megabytes is a good part of the first frame's time.
     kept.pixels.reset(std::malloc(size_t(pitch) * size_t(window.h)));
-    if (kept.pixels &&
-        DecodePictureCovering(name, window.w, window.h, static_cast<uint32_t*>(kept.pixels.get()), pitch))
+    // A window painted whole takes each row of the sky as it is decoded, rather than read back from
+    // the kept pixels later: what the forms cover is painted over by them.
+    SDL_Surface* into = impl_->WindowPaintedWholeOver(area);
+    if (into) SDL_RenderFlush(impl_->renderer);  // what the renderer has queued goes first
+    auto* windowRows = into ? reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(into->pixels) +
+                                                          size_t(area.y) * size_t(into->pitch) + size_t(area.x) * 4)
+                            : nullptr;
+    if (kept.pixels && DecodePictureCovering(name, window.w, window.h, static_cast<uint32_t*>(kept.pixels.get()),
+                                             pitch, windowRows, into ? into->pitch : 0))
         kept.surface = SDL_CreateRGBSurfaceWithFormatFrom(kept.pixels.get(), window.w, window.h, 32, pitch,
                                                           SDL_PIXELFORMAT_XRGB8888);
-    if (kept.surface) return;
+    if (kept.surface) return into != nullptr;
     kept.pixels.reset();
     ReportMissingPicture(name, window);
+    return false;
 }
 
 void Canvas::DrawSky(const Rect& r, uint8_t light)

@@ -147,12 +147,12 @@ public:
 };
 
 // Scaled by eighths to the least size that covers an area, and cut to it around its middle,
-// decoded straight into the area's pixels. Their fourth byte is left as the decoder writes it:
-// the area is a surface without alpha.
+// decoded straight into the area's pixels, and each row copied to a second place if there is one.
+// Their fourth byte is left as the decoder writes it: the area is a surface without alpha.
 class CoveringPicture : public RowSink {
 public:
-    CoveringPicture(int width, int height, uint32_t* pixels, int pitch)
-        : width_(width), height_(height), pixels_(pixels), pitch_(pitch)
+    CoveringPicture(int width, int height, uint32_t* pixels, int pitch, uint32_t* alsoTo, int alsoPitch)
+        : width_(width), height_(height), pixels_(pixels), pitch_(pitch), alsoTo_(alsoTo), alsoPitch_(alsoPitch)
     {
     }
     bool Covered() const { return covered_; }
@@ -171,26 +171,34 @@ public:
         if (!covered_) return {};  // nothing of it is shown
         return {(decodedWidth - width_) / 2, (decodedHeight - height_) / 2, width_, height_};
     }
-    uint32_t* RowFor(int y, int) override
+    uint32_t* RowFor(int y, int) override { return RowOf(pixels_, pitch_, y); }
+    void RowDone(int y, const uint32_t* row, int width) override
     {
-        return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels_) + size_t(y) * size_t(pitch_));
+        if (alsoTo_) std::memcpy(RowOf(alsoTo_, alsoPitch_, y), row, size_t(width) * sizeof *row);
     }
 
 private:
     static constexpr unsigned MostEighths = 16;
     static int Scaled(int stored, unsigned eighths) { return int((unsigned(stored) * eighths + 7) / 8); }
+    static uint32_t* RowOf(uint32_t* pixels, int pitch, int y)
+    {
+        return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch));
+    }
 
     int width_, height_;
     uint32_t* pixels_;
     int pitch_;
+    uint32_t* alsoTo_;
+    int alsoPitch_;
     bool covered_ = false;
 };
 } // namespace
 
-bool DecodeJpegCovering(const uint8_t* data, size_t size, int width, int height, uint32_t* pixels, int pitch)
+bool DecodeJpegCovering(const uint8_t* data, size_t size, int width, int height, uint32_t* pixels, int pitch,
+                        uint32_t* alsoTo, int alsoPitch)
 {
     if (!data || size < 4 || width <= 0 || height <= 0) return false;
-    CoveringPicture covering(width, height, pixels, pitch);
+    CoveringPicture covering(width, height, pixels, pitch, alsoTo, alsoPitch);
     return RunJpegDecoder(data, size, covering) && covering.Covered();
 }
 

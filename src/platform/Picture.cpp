@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <list>
 #include <mutex>
@@ -315,17 +316,25 @@ bool StretchCovering(const Picture& picture, int width, int height, uint32_t* pi
 }
 } // namespace
 
-bool DecodePictureCovering(const std::string& name, int width, int height, uint32_t* pixels, int pitch)
+bool DecodePictureCovering(const std::string& name, int width, int height, uint32_t* pixels, int pitch,
+                           uint32_t* alsoTo, int alsoPitch)
 {
     const PictureSource source = FindPicture(name);
-    if (source.picture) return StretchCovering(*source.picture, width, height, pixels, pitch);
-    FileBytes bytes;
-    if (source.file.empty() || !ReadWholeFile(source.file, MaxPictureFileBytes, bytes).empty()) return false;
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data.get());
-    if (DecodeJpegCovering(data, bytes.size, width, height, pixels, pitch)) return true;
-    const PicturePtr picture = DecodePicture(data, bytes.size);
-    return picture && picture->Width() > 0 && picture->Height() > 0 &&
-           StretchCovering(*picture, width, height, pixels, pitch);
+    PicturePtr picture = source.picture;
+    if (!picture) {
+        FileBytes bytes;
+        if (source.file.empty() || !ReadWholeFile(source.file, MaxPictureFileBytes, bytes).empty()) return false;
+        const auto* data = reinterpret_cast<const uint8_t*>(bytes.data.get());
+        if (DecodeJpegCovering(data, bytes.size, width, height, pixels, pitch, alsoTo, alsoPitch)) return true;
+        picture = DecodePicture(data, bytes.size);
+    }
+    if (!picture || picture->Width() <= 0 || picture->Height() <= 0 ||
+        !StretchCovering(*picture, width, height, pixels, pitch))
+        return false;
+    for (int y = 0; alsoTo && y < height; ++y)
+        std::memcpy(reinterpret_cast<uint8_t*>(alsoTo) + size_t(y) * size_t(alsoPitch),
+                    reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch), size_t(width) * 4);
+    return true;
 }
 
 PicturePtr LoadPicture(const std::string& name)

@@ -75,11 +75,14 @@ PicturePtr DecodeJpeg(const uint8_t* data, size_t size);
 // The picture of that bare name decoded to cover an area `width` x `height` without being squashed,
 // cut around its middle, straight into the area's pixels (rows `pitch` bytes apart): a JPEG scaled
 // by its decoder's own eighths, as near the area as they reach from above, any other picture
-// smoothed to it. Kept nowhere else: the window's sky is decoded so, once per window size. False
-// when the picture is missing or damaged.
-bool DecodePictureCovering(const std::string& name, int width, int height, uint32_t* pixels, int pitch);
+// smoothed to it. Kept nowhere else: the window's sky is decoded so, once per window size. Given
+// `alsoTo`, each row is copied there too (rows `alsoPitch` bytes apart) while it is fresh: the
+// window's own pixels take a new sky so. False when the picture is missing or damaged.
+bool DecodePictureCovering(const std::string& name, int width, int height, uint32_t* pixels, int pitch,
+                           uint32_t* alsoTo = nullptr, int alsoPitch = 0);
 // The JPEG's part of that: false also when the picture is too small to cover the area so.
-bool DecodeJpegCovering(const uint8_t* data, size_t size, int width, int height, uint32_t* pixels, int pitch);
+bool DecodeJpegCovering(const uint8_t* data, size_t size, int width, int height, uint32_t* pixels, int pitch,
+                        uint32_t* alsoTo = nullptr, int alsoPitch = 0);
 // Encodes a picture as a baseline JPEG (for test pictures and measurements).
 std::vector<uint8_t> EncodeJpeg(const Picture& picture, int quality);
 
