@@ -2,6 +2,7 @@
 // picture with a grey bottom: warnings abort the decode as errors do.
 #include "platform/Picture.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -101,9 +102,12 @@ bool RunJpegDecoder(const uint8_t* data, size_t size, RowSink& sink)
     jpeg_start_decompress(&info);
     const Rect part = sink.Part(int(info.output_width), int(info.output_height))
                           .Intersect({0, 0, int(info.output_width), int(info.output_height)});
-    // The columns the decoder works out: the part's, widened to whole blocks.
-    JDIMENSION firstColumn = JDIMENSION(part.x), columns = JDIMENSION(part.w);
-    if (part.w > 0 && part.w < int(info.output_width)) jpeg_crop_scanline(&info, &firstColumn, &columns);
+    // The columns the decoder works out: the part's, and a block more on either side, whose colours
+    // the part's edge is smoothed with when the colours are stored at a lower resolution.
+    const int margin = info.max_h_samp_factor * int(info.min_DCT_scaled_size);
+    const int from = std::max(0, part.x - margin), to = std::min(int(info.output_width), part.x + part.w + margin);
+    JDIMENSION firstColumn = JDIMENSION(from), columns = JDIMENSION(to - from);
+    if (part.w > 0 && to - from < int(info.output_width)) jpeg_crop_scanline(&info, &firstColumn, &columns);
     const int skew = part.x - int(firstColumn);
     const bool direct = skew == 0 && int(columns) == part.w;
     if (!direct) cropped.resize(columns);

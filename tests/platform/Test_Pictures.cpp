@@ -466,6 +466,35 @@ TEST(Pictures, ADecodedPictureLetsGoOfItsPixelsAndDecodesThemAgain)
     EXPECT_TRUE(made.HoldsPixels()) << "a picture made in memory has no file to decode again";
 }
 
+// The decoder works out only the part of the window's sky that is shown: the part is, pixel for
+// pixel, that part of the whole picture, whatever the columns and rows passed over around it.
+TEST(Pictures, ThePartOfAJpegDecodedToCoverAnAreaIsThatPartOfTheWholePicture)
+{
+    constexpr int Width = 200, Height = 120;
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            pixels.push_back(uint32_t(x * 255 / Width) << 16 | uint32_t(y * 255 / Height) << 8 | uint32_t((x * y) % 251));
+    const std::vector<uint8_t> jpeg = EncodeJpeg(Picture(Width, Height, std::move(pixels)), 90);
+    const PicturePtr whole = DecodeJpeg(jpeg.data(), jpeg.size());
+    ASSERT_TRUE(whole);
+    const struct {
+        int width, height;
+    } areas[] = {{Width, Height}, {190, 120}, {200, 101}, {177, 93}, {176, 110}};
+    for (const auto& area : areas) {
+        SCOPED_TRACE(std::to_string(area.width) + " x " + std::to_string(area.height));
+        std::vector<uint32_t> part(size_t(area.width) * size_t(area.height));
+        ASSERT_TRUE(DecodeJpegCovering(jpeg.data(), jpeg.size(), area.width, area.height, part.data(), area.width * 4));
+        const int left = (Width - area.width) / 2, top = (Height - area.height) / 2;
+        int differing = 0;
+        for (int y = 0; y < area.height; ++y)
+            for (int x = 0; x < area.width; ++x)
+                differing += (part[size_t(y) * size_t(area.width) + size_t(x)] & 0xFFFFFFu) !=
+                             whole->Pixels()[size_t(y + top) * Width + size_t(x + left)];
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // The window's sky is decoded to cover the window unsquashed, its middle shown: a JPEG by its own
 // eighths, from above; a picture those cannot bring up to the area, or any other picture, smoothed.
 TEST(Pictures, APictureDecodedToCoverAnAreaShowsItsMiddleUnsquashed)
