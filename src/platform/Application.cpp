@@ -454,7 +454,7 @@ bool Application::FireDueTimer()
 void Application::PaintScreen(Canvas& canvas, const Rect& window)
 {
     FitWindow(window);
-    canvas.SetSky(skyName_, window);
+    const bool skyShown = canvas.SetSky(skyName_, window);
     const std::optional<Rect> limit = canvas.Limit();
     const Rect area = limit ? limit->Intersect(window) : window;
 
@@ -472,7 +472,9 @@ void Application::PaintScreen(Canvas& canvas, const Rect& window)
     }
 
     canvas.SetTransform(1.0, 0, 0);
+    // A new sky went into the window's pixels as it was decoded.
     for (const Rect& piece : open) {
+        if (skyShown) break;
         canvas.LimitTo(piece);
         canvas.DrawSky(piece);
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -37,46 +38,68 @@ bool EllipseSpan(const SDL_Rect& r, int y, int& left, int& right)
 // A JPEG does not keep a colour exactly: around its see-through colour lie pixels a few levels off it.
 constexpr int KeyTolerance = 8;
 
-// The picture's pixels with those at (or within a few levels of) its bottom-left colour see-through.
-std::vector<uint32_t> KeyedOut(const Picture& picture)
+// The picture's pixels with those at (or within a few levels of) its bottom-left colour
+// see-through, into rows `pitch` bytes apart.
+void KeyOut(const Picture& picture, uint32_t* out, int pitch)
 {
-    const size_t count = size_t(picture.Width()) * size_t(picture.Height());
-    const uint32_t key = picture.Pixels()[size_t(picture.Height() - 1) * size_t(picture.Width())];
+    const uint32_t* pixels = picture.Pixels();
+    const size_t width = size_t(picture.Width());
+    const uint32_t key = pixels[size_t(picture.Height() - 1) * width];
     auto near = [key](uint32_t pixel) {
         for (int shift = 0; shift <= 16; shift += 8)
             if (std::abs(int(pixel >> shift & 0xFF) - int(key >> shift & 0xFF)) > KeyTolerance) return false;
         return true;
     };
-    std::vector<uint32_t> pixels(picture.Pixels(), picture.Pixels() + count);
-    for (uint32_t& pixel : pixels) pixel = near(pixel) ? 0 : pixel | 0xFF000000u;
-    return pixels;
+    for (int y = 0; y < picture.Height(); ++y, pixels += width) {
+        auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out) + size_t(y) * size_t(pitch));
+        for (size_t x = 0; x < width; ++x) row[x] = near(pixels[x]) ? 0 : pixels[x] | 0xFF000000u;
+    }
 }
 
 // The picture as a texture `width` x `height`: scaled here once, with the smoothing the renderer
 // would give it, so that every drawing is a plain copy (and a copy cut by a clip shows the very
-// pixels a whole one does).
+// pixels a whole one does). The pixels go straight into the texture's own memory, which is the
+// picture's only copy at that size.
 SDL_Texture* MakePictureTexture(SDL_Renderer* renderer, const Picture& picture, int width, int height,
                                 bool transparent)
 {
-    std::vector<uint32_t> keyed;
-    if (transparent) keyed = KeyedOut(picture);
     const Uint32 format = transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        transparent ? keyed.data() : const_cast<uint32_t*>(picture.Pixels()), picture.Width(), picture.Height(), 32,
-        picture.Width() * 4, format);
-    if (surface && (width != picture.Width() || height != picture.Height())) {
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-        if (scaled && SDL_SoftStretchLinear(surface, nullptr, scaled, nullptr) != 0) {
-            SDL_FreeSurface(scaled);
-            scaled = nullptr;
-        }
-        SDL_FreeSurface(surface);
-        surface = scaled;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
     }
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    return texture;
+    const bool scaled = width != picture.Width() || height != picture.Height();
+    bool made = true;
+    if (!scaled && transparent) {
+        KeyOut(picture, static_cast<uint32_t*>(pixels), pitch);
+    } else if (!scaled) {
+        for (int y = 0; y < height; ++y)
+            std::memcpy(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch),
+                        picture.Pixels() + size_t(y) * size_t(width), size_t(width) * 4);
+    } else {
+        // Keyed before it is smoothed, so that the see-through edge fades as the picture's own does.
+        std::vector<uint32_t> keyed;
+        if (transparent) {
+            keyed.resize(size_t(picture.Width()) * size_t(picture.Height()));
+            KeyOut(picture, keyed.data(), picture.Width() * 4);
+        }
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
+            transparent ? keyed.data() : const_cast<uint32_t*>(picture.Pixels()), picture.Width(), picture.Height(),
+            32, picture.Width() * 4, format);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
+        made = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+        SDL_FreeSurface(from);
+        SDL_FreeSurface(to);
+    }
+    SDL_UnlockTexture(texture);
+    if (made) return texture;
+    SDL_DestroyTexture(texture);
+    return nullptr;
 }
 
 size_t TextureSize(int width, int height)
@@ -160,6 +183,16 @@ SDL_Surface* Canvas::Impl::WindowPixels() const
     return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
+SDL_Surface* Canvas::Impl::WindowPaintedWholeOver(const SDL_Rect& area) const
+{
+    SDL_Surface* window = WindowPixels();
+    SDL_Rect painted = area;
+    if (!window || (limited && !SDL_IntersectRect(&area, &limit, &painted)) || !SDL_RectEquals(&painted, &area))
+        return nullptr;
+    const bool inside = area.x >= 0 && area.y >= 0 && area.x + area.w <= window->w && area.y + area.h <= window->h;
+    return inside && window->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(window) ? window : nullptr;
+}
+
 void Canvas::Impl::ForgetTextures()
 {
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
@@ -229,27 +262,35 @@ std::optional<Rect> Canvas::Limit() const
     return Rect{r.x, r.y, r.w, r.h};
 }
 
-void Canvas::SetSky(const std::string& name, const Rect& window)
+bool Canvas::SetSky(const std::string& name, const Rect& window)
 {
     Impl::Sky& kept = impl_->sky;
     const SDL_Rect area{window.x, window.y, window.w, window.h};
-    if (kept.name == name && SDL_RectEquals(&kept.area, &area)) return;
+    if (kept.name == name && SDL_RectEquals(&kept.area, &area)) return false;
     // The sky of another size or another picture goes at once: it is the largest picture of all.
     impl_->ForgetSky();
     kept.name = name;
     kept.area = area;
-    if (name.empty() || window.Empty()) return;
+    if (name.empty() || window.Empty()) return false;
     const int pitch = window.w * 4;
     // Not zeroed first, as a texture's memory would be: the decoder writes every pixel, and the first
     // touch of these megabytes is a good part of the first frame's time.
     kept.pixels.reset(std::malloc(size_t(pitch) * size_t(window.h)));
-    if (kept.pixels &&
-        DecodePictureCovering(name, window.w, window.h, static_cast<uint32_t*>(kept.pixels.get()), pitch))
+    // A window painted whole takes each row of the sky as it is decoded, rather than read back from
+    // the kept pixels later: what the forms cover is painted over by them.
+    SDL_Surface* into = impl_->WindowPaintedWholeOver(area);
+    if (into) SDL_RenderFlush(impl_->renderer);  // what the renderer has queued goes first
+    auto* windowRows = into ? reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(into->pixels) +
+                                                          size_t(area.y) * size_t(into->pitch) + size_t(area.x) * 4)
+                            : nullptr;
+    if (kept.pixels && DecodePictureCovering(name, window.w, window.h, static_cast<uint32_t*>(kept.pixels.get()),
+                                             pitch, windowRows, into ? into->pitch : 0))
         kept.surface = SDL_CreateRGBSurfaceWithFormatFrom(kept.pixels.get(), window.w, window.h, 32, pitch,
                                                           SDL_PIXELFORMAT_XRGB8888);
-    if (kept.surface) return;
+    if (kept.surface) return into != nullptr;
     kept.pixels.reset();
     ReportMissingPicture(name, window);
+    return false;
 }
 
 void Canvas::DrawSky(const Rect& r, uint8_t light)

@@ -41,8 +41,9 @@ public:
     // behind every form, made to cover it without being squashed. It is decoded once per picture and
     // size straight into pixels of that size, so any part of it is drawn as a plain copy; a
     // missing or damaged one, or none (""), is black (and the missing one is reported as any picture
-    // drawn otherwise).
-    void SetSky(const std::string& name, const Rect& window);
+    // drawn otherwise). True when a new sky went straight into the window's own pixels as well,
+    // over all of the window that is being painted whole: it need not be drawn there again.
+    bool SetSky(const std::string& name, const Rect& window);
     // The part of the sky that lies under the rectangle, as it shows there; `light` below 255 dims it.
     void DrawSky(const Rect& r, uint8_t light = 255);
 

@@ -70,6 +70,8 @@ struct Canvas::Impl {
     void ForgetSky();
     // The window's own pixels when the renderer draws into them in software (nullptr otherwise).
     SDL_Surface* WindowPixels() const;
+    // The window's pixels when they are that area's own format and this paint covers all of the area.
+    SDL_Surface* WindowPaintedWholeOver(const SDL_Rect& area) const;
 };
 
 // A canvas drawing through this renderer (not owned).

@@ -2,6 +2,7 @@
 // picture with a grey bottom: warnings abort the decode as errors do.
 #include "platform/Picture.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -60,12 +61,13 @@ void CmykRowToRgb(uint32_t* row, int width, bool inverted)
 
 // Where the decoder puts the rows of a picture: told the size the file stores, it answers the
 // eighths of that size to decode at (libjpeg's own scaling, 1 to 16); told the decoded size, it
-// makes room; then each decoded row goes where `RowFor` says, and `RowDone` is told once it is
-// written.
+// answers the part of it that it wants and makes room for that part; then each row of the part
+// goes where `RowFor` says, and `RowDone` is told once it is written.
 class RowSink {
 public:
     virtual ~RowSink() = default;
     virtual unsigned Eighths(int /*storedWidth*/, int /*storedHeight*/) { return 8; }
+    virtual Rect Part(int decodedWidth, int decodedHeight) { return {0, 0, decodedWidth, decodedHeight}; }
     virtual void Start(int /*width*/, int /*height*/) {}
     virtual uint32_t* RowFor(int y, int width) = 0;
     virtual void RowDone(int /*y*/, const uint32_t* /*row*/, int /*width*/) {}
@@ -73,12 +75,15 @@ public:
 
 // Runs libjpeg over the bytes into the sink. The setjmp lives here, apart from the pixels: a jump
 // back from a damaged file leaves the sink's memory whole, to be freed as it goes out of scope, so
-// a failed decode keeps none.
+// a failed decode keeps none. Of a part, the decoder works out only the columns around it (to its
+// blocks' edges) and passes over the rows above and below it; the whole file is still read, so a
+// damage anywhere fails the decode.
 bool RunJpegDecoder(const uint8_t* data, size_t size, RowSink& sink)
 {
     jpeg_decompress_struct info{};
     ErrorManager errors;
     InstallErrors(errors, reinterpret_cast<j_common_ptr>(&info));
+    std::vector<uint32_t> cropped;
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -95,16 +100,30 @@ bool RunJpegDecoder(const uint8_t* data, size_t size, RowSink& sink)
     info.scale_num = sink.Eighths(int(info.image_width), int(info.image_height));
     info.scale_denom = 8;
     jpeg_start_decompress(&info);
-    const int width = int(info.output_width);
-    sink.Start(width, int(info.output_height));
-    while (info.output_scanline < info.output_height) {
-        const int y = int(info.output_scanline);
-        uint32_t* pixelRow = sink.RowFor(y, width);
-        auto* row = reinterpret_cast<JSAMPROW>(pixelRow);
+    const Rect part = sink.Part(int(info.output_width), int(info.output_height))
+                          .Intersect({0, 0, int(info.output_width), int(info.output_height)});
+    // The columns the decoder works out: the part's, and a block more on either side, whose colours
+    // the part's edge is smoothed with when the colours are stored at a lower resolution.
+    const int margin = info.max_h_samp_factor * int(info.min_DCT_scaled_size);
+    const int from = std::max(0, part.x - margin), to = std::min(int(info.output_width), part.x + part.w + margin);
+    JDIMENSION firstColumn = JDIMENSION(from), columns = JDIMENSION(to - from);
+    if (part.w > 0 && to - from < int(info.output_width)) jpeg_crop_scanline(&info, &firstColumn, &columns);
+    const int skew = part.x - int(firstColumn);
+    const bool direct = skew == 0 && int(columns) == part.w;
+    if (!direct) cropped.resize(columns);
+    sink.Start(part.w, part.h);
+    if (part.y > 0) jpeg_skip_scanlines(&info, JDIMENSION(part.y));
+    for (int y = 0; y < part.h; ++y) {
+        uint32_t* pixelRow = sink.RowFor(y, part.w);
+        uint32_t* decoded = direct ? pixelRow : cropped.data();
+        auto* row = reinterpret_cast<JSAMPROW>(decoded);
         jpeg_read_scanlines(&info, &row, 1);
-        if (fourColour) CmykRowToRgb(pixelRow, width, info.saw_Adobe_marker);
-        sink.RowDone(y, pixelRow, width);
+        if (fourColour) CmykRowToRgb(decoded + skew, part.w, info.saw_Adobe_marker);
+        if (!direct) std::memcpy(pixelRow, decoded + skew, size_t(part.w) * sizeof *pixelRow);
+        sink.RowDone(y, pixelRow, part.w);
     }
+    if (info.output_scanline < info.output_height)
+        jpeg_skip_scanlines(&info, info.output_height - info.output_scanline);
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return true;
@@ -132,11 +151,12 @@ public:
 };
 
 // Scaled by eighths to the least size that covers an area, and cut to it around its middle,
-// straight into the area's pixels.
+// decoded straight into the area's pixels, and each row copied to a second place if there is one.
+// Their fourth byte is left as the decoder writes it: the area is a surface without alpha.
 class CoveringPicture : public RowSink {
 public:
-    CoveringPicture(int width, int height, uint32_t* pixels, int pitch)
-        : width_(width), height_(height), pixels_(pixels), pitch_(pitch)
+    CoveringPicture(int width, int height, uint32_t* pixels, int pitch, uint32_t* alsoTo, int alsoPitch)
+        : width_(width), height_(height), pixels_(pixels), pitch_(pitch), alsoTo_(alsoTo), alsoPitch_(alsoPitch)
     {
     }
     bool Covered() const { return covered_; }
@@ -146,38 +166,43 @@ public:
         for (unsigned eighths = 1; eighths <= MostEighths; ++eighths)
             if (Scaled(storedWidth, eighths) >= width_ && Scaled(storedHeight, eighths) >= height_) {
                 covered_ = true;
-                top_ = (Scaled(storedHeight, eighths) - height_) / 2;
-                left_ = (Scaled(storedWidth, eighths) - width_) / 2;
                 return eighths;
             }
         return 1;  // even the largest falls short of the area: decoded as small as it gets, for nothing
     }
-    void Start(int decodedWidth, int) override { row_.resize(size_t(decodedWidth)); }
-    uint32_t* RowFor(int, int) override { return row_.data(); }
-    void RowDone(int y, const uint32_t* row, int) override
+    Rect Part(int decodedWidth, int decodedHeight) override
     {
-        if (!covered_ || y < top_ || y >= top_ + height_) return;
-        auto* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels_) + size_t(y - top_) * size_t(pitch_));
-        for (int x = 0; x < width_; ++x) out[x] = row[left_ + x] & 0x00FFFFFFu;
+        if (!covered_) return {};  // nothing of it is shown
+        return {(decodedWidth - width_) / 2, (decodedHeight - height_) / 2, width_, height_};
+    }
+    uint32_t* RowFor(int y, int) override { return RowOf(pixels_, pitch_, y); }
+    void RowDone(int y, const uint32_t* row, int width) override
+    {
+        if (alsoTo_) std::memcpy(RowOf(alsoTo_, alsoPitch_, y), row, size_t(width) * sizeof *row);
     }
 
 private:
     static constexpr unsigned MostEighths = 16;
     static int Scaled(int stored, unsigned eighths) { return int((unsigned(stored) * eighths + 7) / 8); }
+    static uint32_t* RowOf(uint32_t* pixels, int pitch, int y)
+    {
+        return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch));
+    }
 
     int width_, height_;
     uint32_t* pixels_;
     int pitch_;
+    uint32_t* alsoTo_;
+    int alsoPitch_;
     bool covered_ = false;
-    int top_ = 0, left_ = 0;
-    std::vector<uint32_t> row_;
 };
 } // namespace
 
-bool DecodeJpegCovering(const uint8_t* data, size_t size, int width, int height, uint32_t* pixels, int pitch)
+bool DecodeJpegCovering(const uint8_t* data, size_t size, int width, int height, uint32_t* pixels, int pitch,
+                        uint32_t* alsoTo, int alsoPitch)
 {
     if (!data || size < 4 || width <= 0 || height <= 0) return false;
-    CoveringPicture covering(width, height, pixels, pitch);
+    CoveringPicture covering(width, height, pixels, pitch, alsoTo, alsoPitch);
     return RunJpegDecoder(data, size, covering) && covering.Covered();
 }
 

@@ -11,10 +11,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <list>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -124,7 +126,7 @@ public:
         std::string key = LowerCaseName(name);
         std::lock_guard lock(mutex_);
         if (const Entry* known = Touch(key)) return known->picture;
-        PicturePtr picture = DecodePictureFile(file);
+        PicturePtr picture = DecodeOnce(file);
         Remember(key, picture);
         return picture;
     }
@@ -148,6 +150,7 @@ public:
         entries_.clear();
         order_.clear();
         files_.clear();
+        byContent_.clear();
         bytes_ = 0;
     }
 
@@ -162,8 +165,34 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> order_;
     std::unordered_map<std::string, std::filesystem::path> files_;  // by the name's lower case
+    // The pictures decoded, by their files' bytes: a picture set repeats one face under many names
+    // (the start menu's six buttons), which are decoded once and drawn from one texture.
+    struct Decoded {
+        std::weak_ptr<const Picture> picture;
+        std::filesystem::path file;
+    };
+    std::unordered_map<size_t, Decoded> byContent_;  // by the hash of the bytes
     size_t bytes_ = 0;
     size_t limit_ = size_t(384) << 20;
+
+    PicturePtr DecodeOnce(const std::filesystem::path& file)
+    {
+        FileBytes bytes;
+        if (!ReadWholeFile(file, MaxPictureFileBytes, bytes).empty()) return nullptr;
+        const std::string_view content(bytes.data.get(), bytes.size);
+        Decoded& same = byContent_[std::hash<std::string_view>{}(content)];
+        if (PicturePtr known = same.picture.lock(); known && SameBytes(same.file, content)) return known;
+        PicturePtr picture = DecodeFileBytes(file, reinterpret_cast<const uint8_t*>(bytes.data.get()), bytes.size);
+        if (picture) same = {picture, file};
+        return picture;
+    }
+
+    static bool SameBytes(const std::filesystem::path& file, std::string_view content)
+    {
+        FileBytes bytes;
+        return ReadWholeFile(file, MaxPictureFileBytes, bytes).empty() &&
+               std::string_view(bytes.data.get(), bytes.size) == content;
+    }
 
     // The entry of that name, now the most recently used; nullptr when there is none.
     const Entry* Touch(const std::string& key)
@@ -250,7 +279,12 @@ PicturePtr DecodePictureFile(const std::filesystem::path& path)
 {
     FileBytes bytes;
     if (!ReadWholeFile(path, MaxPictureFileBytes, bytes).empty()) return nullptr;
-    PicturePtr picture = DecodePicture(reinterpret_cast<const uint8_t*>(bytes.data.get()), bytes.size);
+    return DecodeFileBytes(path, reinterpret_cast<const uint8_t*>(bytes.data.get()), bytes.size);
+}
+
+PicturePtr DecodeFileBytes(const std::filesystem::path& path, const uint8_t* data, size_t size)
+{
+    PicturePtr picture = DecodePicture(data, size);
     // Made here and shared with no one yet: it learns where to decode its pixels again.
     if (picture) std::const_pointer_cast<Picture>(picture)->file_ = path;
     return picture;
@@ -282,17 +316,25 @@ bool StretchCovering(const Picture& picture, int width, int height, uint32_t* pi
 }
 } // namespace
 
-bool DecodePictureCovering(const std::string& name, int width, int height, uint32_t* pixels, int pitch)
+bool DecodePictureCovering(const std::string& name, int width, int height, uint32_t* pixels, int pitch,
+                           uint32_t* alsoTo, int alsoPitch)
 {
     const PictureSource source = FindPicture(name);
-    if (source.picture) return StretchCovering(*source.picture, width, height, pixels, pitch);
-    FileBytes bytes;
-    if (source.file.empty() || !ReadWholeFile(source.file, MaxPictureFileBytes, bytes).empty()) return false;
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data.get());
-    if (DecodeJpegCovering(data, bytes.size, width, height, pixels, pitch)) return true;
-    const PicturePtr picture = DecodePicture(data, bytes.size);
-    return picture && picture->Width() > 0 && picture->Height() > 0 &&
-           StretchCovering(*picture, width, height, pixels, pitch);
+    PicturePtr picture = source.picture;
+    if (!picture) {
+        FileBytes bytes;
+        if (source.file.empty() || !ReadWholeFile(source.file, MaxPictureFileBytes, bytes).empty()) return false;
+        const auto* data = reinterpret_cast<const uint8_t*>(bytes.data.get());
+        if (DecodeJpegCovering(data, bytes.size, width, height, pixels, pitch, alsoTo, alsoPitch)) return true;
+        picture = DecodePicture(data, bytes.size);
+    }
+    if (!picture || picture->Width() <= 0 || picture->Height() <= 0 ||
+        !StretchCovering(*picture, width, height, pixels, pitch))
+        return false;
+    for (int y = 0; alsoTo && y < height; ++y)
+        std::memcpy(reinterpret_cast<uint8_t*>(alsoTo) + size_t(y) * size_t(alsoPitch),
+                    reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch), size_t(width) * 4);
+    return true;
 }
 
 PicturePtr LoadPicture(const std::string& name)

@@ -34,7 +34,7 @@ public:
     bool HoldsPixels() const { return !pixels_.empty() || Bytes() == 0; }
 
 private:
-    friend PicturePtr DecodePictureFile(const std::filesystem::path& path);
+    friend PicturePtr DecodeFileBytes(const std::filesystem::path& path, const uint8_t* data, size_t size);
 
     int width_;
     int height_;
@@ -68,16 +68,21 @@ PicturePtr LoadPictureFile(const std::string& name, const std::filesystem::path&
 // Decodes a file by its content; nullptr when it is not a whole JPEG or BMP picture within the
 // bounds above, or not a regular file.
 PicturePtr DecodePictureFile(const std::filesystem::path& path);
+// The same for the file's bytes, read already.
+PicturePtr DecodeFileBytes(const std::filesystem::path& path, const uint8_t* data, size_t size);
 PicturePtr DecodePicture(const uint8_t* data, size_t size);
 PicturePtr DecodeJpeg(const uint8_t* data, size_t size);
 // The picture of that bare name decoded to cover an area `width` x `height` without being squashed,
 // cut around its middle, straight into the area's pixels (rows `pitch` bytes apart): a JPEG scaled
 // by its decoder's own eighths, as near the area as they reach from above, any other picture
-// smoothed to it. Kept nowhere else: the window's sky is decoded so, once per window size. False
-// when the picture is missing or damaged.
-bool DecodePictureCovering(const std::string& name, int width, int height, uint32_t* pixels, int pitch);
+// smoothed to it. Kept nowhere else: the window's sky is decoded so, once per window size. Given
+// `alsoTo`, each row is copied there too (rows `alsoPitch` bytes apart) while it is fresh: the
+// window's own pixels take a new sky so. False when the picture is missing or damaged.
+bool DecodePictureCovering(const std::string& name, int width, int height, uint32_t* pixels, int pitch,
+                           uint32_t* alsoTo = nullptr, int alsoPitch = 0);
 // The JPEG's part of that: false also when the picture is too small to cover the area so.
-bool DecodeJpegCovering(const uint8_t* data, size_t size, int width, int height, uint32_t* pixels, int pitch);
+bool DecodeJpegCovering(const uint8_t* data, size_t size, int width, int height, uint32_t* pixels, int pitch,
+                        uint32_t* alsoTo = nullptr, int alsoPitch = 0);
 // Encodes a picture as a baseline JPEG (for test pictures and measurements).
 std::vector<uint8_t> EncodeJpeg(const Picture& picture, int quality);
 

@@ -399,18 +399,37 @@ TEST(Pictures, AControlLooksForItsPictureWhenFirstDrawnAndDecodesItOnceForAll)
     EXPECT_TRUE(first->PictureLoaded());
 }
 
+// A picture set repeats one face under many names (the start menu's buttons): files of the same
+// bytes give one picture, and so one texture, while any difference gives a picture of its own.
+TEST(Pictures, FilesOfTheSameBytesAreDecodedOnce)
+{
+    TempDataFolder data;
+    for (const char* name : {"Face1.bmp", "Face2.bmp"})
+        ASSERT_TRUE(SaveBmp(SolidPicture(30, 20, Red.Rgb()), data.Path() / name));
+    ASSERT_TRUE(SaveBmp(SolidPicture(30, 20, Red.Rgb(), Blue.Rgb()), data.Path() / "Other.bmp"));
+    const PicturePtr first = LoadPicture("Face1.bmp");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(LoadPicture("Face2.bmp"), first);
+    const PicturePtr other = LoadPicture("Other.bmp");
+    ASSERT_TRUE(other);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(other->At(29, 19), Blue);
+}
+
 TEST(Pictures, TheCacheStaysWithinItsMemoryBound)
 {
     TempDataFolder data;
-    for (const char* name : {"A.bmp", "B.bmp", "C.bmp"})
-        ASSERT_TRUE(SaveBmp(SolidPicture(100, 100, Red.Rgb()), data.Path() / name));
+    ASSERT_TRUE(SaveBmp(SolidPicture(100, 100, Red.Rgb()), data.Path() / "A.bmp"));
+    ASSERT_TRUE(SaveBmp(SolidPicture(100, 100, Colors::White.Rgb()), data.Path() / "B.bmp"));
+    ASSERT_TRUE(SaveBmp(SolidPicture(100, 100, Blue.Rgb()), data.Path() / "C.bmp"));
     SetPictureCacheLimit(2 * 100 * 100 * 4);
     PicturePtr first = LoadPicture("A.bmp");
     LoadPicture("B.bmp");
     LoadPicture("C.bmp");
     EXPECT_LE(PictureCacheBytes(), size_t(2 * 100 * 100 * 4));
-    EXPECT_NE(LoadPicture("A.bmp"), first) << "the oldest picture was dropped and decoded again";
     EXPECT_TRUE(first) << "a control that holds a dropped picture keeps it";
+    EXPECT_EQ(LoadPicture("A.bmp"), first) << "the oldest picture was dropped, and is found again, not decoded twice";
+    EXPECT_LE(PictureCacheBytes(), size_t(2 * 100 * 100 * 4));
     SetPictureCacheLimit(size_t(384) << 20);
 }
 
@@ -446,6 +465,35 @@ TEST(Pictures, ADecodedPictureLetsGoOfItsPixelsAndDecodesThemAgain)
     const Picture made = SolidPicture(4, 4, Red.Rgb());
     made.DropPixels();
     EXPECT_TRUE(made.HoldsPixels()) << "a picture made in memory has no file to decode again";
+}
+
+// The decoder works out only the part of the window's sky that is shown: the part is, pixel for
+// pixel, that part of the whole picture, whatever the columns and rows passed over around it.
+TEST(Pictures, ThePartOfAJpegDecodedToCoverAnAreaIsThatPartOfTheWholePicture)
+{
+    constexpr int Width = 200, Height = 120;
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            pixels.push_back(uint32_t(x * 255 / Width) << 16 | uint32_t(y * 255 / Height) << 8 | uint32_t((x * y) % 251));
+    const std::vector<uint8_t> jpeg = EncodeJpeg(Picture(Width, Height, std::move(pixels)), 90);
+    const PicturePtr whole = DecodeJpeg(jpeg.data(), jpeg.size());
+    ASSERT_TRUE(whole);
+    const struct {
+        int width, height;
+    } areas[] = {{Width, Height}, {190, 120}, {200, 101}, {177, 93}, {176, 110}};
+    for (const auto& area : areas) {
+        SCOPED_TRACE(std::to_string(area.width) + " x " + std::to_string(area.height));
+        std::vector<uint32_t> part(size_t(area.width) * size_t(area.height));
+        ASSERT_TRUE(DecodeJpegCovering(jpeg.data(), jpeg.size(), area.width, area.height, part.data(), area.width * 4));
+        const int left = (Width - area.width) / 2, top = (Height - area.height) / 2;
+        int differing = 0;
+        for (int y = 0; y < area.height; ++y)
+            for (int x = 0; x < area.width; ++x)
+                differing += (part[size_t(y) * size_t(area.width) + size_t(x)] & 0xFFFFFFu) !=
+                             whole->Pixels()[size_t(y + top) * Width + size_t(x + left)];
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 // The window's sky is decoded to cover the window unsquashed, its middle shown: a JPEG by its own

@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -102,6 +104,33 @@ TEST_F(Window, ScalesTheSkyOncePerWindowSize)
     display->SetWindowSize(500, 300);
     display->Present();
     EXPECT_EQ(WindowPixel(490, 5), Colors::Black) << "a new size made the sky again, from a file now gone";
+}
+
+// A new sky goes into the window's pixels as it is decoded, and is kept for the repaints after:
+// both show it alike, under the screen's own picture.
+TEST_F(Window, ANewSkyShowsAsTheSkyKeptForLater)
+{
+    // Large enough to be decoded by the JPEG decoder's own eighths, straight to the window's size.
+    constexpr int Width = 640, Height = 360;
+    std::vector<uint32_t> gradient;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            gradient.push_back(uint32_t(x * 255 / Width) << 16 | uint32_t(y * 255 / Height) << 8 | 0x40);
+    const std::vector<uint8_t> jpeg = EncodeJpeg(Picture(Width, Height, std::move(gradient)), 95);
+    std::ofstream(data.Path() / "Gradient.jpg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
+    Application::Instance().SetSky("Gradient.jpg");
+    display->Present();
+    const PicturePtr shown = display->ReadFrame();
+    const PicturePtr kept = display->PaintWholeFrame();
+    ASSERT_TRUE(shown && kept);
+    ASSERT_EQ(shown->Width(), kept->Width());
+    int differing = 0;
+    for (int y = 0; y < shown->Height(); ++y)
+        for (int x = 0; x < shown->Width(); ++x) differing += shown->At(x, y) != kept->At(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(shown->At(390, 5), shown->At(5, 290)) << "the sky's gradient";
+    EXPECT_EQ(WindowPixel(70, 70), Red);
 }
 
 TEST_F(Window, MemoryComesBackToItsLevelAfterResizes)
