@@ -19,6 +19,7 @@
 #include "state/records/SystemRecord.h"
 
 #include <array>
+#include <bitset>
 
 namespace {
 
@@ -60,21 +61,46 @@ struct LocationStockEffects {
 };
 
 // What the stock rules read of a system besides its markets: the locations with any story stock
-// effect, in location order, its perks and the booming news. None changes while the markets
-// restock, so they are read once per system instead of once per market and good.
+// effect, in location order, its perks, the booming news and the goods the player's missions want
+// from its markets. None changes while the markets restock, so they are read once per system
+// instead of once per market and good.
 struct SystemStockRules {
     std::array<LocationStockEffects, LastLocation> story{};
     int32_t storyCount = 0;
     std::array<MarketEffect, SystemPerkCount> perks{};
     int32_t booms = 0;             // news that boom every good
     int32_t contrabandBooms = 0;   // news that boom prohibited goods only
+    std::array<std::bitset<GoodSlots>, LocationSlots> reserved{};  // by location and good
 };
 
-SystemStockRules ReadStockRules(int32_t system)
+// The player's demand for a good at a market empties it: an offered transport to it, or an
+// accepted transport to it or supply mission to its system.
+void ReserveForMissions(int32_t system, SystemStockRules& rules)
 {
-    SystemStockRules rules;
+    auto reserve = [&](int32_t location, int32_t good) {
+        if (location >= 1 && location <= LastLocation && good >= 0 && good < GoodSlots)
+            rules.reserved[size_t(location)][size_t(good)] = true;
+    };
+    auto boundHere = [&](const TDataRow& m) { return m[Mission::TargetSystem] == system; };
+    for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
+        const TDataRow& offer = MissionBoards[system][slot];
+        if (offer[Mission::Present] > 0 && offer[Mission::Kind] == TransportMission && boundHere(offer))
+            reserve(offer[Mission::TargetLocation], offer[Mission::Good]);
+    }
+    const TDataRow& m = ActiveMission;
+    if (m[Mission::Present] <= 0 || !boundHere(m)) return;
+    if (m[Mission::Kind] == TransportMission || m[Mission::Kind] == CombatTransportMission)
+        reserve(m[Mission::TargetLocation], m[Mission::Good]);
+    if (m[Mission::Kind] == SupplyMission)
+        for (int32_t l = 1; l <= LastLocation; ++l) reserve(l, m[Mission::Good]);
+}
+
+void ReadStockRules(int32_t system, SystemStockRules& rules)
+{
+    rules = {};
     for (int32_t l = 1; l <= LastLocation; ++l) {
-        auto effect = [&](int32_t kind) { return FindLocationEffect(system, l, kind, kind); };
+        const ChosenEffects chosen = ChosenLocationEffects(system, l);
+        auto effect = [&](int32_t kind) { return FindEffect(chosen, kind, kind); };
         const LocationStockEffects at{effect(StoryEffect::NoStockOfGood), effect(StoryEffect::NoStock),
                                       effect(StoryEffect::HalfStockLimit), effect(StoryEffect::MoreStockLimit),
                                       effect(StoryEffect::StockLimitOfGood)};
@@ -89,7 +115,7 @@ SystemStockRules ReadStockRules(int32_t system)
         if (item[News::Type] == NewsType::Durerizis) ++rules.booms;
         if (item[News::Type] == NewsType::ContrabandPeak) ++rules.contrabandBooms;
     }
-    return rules;
+    ReserveForMissions(system, rules);
 }
 
 struct StockDay {
@@ -99,32 +125,14 @@ struct StockDay {
     int32_t sizeClass;  // of the player's ship
     int32_t connectionsDivisor;  // the player's connections add limit / this; 0 without them
     const SystemStockRules& rules;
+    RandomRun& draw;
 };
-
-// The player's demand for a good at a market empties it: an offered transport to it, or an
-// accepted transport or supply mission.
-bool ReservedForMission(const StockDay& day)
-{
-    auto boundHere = [&](const TDataRow& m) {
-        return m[Mission::TargetLocation] == day.location && m[Mission::TargetSystem] == day.system &&
-               m[Mission::Good] == day.good;
-    };
-    for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
-        const TDataRow& offer = MissionBoards[day.system][slot];
-        if (offer[Mission::Present] > 0 && offer[Mission::Kind] == TransportMission && boundHere(offer)) return true;
-    }
-    const TDataRow& m = ActiveMission;
-    if (m[Mission::Present] <= 0) return false;
-    if ((m[Mission::Kind] == TransportMission || m[Mission::Kind] == CombatTransportMission) && boundHere(m))
-        return true;
-    return m[Mission::Kind] == SupplyMission && m[Mission::TargetSystem] == day.system && m[Mission::Good] == day.good;
-}
 
 int32_t StockLimit(const StockDay& day)
 {
     int32_t limit = StockLimitBase(GoodBasePrices[day.good]);
     if (day.sizeClass > 2) limit = SatMul(limit, day.sizeClass - 1);
-    limit = SatAdd(limit, Random(limit / 3));
+    limit = SatAdd(limit, day.draw(limit / 3));
     if (day.connectionsDivisor != 0) limit = SatAdd(limit, limit / day.connectionsDivisor);
     return limit;
 }
@@ -176,22 +184,22 @@ void UpdateGoodStock(const StockDay& day)
     if (amount <= 0) return;
 
     const bool prohibited = IsProhibitedGood(day.good);
-    int32_t draw = Random(prohibited ? ProhibitedDrawRange : LegalDrawRange);
+    int32_t draw = day.draw(prohibited ? ProhibitedDrawRange : LegalDrawRange);
     if (!prohibited) amount *= LegalRestockFactor;
-    if (day.sizeClass == 1) draw = Random(LegalDrawRange);
+    if (day.sizeClass == 1) draw = day.draw(LegalDrawRange);
 
     // Each booming news item multiplies the amount and draws the chance again.
     const int32_t booms = day.rules.booms + (prohibited ? day.rules.contrabandBooms : 0);
     for (int32_t i = 0; i < booms; ++i) {
         amount = SatMul(amount, BoomFactor);
-        draw = Random(LegalDrawRange);
+        draw = day.draw(LegalDrawRange);
     }
     const bool boom = booms > 0;
     if (draw <= RestockChance) {
-        const int32_t restocked = SatSub(SatAdd(stock, amount), Random(amount));
+        const int32_t restocked = SatSub(SatAdd(stock, amount), day.draw(amount));
         stock = restocked < 0 ? 0 : restocked;
     }
-    if (ReservedForMission(day)) stock = 0;
+    if (day.rules.reserved[size_t(day.location)][size_t(day.good)]) stock = 0;
 
     int32_t limit = StockLimit(day);
     ApplyLocationEffects(day, limit, stock);
@@ -219,12 +227,14 @@ void UpdateMarketStock()
     int32_t connectionsDivisor = 0;
     if (PlayerHasAbility(Ability::AdvancedConnections)) connectionsDivisor = 2;
     else if (PlayerHasAbility(Ability::Connections)) connectionsDivisor = 4;
+    const ExistingGoods goods = ListExistingGoods();
+    SystemStockRules rules;
     for (int32_t s = 1; s <= LastSystem; ++s) {
-        const SystemStockRules rules = ReadStockRules(s);
+        ReadStockRules(s, rules);
+        RandomRun draw;
         for (int32_t l = 1; l <= LastLocation; ++l) {
             if (!IsMarket(s, l)) continue;
-            for (int32_t g = 1; g <= LastGood; ++g)
-                if (GoodBasePrices[g] > 0) UpdateGoodStock({s, l, g, sizeClass, connectionsDivisor, rules});
+            for (int32_t g : goods) UpdateGoodStock({s, l, g, sizeClass, connectionsDivisor, rules, draw});
         }
     }
     for (int32_t s = 1; s <= LastSystem; ++s)

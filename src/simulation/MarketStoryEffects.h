@@ -2,6 +2,7 @@
 // the four perks of a star system. Shared by the price and the stock rules.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace StoryEffect {
@@ -24,9 +25,14 @@ struct MarketEffect {
     int32_t good = 0;
 };
 
-// The effect of kind firstKind..lastKind of the option chosen at the location; of several
-// matching slots the last one counts. Kind 0 when there is none.
-MarketEffect FindLocationEffect(int32_t system, int32_t location, int32_t firstKind, int32_t lastKind);
+// The two effect slots of the option chosen at a location's story step, in slot order; all kind 0
+// when nothing was chosen there. The daily market rules read them once per location.
+using ChosenEffects = std::array<MarketEffect, 2>;
+ChosenEffects ChosenLocationEffects(int32_t system, int32_t location);
+
+// The effect of kind firstKind..lastKind among the slots; of several matching slots the last one
+// counts. Kind 0 when there is none.
+MarketEffect FindEffect(const ChosenEffects& slots, int32_t firstKind, int32_t lastKind);
 
 inline constexpr int32_t SystemPerkCount = 4;
 // Perk 0..3 of the system.

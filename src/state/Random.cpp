@@ -1,46 +1,32 @@
 #include "state/Random.h"
 
+#include <cassert>
 #include <chrono>
 
 namespace {
 
-constexpr uint64_t Multiplier = 6364136223846793005ULL;
-constexpr uint64_t Increment = 1442695040888963407ULL;
+using Pcg32::Increment;
+using Pcg32::Multiplier;
 
 constexpr uint64_t ProgramStartState = 0x853c49e6748fea9bULL;
 
 uint64_t gameState = ProgramStartState;
-
-uint32_t Next32(uint64_t& state)
-{
-    uint64_t old = state;
-    state = old * Multiplier + Increment;
-    uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
-    uint32_t rot = static_cast<uint32_t>(old >> 59u);
-    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
-}
+bool runOpen = false;  // the state is a RandomRun's until it ends
 
 uint64_t SeededState(uint64_t seed)
 {
     uint64_t seeded = 0;
-    Next32(seeded);
+    Pcg32::Next32(seeded);
     seeded += seed;
-    Next32(seeded);
+    Pcg32::Next32(seeded);
     return seeded;
-}
-
-int32_t Draw(uint64_t& state, int32_t n)
-{
-    if (n <= 0) return 0;
-    // Multiply-shift maps 32 random bits onto 0..n-1 without a division.
-    return static_cast<int32_t>((static_cast<uint64_t>(Next32(state)) * static_cast<uint64_t>(n)) >> 32);
 }
 
 } // namespace
 
 RandomStream::RandomStream(uint64_t seed) : state_(SeededState(seed)) {}
 
-int32_t RandomStream::Next(int32_t n) { return Draw(state_, n); }
+int32_t RandomStream::Next(int32_t n) { return Pcg32::Draw(state_, n); }
 
 void SeedRandom(uint64_t seed) { gameState = SeededState(seed); }
 
@@ -51,10 +37,15 @@ void Randomize()
     SeedRandom(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-int32_t Random(int32_t n) { return Draw(gameState, n); }
+int32_t Random(int32_t n)
+{
+    assert(!runOpen && "a draw beside an open RandomRun would be lost when the run ends");
+    return Pcg32::Draw(gameState, n);
+}
 
 void SkipRandomDraws(uint64_t count)
 {
+    assert(!runOpen);
     // Each draw is one step s -> M s + C; k steps are s -> M^k s + C (M^(k-1) + ... + 1), built by
     // squaring the step once per bit of the count.
     uint64_t multiplier = 1, increment = 0;
@@ -68,4 +59,16 @@ void SkipRandomDraws(uint64_t count)
         stepMultiplier *= stepMultiplier;
     }
     gameState = multiplier * gameState + increment;
+}
+
+RandomRun::RandomRun() : state_(gameState)
+{
+    assert(!runOpen && "one run at a time");
+    runOpen = true;
+}
+
+RandomRun::~RandomRun()
+{
+    gameState = state_;
+    runOpen = false;
 }

@@ -4,6 +4,32 @@
 
 #include <cstdint>
 
+// One step of the generator, shared by all its forms: here so that a loop of many draws compiles
+// to a few instructions without a call.
+namespace Pcg32 {
+
+inline constexpr uint64_t Multiplier = 6364136223846793005ULL;
+inline constexpr uint64_t Increment = 1442695040888963407ULL;
+
+inline uint32_t Next32(uint64_t& state)
+{
+    const uint64_t old = state;
+    state = old * Multiplier + Increment;
+    const uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const uint32_t rot = static_cast<uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+}
+
+// A uniformly drawn integer 0..n-1; n <= 0 gives 0 without a step.
+inline int32_t Draw(uint64_t& state, int32_t n)
+{
+    if (n <= 0) return 0;
+    // Multiply-shift maps 32 random bits onto 0..n-1 without a division.
+    return static_cast<int32_t>((static_cast<uint64_t>(Next32(state)) * static_cast<uint64_t>(n)) >> 32);
+}
+
+} // namespace Pcg32
+
 // A generator of the same kind with a state of its own, for draws that must leave the game's
 // alone: what only decorates a screen (the start menu's blinking light) never changes a seeded run.
 class RandomStream {
@@ -27,3 +53,20 @@ int32_t Random(int32_t n);
 // Leaves the generator where `count` draws of Random(n), n > 0, would leave it, in a few steps
 // however large the count: for loops whose draws cannot succeed.
 void SkipRandomDraws(uint64_t count);
+
+// The game's generator taken for a loop of many draws: its draws are Random's, but the state stays
+// in a register instead of going through memory on every draw. It goes back to the game's
+// generator when the run ends; nothing may call Random while a run is open.
+class RandomRun {
+public:
+    RandomRun();
+    ~RandomRun();
+    RandomRun(const RandomRun&) = delete;
+    RandomRun& operator=(const RandomRun&) = delete;
+
+    // As Random(n).
+    int32_t operator()(int32_t n) { return Pcg32::Draw(state_, n); }
+
+private:
+    uint64_t state_;
+};

@@ -50,6 +50,26 @@ TEST(Random, SkippingDrawsLeavesTheGeneratorWhereMakingThemWould)
     }
 }
 
+// A run draws what Random would, empty ranges without a step, and hands the generator back where
+// those draws leave it.
+TEST(Random, ARunDrawsAsRandomAndHandsTheGeneratorBack)
+{
+    const std::vector<int32_t> ranges = {100, 0, 3, -2, 1, 1 << 30, 7};
+    SeedRandom(5);
+    std::vector<int32_t> drawn;
+    for (int32_t n : ranges) drawn.push_back(Random(n));
+    drawn.push_back(Random(1 << 30));
+
+    SeedRandom(5);
+    std::vector<int32_t> run;
+    {
+        RandomRun draw;
+        for (int32_t n : ranges) run.push_back(draw(n));
+    }
+    run.push_back(Random(1 << 30));
+    EXPECT_EQ(run, drawn);
+}
+
 TEST(IntMath, PercentTruncatesTowardZero)
 {
     EXPECT_EQ(Percent(199, 50), 99);
