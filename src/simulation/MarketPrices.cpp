@@ -175,11 +175,11 @@ struct SystemSupply {
             const bool exists = location[Loc::Exists] > 0;
             const bool isOwned = location[Loc::Owner] > 0;
             if (!exists && !isOwned) continue;
+            const GoodSupplyWeights& weights = GetGoodSupplyWeights(location[Loc::Kind]);
             for (int32_t good : goods) {
                 // At most ten small weights: no sum leaves the 32-bit range.
-                const int32_t weight = GetGoodSupplyWeight(good, location[Loc::Kind]);
-                if (exists) existing[good] += weight;
-                if (isOwned) owned[good] += weight;
+                if (exists) existing[good] += weights[size_t(good)];
+                if (isOwned) owned[good] += weights[size_t(good)];
             }
         }
     }

@@ -47,16 +47,22 @@ void SkipRandomDraws(uint64_t count)
 {
     assert(!runOpen);
     // Each draw is one step s -> M s + C; k steps are s -> M^k s + C (M^(k-1) + ... + 1), built by
-    // squaring the step once per bit of the count.
-    uint64_t multiplier = 1, increment = 0;
-    uint64_t stepMultiplier = Multiplier, stepIncrement = Increment;
-    for (; count > 0; count >>= 1) {
-        if (count & 1) {
-            multiplier *= stepMultiplier;
-            increment = increment * stepMultiplier + stepIncrement;
+    // squaring the step once per bit of the count. The mission offers skip the same count hundreds
+    // of times a day, so the last count's step is kept.
+    static uint64_t lastCount = 0, multiplier = 1, increment = 0;
+    if (count != lastCount) {
+        lastCount = count;
+        multiplier = 1;
+        increment = 0;
+        uint64_t stepMultiplier = Multiplier, stepIncrement = Increment;
+        for (; count > 0; count >>= 1) {
+            if (count & 1) {
+                multiplier *= stepMultiplier;
+                increment = increment * stepMultiplier + stepIncrement;
+            }
+            stepIncrement = (stepMultiplier + 1) * stepIncrement;
+            stepMultiplier *= stepMultiplier;
         }
-        stepIncrement = (stepMultiplier + 1) * stepIncrement;
-        stepMultiplier *= stepMultiplier;
     }
     gameState = multiplier * gameState + increment;
 }
