@@ -11,13 +11,42 @@ namespace Pcg32 {
 inline constexpr uint64_t Multiplier = 6364136223846793005ULL;
 inline constexpr uint64_t Increment = 1442695040888963407ULL;
 
+// The 32 bits a state gives before it steps on.
+inline uint32_t Output(uint64_t state)
+{
+    const uint32_t xorshifted = static_cast<uint32_t>(((state >> 18u) ^ state) >> 27u);
+    const uint32_t rot = static_cast<uint32_t>(state >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+}
+
 inline uint32_t Next32(uint64_t& state)
 {
     const uint64_t old = state;
     state = old * Multiplier + Increment;
-    const uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
-    const uint32_t rot = static_cast<uint32_t>(old >> 59u);
-    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+    return Output(old);
+}
+
+// `count` steps at once: each step is s -> M s + C, so k steps are s -> M^k s + C (M^(k-1) + ... + 1),
+// built by squaring the step once per bit of the count.
+struct Jump {
+    uint64_t multiplier = 1;
+    uint64_t increment = 0;
+    uint64_t Apply(uint64_t state) const { return multiplier * state + increment; }
+};
+
+constexpr Jump JumpOf(uint64_t count)
+{
+    Jump jump;
+    uint64_t stepMultiplier = Multiplier, stepIncrement = Increment;
+    for (; count > 0; count >>= 1) {
+        if (count & 1) {
+            jump.multiplier *= stepMultiplier;
+            jump.increment = jump.increment * stepMultiplier + stepIncrement;
+        }
+        stepIncrement = (stepMultiplier + 1) * stepIncrement;
+        stepMultiplier *= stepMultiplier;
+    }
+    return jump;
 }
 
 // A uniformly drawn integer 0..n-1; n <= 0 gives 0 without a step.
@@ -66,6 +95,10 @@ public:
 
     // As Random(n).
     int32_t operator()(int32_t n) { return Pcg32::Draw(state_, n); }
+    // Leaves the run where `rounds` rounds of "draw (n); when it gave less than `below`, draw once
+    // more" would leave it, n > 0. The outputs are worked out side by side and the rounds counted
+    // eight draws at a time, some five times faster than drawing them.
+    void SkipRounds(int32_t rounds, int32_t n, int32_t below);
 
 private:
     uint64_t state_;

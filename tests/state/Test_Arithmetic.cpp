@@ -70,6 +70,32 @@ TEST(Random, ARunDrawsAsRandomAndHandsTheGeneratorBack)
     EXPECT_EQ(run, drawn);
 }
 
+// Skipped rounds leave the generator where drawing them would, whatever the chance of the second
+// draw and however the rounds fall across the draws worked out together.
+TEST(Random, SkippedRoundsLeaveTheGeneratorWhereDrawingThemWould)
+{
+    struct Case {
+        int32_t rounds, n, below;
+    };
+    const Case cases[] = {{1, 100, 25},   {7, 100, 25},  {63, 2, 1},   {64, 2, 1},   {65, 2, 1},
+                          {999, 100, 25}, {500, 3, 0},   {500, 3, 3},  {300, 7, 6},  {1, 1, 1},
+                          {2000, 1 << 30, 1 << 29},       {0, 100, 25}};
+    for (const Case& c : cases)
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            SeedRandom(seed);
+            for (int32_t round = 0; round < c.rounds; ++round)
+                if (Random(c.n) < c.below) Random(5);
+            const int32_t drawn = Random(1 << 30);
+            SeedRandom(seed);
+            {
+                RandomRun draw;
+                draw.SkipRounds(c.rounds, c.n, c.below);
+            }
+            ASSERT_EQ(Random(1 << 30), drawn) << c.rounds << " rounds of " << c.n << " below " << c.below << ", seed "
+                                              << seed;
+        }
+}
+
 TEST(IntMath, PercentTruncatesTowardZero)
 {
     EXPECT_EQ(Percent(199, 50), 99);
