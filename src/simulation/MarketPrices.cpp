@@ -17,6 +17,7 @@
 #include "state/records/SystemRecord.h"
 
 #include <array>
+#include <bitset>
 #include <iterator>
 
 namespace {
@@ -53,10 +54,24 @@ bool EventRunning(const TDataRow& item)
     return item[News::Present] > 0 && item[News::DaysLeft] > 0;
 }
 
+// How many per cent a running galaxy event moves the price of a good; 0 for a good it leaves alone.
+int32_t EventPercent(int32_t kind, int32_t subject, int32_t good)
+{
+    switch (kind) {
+    case NewsType::Need: return subject == good ? 80 : 0;
+    case NewsType::Surplus: return subject == good ? -26 : 0;
+    case NewsType::PiratesAttack:
+    case NewsType::Plunder: return 40;
+    case NewsType::ContrabandPeak: return IsProhibitedGood(good) ? -26 : 0;
+    case NewsType::Durerizis: return -80;
+    default: return 0;
+    }
+}
+
 // What the price rules read of a system besides its supply: the galaxy events acting on it (news
 // type and subject) and the story effects on prices at its locations (per location its cut, then its
-// raise), each in the order they apply. Neither changes while the day's prices are made, so they are
-// read once per system instead of once per good and neighbour.
+// raise), each in the order they apply, and the goods any of them moves. Neither changes while the
+// day's prices are made, so they are read once per system instead of once per good and neighbour.
 struct SystemPriceEffects {
     struct Effect {
         int32_t kind;
@@ -66,6 +81,7 @@ struct SystemPriceEffects {
     int32_t eventCount = 0;
     std::array<Effect, 2 * LastLocation> story{};
     int32_t storyCount = 0;
+    std::bitset<GoodSlots> moved;  // of the goods read
 
     void AddEvent(const TDataRow& item) { events[size_t(eventCount++)] = {item[News::Type], item[News::Subject]}; }
 
@@ -85,18 +101,32 @@ struct SystemPriceEffects {
                 if (effect.kind != 0) story[size_t(storyCount++)] = {effect.kind, effect.good};
         }
     }
+
+    void ReadMoved(const ExistingGoods& goods)
+    {
+        moved.reset();
+        for (int32_t i = 0; i < eventCount; ++i)
+            for (int32_t good : goods)
+                if (EventPercent(events[size_t(i)].kind, events[size_t(i)].good, good) != 0) moved[size_t(good)] = true;
+        for (int32_t i = 0; i < storyCount; ++i)
+            for (int32_t good : goods)
+                if (story[size_t(i)].good == good) moved[size_t(good)] = true;
+    }
 };
 using PriceEffectTable = std::array<SystemPriceEffects, SystemSlots>;
 
-// Every system's effects, the news list read once for all of them.
-void ReadPriceEffects(PriceEffectTable& table)
+// Every system's effects on `goods`, the news list read once for all of them.
+void ReadPriceEffects(PriceEffectTable& table, const ExistingGoods& goods)
 {
     for (SystemPriceEffects& effects : table) effects.eventCount = effects.storyCount = 0;
     for (int32_t i = 1; i <= LastNewsItem; ++i) {
         const int32_t s = NewsItems[i][News::System];
         if (EventRunning(NewsItems[i]) && s >= 0 && s < SystemSlots) table[size_t(s)].AddEvent(NewsItems[i]);
     }
-    for (int32_t s = 0; s < SystemSlots; ++s) table[size_t(s)].ReadStory(s);
+    for (int32_t s = 0; s < SystemSlots; ++s) {
+        table[size_t(s)].ReadStory(s);
+        table[size_t(s)].ReadMoved(goods);
+    }
 }
 
 int32_t BandPercent(const SupplyBand* bands, size_t count, int32_t sum, int32_t above)
@@ -119,22 +149,9 @@ int32_t AddPercent(int32_t price, int32_t percent)
 int32_t ApplyEvents(int32_t price, int32_t good, const SystemPriceEffects& effects)
 {
     for (int32_t i = 0; i < effects.eventCount; ++i) {
-        const SystemPriceEffects::Effect& event = effects.events[i];
-        switch (event.kind) {
-        case NewsType::Need:
-            if (event.good == good) price = AddPercent(price, 80);
-            break;
-        case NewsType::Surplus:
-            if (event.good == good) price = AddPercent(price, -26);
-            break;
-        case NewsType::PiratesAttack:
-        case NewsType::Plunder: price = AddPercent(price, 40); break;
-        case NewsType::ContrabandPeak:
-            if (IsProhibitedGood(good)) price = AddPercent(price, -26);
-            break;
-        case NewsType::Durerizis: price = AddPercent(price, -80); break;
-        default: break;
-        }
+        const SystemPriceEffects::Effect& event = effects.events[size_t(i)];
+        const int32_t percent = EventPercent(event.kind, event.good, good);
+        if (percent != 0) price = AddPercent(price, percent);
     }
     return price < MinimumEventPrice ? MinimumEventPrice : price;
 }
@@ -281,7 +298,7 @@ struct DayPriceInputs {
     // The inputs of the levels of `goods`.
     void Read(const ExistingGoods& goods)
     {
-        ReadPriceEffects(effects);
+        ReadPriceEffects(effects, goods);
         for (int32_t s = 0; s < SystemSlots; ++s) {
             routes[s] = {};
             routes[s].Read(s);
@@ -294,11 +311,12 @@ struct DayPriceInputs {
 };
 
 // The pull of a system's events and story effects on a price, 1 / Divisor of the way each. A system
-// with neither leaves a price at or above the events' floor as it is, so it is passed by.
+// whose events and effects leave the good alone leaves a price at or above the events' floor as it
+// is, so it is passed by.
 template <int32_t Divisor>
 int32_t PullToward(int32_t price, int32_t good, const SystemPriceEffects& effects)
 {
-    if (effects.eventCount == 0 && effects.storyCount == 0 && price >= MinimumEventPrice) return price;
+    if (!effects.moved[size_t(good)] && price >= MinimumEventPrice) return price;
     price = MoveToward(price, ApplyEvents(price, good, effects), Divisor);
     return MoveToward(price, ApplyStoryPrices(price, good, effects), Divisor);
 }
