@@ -67,7 +67,8 @@ struct LocationStockEffects {
 struct SystemStockRules {
     std::array<LocationStockEffects, LastLocation> story{};
     int32_t storyCount = 0;
-    std::array<MarketEffect, SystemPerkCount> perks{};
+    std::array<MarketEffect, SystemPerkCount> perks{};  // those it has, in perk order
+    int32_t perkCount = 0;
     int32_t booms = 0;             // news that boom every good
     int32_t contrabandBooms = 0;   // news that boom prohibited goods only
     std::array<std::bitset<GoodSlots>, LocationSlots> reserved{};  // by location and good
@@ -108,7 +109,10 @@ void ReadStockRules(int32_t system, SystemStockRules& rules)
             at.limitOfGood.kind != 0)
             rules.story[rules.storyCount++] = at;
     }
-    for (int32_t perk = 0; perk < SystemPerkCount; ++perk) rules.perks[perk] = SystemPerk(system, perk);
+    for (int32_t perk = 0; perk < SystemPerkCount; ++perk) {
+        const MarketEffect effect = SystemPerk(system, perk);
+        if (effect.kind != 0) rules.perks[size_t(rules.perkCount++)] = effect;
+    }
     for (int32_t i = 1; i <= LastNewsItem; ++i) {
         const TDataRow& item = NewsItems[i];
         if (item[News::Present] <= 0 || item[News::DaysLeft] <= 0 || item[News::System2] != system) continue;
@@ -118,6 +122,30 @@ void ReadStockRules(int32_t system, SystemStockRules& rules)
     ReserveForMissions(system, rules);
 }
 
+// What restocking a good takes in a system, the same at each of its markets: the amount restocked
+// before the legal goods' factor, and the limit before its draw.
+struct GoodStockBasis {
+    int32_t amount = 0;
+    int32_t limit = 0;
+};
+using StockBases = std::array<GoodStockBasis, GoodSlots>;
+
+// The bases of the day, by the good's base price, the player's ship and the system's production.
+void ReadStockBases(int32_t system, int32_t sizeClass, const ExistingGoods& goods, StockBases& bases)
+{
+    for (int32_t good : goods) {
+        GoodStockBasis& basis = bases[size_t(good)];
+        basis.amount = RestockAmount(GoodBasePrices[good]);
+        if (StarSystems[system][Sys::Owner] == Fac::OwnFaction) {
+            const int32_t production = StarSystems[system][Sys::Production];
+            if (production == LowProduction) basis.amount /= 3;
+            if (production == HighProduction) basis.amount *= 3;
+        }
+        basis.limit = StockLimitBase(GoodBasePrices[good]);
+        if (sizeClass > 2) basis.limit = SatMul(basis.limit, sizeClass - 1);
+    }
+}
+
 struct StockDay {
     int32_t system;
     int32_t location;
@@ -125,13 +153,13 @@ struct StockDay {
     int32_t sizeClass;  // of the player's ship
     int32_t connectionsDivisor;  // the player's connections add limit / this; 0 without them
     const SystemStockRules& rules;
+    const GoodStockBasis& basis;
     RandomRun& draw;
 };
 
 int32_t StockLimit(const StockDay& day)
 {
-    int32_t limit = StockLimitBase(GoodBasePrices[day.good]);
-    if (day.sizeClass > 2) limit = SatMul(limit, day.sizeClass - 1);
+    int32_t limit = day.basis.limit;
     limit = SatAdd(limit, day.draw(limit / 3));
     if (day.connectionsDivisor != 0) limit = SatAdd(limit, limit / day.connectionsDivisor);
     return limit;
@@ -156,7 +184,8 @@ void ApplyLocationEffects(const StockDay& day, int32_t& limit, int32_t& stock)
 
 void ApplySystemPerks(const StockDay& day, int32_t& limit, int32_t& stock)
 {
-    for (const MarketEffect& effect : day.rules.perks) {
+    for (int32_t i = 0; i < day.rules.perkCount; ++i) {
+        const MarketEffect& effect = day.rules.perks[size_t(i)];
         switch (effect.kind) {
         case StoryEffect::NoStockOfGood:
             if (effect.good == day.good) stock = 0;
@@ -175,12 +204,7 @@ void ApplySystemPerks(const StockDay& day, int32_t& limit, int32_t& stock)
 void UpdateGoodStock(const StockDay& day)
 {
     int32_t& stock = LocationStock[day.system][day.location][day.good];
-    int32_t amount = RestockAmount(GoodBasePrices[day.good]);
-    if (StarSystems[day.system][Sys::Owner] == Fac::OwnFaction) {
-        const int32_t production = StarSystems[day.system][Sys::Production];
-        if (production == LowProduction) amount /= 3;
-        if (production == HighProduction) amount *= 3;
-    }
+    int32_t amount = day.basis.amount;
     if (amount <= 0) return;
 
     const bool prohibited = IsProhibitedGood(day.good);
@@ -229,12 +253,15 @@ void UpdateMarketStock()
     else if (PlayerHasAbility(Ability::Connections)) connectionsDivisor = 4;
     const ExistingGoods goods = ListExistingGoods();
     SystemStockRules rules;
+    StockBases bases;
     for (int32_t s = 1; s <= LastSystem; ++s) {
         ReadStockRules(s, rules);
+        ReadStockBases(s, sizeClass, goods, bases);
         RandomRun draw;
         for (int32_t l = 1; l <= LastLocation; ++l) {
             if (!IsMarket(s, l)) continue;
-            for (int32_t g : goods) UpdateGoodStock({s, l, g, sizeClass, connectionsDivisor, rules, draw});
+            for (int32_t g : goods)
+                UpdateGoodStock({s, l, g, sizeClass, connectionsDivisor, rules, bases[size_t(g)], draw});
         }
     }
     for (int32_t s = 1; s <= LastSystem; ++s)

@@ -706,9 +706,9 @@ void TakeMissionOfferShortcuts(bool take)
     takeShortcuts = take;
 }
 
-void BuildMissionOffer(int32_t kind, int32_t system, int32_t slot)
+void BuildMissionOffer(int32_t kind, int32_t system, int32_t slot, int32_t playerSizeClass)
 {
-    Build b{system, slot, MissionBoards[system][slot], PlayerSizeClass(), Player[PlayerF::Faction],
+    Build b{system, slot, MissionBoards[system][slot], playerSizeClass, Player[PlayerF::Faction],
             PlayerShip[Ship::System]};
     switch (kind) {
     case SearchAndDestroy: BuildSearchAndDestroy(b); break;
