@@ -252,6 +252,7 @@ struct SystemRoutes {
     bool isolated = true;  // no trading neighbour of the same owner
     std::array<int32_t, LastLocation> behind{};  // wormhole destinations that are not besieged
     int32_t behindCount = 0;
+    std::bitset<GoodSlots> behindMoved;  // goods the events or story effects behind it move
 
     void Read(int32_t s)
     {
@@ -300,8 +301,10 @@ struct DayPriceInputs {
     {
         ReadPriceEffects(effects, goods);
         for (int32_t s = 0; s < SystemSlots; ++s) {
-            routes[s] = {};
-            routes[s].Read(s);
+            SystemRoutes& route = routes[size_t(s)];
+            route = {};
+            route.Read(s);
+            for (int32_t i = 0; i < route.behindCount; ++i) route.behindMoved |= effects[size_t(route.behind[size_t(i)])].moved;
             supply[s].Read(s, goods);
             perks[s].Read(s);
         }
@@ -325,6 +328,7 @@ int32_t PullToward(int32_t price, int32_t good, const SystemPriceEffects& effect
 int32_t ApplySecondRing(const DayPriceInputs& inputs, int32_t price, int32_t good, int32_t d)
 {
     const SystemRoutes& routes = inputs.routes[d];
+    if (!routes.behindMoved[size_t(good)] && price >= MinimumEventPrice) return price;  // as each would
     for (int32_t i = 0; i < routes.behindCount; ++i) price = PullToward<6>(price, good, inputs.effects[routes.behind[i]]);
     return price;
 }
@@ -370,22 +374,34 @@ int32_t ComputeSystemPriceLevel(int32_t s, int32_t good)
 
 namespace {
 
-// One step of a bounded random walk: the trend moves by -2..+2 and the price stays within
-// `percent` of the level; touching a bound resets the trend.
-int32_t Walk(RandomRun& draw, int32_t level, int32_t& trend, int32_t percent)
+// Where a bounded random walk may go: within `percent` of the level.
+struct WalkBounds {
+    int32_t level = 0;
+    int32_t low = 0;
+    int32_t high = 0;
+
+    WalkBounds() = default;
+    WalkBounds(int32_t around, int32_t percent)
+        : level(around), low(SatSub(around, Percent(around, percent))), high(SatAdd(around, Percent(around, percent)))
+    {
+    }
+};
+
+// One step of a bounded random walk: the trend moves by -2..+2 and the price stays within its
+// bounds; touching a bound resets the trend.
+int32_t Walk(RandomRun& draw, const WalkBounds& bounds, int32_t& trend)
 {
     const int32_t up = draw(3);
     const int32_t down = draw(3);
     trend = SatAdd(trend, up - down);
-    const int32_t bound = Percent(level, percent);
-    const int32_t price = SatAdd(level, trend);
-    if (price < SatSub(level, bound)) {
+    const int32_t price = SatAdd(bounds.level, trend);
+    if (price < bounds.low) {
         trend = 0;
-        return SatSub(level, bound);
+        return bounds.low;
     }
-    if (price > SatAdd(level, bound)) {
+    if (price > bounds.high) {
         trend = 0;
-        return SatAdd(level, bound);
+        return bounds.high;
     }
     return price;
 }
@@ -404,11 +420,13 @@ int32_t ContrabandPeaksAt(int32_t s)
 void WalkMarkets(int32_t s, const ExistingGoods& goods, RandomRun& draw)
 {
     const int32_t peaks = ContrabandPeaksAt(s);
+    std::array<WalkBounds, GoodSlots> bounds;  // the same at every market of the system
+    for (int32_t g : goods) bounds[size_t(g)] = WalkBounds(KnownPrices[s][g], MarketWalkPercent);
     for (int32_t l = 1; l <= LastLocation; ++l) {
         if (!IsMarket(s, l)) continue;
         const bool hideout = Locations[s][l][Loc::Kind] == Loc::KindPirateHideout;
         for (int32_t g : goods) {
-            int32_t price = Walk(draw, KnownPrices[s][g], LocationPriceTrends[s][l][g], MarketWalkPercent);
+            int32_t price = Walk(draw, bounds[size_t(g)], LocationPriceTrends[s][l][g]);
             if (hideout && IsProhibitedGood(g)) {
                 price -= price / HideoutShareDivisor;
                 for (int32_t i = 0; i < peaks; ++i) price = SatAdd(price, price / HideoutShareDivisor);
@@ -477,7 +495,7 @@ void UpdateMarketPrices()
     for (int32_t s = 1; s <= LastSystem; ++s) {
         if (StarSystems[s][Sys::Exists] <= 0) continue;
         for (int32_t g : goods)
-            KnownPrices[s][g] = Walk(draw, KnownPrices[s][g], SystemPriceTrends[s][g], SystemWalkPercent);
+            KnownPrices[s][g] = Walk(draw, WalkBounds(KnownPrices[s][g], SystemWalkPercent), SystemPriceTrends[s][g]);
     }
     for (int32_t s = 1; s <= LastSystem; ++s) WalkMarkets(s, goods, draw);
     for (int32_t s = 1; s <= LastSystem; ++s) AveragePlanetMarkets(s, goods);

@@ -33,14 +33,6 @@ ChosenEffects ChosenLocationEffects(int32_t system, int32_t location)
     return chosen;
 }
 
-MarketEffect FindEffect(const ChosenEffects& slots, int32_t firstKind, int32_t lastKind)
-{
-    MarketEffect found;
-    for (const MarketEffect& effect : slots)
-        if (effect.kind >= firstKind && effect.kind <= lastKind) found = effect;
-    return found;
-}
-
 MarketEffect SystemPerk(int32_t system, int32_t perk)
 {
     const int kindField = PerkKinds[perk];

@@ -31,8 +31,14 @@ using ChosenEffects = std::array<MarketEffect, 2>;
 ChosenEffects ChosenLocationEffects(int32_t system, int32_t location);
 
 // The effect of kind firstKind..lastKind among the slots; of several matching slots the last one
-// counts. Kind 0 when there is none.
-MarketEffect FindEffect(const ChosenEffects& slots, int32_t firstKind, int32_t lastKind);
+// counts. Kind 0 when there is none. Inline: the markets ask seven times per location a day.
+inline MarketEffect FindEffect(const ChosenEffects& slots, int32_t firstKind, int32_t lastKind)
+{
+    MarketEffect found;
+    for (const MarketEffect& effect : slots)
+        if (effect.kind >= firstKind && effect.kind <= lastKind) found = effect;
+    return found;
+}
 
 inline constexpr int32_t SystemPerkCount = 4;
 // Perk 0..3 of the system.
