@@ -95,6 +95,7 @@ struct SystemPriceEffects {
     {
         for (int32_t l = 1; l <= LastLocation; ++l) {
             using namespace StoryEffect;
+            if (!OptionChosenAt(system, l)) continue;
             const ChosenEffects chosen = ChosenLocationEffects(system, l);
             for (const MarketEffect& effect :
                  {FindEffect(chosen, PriceMinus25, PriceMinus80), FindEffect(chosen, PriceRaise1, PriceRaise3)})

@@ -100,6 +100,7 @@ void ReadStockRules(int32_t system, SystemStockRules& rules)
 {
     rules = {};
     for (int32_t l = 1; l <= LastLocation; ++l) {
+        if (!OptionChosenAt(system, l)) continue;
         const ChosenEffects chosen = ChosenLocationEffects(system, l);
         auto effect = [&](int32_t kind) { return FindEffect(chosen, kind, kind); };
         const LocationStockEffects at{effect(StoryEffect::NoStockOfGood), effect(StoryEffect::NoStock),

@@ -23,7 +23,7 @@ ChosenEffects ChosenLocationEffects(int32_t system, int32_t location)
     const int32_t tier = state[LocStory::Tier];
     const int32_t step = state[LocStory::AppliedStep];
     // Nothing was chosen there yet, or the state names no step of the campaign table.
-    if (option != 1 && option != 2) return chosen;
+    if (!OptionChosenAt(system, location)) return chosen;
     if (tier < 0 || tier > LastTier || step < 0 || step > LastTierStep) return chosen;
     const TDataRow& record = CampaignData[system][location][tier][step];
     for (size_t i = 0; i < chosen.size(); ++i) {

@@ -2,6 +2,9 @@
 // the four perks of a star system. Shared by the price and the stock rules.
 #pragma once
 
+#include "state/Variables.h"
+#include "state/records/LocationStoryRecord.h"
+
 #include <array>
 #include <cstdint>
 
@@ -24,6 +27,14 @@ struct MarketEffect {
     int32_t amount = 0;
     int32_t good = 0;
 };
+
+// Whether one of the two options of a location's story step was chosen. Inline: the daily market
+// rules pass by the many locations where none was.
+inline bool OptionChosenAt(int32_t system, int32_t location)
+{
+    const int32_t option = LocationStoryState[system][location][LocStory::ChosenOption];
+    return option == 1 || option == 2;
+}
 
 // The two effect slots of the option chosen at a location's story step, in slot order; all kind 0
 // when nothing was chosen there. The daily market rules read them once per location.
