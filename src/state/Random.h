@@ -96,8 +96,8 @@ public:
     // As Random(n).
     int32_t operator()(int32_t n) { return Pcg32::Draw(state_, n); }
     // Leaves the run where `rounds` rounds of "draw (n); when it gave less than `below`, draw once
-    // more" would leave it, n > 0. The outputs are worked out side by side and the rounds counted
-    // eight draws at a time, some five times faster than drawing them.
+    // more" would leave it, n > 0. The draws are worked out side by side instead of one after the
+    // other, and the rounds counted eight draws at a time.
     void SkipRounds(int32_t rounds, int32_t n, int32_t below);
 
 private:
