@@ -358,6 +358,8 @@ TEST_F(MissionOffers, ShortcutsLeaveBoardsAndDrawsAsTheFullDraws)
         for (int32_t sizeClass = 1; sizeClass <= 5; ++sizeClass) {
             const auto taken = offer(c, true, sizeClass);
             EXPECT_EQ(taken, offer(c, false, sizeClass)) << c.name << ", size class " << sizeClass;
-            if (c.galaxy && sizeClass >= 2) EXPECT_GT(std::get<2>(taken), 0) << "size class " << sizeClass;
+            if (c.galaxy && sizeClass >= 2) {
+                EXPECT_GT(std::get<2>(taken), 0) << "size class " << sizeClass;
+            }
         }
 }
