@@ -8,11 +8,14 @@
 #include "state/records/ShipRecord.h"
 #include "state/records/SystemRecord.h"
 
+#include <array>
+
 namespace {
 
 constexpr int32_t TreasureShipClass = 23;
 constexpr int32_t FirstStationClass = 28;  // 28..33 are stations and formations never met at random
 constexpr int32_t LastStationClass = 33;
+constexpr int32_t MaxSizeClass = 5;  // a battleship
 
 // Bands of one R(100) draw: values up to `smaller` give one size class less, up to `same` the
 // player's, above it one more.
@@ -113,6 +116,44 @@ bool AvailabilityAdmitsFaction(int32_t code, int32_t faction)
 
 int32_t PlayerSizeClass() { return GetShipSizeClass(PlayerShip[Ship::ShipClass]); }
 
+namespace {
+
+// The classes of a size class a faction may meet the player in, in class order.
+struct EncounterClasses {
+    std::array<int32_t, LastShipClass> classes{};
+    int32_t count = 0;
+};
+
+EncounterClasses ListClassesMetAtRandom(int32_t faction, int32_t sizeClass)
+{
+    EncounterClasses list;
+    for (int32_t k = 1; k <= LastShipClass; ++k) {
+        if (k == TreasureShipClass || (k >= FirstStationClass && k <= LastStationClass)) continue;
+        if (!AvailabilityAdmitsFaction(GetShipClassValue(k, ShipAttr::Availability), faction)) continue;
+        if (GetShipClassValue(k, ShipAttr::Carrier) == 1) continue;
+        if (GetShipClassValue(k, ShipAttr::SizeClass) != sizeClass) continue;
+        list.classes[size_t(list.count++)] = k;
+    }
+    return list;
+}
+
+// The ship table is fixed: the lists of the factions 0..5 are made once, when first asked for (the
+// mission offers ask hundreds of times a day); another faction's is made into `other`.
+const EncounterClasses& ClassesMetAtRandom(int32_t faction, int32_t sizeClass, EncounterClasses& other)
+{
+    static const auto lists = [] {
+        std::array<std::array<EncounterClasses, MaxSizeClass + 1>, LastFaction + 1> byFaction{};
+        for (int32_t f = 0; f <= LastFaction; ++f)
+            for (int32_t z = 1; z <= MaxSizeClass; ++z) byFaction[size_t(f)][size_t(z)] = ListClassesMetAtRandom(f, z);
+        return byFaction;
+    }();
+    if (faction >= 0 && faction <= LastFaction) return lists[size_t(faction)][size_t(sizeClass)];
+    other = ListClassesMetAtRandom(faction, sizeClass);
+    return other;
+}
+
+} // namespace
+
 int32_t PickEncounterShipClass(int32_t situation, int32_t system, int32_t playerSizeClass, uint8_t bigger,
                                int32_t faction)
 {
@@ -127,16 +168,9 @@ int32_t PickEncounterShipClass(int32_t situation, int32_t system, int32_t player
         z = playerSizeClass + 1;
     if (bigger == 1) z = playerSizeClass + 1;
     if (z < 1) z = 1;
-    if (z > 5) z = 5;
+    if (z > MaxSizeClass) z = MaxSizeClass;
 
-    int32_t candidates[LastShipClass];
-    int32_t count = 0;
-    for (int32_t k = 1; k <= LastShipClass; ++k) {
-        if (k == TreasureShipClass || (k >= FirstStationClass && k <= LastStationClass)) continue;
-        if (!AvailabilityAdmitsFaction(GetShipClassValue(k, ShipAttr::Availability), faction)) continue;
-        if (GetShipClassValue(k, ShipAttr::Carrier) == 1) continue;
-        if (GetShipClassValue(k, ShipAttr::SizeClass) != z) continue;
-        candidates[count++] = k;
-    }
-    return count == 0 ? NoShipClass : candidates[Random(count)];
+    EncounterClasses other;
+    const EncounterClasses& classes = ClassesMetAtRandom(faction, z, other);
+    return classes.count == 0 ? NoShipClass : classes.classes[size_t(Random(classes.count))];
 }

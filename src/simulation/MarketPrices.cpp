@@ -17,6 +17,7 @@
 #include "state/records/SystemRecord.h"
 
 #include <array>
+#include <bitset>
 #include <iterator>
 
 namespace {
@@ -47,10 +48,30 @@ constexpr int32_t NeighbourLocalCapitalContraband = 5;
 constexpr int32_t NeighbourCapitalContraband = 20;
 constexpr int32_t NeighbourIndustrialContraband = -10;
 
+// A news item whose galaxy event is still running.
+bool EventRunning(const TDataRow& item)
+{
+    return item[News::Present] > 0 && item[News::DaysLeft] > 0;
+}
+
+// How many per cent a running galaxy event moves the price of a good; 0 for a good it leaves alone.
+int32_t EventPercent(int32_t kind, int32_t subject, int32_t good)
+{
+    switch (kind) {
+    case NewsType::Need: return subject == good ? 80 : 0;
+    case NewsType::Surplus: return subject == good ? -26 : 0;
+    case NewsType::PiratesAttack:
+    case NewsType::Plunder: return 40;
+    case NewsType::ContrabandPeak: return IsProhibitedGood(good) ? -26 : 0;
+    case NewsType::Durerizis: return -80;
+    default: return 0;
+    }
+}
+
 // What the price rules read of a system besides its supply: the galaxy events acting on it (news
 // type and subject) and the story effects on prices at its locations (per location its cut, then its
-// raise), each in the order they apply. Neither changes while the day's prices are made, so they are
-// read once per system instead of once per good and neighbour.
+// raise), each in the order they apply, and the goods any of them moves. Neither changes while the
+// day's prices are made, so they are read once per system instead of once per good and neighbour.
 struct SystemPriceEffects {
     struct Effect {
         int32_t kind;
@@ -60,37 +81,53 @@ struct SystemPriceEffects {
     int32_t eventCount = 0;
     std::array<Effect, 2 * LastLocation> story{};
     int32_t storyCount = 0;
+    std::bitset<GoodSlots> moved;  // of the goods read
+
+    void AddEvent(const TDataRow& item) { events[size_t(eventCount++)] = {item[News::Type], item[News::Subject]}; }
 
     void ReadEvents(int32_t system)
     {
-        for (int32_t i = 1; i <= LastNewsItem; ++i) {
-            const TDataRow& item = NewsItems[i];
-            if (item[News::Present] > 0 && item[News::DaysLeft] > 0 && item[News::System] == system)
-                events[eventCount++] = {item[News::Type], item[News::Subject]};
-        }
+        for (int32_t i = 1; i <= LastNewsItem; ++i)
+            if (EventRunning(NewsItems[i]) && NewsItems[i][News::System] == system) AddEvent(NewsItems[i]);
     }
 
     void ReadStory(int32_t system)
     {
         for (int32_t l = 1; l <= LastLocation; ++l) {
             using namespace StoryEffect;
-            const MarketEffect cut = FindLocationEffect(system, l, PriceMinus25, PriceMinus80);
-            const MarketEffect raise = FindLocationEffect(system, l, PriceRaise1, PriceRaise3);
-            for (const MarketEffect& effect : {cut, raise})
-                if (effect.kind != 0) story[storyCount++] = {effect.kind, effect.good};
+            if (!OptionChosenAt(system, l)) continue;
+            const ChosenEffects chosen = ChosenLocationEffects(system, l);
+            for (const MarketEffect& effect :
+                 {FindEffect(chosen, PriceMinus25, PriceMinus80), FindEffect(chosen, PriceRaise1, PriceRaise3)})
+                if (effect.kind != 0) story[size_t(storyCount++)] = {effect.kind, effect.good};
         }
+    }
+
+    void ReadMoved(const ExistingGoods& goods)
+    {
+        moved.reset();
+        for (int32_t i = 0; i < eventCount; ++i)
+            for (int32_t good : goods)
+                if (EventPercent(events[size_t(i)].kind, events[size_t(i)].good, good) != 0) moved[size_t(good)] = true;
+        for (int32_t i = 0; i < storyCount; ++i)
+            for (int32_t good : goods)
+                if (story[size_t(i)].good == good) moved[size_t(good)] = true;
     }
 };
 using PriceEffectTable = std::array<SystemPriceEffects, SystemSlots>;
 
-PriceEffectTable ReadPriceEffects()
+// Every system's effects on `goods`, the news list read once for all of them.
+void ReadPriceEffects(PriceEffectTable& table, const ExistingGoods& goods)
 {
-    PriceEffectTable table;
-    for (int32_t s = 0; s < SystemSlots; ++s) {
-        table[s].ReadEvents(s);
-        table[s].ReadStory(s);
+    for (SystemPriceEffects& effects : table) effects.eventCount = effects.storyCount = 0;
+    for (int32_t i = 1; i <= LastNewsItem; ++i) {
+        const int32_t s = NewsItems[i][News::System];
+        if (EventRunning(NewsItems[i]) && s >= 0 && s < SystemSlots) table[size_t(s)].AddEvent(NewsItems[i]);
     }
-    return table;
+    for (int32_t s = 0; s < SystemSlots; ++s) {
+        table[size_t(s)].ReadStory(s);
+        table[size_t(s)].ReadMoved(goods);
+    }
 }
 
 int32_t BandPercent(const SupplyBand* bands, size_t count, int32_t sum, int32_t above)
@@ -98,11 +135,6 @@ int32_t BandPercent(const SupplyBand* bands, size_t count, int32_t sum, int32_t 
     for (size_t i = 0; i < count; ++i)
         if (sum <= bands[i].lastSum) return bands[i].percent;
     return above;
-}
-
-bool Exists(int32_t good)
-{
-    return GoodBasePrices[good] > 0;
 }
 
 bool Besieged(int32_t s)
@@ -118,22 +150,9 @@ int32_t AddPercent(int32_t price, int32_t percent)
 int32_t ApplyEvents(int32_t price, int32_t good, const SystemPriceEffects& effects)
 {
     for (int32_t i = 0; i < effects.eventCount; ++i) {
-        const SystemPriceEffects::Effect& event = effects.events[i];
-        switch (event.kind) {
-        case NewsType::Need:
-            if (event.good == good) price = AddPercent(price, 80);
-            break;
-        case NewsType::Surplus:
-            if (event.good == good) price = AddPercent(price, -26);
-            break;
-        case NewsType::PiratesAttack:
-        case NewsType::Plunder: price = AddPercent(price, 40); break;
-        case NewsType::ContrabandPeak:
-            if (IsProhibitedGood(good)) price = AddPercent(price, -26);
-            break;
-        case NewsType::Durerizis: price = AddPercent(price, -80); break;
-        default: break;
-        }
+        const SystemPriceEffects::Effect& event = effects.events[size_t(i)];
+        const int32_t percent = EventPercent(event.kind, event.good, good);
+        if (percent != 0) price = AddPercent(price, percent);
     }
     return price < MinimumEventPrice ? MinimumEventPrice : price;
 }
@@ -159,16 +178,30 @@ int32_t MoveToward(int32_t price, int32_t target, int32_t divisor)
     return Clamp32(price + (static_cast<int64_t>(target) - price) / divisor);
 }
 
-int32_t SupplySum(int32_t s, int32_t good, bool ownedOnly)
-{
-    int64_t sum = 0;
-    for (int32_t l = 1; l <= LastLocation; ++l) {
-        const TDataRow& location = Locations[s][l];
-        const bool counts = ownedOnly ? location[Loc::Owner] > 0 : location[Loc::Exists] > 0;
-        if (counts) sum += GetGoodSupplyWeight(good, location[Loc::Kind]);
+// A system's supply of each good: the weights of its existing locations (for its own level) and of
+// its owned ones (for its pull on its neighbours), summed in one pass over its locations.
+struct SystemSupply {
+    std::array<int32_t, GoodSlots> existing{};
+    std::array<int32_t, GoodSlots> owned{};
+
+    void Read(int32_t s, const ExistingGoods& goods)
+    {
+        existing.fill(0);
+        owned.fill(0);
+        for (int32_t l = 1; l <= LastLocation; ++l) {
+            const TDataRow& location = Locations[s][l];
+            const bool exists = location[Loc::Exists] > 0;
+            const bool isOwned = location[Loc::Owner] > 0;
+            if (!exists && !isOwned) continue;
+            const GoodSupplyWeights& weights = GetGoodSupplyWeights(location[Loc::Kind]);
+            for (int32_t good : goods) {
+                // At most ten small weights: no sum leaves the 32-bit range.
+                if (exists) existing[good] += weights[size_t(good)];
+                if (isOwned) owned[good] += weights[size_t(good)];
+            }
+        }
     }
-    return Clamp32(sum);
-}
+};
 
 int32_t ContrabandPercent(int32_t s, int32_t good, int32_t percent)
 {
@@ -198,10 +231,10 @@ int32_t TradingNeighbour(int32_t s, int32_t l)
     return d;
 }
 
-int32_t NeighbourPercent(int32_t d, int32_t good)
+int32_t NeighbourPercent(const SystemSupply& supply, int32_t d, int32_t good)
 {
-    int32_t percent = BandPercent(NeighbourBands, std::size(NeighbourBands), SupplySum(d, good, true),
-                                  NeighbourOversupplyPercent);
+    int32_t percent =
+        BandPercent(NeighbourBands, std::size(NeighbourBands), supply.owned[good], NeighbourOversupplyPercent);
     if (IsProhibitedGood(good)) {
         const int32_t type = StarSystems[d][Sys::Type];
         if (type == Sys::LocalCapital) percent += NeighbourLocalCapitalContraband;
@@ -220,6 +253,7 @@ struct SystemRoutes {
     bool isolated = true;  // no trading neighbour of the same owner
     std::array<int32_t, LastLocation> behind{};  // wormhole destinations that are not besieged
     int32_t behindCount = 0;
+    std::bitset<GoodSlots> behindMoved;  // goods the events or story effects behind it move
 
     void Read(int32_t s)
     {
@@ -238,65 +272,90 @@ struct SystemRoutes {
     }
 };
 
+// The perks of a system that act on prices, in perk order.
+struct SystemPricePerks {
+    std::array<MarketEffect, SystemPerkCount> perks{};
+    int32_t count = 0;
+
+    void Read(int32_t s)
+    {
+        count = 0;
+        for (int32_t perk = 0; perk < SystemPerkCount; ++perk) {
+            const MarketEffect effect = SystemPerk(s, perk);
+            if (effect.kind >= StoryEffect::PriceMinus25 && effect.kind <= StoryEffect::PriceRaise3)
+                perks[size_t(count++)] = effect;
+        }
+    }
+};
+
 // Everything the day's price levels read that they do not change, each system's pull on its
 // neighbours' prices included (a system is the neighbour of several).
 struct DayPriceInputs {
     PriceEffectTable effects;
     std::array<SystemRoutes, SystemSlots> routes;
-    std::array<std::array<int32_t, LastGood + 1>, SystemSlots> neighbourPercent{};  // of existing goods
+    std::array<SystemSupply, SystemSlots> supply;
+    std::array<SystemPricePerks, SystemSlots> perks;
+    std::array<std::array<int32_t, GoodSlots>, SystemSlots> neighbourPercent{};  // of the goods read
 
-    void Read()
+    // The inputs of the levels of `goods`.
+    void Read(const ExistingGoods& goods)
     {
-        effects = ReadPriceEffects();
+        ReadPriceEffects(effects, goods);
         for (int32_t s = 0; s < SystemSlots; ++s) {
-            routes[s] = {};
-            routes[s].Read(s);
+            SystemRoutes& route = routes[size_t(s)];
+            route = {};
+            route.Read(s);
+            for (int32_t i = 0; i < route.behindCount; ++i) route.behindMoved |= effects[size_t(route.behind[size_t(i)])].moved;
+            supply[s].Read(s, goods);
+            perks[s].Read(s);
         }
-        for (int32_t g = 1; g <= LastGood; ++g)
-            if (Exists(g)) ReadNeighbourPercents(g);
-    }
-
-    void ReadNeighbourPercents(int32_t good)
-    {
-        for (int32_t d = 1; d <= LastSystem; ++d) neighbourPercent[d][good] = NeighbourPercent(d, good);
+        for (int32_t d = 1; d <= LastSystem; ++d)
+            for (int32_t good : goods) neighbourPercent[d][good] = NeighbourPercent(supply[d], d, good);
     }
 };
+
+// The pull of a system's events and story effects on a price, 1 / Divisor of the way each. A system
+// whose events and effects leave the good alone leaves a price at or above the events' floor as it
+// is, so it is passed by.
+template <int32_t Divisor>
+int32_t PullToward(int32_t price, int32_t good, const SystemPriceEffects& effects)
+{
+    if (!effects.moved[size_t(good)] && price >= MinimumEventPrice) return price;
+    price = MoveToward(price, ApplyEvents(price, good, effects), Divisor);
+    return MoveToward(price, ApplyStoryPrices(price, good, effects), Divisor);
+}
 
 // The second ring: the systems behind the wormholes of a neighbour pull a sixth of the way.
 int32_t ApplySecondRing(const DayPriceInputs& inputs, int32_t price, int32_t good, int32_t d)
 {
     const SystemRoutes& routes = inputs.routes[d];
-    for (int32_t i = 0; i < routes.behindCount; ++i) {
-        const SystemPriceEffects& effects = inputs.effects[routes.behind[i]];
-        price = MoveToward(price, ApplyEvents(price, good, effects), 6);
-        price = MoveToward(price, ApplyStoryPrices(price, good, effects), 6);
-    }
+    if (!routes.behindMoved[size_t(good)] && price >= MinimumEventPrice) return price;  // as each would
+    for (int32_t i = 0; i < routes.behindCount; ++i) price = PullToward<6>(price, good, inputs.effects[routes.behind[i]]);
     return price;
 }
 
-int32_t SystemPriceLevel(const DayPriceInputs& inputs, int32_t s, int32_t good)
+int32_t SystemPriceLevel(const DayPriceInputs& inputs, int32_t s, int32_t good, RandomRun& draw)
 {
     const int32_t base = GoodBasePrices[good];
-    int32_t percent = BandPercent(SupplyBands, std::size(SupplyBands), SupplySum(s, good, false), OversupplyPercent);
+    int32_t percent = BandPercent(SupplyBands, std::size(SupplyBands), inputs.supply[s].existing[good], OversupplyPercent);
     if (IsProhibitedGood(good)) percent = ContrabandPercent(s, good, percent);
     int32_t price = Besieged(s) ? SatAdd(base, base / 2) : AddPercent(base, percent);
 
     const SystemRoutes& routes = inputs.routes[s];
     for (int32_t i = 0; i < routes.tradingCount; ++i) {
         const int32_t d = routes.trading[i];
-        price = MoveToward(price, ApplyEvents(price, good, inputs.effects[d]), 3);
-        price = MoveToward(price, ApplyStoryPrices(price, good, inputs.effects[d]), 3);
+        price = PullToward<3>(price, good, inputs.effects[d]);
         price = AddPercent(price, inputs.neighbourPercent[d][good]);
     }
     for (int32_t i = 0; i < routes.tradingCount; ++i) price = ApplySecondRing(inputs, price, good, routes.trading[i]);
-    if (routes.isolated) price = SatAdd(SatAdd(price, price / 2), Random(price / 2));
+    if (routes.isolated) price = SatAdd(SatAdd(price, price / 2), draw(price / 2));
 
     price = ApplyEvents(price, good, inputs.effects[s]);
     price = ApplyStoryPrices(price, good, inputs.effects[s]);
-    for (int32_t perk = 0; perk < SystemPerkCount; ++perk) {
-        const MarketEffect effect = SystemPerk(s, perk);
-        if (effect.kind >= StoryEffect::PriceMinus25 && effect.kind <= StoryEffect::PriceRaise3)
-            price = ApplyStoryPriceFactor(price, good, s, effect.kind, effect.amount, effect.good);
+    const SystemPricePerks& perks = inputs.perks[s];
+    for (int32_t i = 0; i < perks.count; ++i) {
+        const MarketEffect& effect = perks.perks[size_t(i)];
+        price = ApplyStoryPriceFactor(price, good, s, effect.kind, effect.amount, effect.good);
     }
     return price;
 }
@@ -305,30 +364,45 @@ int32_t SystemPriceLevel(const DayPriceInputs& inputs, int32_t s, int32_t good)
 
 int32_t ComputeSystemPriceLevel(int32_t s, int32_t good)
 {
-    static DayPriceInputs inputs;  // some 30 KB
-    inputs.Read();
-    inputs.ReadNeighbourPercents(good);  // a good that does not exist has a level as well
-    return SystemPriceLevel(inputs, s, good);
+    static DayPriceInputs inputs;  // some 60 KB
+    ExistingGoods only;  // a good that does not exist has a level as well
+    only.goods[0] = good;
+    only.count = 1;
+    inputs.Read(only);
+    RandomRun draw;
+    return SystemPriceLevel(inputs, s, good, draw);
 }
 
 namespace {
 
-// One step of a bounded random walk: the trend moves by -2..+2 and the price stays within
-// `percent` of the level; touching a bound resets the trend.
-int32_t Walk(int32_t level, int32_t& trend, int32_t percent)
-{
-    const int32_t up = Random(3);
-    const int32_t down = Random(3);
-    trend = SatAdd(trend, up - down);
-    const int32_t bound = Percent(level, percent);
-    const int32_t price = SatAdd(level, trend);
-    if (price < SatSub(level, bound)) {
-        trend = 0;
-        return SatSub(level, bound);
+// Where a bounded random walk may go: within `percent` of the level.
+struct WalkBounds {
+    int32_t level = 0;
+    int32_t low = 0;
+    int32_t high = 0;
+
+    WalkBounds() = default;
+    WalkBounds(int32_t around, int32_t percent)
+        : level(around), low(SatSub(around, Percent(around, percent))), high(SatAdd(around, Percent(around, percent)))
+    {
     }
-    if (price > SatAdd(level, bound)) {
+};
+
+// One step of a bounded random walk: the trend moves by -2..+2 and the price stays within its
+// bounds; touching a bound resets the trend.
+int32_t Walk(RandomRun& draw, const WalkBounds& bounds, int32_t& trend)
+{
+    const int32_t up = draw(3);
+    const int32_t down = draw(3);
+    trend = SatAdd(trend, up - down);
+    const int32_t price = SatAdd(bounds.level, trend);
+    if (price < bounds.low) {
         trend = 0;
-        return SatAdd(level, bound);
+        return bounds.low;
+    }
+    if (price > bounds.high) {
+        trend = 0;
+        return bounds.high;
     }
     return price;
 }
@@ -338,22 +412,22 @@ int32_t ContrabandPeaksAt(int32_t s)
     int32_t peaks = 0;
     for (int32_t i = 1; i <= LastNewsItem; ++i) {
         const TDataRow& item = NewsItems[i];
-        if (item[News::Present] > 0 && item[News::DaysLeft] > 0 && item[News::Type] == NewsType::ContrabandPeak &&
-            item[News::System2] == s)
+        if (EventRunning(item) && item[News::Type] == NewsType::ContrabandPeak && item[News::System2] == s)
             ++peaks;
     }
     return peaks;
 }
 
-void WalkMarkets(int32_t s)
+void WalkMarkets(int32_t s, const ExistingGoods& goods, RandomRun& draw)
 {
     const int32_t peaks = ContrabandPeaksAt(s);
+    std::array<WalkBounds, GoodSlots> bounds;  // the same at every market of the system
+    for (int32_t g : goods) bounds[size_t(g)] = WalkBounds(KnownPrices[s][g], MarketWalkPercent);
     for (int32_t l = 1; l <= LastLocation; ++l) {
         if (!IsMarket(s, l)) continue;
         const bool hideout = Locations[s][l][Loc::Kind] == Loc::KindPirateHideout;
-        for (int32_t g = 1; g <= LastGood; ++g) {
-            if (!Exists(g)) continue;
-            int32_t price = Walk(KnownPrices[s][g], LocationPriceTrends[s][l][g], MarketWalkPercent);
+        for (int32_t g : goods) {
+            int32_t price = Walk(draw, bounds[size_t(g)], LocationPriceTrends[s][l][g]);
             if (hideout && IsProhibitedGood(g)) {
                 price -= price / HideoutShareDivisor;
                 for (int32_t i = 0; i < peaks; ++i) price = SatAdd(price, price / HideoutShareDivisor);
@@ -363,14 +437,13 @@ void WalkMarkets(int32_t s)
     }
 }
 
-void AveragePlanetMarkets(int32_t s)
+void AveragePlanetMarkets(int32_t s, const ExistingGoods& goods)
 {
     std::array<int32_t, LastLocation> markets{};
     int32_t marketCount = 0;
     for (int32_t l = 1; l <= LastLocation; ++l)
         if (IsPlanetMarket(s, l)) markets[marketCount++] = l;
-    for (int32_t g = 1; g <= LastGood; ++g) {
-        if (!Exists(g)) continue;
+    for (int32_t g : goods) {
         int64_t sum = 0;
         for (int32_t i = 0; i < marketCount; ++i) sum += LocationPrices[s][markets[i]][g];
         KnownPrices[s][g] = marketCount > 0 ? Clamp32(sum / marketCount) : 0;
@@ -412,18 +485,19 @@ int32_t ApplyStoryPriceFactor(int32_t price, int32_t good, int32_t, int32_t kind
 
 void UpdateMarketPrices()
 {
-    static DayPriceInputs inputs;  // some 30 KB, read anew every day
-    inputs.Read();
+    static DayPriceInputs inputs;  // some 60 KB, read anew every day
+    const ExistingGoods goods = ListExistingGoods();
+    inputs.Read(goods);
+    RandomRun draw;
     for (int32_t s = 1; s <= LastSystem; ++s) {
         if (StarSystems[s][Sys::Exists] <= 0) continue;
-        for (int32_t g = 1; g <= LastGood; ++g)
-            if (Exists(g)) KnownPrices[s][g] = SystemPriceLevel(inputs, s, g);
+        for (int32_t g : goods) KnownPrices[s][g] = SystemPriceLevel(inputs, s, g, draw);
     }
     for (int32_t s = 1; s <= LastSystem; ++s) {
         if (StarSystems[s][Sys::Exists] <= 0) continue;
-        for (int32_t g = 1; g <= LastGood; ++g)
-            if (Exists(g)) KnownPrices[s][g] = Walk(KnownPrices[s][g], SystemPriceTrends[s][g], SystemWalkPercent);
+        for (int32_t g : goods)
+            KnownPrices[s][g] = Walk(draw, WalkBounds(KnownPrices[s][g], SystemWalkPercent), SystemPriceTrends[s][g]);
     }
-    for (int32_t s = 1; s <= LastSystem; ++s) WalkMarkets(s);
-    for (int32_t s = 1; s <= LastSystem; ++s) AveragePlanetMarkets(s);
+    for (int32_t s = 1; s <= LastSystem; ++s) WalkMarkets(s, goods, draw);
+    for (int32_t s = 1; s <= LastSystem; ++s) AveragePlanetMarkets(s, goods);
 }

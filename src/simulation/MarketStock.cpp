@@ -19,6 +19,7 @@
 #include "state/records/SystemRecord.h"
 
 #include <array>
+#include <bitset>
 
 namespace {
 
@@ -60,21 +61,48 @@ struct LocationStockEffects {
 };
 
 // What the stock rules read of a system besides its markets: the locations with any story stock
-// effect, in location order, its perks and the booming news. None changes while the markets
-// restock, so they are read once per system instead of once per market and good.
+// effect, in location order, its perks, the booming news and the goods the player's missions want
+// from its markets. None changes while the markets restock, so they are read once per system
+// instead of once per market and good.
 struct SystemStockRules {
     std::array<LocationStockEffects, LastLocation> story{};
     int32_t storyCount = 0;
-    std::array<MarketEffect, SystemPerkCount> perks{};
+    std::array<MarketEffect, SystemPerkCount> perks{};  // those it has, in perk order
+    int32_t perkCount = 0;
     int32_t booms = 0;             // news that boom every good
     int32_t contrabandBooms = 0;   // news that boom prohibited goods only
+    std::array<std::bitset<GoodSlots>, LocationSlots> reserved{};  // by location and good
 };
 
-SystemStockRules ReadStockRules(int32_t system)
+// The player's demand for a good at a market empties it: an offered transport to it, or an
+// accepted transport to it or supply mission to its system.
+void ReserveForMissions(int32_t system, SystemStockRules& rules)
 {
-    SystemStockRules rules;
+    auto reserve = [&](int32_t location, int32_t good) {
+        if (location >= 1 && location <= LastLocation && good >= 0 && good < GoodSlots)
+            rules.reserved[size_t(location)][size_t(good)] = true;
+    };
+    auto boundHere = [&](const TDataRow& m) { return m[Mission::TargetSystem] == system; };
+    for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
+        const TDataRow& offer = MissionBoards[system][slot];
+        if (offer[Mission::Present] > 0 && offer[Mission::Kind] == TransportMission && boundHere(offer))
+            reserve(offer[Mission::TargetLocation], offer[Mission::Good]);
+    }
+    const TDataRow& m = ActiveMission;
+    if (m[Mission::Present] <= 0 || !boundHere(m)) return;
+    if (m[Mission::Kind] == TransportMission || m[Mission::Kind] == CombatTransportMission)
+        reserve(m[Mission::TargetLocation], m[Mission::Good]);
+    if (m[Mission::Kind] == SupplyMission)
+        for (int32_t l = 1; l <= LastLocation; ++l) reserve(l, m[Mission::Good]);
+}
+
+void ReadStockRules(int32_t system, SystemStockRules& rules)
+{
+    rules = {};
     for (int32_t l = 1; l <= LastLocation; ++l) {
-        auto effect = [&](int32_t kind) { return FindLocationEffect(system, l, kind, kind); };
+        if (!OptionChosenAt(system, l)) continue;
+        const ChosenEffects chosen = ChosenLocationEffects(system, l);
+        auto effect = [&](int32_t kind) { return FindEffect(chosen, kind, kind); };
         const LocationStockEffects at{effect(StoryEffect::NoStockOfGood), effect(StoryEffect::NoStock),
                                       effect(StoryEffect::HalfStockLimit), effect(StoryEffect::MoreStockLimit),
                                       effect(StoryEffect::StockLimitOfGood)};
@@ -82,14 +110,41 @@ SystemStockRules ReadStockRules(int32_t system)
             at.limitOfGood.kind != 0)
             rules.story[rules.storyCount++] = at;
     }
-    for (int32_t perk = 0; perk < SystemPerkCount; ++perk) rules.perks[perk] = SystemPerk(system, perk);
+    for (int32_t perk = 0; perk < SystemPerkCount; ++perk) {
+        const MarketEffect effect = SystemPerk(system, perk);
+        if (effect.kind != 0) rules.perks[size_t(rules.perkCount++)] = effect;
+    }
     for (int32_t i = 1; i <= LastNewsItem; ++i) {
         const TDataRow& item = NewsItems[i];
         if (item[News::Present] <= 0 || item[News::DaysLeft] <= 0 || item[News::System2] != system) continue;
         if (item[News::Type] == NewsType::Durerizis) ++rules.booms;
         if (item[News::Type] == NewsType::ContrabandPeak) ++rules.contrabandBooms;
     }
-    return rules;
+    ReserveForMissions(system, rules);
+}
+
+// What restocking a good takes in a system, the same at each of its markets: the amount restocked
+// before the legal goods' factor, and the limit before its draw.
+struct GoodStockBasis {
+    int32_t amount = 0;
+    int32_t limit = 0;
+};
+using StockBases = std::array<GoodStockBasis, GoodSlots>;
+
+// The bases of the day, by the good's base price, the player's ship and the system's production.
+void ReadStockBases(int32_t system, int32_t sizeClass, const ExistingGoods& goods, StockBases& bases)
+{
+    for (int32_t good : goods) {
+        GoodStockBasis& basis = bases[size_t(good)];
+        basis.amount = RestockAmount(GoodBasePrices[good]);
+        if (StarSystems[system][Sys::Owner] == Fac::OwnFaction) {
+            const int32_t production = StarSystems[system][Sys::Production];
+            if (production == LowProduction) basis.amount /= 3;
+            if (production == HighProduction) basis.amount *= 3;
+        }
+        basis.limit = StockLimitBase(GoodBasePrices[good]);
+        if (sizeClass > 2) basis.limit = SatMul(basis.limit, sizeClass - 1);
+    }
 }
 
 struct StockDay {
@@ -99,32 +154,14 @@ struct StockDay {
     int32_t sizeClass;  // of the player's ship
     int32_t connectionsDivisor;  // the player's connections add limit / this; 0 without them
     const SystemStockRules& rules;
+    const GoodStockBasis& basis;
+    RandomRun& draw;
 };
-
-// The player's demand for a good at a market empties it: an offered transport to it, or an
-// accepted transport or supply mission.
-bool ReservedForMission(const StockDay& day)
-{
-    auto boundHere = [&](const TDataRow& m) {
-        return m[Mission::TargetLocation] == day.location && m[Mission::TargetSystem] == day.system &&
-               m[Mission::Good] == day.good;
-    };
-    for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
-        const TDataRow& offer = MissionBoards[day.system][slot];
-        if (offer[Mission::Present] > 0 && offer[Mission::Kind] == TransportMission && boundHere(offer)) return true;
-    }
-    const TDataRow& m = ActiveMission;
-    if (m[Mission::Present] <= 0) return false;
-    if ((m[Mission::Kind] == TransportMission || m[Mission::Kind] == CombatTransportMission) && boundHere(m))
-        return true;
-    return m[Mission::Kind] == SupplyMission && m[Mission::TargetSystem] == day.system && m[Mission::Good] == day.good;
-}
 
 int32_t StockLimit(const StockDay& day)
 {
-    int32_t limit = StockLimitBase(GoodBasePrices[day.good]);
-    if (day.sizeClass > 2) limit = SatMul(limit, day.sizeClass - 1);
-    limit = SatAdd(limit, Random(limit / 3));
+    int32_t limit = day.basis.limit;
+    limit = SatAdd(limit, day.draw(limit / 3));
     if (day.connectionsDivisor != 0) limit = SatAdd(limit, limit / day.connectionsDivisor);
     return limit;
 }
@@ -148,7 +185,8 @@ void ApplyLocationEffects(const StockDay& day, int32_t& limit, int32_t& stock)
 
 void ApplySystemPerks(const StockDay& day, int32_t& limit, int32_t& stock)
 {
-    for (const MarketEffect& effect : day.rules.perks) {
+    for (int32_t i = 0; i < day.rules.perkCount; ++i) {
+        const MarketEffect& effect = day.rules.perks[size_t(i)];
         switch (effect.kind) {
         case StoryEffect::NoStockOfGood:
             if (effect.good == day.good) stock = 0;
@@ -167,31 +205,26 @@ void ApplySystemPerks(const StockDay& day, int32_t& limit, int32_t& stock)
 void UpdateGoodStock(const StockDay& day)
 {
     int32_t& stock = LocationStock[day.system][day.location][day.good];
-    int32_t amount = RestockAmount(GoodBasePrices[day.good]);
-    if (StarSystems[day.system][Sys::Owner] == Fac::OwnFaction) {
-        const int32_t production = StarSystems[day.system][Sys::Production];
-        if (production == LowProduction) amount /= 3;
-        if (production == HighProduction) amount *= 3;
-    }
+    int32_t amount = day.basis.amount;
     if (amount <= 0) return;
 
     const bool prohibited = IsProhibitedGood(day.good);
-    int32_t draw = Random(prohibited ? ProhibitedDrawRange : LegalDrawRange);
+    int32_t draw = day.draw(prohibited ? ProhibitedDrawRange : LegalDrawRange);
     if (!prohibited) amount *= LegalRestockFactor;
-    if (day.sizeClass == 1) draw = Random(LegalDrawRange);
+    if (day.sizeClass == 1) draw = day.draw(LegalDrawRange);
 
     // Each booming news item multiplies the amount and draws the chance again.
     const int32_t booms = day.rules.booms + (prohibited ? day.rules.contrabandBooms : 0);
     for (int32_t i = 0; i < booms; ++i) {
         amount = SatMul(amount, BoomFactor);
-        draw = Random(LegalDrawRange);
+        draw = day.draw(LegalDrawRange);
     }
     const bool boom = booms > 0;
     if (draw <= RestockChance) {
-        const int32_t restocked = SatSub(SatAdd(stock, amount), Random(amount));
+        const int32_t restocked = SatSub(SatAdd(stock, amount), day.draw(amount));
         stock = restocked < 0 ? 0 : restocked;
     }
-    if (ReservedForMission(day)) stock = 0;
+    if (day.rules.reserved[size_t(day.location)][size_t(day.good)]) stock = 0;
 
     int32_t limit = StockLimit(day);
     ApplyLocationEffects(day, limit, stock);
@@ -219,12 +252,17 @@ void UpdateMarketStock()
     int32_t connectionsDivisor = 0;
     if (PlayerHasAbility(Ability::AdvancedConnections)) connectionsDivisor = 2;
     else if (PlayerHasAbility(Ability::Connections)) connectionsDivisor = 4;
+    const ExistingGoods goods = ListExistingGoods();
+    SystemStockRules rules;
+    StockBases bases;
     for (int32_t s = 1; s <= LastSystem; ++s) {
-        const SystemStockRules rules = ReadStockRules(s);
+        ReadStockRules(s, rules);
+        ReadStockBases(s, sizeClass, goods, bases);
+        RandomRun draw;
         for (int32_t l = 1; l <= LastLocation; ++l) {
             if (!IsMarket(s, l)) continue;
-            for (int32_t g = 1; g <= LastGood; ++g)
-                if (GoodBasePrices[g] > 0) UpdateGoodStock({s, l, g, sizeClass, connectionsDivisor, rules});
+            for (int32_t g : goods)
+                UpdateGoodStock({s, l, g, sizeClass, connectionsDivisor, rules, bases[size_t(g)], draw});
         }
     }
     for (int32_t s = 1; s <= LastSystem; ++s)

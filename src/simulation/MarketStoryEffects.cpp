@@ -15,23 +15,22 @@ constexpr int PerkKinds[SystemPerkCount] = {Sys::Perk1Kind, Sys::Perk2Kind, Sys:
 
 } // namespace
 
-MarketEffect FindLocationEffect(int32_t system, int32_t location, int32_t firstKind, int32_t lastKind)
+ChosenEffects ChosenLocationEffects(int32_t system, int32_t location)
 {
-    MarketEffect found;
+    ChosenEffects chosen{};
     const TDataRow& state = LocationStoryState[system][location];
     const int32_t option = state[LocStory::ChosenOption];
     const int32_t tier = state[LocStory::Tier];
     const int32_t step = state[LocStory::AppliedStep];
     // Nothing was chosen there yet, or the state names no step of the campaign table.
-    if (option != 1 && option != 2) return found;
-    if (tier < 0 || tier > LastTier || step < 0 || step > LastTierStep) return found;
+    if (!OptionChosenAt(system, location)) return chosen;
+    if (tier < 0 || tier > LastTier || step < 0 || step > LastTierStep) return chosen;
     const TDataRow& record = CampaignData[system][location][tier][step];
-    for (int slot : OptionSlots[option - 1]) {
-        const int32_t kind = record[slot];
-        if (kind < firstKind || kind > lastKind) continue;
-        found = {kind, record[slot + StoryStep::EffectAmountOffset], record[slot + StoryStep::EffectGoodOffset]};
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        const int slot = OptionSlots[option - 1][i];
+        chosen[i] = {record[slot], record[slot + StoryStep::EffectAmountOffset], record[slot + StoryStep::EffectGoodOffset]};
     }
-    return found;
+    return chosen;
 }
 
 MarketEffect SystemPerk(int32_t system, int32_t perk)

@@ -10,6 +10,8 @@
 #include "state/records/PlayerRecord.h"
 #include "state/records/SystemRecord.h"
 
+#include <array>
+
 namespace {
 
 using namespace MissionKind;
@@ -54,37 +56,54 @@ int32_t DrawFrom(const Band (&bands)[N], int32_t otherwise)
     return 0;
 }
 
-int32_t CountOtherOffers(int32_t system, int32_t slot, int32_t kind)
-{
-    int32_t count = 0;
-    for (int32_t other = 1; other <= LastMissionSlot; ++other) {
-        const TDataRow& offer = MissionBoards[system][other];
-        if (other != slot && offer[Mission::Present] > 0 && offer[Mission::Kind] == kind) ++count;
+// The offers on the board beside the slot being filled, counted by kind: they stay as they are while
+// the slot's tries come and go, so they are counted once.
+class OtherOffers {
+public:
+    OtherOffers(int32_t system, int32_t slot) : system_(system), slot_(slot)
+    {
+        for (int32_t other = 1; other <= LastMissionSlot; ++other) {
+            const TDataRow& offer = MissionBoards[system][other];
+            const int32_t kind = offer[Mission::Kind];
+            if (other != slot && offer[Mission::Present] > 0 && kind >= 0 && kind <= MissionKind::Last)
+                ++byKind_[size_t(kind)];
+        }
     }
-    return count;
-}
 
-// Whether the board's other offers already hold as many of the kind as a board may.
-bool AtBoardLimit(int32_t system, int32_t slot, int32_t kind)
-{
-    const int32_t limit = kind >= FirstOncePerBoardKind ? 1 : 2;
-    return CountOtherOffers(system, slot, kind) >= limit;
-}
+    int32_t Count(int32_t kind) const
+    {
+        if (kind >= 0 && kind <= MissionKind::Last) return byKind_[size_t(kind)];
+        int32_t count = 0;
+        for (int32_t other = 1; other <= LastMissionSlot; ++other) {
+            const TDataRow& offer = MissionBoards[system_][other];
+            if (other != slot_ && offer[Mission::Present] > 0 && offer[Mission::Kind] == kind) ++count;
+        }
+        return count;
+    }
+
+    // Whether they already hold as many of the kind as a board may.
+    bool AtBoardLimit(int32_t kind) const { return Count(kind) >= (kind >= FirstOncePerBoardKind ? 1 : 2); }
+
+private:
+    int32_t system_;
+    int32_t slot_;
+    std::array<int32_t, MissionKind::Last + 1> byKind_{};
+};
 
 // A fighter pilot's kind: drawn, then a kind missing from the board comes first.
-int32_t DrawFighterKind(int32_t system, int32_t slot)
+int32_t DrawFighterKind(const OtherOffers& others)
 {
     int32_t d = Random(100);
     int32_t kind = d <= 30 ? SearchAndDestroy : d <= 60 ? Patrol : Transport;
     for (int32_t k : {SearchAndDestroy, Patrol, Transport})
-        if (CountOtherOffers(system, slot, k) == 0) kind = k;
+        if (others.Count(k) == 0) kind = k;
     return kind;
 }
 
-int32_t DrawKind(int32_t system, int32_t slot, int32_t sizeClass, bool siege)
+int32_t DrawKind(const OtherOffers& others, int32_t sizeClass, bool siege)
 {
     if (siege) return sizeClass >= 5 ? DrawFrom(BattleshipSiegeKinds, 0) : DrawFrom(MediumSiegeKinds, 0);
-    if (sizeClass <= 1) return DrawFighterKind(system, slot);
+    if (sizeClass <= 1) return DrawFighterKind(others);
     return sizeClass >= 5 ? DrawFrom(BattleshipKinds, Blitzkrieg) : DrawFrom(MediumShipKinds, ReportForDuty);
 }
 
@@ -101,19 +120,19 @@ void FillSlot(int32_t system, int32_t slot, int32_t sizeClass)
 {
     TDataRow& offer = MissionBoards[system][slot];
     bool siege = StarSystems[system][Sys::Sieged] > 0 && sizeClass >= 2;
+    const OtherOffers others(system, slot);
     for (int32_t attempt = 1; attempt <= Tries; ++attempt) {
         std::fill(offer.begin() + 1, offer.begin() + LastDataField + 1, 0);
         if (siege) offer[Mission::SiegeSystem] = system;
-        int32_t kind = DrawKind(system, slot, sizeClass, siege);
+        int32_t kind = DrawKind(others, sizeClass, siege);
         offer[Mission::Kind] = attempt >= SupplyFromTry ? Supply : kind;
         // The board limit counts the drawn kind, also on the tries that make a Supply offer.
-        if (AtBoardLimit(system, slot, kind)) offer[Mission::Kind] = 0;
+        if (others.AtBoardLimit(kind)) offer[Mission::Kind] = 0;
         const int32_t built = offer[Mission::Kind];
-        BuildMissionOffer(built, system, slot);
+        BuildMissionOffer(built, system, slot, sizeClass);
         // An offer that turned into another kind against a bigger enemy (Ambush, Assault) keeps
         // that kind's limit too.
-        if (offer[Mission::Kind] != built && AtBoardLimit(system, slot, offer[Mission::Kind]))
-            offer[Mission::Present] = 0;
+        if (offer[Mission::Kind] != built && others.AtBoardLimit(offer[Mission::Kind])) offer[Mission::Present] = 0;
         if (offer[Mission::Present] == 1) return;
     }
 }

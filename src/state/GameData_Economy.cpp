@@ -326,7 +326,18 @@ std::string GetCompanyProductWord(int32_t kind, int32_t level)
 
 int32_t GetGoodSupplyWeight(int32_t good, int32_t locationType)
 {
-    if (good < 1 || good > SupplyGoods) return 0;
+    return good >= 0 && good < GoodSlots ? GetGoodSupplyWeights(locationType)[size_t(good)] : 0;
+}
+
+const GoodSupplyWeights& GetGoodSupplyWeights(int32_t locationType)
+{
+    // The table's columns, each laid out by good; goods beyond the table weigh 0.
+    static constexpr std::array<GoodSupplyWeights, SupplyColumns> ByType = [] {
+        std::array<GoodSupplyWeights, SupplyColumns> columns{};
+        for (size_t column = 0; column < SupplyColumns; ++column)
+            for (size_t good = 1; good <= SupplyGoods; ++good) columns[column][good] = SupplyWeightTable[good - 1][column];
+        return columns;
+    }();
     const int column = (locationType >= 1 && locationType <= SystemTypes) ? locationType - 1 : SystemTypes;
-    return SupplyWeightTable[good - 1][column];
+    return ByType[size_t(column)];
 }

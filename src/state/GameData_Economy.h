@@ -3,6 +3,9 @@
 // outside a table gives 0 or the empty string.
 #pragma once
 
+#include "state/Variables.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -38,3 +41,6 @@ std::string GetCompanyProductWord(int32_t kind, int32_t level);
 
 // What one location of a type adds to a good's supply in its system.
 int32_t GetGoodSupplyWeight(int32_t good, int32_t locationType);
+// The same for every good at once, by good: the markets sum them over each system every day.
+using GoodSupplyWeights = std::array<int8_t, GoodSlots>;
+const GoodSupplyWeights& GetGoodSupplyWeights(int32_t locationType);

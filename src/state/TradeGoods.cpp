@@ -31,6 +31,14 @@ void WriteTradeGoods()
     }
 }
 
+ExistingGoods ListExistingGoods()
+{
+    ExistingGoods list;
+    for (int32_t good = 1; good <= LastGood; ++good)
+        if (GoodBasePrices[good] > 0) list.goods[size_t(list.count++)] = good;
+    return list;
+}
+
 int64_t UsedCargoSpace()
 {
     int64_t aboard = 0;

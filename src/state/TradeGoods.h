@@ -2,6 +2,9 @@
 // `GoodBasePrices`. A good exists while its base price is above 0.
 #pragma once
 
+#include "state/Variables.h"
+
+#include <array>
 #include <cstdint>
 
 inline constexpr int32_t FirstTradeGood = 1;
@@ -25,6 +28,15 @@ constexpr bool IsProhibitedGood(int32_t good)
 
 // Writes goods 1..18 into `GoodNames` and `GoodBasePrices`; other entries are left as they are.
 void WriteTradeGoods();
+
+// The goods that exist, in order: the markets' daily rules walk these instead of every good slot.
+struct ExistingGoods {
+    std::array<int32_t, LastGood> goods{};
+    int32_t count = 0;
+    const int32_t* begin() const { return goods.data(); }
+    const int32_t* end() const { return goods.data() + count; }
+};
+ExistingGoods ListExistingGoods();
 
 // Units aboard: the sum of `PlayerCargo`[1..100], counted wide so that a damaged save cannot wrap it.
 int64_t UsedCargoSpace();

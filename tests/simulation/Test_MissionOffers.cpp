@@ -18,6 +18,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -310,25 +311,55 @@ TEST_F(MissionOffers, FullBoardReplacesAnOfferOnlySometimes)
 
 } // namespace
 
-// Before a galaxy is written no system exists, and every slot's draws find nothing: they are given
-// up at once, but the boards and the generator must come out as if each draw had been made.
-TEST_F(MissionOffers, SlotsWithoutAnySystemGiveUpAsTheDrawsWould)
+// The builders skip draws that cannot succeed and ask Report for Duty's attempts only where one
+// could join: before a galaxy is written (every draw finds nothing), and in a war whose sieges the
+// player may report to. Boards and generator must come out as if every draw had been made.
+TEST_F(MissionOffers, ShortcutsLeaveBoardsAndDrawsAsTheFullDraws)
 {
-    auto offerOnEmptyGalaxy = [](bool shortcuts, int32_t sizeClass) {
+    struct Case {
+        const char* name;
+        bool galaxy;
+        int32_t days;
+    };
+    const Case cases[] = {{"no galaxy yet", false, 2}, {"sieges to report to", true, 30}};
+    auto offer = [](const Case& c, bool shortcuts, int32_t sizeClass) {
         ClearGameState();
+        if (c.galaxy) {
+            WriteGalaxyData();
+            WriteTradeGoods();
+            for (int f = 1; f <= 4; ++f) Factions[f][Fac::Exists] = 1;
+            StartWar(1, 4);
+            // Faction 1 is friends with everyone and holds sieges of its own systems.
+            for (int f = 1; f <= 4; ++f) Factions[1][Fac::Relation(f)] = 50;
+            for (int32_t s = 1; s <= LastSystem; ++s)
+                if (StarSystems[s][Sys::Owner] == 1 && s != PlayerSystem) {
+                    StarSystems[s][Sys::Sieged] = 1;
+                    StarSystems[s][Sys::SiegeAttacker] = 4;
+                }
+        }
         PlayerShip[Ship::InPlay] = 1;
         PlayerShip[Ship::System] = PlayerSystem;
         Fly(sizeClass, 1);
         SeedRandom(77);
         TakeMissionOfferShortcuts(shortcuts);
-        RunDays(2);
+        RunDays(c.days);
         TakeMissionOfferShortcuts(true);
         std::vector<int32_t> boards;
+        int duty = 0;
         for (int32_t s = 1; s <= LastSystem; ++s)
-            for (int32_t slot = 1; slot <= LastMissionSlot; ++slot)
-                boards.insert(boards.end(), MissionBoards[s][slot].begin(), MissionBoards[s][slot].end());
-        return std::make_pair(boards, Random(1 << 30));
+            for (int32_t slot = 1; slot <= LastMissionSlot; ++slot) {
+                const TDataRow& row = MissionBoards[s][slot];
+                boards.insert(boards.end(), row.begin(), row.end());
+                if (row[Mission::Present] == 1 && row[Mission::Kind] == ReportForDuty) ++duty;
+            }
+        return std::make_tuple(boards, Random(1 << 30), duty);
     };
-    for (int32_t sizeClass = 1; sizeClass <= 5; ++sizeClass)
-        EXPECT_EQ(offerOnEmptyGalaxy(true, sizeClass), offerOnEmptyGalaxy(false, sizeClass)) << "size class " << sizeClass;
+    for (const Case& c : cases)
+        for (int32_t sizeClass = 1; sizeClass <= 5; ++sizeClass) {
+            const auto taken = offer(c, true, sizeClass);
+            EXPECT_EQ(taken, offer(c, false, sizeClass)) << c.name << ", size class " << sizeClass;
+            if (c.galaxy && sizeClass >= 2) {
+                EXPECT_GT(std::get<2>(taken), 0) << "size class " << sizeClass;
+            }
+        }
 }

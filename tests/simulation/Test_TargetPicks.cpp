@@ -7,6 +7,7 @@
 #include "state/records/SystemRecord.h"
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,15 @@ protected:
         Link(2, 2, 4, 3);  // system 4 is reached twice
     }
 
+    // A random existing system of the faction, as the mission offers pick one.
+    static int32_t PickSystemOf(int32_t faction)
+    {
+        std::vector<int32_t> systems;
+        ListSystemsOfFaction(faction, systems);
+        RandomRun draw;
+        return PickCandidate(systems, draw);
+    }
+
     static std::map<int32_t, int> Tally(int32_t attacker, int32_t target, int draws)
     {
         std::map<int32_t, int> picks;
@@ -38,7 +48,7 @@ TEST_F(TargetPicks, AttackerWithoutReachableTargetsGetsNothing)
 {
     EXPECT_EQ(PickWormholeTargetSystem(4, 1), 0) << "faction 4 owns no system";
     EXPECT_EQ(PickWormholeTargetSystem(1, 3), 0) << "no wormhole of faction 1 leads to faction 3";
-    EXPECT_EQ(PickRandomSystemOfFaction(4), 0);
+    EXPECT_EQ(PickSystemOf(4), 0);
 }
 
 TEST_F(TargetPicks, DestinationsCountOncePerWormholeAndCapitalsOnlyForANamedTarget)
@@ -59,15 +69,15 @@ TEST_F(TargetPicks, DestinationsCountOncePerWormholeAndCapitalsOnlyForANamedTarg
 TEST_F(TargetPicks, ASingleCandidateTakesNoDraw)
 {
     SeedRandom(5);
-    EXPECT_EQ(PickRandomSystemOfFaction(3), 5);
+    EXPECT_EQ(PickSystemOf(3), 5);
     SeedRandom(5);
     const int32_t untouched = Random(1000000);
     SeedRandom(5);
-    PickRandomSystemOfFaction(3);
+    PickSystemOf(3);
     EXPECT_EQ(Random(1000000), untouched);
 
     auto picks = std::map<int32_t, int>{};
-    for (int i = 0; i < 400; ++i) ++picks[PickRandomSystemOfFaction(2)];
+    for (int i = 0; i < 400; ++i) ++picks[PickSystemOf(2)];
     EXPECT_EQ(picks.size(), 2u);
     EXPECT_GT(picks[3], 100);
     EXPECT_GT(picks[4], 100);
@@ -76,7 +86,7 @@ TEST_F(TargetPicks, ASingleCandidateTakesNoDraw)
 TEST_F(TargetPicks, AbsentSystemsAndUnknownDestinationsAreNeverPicked)
 {
     StarSystems[2][Sys::Exists] = 0;
-    EXPECT_EQ(PickRandomSystemOfFaction(1), 1);
+    EXPECT_EQ(PickSystemOf(1), 1);
     EXPECT_EQ(Tally(1, 2, 200).count(4), 1u) << "system 1's own wormhole to 4 still counts";
 
     Locations[1][2][Loc::Destination] = 35;  // beyond the galaxy

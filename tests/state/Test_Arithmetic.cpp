@@ -50,6 +50,52 @@ TEST(Random, SkippingDrawsLeavesTheGeneratorWhereMakingThemWould)
     }
 }
 
+// A run draws what Random would, empty ranges without a step, and hands the generator back where
+// those draws leave it.
+TEST(Random, ARunDrawsAsRandomAndHandsTheGeneratorBack)
+{
+    const std::vector<int32_t> ranges = {100, 0, 3, -2, 1, 1 << 30, 7};
+    SeedRandom(5);
+    std::vector<int32_t> drawn;
+    for (int32_t n : ranges) drawn.push_back(Random(n));
+    drawn.push_back(Random(1 << 30));
+
+    SeedRandom(5);
+    std::vector<int32_t> run;
+    {
+        RandomRun draw;
+        for (int32_t n : ranges) run.push_back(draw(n));
+    }
+    run.push_back(Random(1 << 30));
+    EXPECT_EQ(run, drawn);
+}
+
+// Skipped rounds leave the generator where drawing them would, whatever the chance of the second
+// draw and however the rounds fall across the draws worked out together.
+TEST(Random, SkippedRoundsLeaveTheGeneratorWhereDrawingThemWould)
+{
+    struct Case {
+        int32_t rounds, n, below;
+    };
+    const Case cases[] = {{1, 100, 25},   {7, 100, 25},  {63, 2, 1},   {64, 2, 1},   {65, 2, 1},
+                          {999, 100, 25}, {500, 3, 0},   {500, 3, 3},  {300, 7, 6},  {1, 1, 1},
+                          {2000, 1 << 30, 1 << 29},       {0, 100, 25}};
+    for (const Case& c : cases)
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            SeedRandom(seed);
+            for (int32_t round = 0; round < c.rounds; ++round)
+                if (Random(c.n) < c.below) Random(5);
+            const int32_t drawn = Random(1 << 30);
+            SeedRandom(seed);
+            {
+                RandomRun draw;
+                draw.SkipRounds(c.rounds, c.n, c.below);
+            }
+            ASSERT_EQ(Random(1 << 30), drawn) << c.rounds << " rounds of " << c.n << " below " << c.below << ", seed "
+                                              << seed;
+        }
+}
+
 TEST(IntMath, PercentTruncatesTowardZero)
 {
     EXPECT_EQ(Percent(199, 50), 99);
