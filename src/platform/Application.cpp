@@ -490,20 +490,43 @@ void Application::PaintScreen(Canvas& canvas, const Rect& window)
     canvas.SetTransform(1.0, 0, 0);
 }
 
-Rect Application::TakeDamagedArea(const Rect& window)
+void Application::Invalidate(const Rect& desktopArea)
+{
+    dirty_ = true;
+    if (desktopArea.Empty()) return;
+    // Areas that overlap are drawn as one; beyond a few, all are.
+    Rect area = desktopArea;
+    for (auto it = damaged_.begin(); it != damaged_.end();) {
+        if (it->Intersect(area).Empty()) {
+            ++it;
+            continue;
+        }
+        area = area.Union(*it);
+        damaged_.erase(it);
+        it = damaged_.begin();
+    }
+    damaged_.push_back(area);
+    if (damaged_.size() > MostDamagedAreas) {
+        for (const Rect& other : damaged_) area = area.Union(other);
+        damaged_.assign(1, area);
+    }
+}
+
+std::vector<Rect> Application::TakeDamagedAreas(const Rect& window)
 {
     FitWindow(window);
-    Rect area = damagedAll_ ? window : Rect{};
-    if (!damagedAll_ && !damaged_.Empty()) {
-        // A pixel more on each side: a scaled picture's smoothing reaches over its edge.
-        const Rect shown = DesktopToWindow(damaged_);
-        const int right = origin_.x + int(std::ceil((damaged_.x + damaged_.w) * scale_)) + 1;
-        const int bottom = origin_.y + int(std::ceil((damaged_.y + damaged_.h) * scale_)) + 1;
-        area = Rect{shown.x - 1, shown.y - 1, right - shown.x + 1, bottom - shown.y + 1}.Intersect(window);
+    std::vector<Rect> areas;
+    if (damagedAll_) {
+        areas.push_back(window);
+    } else {
+        // Every drawing is cut at its control's area as mapped here, so nothing it draws reaches
+        // beyond that area's pixels.
+        for (const Rect& damaged : damaged_)
+            if (const Rect area = DesktopToWindow(damaged).Intersect(window); !area.Empty()) areas.push_back(area);
     }
     damagedAll_ = false;
-    damaged_ = {};
-    return area;
+    damaged_.clear();
+    return areas;
 }
 
 Point Application::WindowToDesktop(const Rect& window, int x, int y)

@@ -17,6 +17,9 @@ class Control;
 // Whether one of the visible controls paints every pixel of the area (a picture laid over all of
 // it), so that whatever lies beneath them there need not be painted.
 bool OneCovers(const std::vector<Control*>& controls, const Rect& area);
+// The same for what a paint of the area reaches on the canvas: all of it, or only its part within
+// the canvas's limit when a changed area alone is drawn again (a blinking light under a cover).
+bool OneCoversPainted(const Canvas& canvas, const std::vector<Control*>& controls, const Rect& area);
 
 class Control {
 public:
@@ -92,7 +95,7 @@ public:
     virtual bool Opaque() const { return false; }
 
 protected:
-    // Asks for a redraw of the screen.
+    // Asks for a redraw of the control's area where it can be seen.
     void Invalidate() const;
 
 private:
@@ -105,4 +108,8 @@ private:
     bool passesMouse_ = false;
 
     std::vector<Control*>& Siblings();
+    const std::vector<Control*>& Siblings() const;
+    // The parts of the control's area that no opaque control painted after it covers: the later
+    // siblings of the control and of each panel it lies in.
+    std::vector<Rect> UncoveredArea() const;
 };

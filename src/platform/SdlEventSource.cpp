@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct Display::Impl {
     SDL_Window* window = nullptr;
@@ -284,14 +285,16 @@ void Display::Present()
 {
     Application& app = Application::Instance();
     const Rect output = impl_->OutputArea();
-    Rect changed = app.TakeDamagedArea(output);
-    if (!impl_->keepsPicture) changed = output;
-    if (!changed.Empty()) {
-        impl_->canvas->LimitTo(changed);
+    std::vector<Rect> changed = app.TakeDamagedAreas(output);
+    if (!impl_->keepsPicture) changed.assign(1, output);
+    Rect shown;
+    for (const Rect& area : changed) {
+        impl_->canvas->LimitTo(area);
         app.PaintScreen(*impl_->canvas, output);
-        impl_->canvas->Unlimit();
+        shown = shown.Union(area);
     }
-    impl_->Show(impl_->showWhole ? output : changed);
+    impl_->canvas->Unlimit();
+    impl_->Show(impl_->showWhole ? output : shown);
 }
 
 void Display::Impl::Show(const Rect& area)
