@@ -171,11 +171,13 @@ std::string Application::DescribeScreen() const
 void Application::AddForm(Form* form)
 {
     forms_.push_back(form);
+    shownFormsKnown_ = false;
 }
 
 void Application::RemoveForm(Form* form)
 {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    shownFormsKnown_ = false;
     modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), form), modalStack_.end());
     if (mainForm_ == form) mainForm_ = nullptr;
     if (activeForm_ == form) activeForm_ = nullptr;
@@ -234,6 +236,7 @@ void Application::Raise(Form* form)
     forms_.insert(std::find_if(forms_.begin(), forms_.end(),
                                [&](const Form* f) { return f->Visible() && Layer(*f) > layer; }),
                   form);
+    shownFormsKnown_ = false;
     Invalidate();
 }
 
@@ -241,7 +244,19 @@ void Application::Restack()
 {
     std::stable_sort(forms_.begin(), forms_.end(),
                      [this](const Form* a, const Form* b) { return Layer(*a) < Layer(*b); });
+    shownFormsKnown_ = false;
     Invalidate();
+}
+
+const std::vector<const Form*>& Application::ShownForms()
+{
+    if (!shownFormsKnown_) {
+        shownForms_.clear();
+        for (const Form* form : forms_)
+            if (form->Visible()) shownForms_.push_back(form);
+        shownFormsKnown_ = true;
+    }
+    return shownForms_;
 }
 
 void Application::FormShown(Form& form, bool wasVisible)
@@ -276,6 +291,7 @@ Form* Application::FormToActivate() const
 
 void Application::FormHidden(Form* form)
 {
+    shownFormsKnown_ = false;
     if (hover_ && &hover_->Owner() == form) hover_ = nullptr;
     if (captured_ && &captured_->Owner() == form) ReleaseMouse();
     if (dragForm_ == form) dragForm_ = nullptr;
@@ -459,9 +475,7 @@ void Application::PaintScreen(Canvas& canvas, const Rect& window)
     const Rect area = limit ? limit->Intersect(window) : window;
 
     // From the top down: each form shows where no form above it paints every pixel.
-    std::vector<const Form*> shown;
-    for (const Form* form : forms_)
-        if (form->Visible()) shown.push_back(form);
+    const std::vector<const Form*>& shown = ShownForms();
     std::vector<std::vector<Rect>> seen(shown.size());
     std::vector<Rect> open{area};
     for (size_t i = shown.size(); i-- > 0;) {

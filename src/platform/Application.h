@@ -158,6 +158,10 @@ private:
     std::vector<std::unique_ptr<Form>> createdForms_;
     std::vector<std::function<void()>> screenSlots_;
     std::vector<Form*> forms_;
+    // The visible ones among them, found again after a form is added, removed, shown, hidden or
+    // restacked: a blink's repaint passes over the many screens that are not up.
+    std::vector<const Form*> shownForms_;
+    bool shownFormsKnown_ = false;
     std::vector<Form*> modalStack_;
     std::vector<Timer*> timers_;
     Form* mainForm_ = nullptr;
@@ -219,6 +223,7 @@ private:
     void Raise(Form* form);
     // Sorts the forms by their layers again, keeping the order within each.
     void Restack();
+    const std::vector<const Form*>& ShownForms();
     // The form is shown (again): a form shown while a modal screen runs is that screen's own and
     // takes input beside it, also one that was open before and is shown again by the screen.
     void FormShown(Form& form, bool wasVisible);

@@ -4,6 +4,7 @@
 #include "platform/Placeholder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 PictureShownObserver shownObserver = nullptr;
@@ -28,10 +29,17 @@ Image::Image(Form& owner, std::string name) : Control(owner, std::move(name)) {}
 
 void Image::SetPicture(const std::string& name)
 {
-    pictureName_ = name;
-    PictureSource source = FindPicture(name);
-    picture_ = std::move(source.picture);
-    pictureFile_ = std::move(source.file);
+    if (name == before_.name && name != pictureName_) {
+        std::swap(pictureName_, before_.name);
+        std::swap(pictureFile_, before_.file);
+        std::swap(picture_, before_.picture);
+    } else {
+        before_ = {std::move(pictureName_), std::move(pictureFile_), std::move(picture_)};
+        pictureName_ = name;
+        PictureSource source = FindPicture(name);
+        picture_ = std::move(source.picture);
+        pictureFile_ = std::move(source.file);
+    }
     Invalidate();
 }
 

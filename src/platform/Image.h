@@ -15,6 +15,7 @@ public:
     // Shows the picture of that bare name; "" empties the control. The file is found at once and
     // decoded when the control is first drawn: most controls of a screen the player never opens
     // cost no decoding. A missing or damaged picture is drawn as the placeholder and the game goes on.
+    // The picture shown before is kept, so that a light or a button going back to it looks up nothing.
     void SetPicture(const std::string& name);
     const std::string& PictureName() const { return pictureName_; }
     // Whether the picture can be shown; decodes it now when it was not yet.
@@ -44,6 +45,12 @@ private:
     // Until the first paint, the file to decode; then empty, and picture_ holds the answer.
     mutable std::filesystem::path pictureFile_;
     mutable PicturePtr picture_;
+    // The same of the picture shown before.
+    struct Shown {
+        std::string name;
+        std::filesystem::path file;
+        PicturePtr picture;
+    } before_;
     std::string caption_;
     bool stretch_ = false;
     bool proportional_ = false;
