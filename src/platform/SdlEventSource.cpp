@@ -422,7 +422,7 @@ bool SdlEventSource::SleepFor(SDL_Event& event, std::optional<uint64_t> deadline
 
 bool SdlEventSource::Next(Event& event, std::optional<uint64_t> deadline)
 {
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0 && LoopIdleHook()) LoopIdleHook()();
+    if (LoopIdleHook() && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0) LoopIdleHook()();
     SDL_Event e;
     if (!Take(e, deadline)) return false;
     // The window's own events only mark the screen: the ones queued together are taken at once, so
