@@ -287,6 +287,7 @@ void Display::Present()
     const Rect output = impl_->OutputArea();
     std::vector<Rect> changed = app.TakeDamagedAreas(output);
     if (!impl_->keepsPicture) changed.assign(1, output);
+    // Each changed area is drawn alone; the display is sent the one rectangle around them.
     Rect shown;
     for (const Rect& area : changed) {
         impl_->canvas->LimitTo(area);
