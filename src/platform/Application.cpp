@@ -171,11 +171,13 @@ std::string Application::DescribeScreen() const
 void Application::AddForm(Form* form)
 {
     forms_.push_back(form);
+    shownFormsKnown_ = false;
 }
 
 void Application::RemoveForm(Form* form)
 {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    shownFormsKnown_ = false;
     modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), form), modalStack_.end());
     if (mainForm_ == form) mainForm_ = nullptr;
     if (activeForm_ == form) activeForm_ = nullptr;
@@ -234,6 +236,7 @@ void Application::Raise(Form* form)
     forms_.insert(std::find_if(forms_.begin(), forms_.end(),
                                [&](const Form* f) { return f->Visible() && Layer(*f) > layer; }),
                   form);
+    shownFormsKnown_ = false;
     Invalidate();
 }
 
@@ -241,7 +244,19 @@ void Application::Restack()
 {
     std::stable_sort(forms_.begin(), forms_.end(),
                      [this](const Form* a, const Form* b) { return Layer(*a) < Layer(*b); });
+    shownFormsKnown_ = false;
     Invalidate();
+}
+
+const std::vector<const Form*>& Application::ShownForms()
+{
+    if (!shownFormsKnown_) {
+        shownForms_.clear();
+        for (const Form* form : forms_)
+            if (form->Visible()) shownForms_.push_back(form);
+        shownFormsKnown_ = true;
+    }
+    return shownForms_;
 }
 
 void Application::FormShown(Form& form, bool wasVisible)
@@ -276,6 +291,7 @@ Form* Application::FormToActivate() const
 
 void Application::FormHidden(Form* form)
 {
+    shownFormsKnown_ = false;
     if (hover_ && &hover_->Owner() == form) hover_ = nullptr;
     if (captured_ && &captured_->Owner() == form) ReleaseMouse();
     if (dragForm_ == form) dragForm_ = nullptr;
@@ -459,9 +475,7 @@ void Application::PaintScreen(Canvas& canvas, const Rect& window)
     const Rect area = limit ? limit->Intersect(window) : window;
 
     // From the top down: each form shows where no form above it paints every pixel.
-    std::vector<const Form*> shown;
-    for (const Form* form : forms_)
-        if (form->Visible()) shown.push_back(form);
+    const std::vector<const Form*>& shown = ShownForms();
     std::vector<std::vector<Rect>> seen(shown.size());
     std::vector<Rect> open{area};
     for (size_t i = shown.size(); i-- > 0;) {
@@ -492,20 +506,43 @@ void Application::PaintScreen(Canvas& canvas, const Rect& window)
     canvas.SetTransform(1.0, 0, 0);
 }
 
-Rect Application::TakeDamagedArea(const Rect& window)
+void Application::Invalidate(const Rect& desktopArea)
+{
+    dirty_ = true;
+    if (desktopArea.Empty()) return;
+    // Areas that overlap are drawn as one; beyond a few, all are.
+    Rect area = desktopArea;
+    for (auto it = damaged_.begin(); it != damaged_.end();) {
+        if (it->Intersect(area).Empty()) {
+            ++it;
+            continue;
+        }
+        area = area.Union(*it);
+        damaged_.erase(it);
+        it = damaged_.begin();
+    }
+    damaged_.push_back(area);
+    if (damaged_.size() > MostDamagedAreas) {
+        for (const Rect& other : damaged_) area = area.Union(other);
+        damaged_.assign(1, area);
+    }
+}
+
+std::vector<Rect> Application::TakeDamagedAreas(const Rect& window)
 {
     FitWindow(window);
-    Rect area = damagedAll_ ? window : Rect{};
-    if (!damagedAll_ && !damaged_.Empty()) {
-        // A pixel more on each side: a scaled picture's smoothing reaches over its edge.
-        const Rect shown = DesktopToWindow(damaged_);
-        const int right = origin_.x + int(std::ceil((damaged_.x + damaged_.w) * scale_)) + 1;
-        const int bottom = origin_.y + int(std::ceil((damaged_.y + damaged_.h) * scale_)) + 1;
-        area = Rect{shown.x - 1, shown.y - 1, right - shown.x + 1, bottom - shown.y + 1}.Intersect(window);
+    std::vector<Rect> areas;
+    if (damagedAll_) {
+        areas.push_back(window);
+    } else {
+        // Every drawing is cut at its control's area as mapped here, so nothing it draws reaches
+        // beyond that area's pixels.
+        for (const Rect& damaged : damaged_)
+            if (const Rect area = DesktopToWindow(damaged).Intersect(window); !area.Empty()) areas.push_back(area);
     }
     damagedAll_ = false;
-    damaged_ = {};
-    return area;
+    damaged_.clear();
+    return areas;
 }
 
 Point Application::WindowToDesktop(const Rect& window, int x, int y)

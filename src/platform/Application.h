@@ -131,15 +131,11 @@ public:
     // Nothing changed, but the screen is to be shown again.
     void Reshow() { dirty_ = true; }
     // Only this area of the desktop changed.
-    void Invalidate(const Rect& desktopArea)
-    {
-        dirty_ = true;
-        damaged_ = damaged_.Union(desktopArea);
-    }
-    // The part of `window` (as PaintScreen shows the desktop in it) that changed since the last
-    // call: all of it after a change that named no area or a new size of the window, empty when
-    // nothing changed.
-    Rect TakeDamagedArea(const Rect& window);
+    void Invalidate(const Rect& desktopArea);
+    // The parts of `window` (as PaintScreen shows the desktop in it) that changed since the last
+    // call, apart from one another: all of it after a change that named no area or a new size of
+    // the window, none when nothing changed.
+    std::vector<Rect> TakeDamagedAreas(const Rect& window);
     // Draws the sky and every visible form into `window` (an area of the canvas's output), the
     // desktop fitted to it (FitWindow), within the canvas's limit when it has one. Each form is
     // drawn only where no form above it paints every pixel, and the sky only where none does.
@@ -162,6 +158,10 @@ private:
     std::vector<std::unique_ptr<Form>> createdForms_;
     std::vector<std::function<void()>> screenSlots_;
     std::vector<Form*> forms_;
+    // The visible ones among them, found again after a form is added, removed, shown, hidden or
+    // restacked: a blink's repaint passes over the many screens that are not up.
+    std::vector<const Form*> shownForms_;
+    bool shownFormsKnown_ = false;
     std::vector<Form*> modalStack_;
     std::vector<Timer*> timers_;
     Form* mainForm_ = nullptr;
@@ -183,7 +183,10 @@ private:
     bool quitPending_ = false;  // until the loop has thrown
     bool dirty_ = true;
     bool damagedAll_ = true;
-    Rect damaged_;  // on the desktop
+    // On the desktop, none overlapping another: the two sides of a blinking light that a panel
+    // half covers are drawn without the panel between them.
+    std::vector<Rect> damaged_;
+    static constexpr size_t MostDamagedAreas = 8;
 
     // Mouse state: the control under the mouse, the one holding the mouse while a button is down,
     // the one a left press started on, and a form being dragged by its title bar.
@@ -220,6 +223,7 @@ private:
     void Raise(Form* form);
     // Sorts the forms by their layers again, keeping the order within each.
     void Restack();
+    const std::vector<const Form*>& ShownForms();
     // The form is shown (again): a form shown while a modal screen runs is that screen's own and
     // takes input beside it, also one that was open before and is shown again by the screen.
     void FormShown(Form& form, bool wasVisible);

@@ -1,15 +1,29 @@
 #include "platform/Control.h"
 
 #include "platform/Application.h"
+#include "platform/Canvas.h"
 #include "platform/Form.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 bool OneCovers(const std::vector<Control*>& controls, const Rect& area)
 {
     for (const Control* c : controls)
-        if (c->Visible() && c->Opaque() && c->ScreenRect().Intersect(area) == area) return true;
+        if (c->Visible() && c->ScreenRect().Intersect(area) == area && c->Opaque()) return true;
+    return false;
+}
+
+bool OneCoversPainted(const Canvas& canvas, const std::vector<Control*>& controls, const Rect& area)
+{
+    Rect painted = canvas.OutputRect(area);
+    if (const std::optional<Rect> limit = canvas.Limit()) painted = painted.Intersect(*limit);
+    if (painted.Empty()) return true;
+    for (const Control* c : controls)
+        if (c->Visible() && canvas.OutputRect(c->ScreenRect()).Intersect(painted) == painted && c->Opaque())
+            return true;
     return false;
 }
 
@@ -21,6 +35,11 @@ Control::~Control()
 }
 
 std::vector<Control*>& Control::Siblings()
+{
+    return const_cast<std::vector<Control*>&>(std::as_const(*this).Siblings());
+}
+
+const std::vector<Control*>& Control::Siblings() const
 {
     return parent_ ? parent_->children_ : owner_.rootControls_;
 }
@@ -100,10 +119,11 @@ void Control::BringToFront()
 
 void Control::SendToBack()
 {
+    // Where it showed above others before: they show there now.
+    Invalidate();
     auto& list = Siblings();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     list.insert(list.begin(), this);
-    Invalidate();
 }
 
 void Control::KeyDown(int&, unsigned) {}
@@ -119,11 +139,32 @@ void Control::MousePressed(MouseButton, int, int) {}
 
 void Control::Paint(Canvas&, const Rect&) {}
 
-// A control under another form changes nothing on the screen (a blinker of a screen that another
-// covers): no redraw for it, so that a game at rest stays at rest. Otherwise only its own area is
-// drawn again.
+std::vector<Rect> Control::UncoveredArea() const
+{
+    std::vector<Rect> parts{ScreenRect()};
+    for (const Control* c = this; c && !parts.empty(); c = c->parent_) {
+        const std::vector<Control*>& siblings = c->Siblings();
+        auto above = std::find(siblings.begin(), siblings.end(), c);
+        if (above == siblings.end()) continue;
+        for (++above; above != siblings.end() && !parts.empty(); ++above) {
+            const Control& over = **above;
+            if (!over.Visible()) continue;
+            const Rect place = over.ScreenRect();
+            const bool overlaps = std::any_of(parts.begin(), parts.end(),
+                                              [&](const Rect& part) { return !part.Intersect(place).Empty(); });
+            if (overlaps && over.Opaque()) parts = Subtract(parts, place);
+        }
+    }
+    return parts;
+}
+
+// A control under another form or under an opaque control of its own form changes nothing on the
+// screen there (a blinking light behind a panel): no redraw for that part, so that a game at rest
+// stays at rest and a blink draws only what it shows. Otherwise only its own area is drawn again.
 void Control::Invalidate() const
 {
     Application& app = Application::Instance();
-    if (owner_.Visible() && !app.Covered(owner_, ScreenRect())) app.Invalidate(ScreenRect());
+    if (!owner_.Visible() || app.Covered(owner_, ScreenRect())) return;
+    for (const Rect& part : UncoveredArea())
+        if (!app.Covered(owner_, part)) app.Invalidate(part);
 }

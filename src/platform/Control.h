@@ -17,6 +17,9 @@ class Control;
 // Whether one of the visible controls paints every pixel of the area (a picture laid over all of
 // it), so that whatever lies beneath them there need not be painted.
 bool OneCovers(const std::vector<Control*>& controls, const Rect& area);
+// The same for what a paint of the area reaches on the canvas: all of it, or only its part within
+// the canvas's limit when a changed area alone is drawn again (a blinking light under a cover).
+bool OneCoversPainted(const Canvas& canvas, const std::vector<Control*>& controls, const Rect& area);
 
 class Control {
 public:
@@ -101,7 +104,7 @@ public:
     virtual bool Opaque() const { return false; }
 
 protected:
-    // Asks for a redraw of the screen.
+    // Asks for a redraw of the control's area where it can be seen.
     void Invalidate() const;
     // A control sized by its content (a label by its text) on a form not shown yet leaves its size
     // to be fitted when its bounds are first asked for or its form is shown: most screens built at
@@ -122,4 +125,8 @@ private:
 
     std::vector<Control*>& Siblings();
     void FitSizeNow() const;
+    const std::vector<Control*>& Siblings() const;
+    // The parts of the control's area that no opaque control painted after it covers: the later
+    // siblings of the control and of each panel it lies in.
+    std::vector<Rect> UncoveredArea() const;
 };

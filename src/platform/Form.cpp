@@ -381,7 +381,7 @@ void Form::Paint(Canvas& canvas) const
     }
     if (skyGround_)
         canvas.DrawSky(client, skyLight_);
-    else if (fillBackground_ && !OneCovers(rootControls_, client))
+    else if (fillBackground_ && !OneCoversPainted(canvas, rootControls_, client))
         PaintGround(canvas, client);
     PaintChildren(canvas, rootControls_, client);
     canvas.ClearClip();

@@ -4,6 +4,7 @@
 #include "platform/Placeholder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 PictureShownObserver shownObserver = nullptr;
@@ -28,9 +29,16 @@ Image::Image(Form& owner, std::string name) : Control(owner, std::move(name)) {}
 
 void Image::SetPicture(const std::string& name)
 {
-    pictureName_ = name;
-    picture_.reset();
-    lookedUp_ = false;
+    if (name == before_.name && name != pictureName_) {
+        std::swap(pictureName_, before_.name);
+        std::swap(lookedUp_, before_.lookedUp);
+        std::swap(picture_, before_.picture);
+    } else {
+        before_ = {std::move(pictureName_), lookedUp_, std::move(picture_)};
+        pictureName_ = name;
+        picture_.reset();
+        lookedUp_ = false;
+    }
     Invalidate();
 }
 

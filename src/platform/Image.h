@@ -14,6 +14,7 @@ public:
     // Shows the picture of that bare name; "" empties the control. The file is looked for and
     // decoded when the control is first drawn: the controls of a screen the player never opens cost
     // neither. A missing or damaged picture is drawn as the placeholder and the game goes on.
+    // The picture shown before is kept, so that a light or a button going back to it looks up nothing.
     void SetPicture(const std::string& name);
     const std::string& PictureName() const { return pictureName_; }
     // Whether the picture can be shown; decodes it now when it was not yet.
@@ -43,6 +44,12 @@ private:
     // Whether the picture was looked for since it was named; picture_ holds the answer then.
     mutable bool lookedUp_ = false;
     mutable PicturePtr picture_;
+    // The same of the picture shown before.
+    struct Shown {
+        std::string name;
+        bool lookedUp = false;
+        PicturePtr picture;
+    } before_;
     std::string caption_;
     bool stretch_ = false;
     bool proportional_ = false;

@@ -83,7 +83,7 @@ void Panel::SetClear(bool on)
 
 void Panel::Paint(Canvas& canvas, const Rect& screen)
 {
-    if (!clear_ && !OneCovers(Children(), screen)) {
+    if (!clear_ && !OneCoversPainted(canvas, Children(), screen)) {
         if (glass_)
             PaintGlass(canvas, screen, *glass_);
         else

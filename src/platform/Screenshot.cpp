@@ -53,8 +53,8 @@ void OffscreenScreen::DrawArea(const Rect& area)
 
 void OffscreenScreen::Present()
 {
-    const Rect changed = Application::Instance().TakeDamagedArea({0, 0, impl_->surface->w, impl_->surface->h});
-    if (!changed.Empty()) DrawArea(changed);
+    for (const Rect& changed : Application::Instance().TakeDamagedAreas({0, 0, impl_->surface->w, impl_->surface->h}))
+        DrawArea(changed);
 }
 
 PicturePtr OffscreenScreen::Copy(const Rect& area) const

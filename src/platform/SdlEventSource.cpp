@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct Display::Impl {
     SDL_Window* window = nullptr;
@@ -284,14 +285,17 @@ void Display::Present()
 {
     Application& app = Application::Instance();
     const Rect output = impl_->OutputArea();
-    Rect changed = app.TakeDamagedArea(output);
-    if (!impl_->keepsPicture) changed = output;
-    if (!changed.Empty()) {
-        impl_->canvas->LimitTo(changed);
+    std::vector<Rect> changed = app.TakeDamagedAreas(output);
+    if (!impl_->keepsPicture) changed.assign(1, output);
+    // Each changed area is drawn alone; the display is sent the one rectangle around them.
+    Rect shown;
+    for (const Rect& area : changed) {
+        impl_->canvas->LimitTo(area);
         app.PaintScreen(*impl_->canvas, output);
-        impl_->canvas->Unlimit();
+        shown = shown.Union(area);
     }
-    impl_->Show(impl_->showWhole ? output : changed);
+    impl_->canvas->Unlimit();
+    impl_->Show(impl_->showWhole ? output : shown);
 }
 
 void Display::Impl::Show(const Rect& area)
@@ -419,7 +423,7 @@ bool SdlEventSource::SleepFor(SDL_Event& event, std::optional<uint64_t> deadline
 
 bool SdlEventSource::Next(Event& event, std::optional<uint64_t> deadline)
 {
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0 && LoopIdleHook()) LoopIdleHook()();
+    if (LoopIdleHook() && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0) LoopIdleHook()();
     SDL_Event e;
     if (!Take(e, deadline)) return false;
     // The window's own events only mark the screen: the ones queued together are taken at once, so

@@ -13,7 +13,10 @@
 namespace {
 
 constexpr int MaxVoices = 16;
-constexpr int MixFrames = 1024;
+// The device's period: its thread wakes once per period to mix, most of what music costs at rest,
+// and a sound effect starts at the next one. 2048 frames (46 ms at 44,100 Hz) wake it half as often
+// as 1024 and keep a click's sound close to the click.
+constexpr int MixFrames = 2048;
 // Head buffers go into the converter in pieces of this size at most, so that a buffer counts as
 // finished close to the moment its last sound is mixed.
 constexpr uint32_t FeedChunkBytes = 4096;

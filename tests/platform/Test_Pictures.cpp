@@ -416,6 +416,26 @@ TEST(Pictures, FilesOfTheSameBytesAreDecodedOnce)
     EXPECT_EQ(other->At(29, 19), Blue);
 }
 
+// A blinking light goes back and forth between two pictures: each change shows the picture named,
+// also the one shown before, which the control keeps, and a third one after them.
+TEST(Pictures, AControlGoingBackToItsPicturesShowsEachAsNamed)
+{
+    TempDataFolder data;
+    ASSERT_TRUE(SaveBmp(SolidPicture(20, 20, Red.Rgb()), data.Path() / "Dark.bmp"));
+    ASSERT_TRUE(SaveBmp(SolidPicture(20, 20, Blue.Rgb()), data.Path() / "Lit.bmp"));
+    ASSERT_TRUE(SaveBmp(SolidPicture(20, 20, Colors::White.Rgb()), data.Path() / "Off.bmp"));
+    Form form("Form", 100, 100);
+    form.SetPosition(0, 0);
+    Image* light = form.AddImage("Light", {0, 0, 20, 20}, "Dark.bmp");
+    form.Show();
+    for (const char* name : {"Lit.bmp", "Dark.bmp", "Lit.bmp", "Lit.bmp", "Dark.bmp", "Off.bmp", "Dark.bmp", "Off.bmp"}) {
+        light->SetPicture(name);
+        const Color expected = name[0] == 'L' ? Blue : name[1] == 'a' ? Red : Colors::White;
+        EXPECT_EQ(light->PictureName(), name);
+        EXPECT_EQ(CaptureForm(form)->At(10, 10), expected) << "after " << name;
+    }
+}
+
 TEST(Pictures, TheCacheStaysWithinItsMemoryBound)
 {
     TempDataFolder data;
