@@ -3,6 +3,7 @@
 #include "platform/FontSdl.h"
 #include "platform/Picture.h"
 #include "platform/Placeholder.h"
+#include "platform/WindowPixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,8 @@ std::vector<uint32_t> KeyedOut(const Picture& picture)
 
 // The picture as a texture `width` x `height`: scaled here once, with the smoothing the renderer
 // would give it, so that every drawing is a plain copy (and a copy cut by a clip shows the very
-// pixels a whole one does).
+// pixels a whole one does). A software renderer's texture is a streaming one, whose pixels the
+// canvas copies itself where it draws into the window's pixels.
 SDL_Texture* MakePictureTexture(SDL_Renderer* renderer, const Picture& picture, int width, int height,
                                 bool transparent)
 {
@@ -74,7 +76,18 @@ SDL_Texture* MakePictureTexture(SDL_Renderer* renderer, const Picture& picture, 
         surface = scaled;
     }
     if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_RendererInfo info{};
+    SDL_Texture* texture = nullptr;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        if (texture) SDL_SetTextureBlendMode(texture, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    } else {
+        texture = SDL_CreateTextureFromSurface(renderer, surface);
+    }
     SDL_FreeSurface(surface);
     return texture;
 }
@@ -158,6 +171,33 @@ SDL_Surface* Canvas::Impl::WindowPixels() const
         return nullptr;
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+bool Canvas::Impl::CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool transparent)
+{
+    SDL_Surface* window = WindowPixels();
+    if (!window) return false;
+    SDL_Rect shown = out;
+    const SDL_Rect inWindow{0, 0, window->w, window->h};
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    if ((SDL_RenderIsClipEnabled(renderer) && !SDL_IntersectRect(&shown, &clip, &shown)) ||
+        !SDL_IntersectRect(&shown, &inWindow, &shown))
+        return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return false;
+    // What the renderer has queued goes first.
+    SDL_RenderFlush(renderer);
+    if (transparent) {
+        const auto* argb = static_cast<const uint32_t*>(pixels);
+        if (!texture.seeThrough) texture.seeThrough = std::make_unique<SeeThroughRuns>(argb, pitch, out.w, out.h);
+        texture.seeThrough->Draw(argb, pitch, out, window, shown);
+    } else {
+        CopyRows(pixels, pitch, {shown.x - out.x, shown.y - out.y}, window, shown);
+    }
+    SDL_UnlockTexture(texture.texture);
+    return true;
 }
 
 void Canvas::Impl::ForgetTextures()
@@ -266,11 +306,18 @@ void Canvas::DrawSky(const Rect& r, uint8_t light)
     SDL_RenderGetClipRect(impl_->renderer, &clip);
     if (SDL_RenderIsClipEnabled(impl_->renderer) && !SDL_IntersectRect(&shown, &clip, &shown)) return;
     SDL_Surface* window = impl_->WindowPixels();
+    if (window && light == 255) {
+        const SDL_Rect inWindow{0, 0, window->w, window->h};
+        if (!SDL_IntersectRect(&shown, &inWindow, &shown)) return;
+        // What the renderer has queued goes first.
+        SDL_RenderFlush(impl_->renderer);
+        CopyRows(sky.surface->pixels, sky.surface->pitch, {shown.x - sky.area.x, shown.y - sky.area.y}, window, shown);
+        return;
+    }
     if (!window && !sky.texture) sky.texture = SDL_CreateTextureFromSurface(impl_->renderer, sky.surface);
     if (!window && !sky.texture) return;
     SDL_Rect windowClip{};
     if (window) {
-        // What the renderer has queued goes first.
         SDL_RenderFlush(impl_->renderer);
         SDL_GetClipRect(window, &windowClip);
         SDL_SetClipRect(window, &shown);
@@ -278,7 +325,7 @@ void Canvas::DrawSky(const Rect& r, uint8_t light)
     } else {
         SDL_SetTextureColorMod(sky.texture, light, light, light);
     }
-    // The sky's rows and the window's are alike in their alignment: copied from a multiple of four
+    // The sky's rows and the target's are alike in their alignment: copied from a multiple of four
     // pixels on, the rows take SDL's fastest copy; the sliver of up to three pixels before goes alone.
     const int aligned = std::min(shown.x + shown.w, (shown.x + 3) & ~3);
     for (const SDL_Rect part : {SDL_Rect{shown.x, shown.y, aligned - shown.x, shown.h},
@@ -354,7 +401,9 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& dst, bool transpare
         texture = impl_->Store(key, created, out.w, out.h);
         if (impl_->decoded == DecodedPictures::Dropped) picture.DropPixels();
     }
-    if (impl_->Shows(out)) SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
+    if (!impl_->Shows(out)) return;
+    if (impl_->CopyIntoWindow(*texture, out, transparent)) return;
+    SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
 }
 
 void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color color, int outputPixels, TextAlign align,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/WindowPixels.h"
 
 #include <SDL.h>
 
@@ -38,6 +39,8 @@ struct Canvas::Impl {
         int width;
         int height;
         std::list<std::string>::iterator place;
+        // A see-through picture's runs, once it has been drawn into the window's pixels.
+        std::unique_ptr<SeeThroughRuns> seeThrough = nullptr;
     };
     std::unordered_map<std::string, Texture> textures;
     std::list<std::string> order;
@@ -70,6 +73,10 @@ struct Canvas::Impl {
     void ForgetSky();
     // The window's own pixels when the renderer draws into them in software (nullptr otherwise).
     SDL_Surface* WindowPixels() const;
+    // Draws a picture's texture at `out` straight into the window's pixels, cut by the clip, as the
+    // renderer would copy or blend it; false when the renderer does not draw into them or the
+    // texture is not a streaming one.
+    bool CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool transparent);
 };
 
 // A canvas drawing through this renderer (not owned).
