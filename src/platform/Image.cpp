@@ -28,6 +28,8 @@ Image::Image(Form& owner, std::string name) : Control(owner, std::move(name)) {}
 
 void Image::SetPicture(const std::string& name)
 {
+    // The screens name their pictures again on every refresh: the same one is found already.
+    if (name == pictureName_) return;
     pictureName_ = name;
     PictureSource source = FindPicture(name);
     picture_ = std::move(source.picture);
