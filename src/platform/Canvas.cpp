@@ -53,10 +53,27 @@ std::vector<uint32_t> KeyedOut(const Picture& picture)
     return pixels;
 }
 
+// The surface's pixels as a texture, with the surface's blending. A software renderer's texture is a
+// streaming one, whose pixels the canvas copies itself where it draws into the window's pixels.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    if (texture && (SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0 ||
+                    SDL_GetSurfaceBlendMode(surface, &blending) != 0 || SDL_SetTextureBlendMode(texture, blending) != 0)) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return texture;
+}
+
 // The picture as a texture `width` x `height`: scaled here once, with the smoothing the renderer
 // would give it, so that every drawing is a plain copy (and a copy cut by a clip shows the very
-// pixels a whole one does). A software renderer's texture is a streaming one, whose pixels the
-// canvas copies itself where it draws into the window's pixels.
+// pixels a whole one does).
 SDL_Texture* MakePictureTexture(SDL_Renderer* renderer, const Picture& picture, int width, int height,
                                 bool transparent)
 {
@@ -76,18 +93,7 @@ SDL_Texture* MakePictureTexture(SDL_Renderer* renderer, const Picture& picture, 
         surface = scaled;
     }
     if (!surface) return nullptr;
-    SDL_RendererInfo info{};
-    SDL_Texture* texture = nullptr;
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
-        if (texture) SDL_SetTextureBlendMode(texture, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    } else {
-        texture = SDL_CreateTextureFromSurface(renderer, surface);
-    }
+    SDL_Texture* texture = MakeTexture(renderer, surface);
     SDL_FreeSurface(surface);
     return texture;
 }
@@ -173,30 +179,49 @@ SDL_Surface* Canvas::Impl::WindowPixels() const
     return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
-bool Canvas::Impl::CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool transparent)
+bool Canvas::Impl::ShownInWindow(const SDL_Rect& r, SDL_Surface*& window, SDL_Rect& shown)
 {
-    SDL_Surface* window = WindowPixels();
+    window = WindowPixels();
     if (!window) return false;
-    SDL_Rect shown = out;
     const SDL_Rect inWindow{0, 0, window->w, window->h};
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer, &clip);
+    shown = r;
     if ((SDL_RenderIsClipEnabled(renderer) && !SDL_IntersectRect(&shown, &clip, &shown)) ||
         !SDL_IntersectRect(&shown, &inWindow, &shown))
-        return true;
+        shown = {};
+    // What the renderer has queued goes first.
+    if (!SDL_RectEmpty(&shown)) SDL_RenderFlush(renderer);
+    return true;
+}
+
+bool Canvas::Impl::CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool transparent)
+{
     void* pixels = nullptr;
     int pitch = 0;
+    SDL_Surface* window = nullptr;
+    SDL_Rect shown;
     if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return false;
-    // What the renderer has queued goes first.
-    SDL_RenderFlush(renderer);
-    if (transparent) {
-        const auto* argb = static_cast<const uint32_t*>(pixels);
-        if (!texture.seeThrough) texture.seeThrough = std::make_unique<SeeThroughRuns>(argb, pitch, out.w, out.h);
-        texture.seeThrough->Draw(argb, pitch, out, window, shown);
-    } else {
-        CopyRows(pixels, pitch, {shown.x - out.x, shown.y - out.y}, window, shown);
+    const bool drawn = ShownInWindow(out, window, shown);
+    if (drawn && !SDL_RectEmpty(&shown)) {
+        if (transparent) {
+            const auto* argb = static_cast<const uint32_t*>(pixels);
+            if (!texture.seeThrough) texture.seeThrough = std::make_unique<SeeThroughRuns>(argb, pitch, out.w, out.h);
+            texture.seeThrough->Draw(argb, pitch, out, window, shown);
+        } else {
+            CopyRows(pixels, pitch, {shown.x - out.x, shown.y - out.y}, window, shown);
+        }
     }
     SDL_UnlockTexture(texture.texture);
+    return drawn;
+}
+
+bool Canvas::Impl::FillInWindow(const SDL_Rect& out, Color color)
+{
+    SDL_Surface* window = nullptr;
+    SDL_Rect shown;
+    if (!ShownInWindow(out, window, shown)) return false;
+    if (!SDL_RectEmpty(&shown)) FillRows(window, shown, SDL_MapRGBA(window->format, color.r, color.g, color.b, 255));
     return true;
 }
 
@@ -302,18 +327,16 @@ void Canvas::DrawSky(const Rect& r, uint8_t light)
     const SDL_Rect out = impl_->Map(r);
     SDL_Rect shown;
     if (!SDL_IntersectRect(&out, &sky.area, &shown)) return;
+    SDL_Surface* window = nullptr;
+    if (light == 255 && impl_->ShownInWindow(shown, window, shown)) {
+        if (!SDL_RectEmpty(&shown))
+            CopyRows(sky.surface->pixels, sky.surface->pitch, {shown.x - sky.area.x, shown.y - sky.area.y}, window, shown);
+        return;
+    }
     SDL_Rect clip;
     SDL_RenderGetClipRect(impl_->renderer, &clip);
     if (SDL_RenderIsClipEnabled(impl_->renderer) && !SDL_IntersectRect(&shown, &clip, &shown)) return;
-    SDL_Surface* window = impl_->WindowPixels();
-    if (window && light == 255) {
-        const SDL_Rect inWindow{0, 0, window->w, window->h};
-        if (!SDL_IntersectRect(&shown, &inWindow, &shown)) return;
-        // What the renderer has queued goes first.
-        SDL_RenderFlush(impl_->renderer);
-        CopyRows(sky.surface->pixels, sky.surface->pitch, {shown.x - sky.area.x, shown.y - sky.area.y}, window, shown);
-        return;
-    }
+    window = impl_->WindowPixels();
     if (!window && !sky.texture) sky.texture = SDL_CreateTextureFromSurface(impl_->renderer, sky.surface);
     if (!window && !sky.texture) return;
     SDL_Rect windowClip{};
@@ -344,7 +367,7 @@ void Canvas::DrawSky(const Rect& r, uint8_t light)
 void Canvas::FillRect(const Rect& r, Color color)
 {
     SDL_Rect out = impl_->Map(r);
-    if (out.w <= 0 || out.h <= 0 || !impl_->Shows(out)) return;
+    if (out.w <= 0 || out.h <= 0 || !impl_->Shows(out) || impl_->FillInWindow(out, color)) return;
     SetColor(impl_->renderer, color);
     SDL_RenderFillRect(impl_->renderer, &out);
 }
@@ -417,7 +440,7 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
     if (!texture) {
         SDL_Surface* surface = RenderTextSurface(text, outputPixels, color, style);
         if (!surface) return;
-        SDL_Texture* created = SDL_CreateTextureFromSurface(impl_->renderer, surface);
+        SDL_Texture* created = MakeTexture(impl_->renderer, surface);
         int w = surface->w;
         int h = surface->h;
         SDL_FreeSurface(surface);
@@ -438,7 +461,7 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
     if (clipped && !SDL_IntersectRect(&line, &clip, &limit)) return;
     if (!SDL_HasIntersection(&out, &limit)) return;
     SDL_RenderSetClipRect(impl_->renderer, &limit);
-    SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
+    if (!impl_->CopyIntoWindow(*texture, out, true)) SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
     SDL_RenderSetClipRect(impl_->renderer, clipped ? &clip : nullptr);
 }
 

@@ -73,10 +73,17 @@ struct Canvas::Impl {
     void ForgetSky();
     // The window's own pixels when the renderer draws into them in software (nullptr otherwise).
     SDL_Surface* WindowPixels() const;
-    // Draws a picture's texture at `out` straight into the window's pixels, cut by the clip, as the
-    // renderer would copy or blend it; false when the renderer does not draw into them or the
-    // texture is not a streaming one.
+    // When the renderer draws into the window's pixels: those pixels, and the part of `r` (output
+    // pixels) that shows in them within the clip, after whatever the renderer has queued is drawn.
+    // False when it draws elsewhere.
+    bool ShownInWindow(const SDL_Rect& r, SDL_Surface*& window, SDL_Rect& shown);
+    // Draws a texture (a picture's or a text's) at `out` straight into the window's pixels, cut by
+    // the clip, as the renderer would copy or blend it; false when the renderer does not draw into
+    // them or the texture is not a streaming one.
     bool CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool transparent);
+    // Fills `out` in the window's pixels, cut by the clip, as the renderer would; false when it
+    // draws elsewhere.
+    bool FillInWindow(const SDL_Rect& out, Color color);
 };
 
 // A canvas drawing through this renderer (not owned).

@@ -50,6 +50,11 @@ void CopyRows(const void* source, int sourcePitch, SDL_Point from, SDL_Surface* 
     for (int row = 0; row < to.h; ++row, in += sourcePitch, out += target->pitch) std::memcpy(out, in, bytes);
 }
 
+void FillRows(SDL_Surface* target, const SDL_Rect& area, uint32_t pixel)
+{
+    for (int y = area.y; y < area.y + area.h; ++y) std::fill_n(PixelAt(target, area.x, y), area.w, pixel);
+}
+
 SeeThroughRuns::SeeThroughRuns(const uint32_t* argb, int pitch, int width, int height)
 {
     rowStarts_.reserve(size_t(height) + 1);
@@ -61,6 +66,7 @@ SeeThroughRuns::SeeThroughRuns(const uint32_t* argb, int pitch, int width, int h
             int end = x + 1;
             while (end < width && CoverOf(row[end]) == cover) ++end;
             if (cover != Cover::None) runs_.push_back({x, end - x, cover == Cover::Part});
+            if (cover == Cover::Part) blendedPixels_ += size_t(end - x);
             x = end;
         }
     }
@@ -72,6 +78,8 @@ void SeeThroughRuns::Draw(const uint32_t* argb, int pitch, const SDL_Rect& place
 {
     std::vector<uint32_t> over;
     std::vector<uint32_t*> beneath;
+    over.reserve(blendedPixels_);
+    beneath.reserve(blendedPixels_);
     const int left = shown.x, right = shown.x + shown.w;
     for (int y = shown.y; y < shown.y + shown.h; ++y) {
         const size_t row = size_t(y - place.y);

@@ -14,6 +14,10 @@
 // much time again.
 void CopyRows(const void* source, int sourcePitch, SDL_Point from, SDL_Surface* target, const SDL_Rect& to);
 
+// Fills an area of the target (already cut by its clip and its edges) with the pixel value, with
+// plain stores: SDL's fill streams past the cache as its copy does.
+void FillRows(SDL_Surface* target, const SDL_Rect& area, uint32_t pixel);
+
 // A see-through picture's rows as runs of opaque pixels and of partly see-through ones (a scaled
 // picture's smoothed edge); the pixels between them are wholly see-through. Found once, when the
 // picture's texture is first drawn into the window.
@@ -33,5 +37,6 @@ private:
         bool blended;
     };
     std::vector<Run> runs_;
+    size_t blendedPixels_ = 0;
     std::vector<size_t> rowStarts_;  // where each row's runs begin in runs_, and one past the last row's
 };

@@ -88,8 +88,9 @@ struct CountingSource : SdlEventSource {
 
 } // namespace
 
-// The sky and the pictures, opaque and see-through (with the smoothed edge of a scaled one), whole
-// and cut by the panel they lie in, as a screenshot draws them through the renderer.
+// The sky, the pictures, opaque and see-through (with the smoothed edge of a scaled one), whole and
+// cut by the panel they lie in, and the texts with their grounds, as a screenshot draws them
+// through the renderer.
 TEST_F(Window, ShowsWhatTheRendererDrawsOffTheWindow)
 {
     constexpr uint32_t SeeThrough = 0x000000, Hull = 0x30C060;
@@ -111,6 +112,7 @@ TEST_F(Window, ShowsWhatTheRendererDrawsOffTheWindow)
     add("Cut", {-7, -5, 61, 41}, "Gradient.bmp", false, frame);
     add("Ship", {40, 100, 37, 23}, "Ship.bmp", true, nullptr);
     add("CutShip", {-11, -3, 37, 23}, "Ship.bmp", true, frame);
+    screen.AddLabel("Note", {200, 120, 90, 30}, "On its own ground")->SetColor({0x50, 0x30, 0x10});
     RepaintWhole();
 
     const PicturePtr window = display->ReadFrame();
