@@ -202,12 +202,12 @@ bool Canvas::Impl::CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool tr
     SDL_Surface* window = nullptr;
     SDL_Rect shown;
     if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return false;
-    const bool drawn = ShownInWindow(out, window, shown);
+    bool drawn = ShownInWindow(out, window, shown);
     if (drawn && !SDL_RectEmpty(&shown)) {
         if (transparent) {
             const auto* argb = static_cast<const uint32_t*>(pixels);
             if (!texture.seeThrough) texture.seeThrough = std::make_unique<SeeThroughRuns>(argb, pitch, out.w, out.h);
-            texture.seeThrough->Draw(argb, pitch, out, window, shown);
+            drawn = texture.seeThrough->Draw(argb, pitch, out, window, shown, blendStrip);
         } else {
             CopyRows(pixels, pitch, {shown.x - out.x, shown.y - out.y}, window, shown);
         }

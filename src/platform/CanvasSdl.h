@@ -43,6 +43,7 @@ struct Canvas::Impl {
         std::unique_ptr<SeeThroughRuns> seeThrough = nullptr;
     };
     std::unordered_map<std::string, Texture> textures;
+    BlendStrip blendStrip;  // for the see-through textures drawn into the window's pixels
     std::list<std::string> order;
     size_t textureBytes = 0;
     double texturesScale = 0;  // 0 until the first texture

@@ -22,24 +22,6 @@ const uint32_t* RowOf(const uint32_t* pixels, int pitch, int y)
     return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch));
 }
 
-// The partly see-through pixels over what lies beneath them, as one row each, blended by SDL as its
-// blit of the texture into the target blends them; the results go back to the target.
-void BlendAsSdlDoes(std::vector<uint32_t>& over, const std::vector<uint32_t*>& beneath, SDL_Surface* target)
-{
-    if (over.empty()) return;
-    std::vector<uint32_t> blended(beneath.size());
-    for (size_t i = 0; i < beneath.size(); ++i) blended[i] = *beneath[i];
-    const int count = int(over.size());
-    SDL_Surface* source =
-        SDL_CreateRGBSurfaceWithFormatFrom(over.data(), count, 1, 32, count * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* result =
-        SDL_CreateRGBSurfaceWithFormatFrom(blended.data(), count, 1, 32, count * 4, target->format->format);
-    if (source && result && SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND) == 0 &&
-        SDL_BlitSurface(source, nullptr, result, nullptr) == 0)
-        for (size_t i = 0; i < beneath.size(); ++i) *beneath[i] = blended[i];
-    SDL_FreeSurface(source);
-    SDL_FreeSurface(result);
-}
 } // namespace
 
 void CopyRows(const void* source, int sourcePitch, SDL_Point from, SDL_Surface* target, const SDL_Rect& to)
@@ -73,13 +55,40 @@ SeeThroughRuns::SeeThroughRuns(const uint32_t* argb, int pitch, int width, int h
     rowStarts_.push_back(runs_.size());
 }
 
-void SeeThroughRuns::Draw(const uint32_t* argb, int pitch, const SDL_Rect& place, SDL_Surface* target,
-                          const SDL_Rect& shown) const
+BlendStrip::~BlendStrip()
 {
-    std::vector<uint32_t> over;
-    std::vector<uint32_t*> beneath;
-    over.reserve(blendedPixels_);
-    beneath.reserve(blendedPixels_);
+    SDL_FreeSurface(over_);
+    SDL_FreeSurface(under_);
+}
+
+bool BlendStrip::Ready(size_t pixels, Uint32 targetFormat)
+{
+    if (over_ && under_ && size_t(over_->w) >= pixels && under_->format->format == targetFormat) return true;
+    const int width = int(std::max(pixels, size_t(over_ ? over_->w : 0)));
+    SDL_FreeSurface(over_);
+    SDL_FreeSurface(under_);
+    over_ = SDL_CreateRGBSurfaceWithFormat(0, width, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    under_ = SDL_CreateRGBSurfaceWithFormat(0, width, 1, 32, targetFormat);
+    beneath_.resize(size_t(width));
+    return over_ && under_ && SDL_SetSurfaceBlendMode(over_, SDL_BLENDMODE_BLEND) == 0;
+}
+
+void BlendStrip::Blend(size_t count)
+{
+    if (count == 0) return;
+    auto* under = static_cast<uint32_t*>(under_->pixels);
+    for (size_t i = 0; i < count; ++i) under[i] = *beneath_[i];
+    SDL_Rect row{0, 0, int(count), 1};
+    if (SDL_BlitSurface(over_, &row, under_, &row) != 0) return;
+    for (size_t i = 0; i < count; ++i) *beneath_[i] = under[i];
+}
+
+bool SeeThroughRuns::Draw(const uint32_t* argb, int pitch, const SDL_Rect& place, SDL_Surface* target,
+                          const SDL_Rect& shown, BlendStrip& strip) const
+{
+    if (blendedPixels_ > 0 && !strip.Ready(blendedPixels_, target->format->format)) return false;
+    auto* over = blendedPixels_ > 0 ? static_cast<uint32_t*>(strip.over_->pixels) : nullptr;
+    size_t count = 0;
     const int left = shown.x, right = shown.x + shown.w;
     for (int y = shown.y; y < shown.y + shown.h; ++y) {
         const size_t row = size_t(y - place.y);
@@ -94,11 +103,12 @@ void SeeThroughRuns::Draw(const uint32_t* argb, int pitch, const SDL_Rect& place
                 std::memcpy(out + from, in + (from - place.x), size_t(to - from) * 4);
                 continue;
             }
-            for (int x = from; x < to; ++x) {
-                over.push_back(in[x - place.x]);
-                beneath.push_back(out + x);
+            for (int x = from; x < to; ++x, ++count) {
+                over[count] = in[x - place.x];
+                strip.beneath_[count] = out + x;
             }
         }
     }
-    BlendAsSdlDoes(over, beneath, target);
+    strip.Blend(count);
+    return true;
 }

@@ -18,6 +18,27 @@ void CopyRows(const void* source, int sourcePitch, SDL_Point from, SDL_Surface* 
 // plain stores: SDL's fill streams past the cache as its copy does.
 void FillRows(SDL_Surface* target, const SDL_Rect& area, uint32_t pixel);
 
+// Two rows kept between drawings: partly see-through pixels and those beneath them, which SDL's blit
+// blends as it blends a whole texture (its way of blending worked out once for the pair).
+class BlendStrip {
+public:
+    BlendStrip() = default;
+    ~BlendStrip();
+    BlendStrip(const BlendStrip&) = delete;
+    BlendStrip& operator=(const BlendStrip&) = delete;
+
+private:
+    friend class SeeThroughRuns;
+    SDL_Surface* over_ = nullptr;
+    SDL_Surface* under_ = nullptr;
+    std::vector<uint32_t*> beneath_;
+
+    // Room for that many pixels over a target of that format.
+    bool Ready(size_t pixels, Uint32 targetFormat);
+    // Blends the first `count` pixels over those beneath them and puts the results back there.
+    void Blend(size_t count);
+};
+
 // A see-through picture's rows as runs of opaque pixels and of partly see-through ones (a scaled
 // picture's smoothed edge); the pixels between them are wholly see-through. Found once, when the
 // picture's texture is first drawn into the window.
@@ -27,8 +48,10 @@ public:
     // Draws the picture's pixels (`argb`, the ones the runs were found in) placed at `place` into the
     // target, within `shown` (a part of `place` inside the target): the opaque runs copied, the
     // partly see-through pixels blended by SDL's own blending of the picture's format into the
-    // target's, so that each pixel comes out as SDL's blending of the whole texture gives it.
-    void Draw(const uint32_t* argb, int pitch, const SDL_Rect& place, SDL_Surface* target, const SDL_Rect& shown) const;
+    // target's, so that each pixel comes out as SDL's blending of the whole texture gives it. False,
+    // drawing nothing, when there is no memory for the blending.
+    bool Draw(const uint32_t* argb, int pitch, const SDL_Rect& place, SDL_Surface* target, const SDL_Rect& shown,
+              BlendStrip& strip) const;
 
 private:
     struct Run {
