@@ -3,6 +3,7 @@
 #include "platform/FontSdl.h"
 #include "platform/Picture.h"
 #include "platform/Placeholder.h"
+#include "platform/WindowPixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,24 @@ void KeyOut(const Picture& picture, uint32_t* out, int pitch)
         auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out) + size_t(y) * size_t(pitch));
         for (size_t x = 0; x < width; ++x) row[x] = near(pixels[x]) ? 0 : pixels[x] | 0xFF000000u;
     }
+}
+
+// The surface's pixels as a texture, with the surface's blending. A software renderer's texture is a
+// streaming one, whose pixels the canvas copies itself where it draws into the window's pixels.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    if (texture && (SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0 ||
+                    SDL_GetSurfaceBlendMode(surface, &blending) != 0 || SDL_SetTextureBlendMode(texture, blending) != 0)) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return texture;
 }
 
 // The picture as a texture `width` x `height`: scaled here once, with the smoothing the renderer
@@ -193,6 +212,52 @@ SDL_Surface* Canvas::Impl::WindowPaintedWholeOver(const SDL_Rect& area) const
     return inside && window->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(window) ? window : nullptr;
 }
 
+bool Canvas::Impl::ShownInWindow(const SDL_Rect& r, SDL_Surface*& window, SDL_Rect& shown)
+{
+    window = WindowPixels();
+    if (!window) return false;
+    const SDL_Rect inWindow{0, 0, window->w, window->h};
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    shown = r;
+    if ((SDL_RenderIsClipEnabled(renderer) && !SDL_IntersectRect(&shown, &clip, &shown)) ||
+        !SDL_IntersectRect(&shown, &inWindow, &shown))
+        shown = {};
+    // What the renderer has queued goes first.
+    if (!SDL_RectEmpty(&shown)) SDL_RenderFlush(renderer);
+    return true;
+}
+
+bool Canvas::Impl::CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool transparent)
+{
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Surface* window = nullptr;
+    SDL_Rect shown;
+    if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return false;
+    bool drawn = ShownInWindow(out, window, shown);
+    if (drawn && !SDL_RectEmpty(&shown)) {
+        if (transparent) {
+            const auto* argb = static_cast<const uint32_t*>(pixels);
+            if (!texture.seeThrough) texture.seeThrough = std::make_unique<SeeThroughRuns>(argb, pitch, out.w, out.h);
+            drawn = texture.seeThrough->Draw(argb, pitch, out, window, shown, blendStrip);
+        } else {
+            CopyRows(pixels, pitch, {shown.x - out.x, shown.y - out.y}, window, shown);
+        }
+    }
+    SDL_UnlockTexture(texture.texture);
+    return drawn;
+}
+
+bool Canvas::Impl::FillInWindow(const SDL_Rect& out, Color color)
+{
+    SDL_Surface* window = nullptr;
+    SDL_Rect shown;
+    if (!ShownInWindow(out, window, shown)) return false;
+    if (!SDL_RectEmpty(&shown)) FillRows(window, shown, SDL_MapRGBA(window->format, color.r, color.g, color.b, 255));
+    return true;
+}
+
 void Canvas::Impl::ForgetTextures()
 {
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
@@ -303,15 +368,20 @@ void Canvas::DrawSky(const Rect& r, uint8_t light)
     const SDL_Rect out = impl_->Map(r);
     SDL_Rect shown;
     if (!SDL_IntersectRect(&out, &sky.area, &shown)) return;
+    SDL_Surface* window = nullptr;
+    if (light == 255 && impl_->ShownInWindow(shown, window, shown)) {
+        if (!SDL_RectEmpty(&shown))
+            CopyRows(sky.surface->pixels, sky.surface->pitch, {shown.x - sky.area.x, shown.y - sky.area.y}, window, shown);
+        return;
+    }
     SDL_Rect clip;
     SDL_RenderGetClipRect(impl_->renderer, &clip);
     if (SDL_RenderIsClipEnabled(impl_->renderer) && !SDL_IntersectRect(&shown, &clip, &shown)) return;
-    SDL_Surface* window = impl_->WindowPixels();
+    window = impl_->WindowPixels();
     if (!window && !sky.texture) sky.texture = SDL_CreateTextureFromSurface(impl_->renderer, sky.surface);
     if (!window && !sky.texture) return;
     SDL_Rect windowClip{};
     if (window) {
-        // What the renderer has queued goes first.
         SDL_RenderFlush(impl_->renderer);
         SDL_GetClipRect(window, &windowClip);
         SDL_SetClipRect(window, &shown);
@@ -319,7 +389,7 @@ void Canvas::DrawSky(const Rect& r, uint8_t light)
     } else {
         SDL_SetTextureColorMod(sky.texture, light, light, light);
     }
-    // The sky's rows and the window's are alike in their alignment: copied from a multiple of four
+    // The sky's rows and the target's are alike in their alignment: copied from a multiple of four
     // pixels on, the rows take SDL's fastest copy; the sliver of up to three pixels before goes alone.
     const int aligned = std::min(shown.x + shown.w, (shown.x + 3) & ~3);
     for (const SDL_Rect part : {SDL_Rect{shown.x, shown.y, aligned - shown.x, shown.h},
@@ -338,7 +408,7 @@ void Canvas::DrawSky(const Rect& r, uint8_t light)
 void Canvas::FillRect(const Rect& r, Color color)
 {
     SDL_Rect out = impl_->Map(r);
-    if (out.w <= 0 || out.h <= 0 || !impl_->Shows(out)) return;
+    if (out.w <= 0 || out.h <= 0 || !impl_->Shows(out) || impl_->FillInWindow(out, color)) return;
     SetColor(impl_->renderer, color);
     SDL_RenderFillRect(impl_->renderer, &out);
 }
@@ -395,7 +465,9 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& dst, bool transpare
         texture = impl_->Store(key, created, out.w, out.h);
         if (impl_->decoded == DecodedPictures::Dropped) picture.DropPixels();
     }
-    if (impl_->Shows(out)) SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
+    if (!impl_->Shows(out)) return;
+    if (impl_->CopyIntoWindow(*texture, out, transparent)) return;
+    SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
 }
 
 void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color color, int outputPixels, TextAlign align,
@@ -409,7 +481,7 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
     if (!texture) {
         SDL_Surface* surface = RenderTextSurface(text, outputPixels, color, style);
         if (!surface) return;
-        SDL_Texture* created = SDL_CreateTextureFromSurface(impl_->renderer, surface);
+        SDL_Texture* created = MakeTexture(impl_->renderer, surface);
         int w = surface->w;
         int h = surface->h;
         SDL_FreeSurface(surface);
@@ -430,7 +502,7 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
     if (clipped && !SDL_IntersectRect(&line, &clip, &limit)) return;
     if (!SDL_HasIntersection(&out, &limit)) return;
     SDL_RenderSetClipRect(impl_->renderer, &limit);
-    SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
+    if (!impl_->CopyIntoWindow(*texture, out, true)) SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
     SDL_RenderSetClipRect(impl_->renderer, clipped ? &clip : nullptr);
 }
 

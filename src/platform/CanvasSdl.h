@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/WindowPixels.h"
 
 #include <SDL.h>
 
@@ -38,8 +39,11 @@ struct Canvas::Impl {
         int width;
         int height;
         std::list<std::string>::iterator place;
+        // A see-through picture's runs, once it has been drawn into the window's pixels.
+        std::unique_ptr<SeeThroughRuns> seeThrough = nullptr;
     };
     std::unordered_map<std::string, Texture> textures;
+    BlendStrip blendStrip;  // for the see-through textures drawn into the window's pixels
     std::list<std::string> order;
     size_t textureBytes = 0;
     double texturesScale = 0;  // 0 until the first texture
@@ -72,6 +76,17 @@ struct Canvas::Impl {
     SDL_Surface* WindowPixels() const;
     // The window's pixels when they are that area's own format and this paint covers all of the area.
     SDL_Surface* WindowPaintedWholeOver(const SDL_Rect& area) const;
+    // When the renderer draws into the window's pixels: those pixels, and the part of `r` (output
+    // pixels) that shows in them within the clip, after whatever the renderer has queued is drawn.
+    // False when it draws elsewhere.
+    bool ShownInWindow(const SDL_Rect& r, SDL_Surface*& window, SDL_Rect& shown);
+    // Draws a texture (a picture's or a text's) at `out` straight into the window's pixels, cut by
+    // the clip, as the renderer would copy or blend it; false when the renderer does not draw into
+    // them or the texture is not a streaming one.
+    bool CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool transparent);
+    // Fills `out` in the window's pixels, cut by the clip, as the renderer would; false when it
+    // draws elsewhere.
+    bool FillInWindow(const SDL_Rect& out, Color color);
 };
 
 // A canvas drawing through this renderer (not owned).

@@ -379,11 +379,27 @@ void Form::Paint(Canvas& canvas) const
         DrawFittedLine(canvas, "x", closeBox, TitleTextColor, TitleTextSize, TextAlign::Centre);
         canvas.FrameRect(outer, FrameColor);
     }
-    if (skyGround_)
-        canvas.DrawSky(client, skyLight_);
-    else if (fillBackground_ && !OneCoversPainted(canvas, rootControls_, client))
-        PaintGround(canvas, client);
-    PaintChildren(canvas, rootControls_, client);
+    std::vector<PaintLayer> layers;
+    if (skyGround_ || fillBackground_) layers.push_back({nullptr, client, client});
+    CollectLayers(canvas, rootControls_, client, layers);
+    LeaveCoveredParts(canvas, layers);
+
+    const std::optional<Rect> limit = canvas.Limit();
+    for (const PaintLayer& layer : layers)
+        for (const Rect& piece : layer.shown) {
+            // A layer partly covered is drawn in its uncovered pieces alone, the limit keeping it there.
+            if (layer.cut) canvas.LimitTo(piece);
+            canvas.SetClip(layer.inner);
+            if (layer.control)
+                layer.control->Paint(canvas, layer.screen);
+            else
+                PaintGround(canvas, client);
+            if (!layer.cut) continue;
+            if (limit)
+                canvas.LimitTo(*limit);
+            else
+                canvas.Unlimit();
+        }
     canvas.ClearClip();
 }
 
@@ -395,6 +411,10 @@ Rect Form::OpaqueArea() const
 
 void Form::PaintGround(Canvas& canvas, const Rect& client) const
 {
+    if (skyGround_) {
+        canvas.DrawSky(client, skyLight_);
+        return;
+    }
     if (!groundPicture_.empty()) {
         if (const PicturePtr ground = LoadPicture(groundPicture_)) {
             canvas.DrawPicture(*ground, client);
@@ -405,20 +425,37 @@ void Form::PaintGround(Canvas& canvas, const Rect& client) const
     canvas.FillRect(client, color_);
 }
 
-void Form::PaintChildren(Canvas& canvas, const std::vector<Control*>& children, const Rect& clip) const
+void Form::CollectLayers(const Canvas& canvas, const std::vector<Control*>& children, const Rect& clip,
+                         std::vector<PaintLayer>& layers) const
 {
     // A repaint of a changed area (a blinking light) passes over the controls that lie outside it.
     const std::optional<Rect> limit = canvas.Limit();
     for (Control* c : children) {
         if (!c->Visible()) continue;
-        Rect r = c->ScreenRect();
-        Rect inner = r.Intersect(clip);
+        const Rect r = c->ScreenRect();
+        const Rect inner = r.Intersect(clip);
         if (inner.Empty() || (limit && canvas.OutputRect(inner).Intersect(*limit).Empty())) continue;
-        canvas.SetClip(inner);
-        c->Paint(canvas, r);
-        if (!c->Children().empty()) PaintChildren(canvas, c->Children(), inner);
+        layers.push_back({c, r, inner});
+        if (!c->Children().empty()) CollectLayers(canvas, c->Children(), inner, layers);
     }
-    canvas.SetClip(clip);
+}
+
+void Form::LeaveCoveredParts(const Canvas& canvas, std::vector<PaintLayer>& layers)
+{
+    const std::optional<Rect> limit = canvas.Limit();
+    std::vector<Rect> covers;  // in output pixels, of the opaque layers above
+    for (size_t i = layers.size(); i-- > 0;) {
+        PaintLayer& layer = layers[i];
+        const Rect out = canvas.OutputRect(layer.inner);
+        layer.shown = {limit ? out.Intersect(*limit) : out};
+        for (const Rect& cover : covers) {
+            if (layer.shown.empty()) break;
+            if (cover.Intersect(out).Empty()) continue;
+            layer.shown = Subtract(layer.shown, cover);
+            layer.cut = true;
+        }
+        if (!layer.shown.empty() && layer.control && layer.control->Opaque()) covers.push_back(out);
+    }
 }
 
 void Form::Invalidate() const

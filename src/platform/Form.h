@@ -215,7 +215,20 @@ private:
     // Moves the form as little as it takes to lie wholly on the desktop (its top-left corner, when
     // it is larger).
     void KeepOnDesktop();
+    // What the form paints, bottom to top: its ground (control nullptr), then each control and
+    // after it its children, each where it lies inside its panels and, in output pixels, the parts
+    // of that which no opaque layer above it covers. Every pixel is painted once for what shows
+    // there, not once for each layer beneath it.
+    struct PaintLayer {
+        Control* control;
+        Rect screen;
+        Rect inner;
+        std::vector<Rect> shown = {};
+        bool cut = false;  // whether a layer above covers some of it
+    };
     void PaintGround(Canvas& canvas, const Rect& client) const;
-    void PaintChildren(Canvas& canvas, const std::vector<Control*>& children, const Rect& clip) const;
+    void CollectLayers(const Canvas& canvas, const std::vector<Control*>& children, const Rect& clip,
+                       std::vector<PaintLayer>& layers) const;
+    static void LeaveCoveredParts(const Canvas& canvas, std::vector<PaintLayer>& layers);
     void Invalidate() const;
 };

@@ -29,7 +29,9 @@ Image::Image(Form& owner, std::string name) : Control(owner, std::move(name)) {}
 
 void Image::SetPicture(const std::string& name)
 {
-    if (name == before_.name && name != pictureName_) {
+    // The screens name their pictures again on every refresh: the same one is found already.
+    if (name == pictureName_) return;
+    if (name == before_.name) {
         std::swap(pictureName_, before_.name);
         std::swap(lookedUp_, before_.lookedUp);
         std::swap(picture_, before_.picture);

@@ -16,14 +16,17 @@ TextControl::TextControl(Form& owner, std::string name, Color fontColor, Color b
 {
 }
 
+// The screens set their fonts again on every refresh: the same one leaves the text as it was fitted.
 void TextControl::SetFontSize(int points)
 {
+    if (std::max(1, points) == fontSize_) return;
     fontSize_ = std::max(1, points);
     FontChanged();
 }
 
 void TextControl::SetFontStyle(unsigned style)
 {
+    if (style == fontStyle_) return;
     fontStyle_ = style;
     FontChanged();
 }

@@ -1,5 +1,7 @@
 // What the real window keeps and how often it draws (under SDL's dummy driver, which gives a window
-// its pixels as X11 does): each picture once, as its texture; the sky scaled once per window size;
+// its pixels as X11 does): the very pixels the renderer draws elsewhere, though the canvas copies
+// the sky and the pictures into the window's pixels itself; each picture once, as its texture; the
+// sky scaled once per window size;
 // nothing of a size the window no longer has, so that its memory comes back to its level after any
 // number of resizes; one drawing for window events that come together; and the whole window drawn
 // again after every change of its size.
@@ -8,6 +10,7 @@
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Panel.h"
 #include "platform/PlatformTestSupport.h"
 #include "platform/SdlEventSource.h"
 #include "platform/Screenshot.h"
@@ -85,6 +88,45 @@ struct CountingSource : SdlEventSource {
 };
 
 } // namespace
+
+// The sky, the pictures, opaque and see-through (with the smoothed edge of a scaled one), whole and
+// cut by the panel they lie in, and the texts with their grounds, as a screenshot draws them
+// through the renderer.
+TEST_F(Window, ShowsWhatTheRendererDrawsOffTheWindow)
+{
+    constexpr uint32_t SeeThrough = 0x000000, Hull = 0x30C060;
+    // Every pixel of its own colour, so that a picture or sky shown shifted shows other colours.
+    constexpr int Side = 60;
+    std::vector<uint32_t> gradient;
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) gradient.push_back(uint32_t(x * 4) << 16 | uint32_t(y * 4) << 8 | 0x40);
+    ASSERT_TRUE(SaveBmp(Picture(Side, Side, std::move(gradient)), data.Path() / "Gradient.bmp"));
+    ASSERT_TRUE(SaveBmp(SolidPicture(10, 8, SeeThrough, Hull), data.Path() / "Ship.bmp"));
+    Application::Instance().SetSky("Gradient.bmp");
+    Panel* frame = screen.AddPanel("Frame", {120, 20, 50, 30}, Colors::Black);
+    frame->SetClear(true);
+    const auto add = [&](const char* name, const Rect& place, const char* picture, bool seeThrough, Control* parent) {
+        Image* image = screen.AddImage(name, place, picture, "", "", parent);
+        image->SetStretch(true);
+        image->SetTransparent(seeThrough);
+    };
+    add("Cut", {-7, -5, 61, 41}, "Gradient.bmp", false, frame);
+    add("Ship", {40, 100, 37, 23}, "Ship.bmp", true, nullptr);
+    add("CutShip", {-11, -3, 37, 23}, "Ship.bmp", true, frame);
+    screen.AddLabel("Note", {200, 120, 90, 30}, "On its own ground")->SetColor({0x50, 0x30, 0x10});
+    RepaintWhole();
+
+    const PicturePtr window = display->ReadFrame();
+    const PicturePtr drawn = CaptureScreen();
+    ASSERT_TRUE(window && drawn);
+    ASSERT_EQ(window->Width(), drawn->Width());
+    ASSERT_EQ(window->Height(), drawn->Height());
+    int differing = 0;
+    for (int y = 0; y < drawn->Height(); ++y)
+        for (int x = 0; x < drawn->Width(); ++x)
+            if (window->At(x, y) != drawn->At(x, y) && differing++ == 0) ADD_FAILURE() << "first at " << x << "," << y;
+    EXPECT_EQ(differing, 0);
+}
 
 TEST_F(Window, KeepsEachPictureOnceAsItsTexture)
 {
