@@ -17,10 +17,15 @@ TextOverflowReport& Report()
     return report;
 }
 
-bool LinesFit(const std::vector<std::string>& lines, int width, int height, int pixelSize, unsigned style)
+bool LinesFitHeight(const std::vector<std::string>& lines, int height, int pixelSize, unsigned style)
 {
     // One line is centred on its box and never cut at the top or bottom, so only more lines ask for height.
-    if (height > 0 && lines.size() > 1 && int(lines.size()) * MeasureText("", pixelSize, style).height > height) return false;
+    return height <= 0 || lines.size() <= 1 || int(lines.size()) * MeasureText("", pixelSize, style).height <= height;
+}
+
+bool LinesFit(const std::vector<std::string>& lines, int width, int height, int pixelSize, unsigned style)
+{
+    if (!LinesFitHeight(lines, height, pixelSize, style)) return false;
     return std::all_of(lines.begin(), lines.end(),
                        [&](const std::string& line) { return MeasureText(line, pixelSize, style).width <= width; });
 }
@@ -67,7 +72,9 @@ FittedText FitWrapped(const std::string& text, int width, int height, int pixelS
         FittedText fitted;
         bool brokeWord = false;
         fitted.lines = WrapText(text, width, size, weight, &brokeWord);
-        fitted.fits = !brokeWord && LinesFit(fitted.lines, width, height, size, weight);
+        // Wrapping keeps every line within the width (of at least a pixel) unless it broke a word.
+        fitted.fits = !brokeWord && (width >= 1 ? LinesFitHeight(fitted.lines, height, size, weight)
+                                                : LinesFit(fitted.lines, width, height, size, weight));
         return fitted;
     });
 }

@@ -21,36 +21,68 @@ std::string FittingHead(const std::string& word, int width, int pixelSize, unsig
     return word.substr(0, end);
 }
 
+// How far a line's width may stray from the sum of its words' widths and a space's, per space:
+// shaping across the space, the glyphs' overhangs (an italic word's lean most) and rounding. Over
+// every text the game wraps, in every style at 6 to 48 pixels, the line was never wider than the sum
+// and at most half the pixel size and a pixel narrower per space.
+constexpr int WiderPerSpace = 2;
+int NarrowerPerSpace(int pixelSize)
+{
+    return pixelSize * 5 / 8 + 2;
+}
+
+// A line being built word by word: its width is known to lie between `width - narrower` and
+// `width + wider`. Whether a longer line fits is told by the sum while the sum is clear of the
+// limit either way, and by measuring the whole line only when it is close, so that each word is
+// measured once and the lines are those that measuring every longer line gives.
+struct GrowingLine {
+    std::string text;
+    int width = 0;
+    int wider = 0;
+    int narrower = 0;
+};
+
 void WrapParagraph(const std::string& paragraph, int width, int pixelSize, unsigned style,
                    std::vector<std::string>& lines, bool& brokeWord)
 {
-    std::string line;
+    const int space = MeasureText(" ", pixelSize, style).width;
+    GrowingLine line;
     bool lineStarted = false;
     size_t start = 0;
     while (start <= paragraph.size()) {
-        size_t space = paragraph.find(' ', start);
-        if (space == std::string::npos) space = paragraph.size();
-        std::string word = paragraph.substr(start, space - start);
-        start = space + 1;
+        size_t spaceAt = paragraph.find(' ', start);
+        if (spaceAt == std::string::npos) spaceAt = paragraph.size();
+        std::string word = paragraph.substr(start, spaceAt - start);
+        start = spaceAt + 1;
+        const int wordWidth = MeasureText(word, pixelSize, style).width;
         if (lineStarted) {
-            std::string longer = line + " " + word;
-            if (Fits(longer, width, pixelSize, style)) {
-                line = std::move(longer);
-                continue;
+            const int sum = line.width + space + wordWidth;
+            const int wider = line.wider + WiderPerSpace, narrower = line.narrower + NarrowerPerSpace(pixelSize);
+            bool fits = sum + wider <= width;
+            if (fits) {
+                line = {line.text + " " + word, sum, wider, narrower};
+            } else if (sum - narrower <= width) {
+                std::string longer = line.text + " " + word;
+                const int measured = MeasureText(longer, pixelSize, style).width;
+                fits = measured <= width;
+                if (fits) line = {std::move(longer), measured, 0, 0};
             }
-            lines.push_back(line);
+            if (fits) continue;
+            lines.push_back(std::move(line.text));
         }
         // The word begins a line; one wider than the whole line is broken.
-        while (!word.empty() && !Fits(word, width, pixelSize, style)) {
+        int restWidth = wordWidth;
+        while (!word.empty() && restWidth > width) {
             brokeWord = true;
             std::string head = FittingHead(word, width, pixelSize, style);
             lines.push_back(head);
             word.erase(0, head.size());
+            restWidth = MeasureText(word, pixelSize, style).width;
         }
-        line = std::move(word);
+        line = {std::move(word), restWidth, 0, 0};
         lineStarted = true;
     }
-    lines.push_back(line);
+    lines.push_back(std::move(line.text));
 }
 } // namespace
 

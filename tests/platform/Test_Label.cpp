@@ -53,6 +53,51 @@ TEST(TextLayout, WordWrapBreaksAtSpacesAndOnlyOverlongWordsInside)
     for (const Case& c : cases) EXPECT_EQ(WrapText(c.text, c.width, Size, FontNormal), c.expected) << c.text;
 }
 
+// Wrapping sums the widths of words and spaces and measures a whole line only where the sum comes
+// close to the limit; the lines must be those of measuring every longer line, in every style and at
+// every width, also where kerning, an italic lean or doubled spaces make the sum differ most.
+TEST(TextLayout, WordWrapBreaksWhereMeasuringEveryLongerLineWould)
+{
+    const auto measuringEveryLine = [](const std::string& text, int width, int size, unsigned style) {
+        Lines lines;
+        std::string line;
+        size_t start = 0;
+        for (bool first = true; start <= text.size(); first = false) {
+            size_t space = std::min(text.find(' ', start), text.size());
+            const std::string word = text.substr(start, space - start);
+            start = space + 1;
+            if (!first && MeasureText(line + " " + word, size, style).width <= width) {
+                line += " " + word;
+                continue;
+            }
+            if (!first) lines.push_back(line);
+            line = word;
+        }
+        lines.push_back(line);
+        return lines;
+    };
+    const std::string texts[] = {
+        "AVAV To Wa. Ty. LT' Yo, P. fly jiffy W A V Y",
+        "The quick brown fox jumps over the lazy dog while the pirates wait at the rim",
+        "a  b   c d  WAV  .  ,  ffi fl Tj  Vo  y.",
+    };
+    for (unsigned style : {unsigned(FontNormal), unsigned(FontBold), unsigned(FontItalic), FontBold | FontItalic,
+                           unsigned(FontUnderline)})
+        for (int size : {9, 13, 17, 24, 37})
+            for (const std::string& text : texts) {
+                int longestWord = 0;
+                for (size_t start = 0; start <= text.size();) {
+                    const size_t space = std::min(text.find(' ', start), text.size());
+                    longestWord = std::max(longestWord, MeasureText(text.substr(start, space - start), size, style).width);
+                    start = space + 1;
+                }
+                const int whole = MeasureText(text, size, style).width;
+                for (int width = longestWord; width <= whole; ++width)
+                    ASSERT_EQ(WrapText(text, width, size, style), measuringEveryLine(text, width, size, style))
+                        << text << " at " << width << " pixels, size " << size << ", style " << style;
+            }
+}
+
 TEST(TextLayout, DoubledAmpersandShowsAsOne)
 {
     EXPECT_EQ(DisplayCaption("Search && Destroy"), "Search & Destroy");
