@@ -18,7 +18,10 @@ TempHome::TempHome()
         saved_[i] = {Variables[i], value != nullptr, value ? value : ""};
     }
     ::setenv("HOME", path_.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (path_ / ".config").c_str(), 1);
+    // Unset, the configuration folder is already the new home's ".config". A variable is set here
+    // only where it stands: adding one moves the environment's table, and SDL's audio thread, which
+    // a click's sound can have started a moment before, reads that table as it starts.
+    if (saved_[1].set) ::setenv("XDG_CONFIG_HOME", (path_ / ".config").c_str(), 1);
     ::unsetenv("XDG_DOCUMENTS_DIR");
 }
 
