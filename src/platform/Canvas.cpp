@@ -230,20 +230,21 @@ bool Canvas::Impl::ShownInWindow(const SDL_Rect& r, SDL_Surface*& window, SDL_Re
 
 bool Canvas::Impl::CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool transparent)
 {
-    void* pixels = nullptr;
-    int pitch = 0;
     SDL_Surface* window = nullptr;
     SDL_Rect shown;
+    // Off the window (a screenshot) the texture's pixels are not read here: no lock.
+    if (!ShownInWindow(out, window, shown)) return false;
+    if (SDL_RectEmpty(&shown)) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
     if (SDL_LockTexture(texture.texture, nullptr, &pixels, &pitch) != 0) return false;
-    bool drawn = ShownInWindow(out, window, shown);
-    if (drawn && !SDL_RectEmpty(&shown)) {
-        if (transparent) {
-            const auto* argb = static_cast<const uint32_t*>(pixels);
-            if (!texture.seeThrough) texture.seeThrough = std::make_unique<SeeThroughRuns>(argb, pitch, out.w, out.h);
-            drawn = texture.seeThrough->Draw(argb, pitch, out, window, shown, blendStrip);
-        } else {
-            CopyRows(pixels, pitch, {shown.x - out.x, shown.y - out.y}, window, shown);
-        }
+    bool drawn = true;
+    if (transparent) {
+        const auto* argb = static_cast<const uint32_t*>(pixels);
+        if (!texture.seeThrough) texture.seeThrough = std::make_unique<SeeThroughRuns>(argb, pitch, out.w, out.h);
+        drawn = texture.seeThrough->Draw(argb, pitch, out, window, shown, blendStrip);
+    } else {
+        CopyRows(pixels, pitch, {shown.x - out.x, shown.y - out.y}, window, shown);
     }
     SDL_UnlockTexture(texture.texture);
     return drawn;
