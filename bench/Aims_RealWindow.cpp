@@ -1,10 +1,11 @@
 // The aims a player meets in a real window: the game opened on a virtual desktop of a common
-// screen's size with a window manager (as the real-window test starts it), in a process forked
-// before the benchmarks ran, through a session of play: the first frame, the start menu at rest,
-// memory at the menu, in play, after every screen and after many resizes, and the combat screen
-// repainted whole. Each line names its video driver and the floor it is told beside: the same
-// window opened by a minimal program that draws nothing of its own (bench/floor), in the same
-// virtual desktop, showing the rectangles the game showed at rest at the same rate.
+// screen's size with a window manager (as the real-window test starts it), in processes forked
+// before the benchmarks ran: the first frame, in turns with the floor's, each in a fresh process;
+// then through a session of play, the start menu at rest, memory at the menu, in play, after every
+// screen and after many resizes, and the combat screen repainted whole. Each line names its video
+// driver and the floor it is told beside: the same window opened by a minimal program that draws
+// nothing of its own (bench/floor), in the same virtual desktop, showing the rectangles the game
+// showed at rest at the same rate.
 #include "Aims.h"
 #include "CombatScene.h"
 
@@ -33,8 +34,14 @@ constexpr double AtRestAimTimesFloor = 1.3;
 // The window manager's events after the first frame (expose, configure) come within this.
 constexpr int SettleMs = 1000;
 constexpr int AtRestMs = 5000;
+// The game at rest and the floor at rest are each measured this many times, the median told: a few
+// presents in each stretch, one stretch swings with what else the machine does.
+constexpr int AtRestStretches = 3;
 constexpr int Repaints = 40;
 constexpr int FloorPresents = 40;
+// The first frame is measured in turns, the game's and the floor's, each in a fresh process: the
+// median of each tells it, as one of either swings with what else the machine does.
+constexpr int FirstFrameTurns = 7;
 // The rectangles shown at rest that the floor is given to show in turn.
 constexpr size_t FloorRectangles = 64;
 // Window sizes a player drags the window to, round after round, with full screen in between.
@@ -99,7 +106,7 @@ void NoteMemory(Figures& figures, const std::string& when)
 }
 
 // The player's session, in the forked process.
-Figures PlayInRealWindow(const StartUpTimes& startUp)
+Figures PlayInRealWindow()
 {
     Figures figures;
     Application& app = Application::Instance();
@@ -107,13 +114,6 @@ Figures PlayInRealWindow(const StartUpTimes& startUp)
     CountingEvents& events = *game.events;
     figures["driver"] = game.display->Driver();
     figures["window"] = SizeOf(WindowArea());
-    figures["first"] = std::to_string(startUp.ownBeforeMainMs + game.windowMs + game.screensMs + game.startUpMs +
-                                      game.paintMs);
-    figures["beforeMain"] = std::to_string(startUp.ownBeforeMainMs);
-    figures["firstWindow"] = std::to_string(game.windowMs);
-    figures["firstScreens"] = std::to_string(game.screensMs);
-    figures["firstStartUp"] = std::to_string(game.startUpMs);
-    figures["firstPaint"] = std::to_string(game.paintMs);
     const int presentsBefore = events.presents;
     const double settleBefore = ProcessCpuMs();
     RunLoopFor(SettleMs);
@@ -122,9 +122,11 @@ Figures PlayInRealWindow(const StartUpTimes& startUp)
 
     events.shown.clear();
     events.recording = true;
-    figures["rest"] = std::to_string(PercentAtRest(AtRestMs));
+    std::vector<double> rest;
+    for (int stretch = 0; stretch < AtRestStretches; ++stretch) rest.push_back(PercentAtRest(AtRestMs));
+    figures["rest"] = std::to_string(Median(rest));
     events.recording = false;
-    figures["restRate"] = std::to_string(double(events.shown.size()) * 1000.0 / AtRestMs);
+    figures["restRate"] = std::to_string(double(events.shown.size()) * 1000.0 / (AtRestStretches * AtRestMs));
     std::string shown;
     for (size_t i = 0; i < events.shown.size() && i < FloorRectangles; ++i) {
         const Rect& r = events.shown[i];
@@ -203,11 +205,12 @@ Figures Parsed(const std::string& text, char separator)
 
 // The floor's figures, in the same virtual desktop, showing the rectangles the game showed at rest,
 // in turn, at the rate it showed them.
-Figures RunFloor(const std::string& display, double presentsPerSecond, const std::string& rectangles)
+Figures RunFloor(const std::string& display, double presentsPerSecond, const std::string& rectangles,
+                 int presents = FloorPresents, int restMs = AtRestMs)
 {
     const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 WAYLAND_DISPLAY= " +
-                                VIZIZIDE_FLOOR_PROGRAM + " " + std::to_string(FloorPresents) + " " +
-                                std::to_string(AtRestMs) + " " + std::to_string(presentsPerSecond) + rectangles;
+                                VIZIZIDE_FLOOR_PROGRAM + " " + std::to_string(presents) + " " +
+                                std::to_string(restMs) + " " + std::to_string(presentsPerSecond) + rectangles;
     std::string text;
     if (FILE* floor = popen(command.c_str(), "r")) {
         char piece[256];
@@ -215,6 +218,39 @@ Figures RunFloor(const std::string& display, double presentsPerSecond, const std
         pclose(floor);
     }
     return Parsed(text, ' ');
+}
+
+// The game's first frame and the floor's, in turns, each in a fresh process in the same virtual
+// desktop: the median of each part.
+Figures FirstFrameInTurns(const std::string& display, const StartUpTimes& startUp)
+{
+    std::map<std::string, std::vector<double>> turns;
+    for (int turn = 0; turn < FirstFrameTurns; ++turn) {
+        const Figures game = Parsed(InForkedProcess([&] {
+                                        setenv("DISPLAY", display.c_str(), 1);
+                                        setenv("SDL_VIDEODRIVER", "x11", 1);
+                                        unsetenv("WAYLAND_DISPLAY");
+                                        const OpenedGame opened = OpenGameToItsFirstFrame();
+                                        return Serialised({{"firstWindow", std::to_string(opened.windowMs)},
+                                                           {"firstScreens", std::to_string(opened.screensMs)},
+                                                           {"firstStartUp", std::to_string(opened.startUpMs)},
+                                                           {"firstPaint", std::to_string(opened.paintMs)}});
+                                    }),
+                                    '\t');
+        if (game.size() < 4) continue;
+        double first = startUp.ownBeforeMainMs;
+        for (const auto& [name, value] : game) {
+            turns[name].push_back(std::atof(value.c_str()));
+            first += std::atof(value.c_str());
+        }
+        turns["first"].push_back(first);
+        const Figures floor = RunFloor(display, 0, "", 1, 0);
+        if (floor.count("first-frame")) turns["floorFirst"].push_back(Number(floor, "first-frame"));
+    }
+    Figures medians{{"beforeMain", std::to_string(startUp.ownBeforeMainMs)}};
+    for (const auto& [name, values] : turns) medians[name] = std::to_string(Median(values));
+    medians["firstTurns"] = std::to_string(turns["first"].size());
+    return medians;
 }
 
 AimResult MemoryAim(const std::string& when, const Figures& game, const std::string& key, const std::string& floor,
@@ -227,28 +263,31 @@ AimResult MemoryAim(const std::string& when, const Figures& game, const std::str
             rss > 0 && rss < MemoryAimMB};
 }
 
-std::vector<AimResult> Aims(const Figures& game, const Figures& floor)
+std::vector<AimResult> Aims(const Figures& first, const Figures& game, const Figures& floor)
 {
     const std::string window = "video driver " + game.at("driver") + ", a " + game.at("window") + " window";
-    const double floorFirst = Number(floor, "first-frame");
-    const double own = Number(game, "first") - floorFirst;
+    const double floorFirst = Number(first, "floorFirst");
+    const double own = Number(first, "first") - floorFirst;
     std::vector<AimResult> aims;
     aims.push_back({"first frame, own share, real window",
                     FormatAim("at most %.1f x the floor's window and first frame", FirstFrameOwnShareOfFloor),
                     FormatAim("%.1f ms (before main %.1f + window %.1f + screens %.1f + start-up %.1f + its one paint "
-                              "%.1f ms, less the floor's window and first frame %.1f ms; then %.1f ms for %s presents "
-                              "as the window manager settles; processor time, %s)",
-                              own, Number(game, "beforeMain"), Number(game, "firstWindow"),
-                              Number(game, "firstScreens"), Number(game, "firstStartUp"), Number(game, "firstPaint"),
-                              floorFirst, Number(game, "settleMs"), game.at("settlePresents").c_str(), window.c_str()),
+                              "%.1f ms, less the floor's window and first frame %.1f ms; medians of %s turns in fresh "
+                              "processes; then %.1f ms for %s presents as the window manager settles; processor "
+                              "time, %s)",
+                              own, Number(first, "beforeMain"), Number(first, "firstWindow"),
+                              Number(first, "firstScreens"), Number(first, "firstStartUp"), Number(first, "firstPaint"),
+                              floorFirst, first.at("firstTurns").c_str(), Number(game, "settleMs"),
+                              game.at("settlePresents").c_str(), window.c_str()),
                     floorFirst > 0 && own <= FirstFrameOwnShareOfFloor * floorFirst});
 
     const double rest = Number(game, "rest"), floorRest = Number(floor, "rest");
     aims.push_back({"at rest, start menu, music off, real window",
                     FormatAim("at most %.1f x the floor at the same rate", AtRestAimTimesFloor),
                     FormatAim("%.2f x (%.2f %% of a core, %.1f presents a second; the floor %.2f %% showing the "
-                              "same rectangles at that rate; %s)",
-                              rest / floorRest, rest, Number(game, "restRate"), floorRest, window.c_str()),
+                              "same rectangles at that rate; medians of %d stretches of %d s; %s)",
+                              rest / floorRest, rest, Number(game, "restRate"), floorRest, AtRestStretches,
+                              AtRestMs / 1000, window.c_str()),
                     floorRest > 0 && rest <= AtRestAimTimesFloor * floorRest});
 
     const std::string floorMemory =
@@ -285,15 +324,24 @@ std::vector<AimResult> MeasureRealWindowAims(const StartUpTimes& startUp)
         return {{figure, "", "not measured: " + missing + " (tools/setup.sh installs both)", false}};
     try {
         const VirtualDesktop desktop(ScreenWidth, ScreenHeight);
+        const Figures first = FirstFrameInTurns(desktop.Name(), startUp);
         const Figures game = Parsed(InForkedProcess([&] {
                                         setenv("DISPLAY", desktop.Name().c_str(), 1);
                                         setenv("SDL_VIDEODRIVER", "x11", 1);
                                         unsetenv("WAYLAND_DISPLAY");
-                                        return Serialised(PlayInRealWindow(startUp));
+                                        return Serialised(PlayInRealWindow());
                                     }),
                                     '\t');
         if (!game.count("resizes")) return {{figure, "", "not measured: the session did not come through", false}};
-        return Aims(game, RunFloor(desktop.Name(), Number(game, "restRate"), game.at("restShown")));
+        Figures floor;
+        std::vector<double> floorRest;
+        for (int stretch = 0; stretch < AtRestStretches; ++stretch) {
+            const Figures run = RunFloor(desktop.Name(), Number(game, "restRate"), game.at("restShown"));
+            if (floor.empty()) floor = run;
+            if (run.count("rest")) floorRest.push_back(Number(run, "rest"));
+        }
+        floor["rest"] = std::to_string(Median(floorRest));
+        return Aims(first, game, floor);
     } catch (const std::exception& error) {
         return {{figure, "", std::string("not measured: ") + error.what(), false}};
     }
