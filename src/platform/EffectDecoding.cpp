@@ -10,11 +10,21 @@
 
 namespace {
 
-// A wave file is a list of chunks after its 12-byte head, each an 8-byte head whose last four bytes
-// give the length of what follows (padded to an even length).
+// A wave file is a list of chunks after its 12-byte head ("RIFF", a length, "WAVE"), each an 8-byte
+// head whose last four bytes give the length of what follows (padded to an even length). SDL also
+// reads a file that starts at its "WAVE" form type, without the rest of the head: its chunks start
+// after those four bytes.
 constexpr size_t WaveHeadBytes = 12;
+constexpr size_t FormTypeBytes = 4;
+constexpr uint8_t FormType[FormTypeBytes] = {'W', 'A', 'V', 'E'};
 constexpr size_t ChunkHeadBytes = 8;
 constexpr size_t ChunkLengthAt = 4;
+
+size_t FirstChunkAt(const uint8_t* data, size_t size)
+{
+    const bool headless = size >= FormTypeBytes && std::equal(FormType, FormType + FormTypeBytes, data);
+    return headless ? FormTypeBytes : WaveHeadBytes;
+}
 
 // SDL asks for the memory a chunk claims before it reads the chunk, so a few bytes that claim
 // gigabytes would get them: every chunk is cut to what the file holds after its head, as a file
@@ -22,7 +32,7 @@ constexpr size_t ChunkLengthAt = 4;
 std::vector<uint8_t> WithChunksCutToTheFile(const uint8_t* data, size_t size)
 {
     std::vector<uint8_t> bytes(data, data + size);
-    for (size_t at = WaveHeadBytes; at + ChunkHeadBytes <= size;) {
+    for (size_t at = FirstChunkAt(data, size); at + ChunkHeadBytes <= size;) {
         uint8_t* field = bytes.data() + at + ChunkLengthAt;
         uint32_t length = 0;
         for (int i = 3; i >= 0; --i) length = length << 8 | field[i];
