@@ -24,8 +24,8 @@
 namespace {
 constexpr int32_t Female = 2;
 constexpr int32_t FavouredPopularity = 70;     // above it the staff knows the captain
-constexpr int32_t FriendlyPopularity = 60;     // from it on tips and offers; below it a longer wait
-constexpr int32_t WaitBase = 3, WaitSpread = 4, UnfriendlyWaitSpread = 2;
+constexpr int32_t FriendlyPopularity = 60;     // from it on tips and offers; below it a talk may raise it
+constexpr int32_t WaitBase = 3, WaitSpread = 4, TalkPopularityGain = 2;
 constexpr int32_t EventDraw = 140;
 constexpr int32_t LastTreasureTip = 30, LastRomance = 50, LastDroidOffer = 80, LastJoinOffer = 100,
                   LastTreason = 120;
@@ -168,7 +168,8 @@ void TalkToGovernor()
         return;
     }
     talk.Wait() = WaitBase + Random(WaitSpread);
-    if (talk.Popularity() < FriendlyPopularity) talk.Wait() += Random(UnfriendlyWaitSpread);
+    // A governor who does not like the captain yet may warm to the talk itself, before its event is drawn.
+    if (talk.Popularity() < FriendlyPopularity) talk.Popularity() += Random(TalkPopularityGain);
     ShipScreens().RefreshGovernorScreen();
     if (RunEvent(talk, Random(EventDraw)) > LastTreason) SmallTalk(talk);
 }

@@ -107,12 +107,12 @@ TEST_F(GovernorTalkTest, EveryEventComesUpOnlyUnderItsConditions)
         int32_t forbiddingPopularity;
         std::function<void()> forbid;
     } cases[] = {
-        {"Treasure fleet", 60, nothing, 59, nothing},
+        {"Treasure fleet", 59, nothing, 58, nothing},
         {"Treasure fleet", 60, nothing, 60, [] { Player[PlayerF::TreasureFleetSystem] = 0; }},
         {"A proposal...", 71, [] { Player[PlayerF::Gender] = 2; }, 70, nothing},
         {"A proposal...", 71, [] { Player[PlayerF::Gender] = 2; }, 71, [] { Player[PlayerF::MarriageSystem] = 9; }},
         {"Introducing...", 71, nothing, 71, [] { Player[PlayerF::Faction] = 0; }},
-        {"Battle droids", 60, nothing, 59, nothing},
+        {"Battle droids", 59, nothing, 58, nothing},
         {"Join faction?", 10, [] { Player[PlayerF::Faction] = 0; }, 10, [] { Player[PlayerF::Faction] = 1; }},
         {"Treason", 90, nothing, 89, nothing},
         {"Treason", 90, nothing, 90, [] { PlayerAbilities[Ability::PirateEmpire] = 0; }},
@@ -143,14 +143,23 @@ TEST_F(GovernorTalkTest, RefusalsAndTheWaitChangeNothing)
     EXPECT_EQ(boxes[0].picture, "fedgov.jpg");
     EXPECT_EQ(Wait(), 2);
 
-    // The wait a talk sets: 3 to 6 days, a day more at times with a governor who dislikes the captain.
-    int32_t longest = 0;
+    // The wait a talk sets is 3 to 6 days; a governor below 60 may warm by one to the talk itself,
+    // one at 60 or above is not raised by talking.
+    int32_t shortest = 99, longest = 0;
+    bool warmed = false, stayed = false;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         TalkWithSeed(seed, 59);
-        EXPECT_GE(Wait(), 3);
+        shortest = std::min(shortest, Wait());
         longest = std::max(longest, Wait());
+        EXPECT_GE(Popularity(), 59);
+        EXPECT_LE(Popularity(), 60);
+        (Popularity() == 60 ? warmed : stayed) = true;
+        TalkWithSeed(seed, 60);
+        EXPECT_EQ(Popularity(), 60);
     }
-    EXPECT_EQ(longest, 7);
+    EXPECT_EQ(shortest, 3);
+    EXPECT_EQ(longest, 6);
+    EXPECT_TRUE(warmed && stayed);
 }
 
 TEST_F(GovernorTalkTest, TreasureTipNamesTheSystemOnlyAtTheFederation)
