@@ -196,7 +196,9 @@ void FireEcm()
                              : GetEcmApCost(PlayerClass(), PlayerShip[Ship::EcmType]);
     if (!PayPlayerActionPoints(cost)) return;
     CombatScreens().UpdateAbilityBar();
-    if (Random(100) + 1 < EcmChance()) {
+    // The chance comes first: working it out may draw the plasma net's own roll before the hit's.
+    const int32_t chance = EcmChance();
+    if (Random(100) + 1 < chance) {
         PlayEcmSuccessSound();
         EnemyMissile[Missile::Flying] = 0;
         PostPlayerMessage("Firing ECM !!", "Your ECM is able to mislead the enemy missile.", EcmPrefix);

@@ -235,12 +235,14 @@ TEST_F(Missiles, TheEcmChanceTakesItsModifiersAndIsCappedAt90)
         int32_t enemyModel;
         std::vector<int32_t> effects;
         int32_t rank;
+        size_t rollDraw = 0;  // the plasma net draws its own roll before the hit's
     };
     const Case cases[] = {
         {"plain", 0, StandardMk1, {}, 5},
         {"reconfigured", 0, StandardMk1, {Skill::EcmReconfigure}, 5},
         {"reconfigured II at the highest rank", 0, StandardMk1, {Skill::EcmReconfigure2}, 8},
         {"anti-mine against a mine", EcmModel::AntiMine, MissileModel::MineMk1, {Skill::EcmReconfigure2}, 8},
+        {"plasma net", EcmModel::PlasmaNet, StandardMk1, {}, 5, 1},
     };
     for (const Case& c : cases) {
         const int32_t shipClass = MissileCarrier();
@@ -257,7 +259,7 @@ TEST_F(Missiles, TheEcmChanceTakesItsModifiersAndIsCappedAt90)
             for (const int32_t effect : c.effects) SetEffect(PlayerEffects, slot++, effect, 2);
             LaunchEnemyMissile(c.enemyModel, 3);
         };
-        EXPECT_EQ(MeasureChance(Skill::Ecm, arrange, 0, [] { return EnemyMissile[Missile::Flying] == 0; }),
+        EXPECT_EQ(MeasureChance(Skill::Ecm, arrange, c.rollDraw, [] { return EnemyMissile[Missile::Flying] == 0; }),
                   std::max(expected, 1))
             << c.name;
     }
