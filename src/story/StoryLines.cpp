@@ -154,7 +154,8 @@ bool RunStepInChain(int32_t chapter, int32_t step)
 }
 
 // Runs the live pending steps whose trigger is one of `triggers` and, when `placed`, whose place
-// is (system, location).
+// is (system, location). The answer is the last run step's own (false when none ran): a later step
+// whose condition held it back leaves its caller to go on as if nothing had run.
 bool RunPendingSteps(std::initializer_list<int32_t> triggers, bool placed, int32_t system, int32_t location)
 {
     bool ran = false;
@@ -166,7 +167,7 @@ bool RunPendingSteps(std::initializer_list<int32_t> triggers, bool placed, int32
         const TDataRow& record = BackgroundStoryData[chapter][step];
         if (std::find(triggers.begin(), triggers.end(), record[StoryStep::Trigger]) == triggers.end()) continue;
         if (placed && (record[StoryStep::System] != system || record[StoryStep::Location] != location)) continue;
-        if (RunStoryStep(chapter, step)) ran = true;
+        ran = RunStoryStep(chapter, step);
     }
     return ran;
 }

@@ -264,6 +264,24 @@ TEST_F(StoryTest, EachMomentRunsTheStepsOfItsTriggerAtItsPlace)
     }
 }
 
+// The moment's callers go on by the last step's answer: a step held back by its condition after one
+// that ran leaves them to do what they do when no step ran.
+TEST_F(StoryTest, PendingStepsAnswerWithTheLastStepRun)
+{
+    for (const bool heldBackLast : {true, false}) {
+        SCOPED_TRACE(heldBackLast ? "the second is held back" : "the first is held back");
+        boxes.Clear();
+        Step(1, 1, "Runs", StoryStep::TriggerDaily);
+        Answers(1, 1, "Continue");
+        Step(2, 1, "Held back", StoryStep::TriggerDaily);
+        FailsWithFallback(2, 1, 0, 0);
+        SetPending(1, heldBackLast ? 1 : 2, 1);
+        SetPending(2, heldBackLast ? 2 : 1, 1);
+        EXPECT_EQ(RunDailyStorySteps(), !heldBackLast);
+        EXPECT_EQ(Shown(), (Titles{"Runs"}));
+    }
+}
+
 // The information window, set to the story, follows each step: what came before and what is next.
 TEST_F(StoryTest, TheInformationWindowShowsThePreviousAndTheNextStep)
 {
