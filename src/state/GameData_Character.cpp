@@ -151,8 +151,9 @@ std::string GetHeroPortraitFile()
 {
     const std::string stem = PortraitStem(Player[PlayerF::Race], Player[PlayerF::Portrait]);
     if (stem.empty()) return {};
-    // Enough doses at the start push the age below 0; the youngest picture is the sensible one.
+    // Enough doses at the start push the age below 0, an age no picture is drawn for.
     const int32_t age = GetPlayerAge();
+    if (age < 0) return {};
     for (const AgeBand& band : AgeBands) {
         if (age <= band.highestAge) return stem + "_" + band.suffix + ".jpg";
     }

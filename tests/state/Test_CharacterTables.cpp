@@ -60,15 +60,18 @@ TEST_F(CharacterTables, PortraitBandFollowsTheAge)
     }
 }
 
-TEST_F(CharacterTables, AnAgeBelowZeroShowsTheYoungestPortrait)
+TEST_F(CharacterTables, AnAgeBelowZeroHasNoPortrait)
 {
     GameDate = 1;
     Player[PlayerF::Profession] = 2;
+    Player[PlayerF::AgeDrugDoses] = 3;
+    ASSERT_EQ(GetPlayerAge(), 1);
+    EXPECT_EQ(GetHeroPortraitFile(), "hero1_20y.jpg");
     Player[PlayerF::AgeDrugDoses] = 4;
     ASSERT_EQ(GetPlayerAge(), -1);
-    EXPECT_EQ(GetHeroPortraitFile(), "hero1_20y.jpg");
+    EXPECT_EQ(GetHeroPortraitFile(), "");
     Player[PlayerF::AgeDrugDoses] = 10000;
-    EXPECT_EQ(GetHeroPortraitFile(), "hero1_20y.jpg");
+    EXPECT_EQ(GetHeroPortraitFile(), "");
 }
 
 TEST_F(CharacterTables, PortraitStemByRaceAndPortraitNumber)
