@@ -90,8 +90,9 @@ void EndTutorial()
 {
     int32_t profession = Player[PlayerF::Profession];
     // Before the game is set up the captain keeps the faction of the first screen: the profession
-    // may still change, and the set-up itself makes the independent professions leave it.
-    const bool gameSetUp = TutorialStep >= FirstStepInGame;
+    // may still change, and the set-up itself makes the independent professions leave it. The
+    // steps in between (the mission accepted) are in the game too.
+    const bool gameSetUp = TutorialStep >= FirstStepInGame || TutorialStep < 0;
     if (gameSetUp && IsIndependentProfession(profession) && Player[PlayerF::Faction] != Fac::Dedivez)
         Player[PlayerF::Faction] = 0;
     if (!KeepsTargetLock(profession)) PlayerCombatSkills[Skill::TargetLock] = 0;

@@ -79,15 +79,18 @@ TEST_F(ShellTest, CancellingTheTutorialAsksAndTakesBackWhatItLent)
     ASSERT_EQ(boxes.Count(), 2u);
     EXPECT_EQ(boxes[0].topic, "Turn tutorial off?");
 
-    // In the game a free trader, a member only for the tutorial, belongs to no faction again.
-    boxes.Clear();
-    TutorialActive = 1;
-    TutorialStep = 9;
-    Player[PlayerF::Faction] = 1;
-    boxes.Answer("FMessage4", 1);
-    AskEndTutorial();
-    EXPECT_EQ(TutorialActive, 0);
-    EXPECT_EQ(Player[PlayerF::Faction], 0);
+    // In the game a free trader, a member only for the tutorial, belongs to no faction again, also
+    // with the tutorial's mission accepted (the step between 11 and 12).
+    for (const int32_t step : {9, -11}) {
+        boxes.Clear();
+        TutorialActive = 1;
+        TutorialStep = step;
+        Player[PlayerF::Faction] = 1;
+        boxes.Answer("FMessage4", 1);
+        AskEndTutorial();
+        EXPECT_EQ(TutorialActive, 0) << step;
+        EXPECT_EQ(Player[PlayerF::Faction], 0) << step;
+    }
 
     // A fleet officer keeps both; on the last step no question is asked.
     boxes.Clear();
