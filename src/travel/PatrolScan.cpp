@@ -26,7 +26,7 @@ constexpr int32_t HiddenCargoBay = 13;
 constexpr int32_t FlagDays = 60;
 constexpr int32_t FlagDaysRandom = 60;
 constexpr int32_t PatrolClassDraws = 1000;  // the draw after these is taken whatever it is
-constexpr int32_t MaxPatrolLevel = 3;
+constexpr int32_t PatrolLevels = 3;
 
 int32_t ScanChance()
 {
@@ -83,7 +83,7 @@ bool PatrolContrabandScan(int32_t die, bool hideoutTip)
         "A patrol has scanned your ship routinely and detected the contraband on board of your ship! You "
         "are flagged criminal and have to defend against the police!");
     if (hideoutTip) GiveFirstHideoutTip();
-    FightSystemPatrol(false, Random(MaxPatrolLevel), true);
+    FightSystemPatrol(false, PatrolLevels, true);
     return true;
 }
 
@@ -116,12 +116,13 @@ void GiveFirstHideoutTip()
         "could be a great place to wait out your criminal flag.");
 }
 
-void FightSystemPatrol(bool larger, int32_t level, bool tractorBeam)
+void FightSystemPatrol(bool larger, int32_t levels, bool tractorBeam)
 {
     int32_t system = PlayerShip[Ship::System];
     int32_t faction = StarSystems[system][Sys::Owner];
     EnemyShip[Ship::Faction] = faction;
     int32_t shipClass = DrawPatrolClass(EncounterSituation(system), system, faction, larger);
+    const int32_t level = levels > 0 ? Random(levels) : 0;
     StartShipCombat(shipClass, faction, EnemyKind::Military, level);
     if (tractorBeam) EnemySkillBar[BarSlot::EventSkill] = Skill::TractorBeam;
     CombatDecisionsInForce().fightEncounter(HostileEncounterAnnouncement(shipClass, faction));

@@ -16,7 +16,8 @@ int32_t RevealHiddenHideouts(int32_t system);
 // the ship's system, where he can wait the flag out (the message comes even when there are none).
 void GiveFirstHideoutTip();
 
-// A military ship of the system's owner at level `level` attacks the player: `larger` draws only
-// ships bigger than the player's, `tractorBeam` gives it the tractor beam. Runs the encounter and
-// ends the game when the ship is lost with no life left.
-void FightSystemPatrol(bool larger, int32_t level, bool tractorBeam);
+// A military ship of the system's owner attacks the player: `larger` draws only ships bigger than
+// the player's; its level is drawn below `levels` once its class is drawn (level 0 when `levels` is
+// 0); `tractorBeam` gives it the tractor beam. Runs the encounter and ends the game when the ship is
+// lost with no life left.
+void FightSystemPatrol(bool larger, int32_t levels, bool tractorBeam);

@@ -33,7 +33,7 @@ constexpr uint64_t CareerSeed = 11;
 constexpr uint64_t LoadedGameSeed = 1;
 // Set before the flight past Carse's patrol, it fixes the scan and the fight there and the flight
 // after it, whatever the stories met on the way have drawn.
-constexpr uint64_t PatrolSeed = 24;
+constexpr uint64_t PatrolSeed = 103;
 // The raid on Hope Prime: how its defence and the reinforcements fare is the draw of the fight.
 constexpr uint64_t RaidSeed = 8;
 // The takings of the pirate's first season of plundering merchant ships, which the career does not

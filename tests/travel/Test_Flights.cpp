@@ -10,6 +10,7 @@
 #include "platform/Timer.h"
 #include "shell/Screen_MessageBoxScreens.h"
 #include "shell/Screen_Startup.h"
+#include "simulation/Encounters.h"
 #include "state/Abilities.h"
 #include "state/GalaxyData.h"
 #include "state/GameData_Equipment.h"
@@ -307,6 +308,27 @@ TEST_F(Flights, ATowedPrizeIsSoldOrKeptAtAFriendlyPlanet)
             EXPECT_EQ(PlayerShip[Ship::ShipClass], Fighter);
             EXPECT_LT(PlayerShip[Ship::Crewmen], 40);
         }
+    }
+}
+
+// The police ship's class is drawn first, military at the latest after a thousand draws, and its
+// level after it: the draws of the find, the flag, the class and the level, in that order.
+TEST_F(Flights, APatrolsClassIsDrawnBeforeItsLevel)
+{
+    PlayerCargo[Rum] = 5;
+    const int32_t owner = StarSystems[Sol][Sys::Owner];
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SeedRandom(seed);
+        ASSERT_TRUE(PatrolContrabandScan(1, false));
+        SeedRandom(seed);
+        Random(1);
+        Random(60);
+        int32_t expected = 0;
+        for (int draw = 0; draw <= 1000; ++draw) {
+            expected = PickEncounterShipClass(EncounterSituation(Sol), Sol, PlayerSizeClass(), 0, owner);
+            if (GetShipClassValue(expected, ShipAttr::Role) == MilitaryRole) break;
+        }
+        EXPECT_EQ(EnemyShip[Ship::ShipClass], expected) << seed;
     }
 }
 
