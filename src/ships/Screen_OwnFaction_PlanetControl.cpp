@@ -215,3 +215,8 @@ void ShipScreenCalls::ShowSystemManagement()
     RefreshSystemManagement();
     Form45->ShowModal();
 }
+
+void ShipScreenCalls::CloseSystemManagement()
+{
+    if (Form45->Visible()) Form45->Close();
+}

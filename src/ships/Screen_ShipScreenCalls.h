@@ -18,4 +18,5 @@ public:
     void ShowCampaignScreen() override;
     void ShowFleetCommand() override;
     void ShowSystemManagement() override;
+    void CloseSystemManagement() override;
 };

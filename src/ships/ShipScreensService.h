@@ -31,6 +31,8 @@ public:
     virtual void ShowFleetCommand() {}
     // Fills the system management screen for ManagedSystem and shows it modally.
     virtual void ShowSystemManagement() {}
+    // A story that ends the visit closes the system management screen; nothing when it is not shown.
+    virtual void CloseSystemManagement() {}
 };
 // The view the ship screens installed at start-up, or one that does nothing until they do.
 ShipsView& ShipScreens();

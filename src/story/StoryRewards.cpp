@@ -118,4 +118,5 @@ void EndVisitByStory()
     CheckMissionProgress();
     TradeScreens().ClosePlanetScreen();
     ShipScreens().ClosePirateOutpost();
+    ShipScreens().CloseSystemManagement();
 }

@@ -4,6 +4,7 @@
 #include "travel/TravelScreenTestSupport.h"
 
 #include "ships/PirateOutpost.h"
+#include "ships/Screen_OwnFaction_PlanetControl.h"
 #include "ships/Screen_PirateOutpost.h"
 #include "simulation/GalaxyFixture.h"
 #include "state/Abilities.h"
@@ -15,6 +16,7 @@
 #include "state/records/StoryStepRecord.h"
 #include "state/records/SystemRecord.h"
 #include "story/Screen_TutorialSteps.h"
+#include "story/StoryLines.h"
 #include "trade/Screen_Planet.h"
 #include "travel/ActOnLocation.h"
 #include "travel/Arrival.h"
@@ -155,6 +157,18 @@ TEST_F(StoriesAtAPlace, TheLandingLessonMovesOnAlsoWhenAStoryEndsTheVisit)
     EXPECT_EQ(TutorialStep, 22);
     EXPECT_FALSE(Form6->Visible());
     EndTutorial();
+}
+
+// A day passed on the own faction's planet (its fleet command closing) can bring a story that ends
+// the visit: the system management screen closes with it.
+TEST_F(StoriesAtAPlace, AStoryThatEndsTheVisitClosesSystemManagement)
+{
+    PendingStep(StoryStep::TriggerDaily)[StoryStep::Option1Effect1Kind] = EndsTheVisit;
+    boxes.Answer("Form38", 1);
+    Form45->Show();
+    EXPECT_TRUE(RunDailyStorySteps());
+    EXPECT_EQ(StoryEndedVisit, 1);
+    EXPECT_FALSE(Form45->Visible());
 }
 
 TEST_F(StoriesAtAPlace, AVisitEndedElsewhereDoesNotShutTheOutpost)
