@@ -81,10 +81,11 @@ bool AttackerOfRunningSiege(int32_t faction)
     return false;
 }
 
-// A running siege, conquest or repelled attack in the news names the system.
+// A siege, conquest or repelled attack in the news names the system, for as long as the item is in
+// the list, its days run out or not.
 bool WarItemNames(const TDataRow& item, int32_t system)
 {
-    return item[News::Present] > 0 && item[News::DaysLeft] > 0 && item[News::Type] >= NewsType::SystemAttacked &&
+    return item[News::Present] > 0 && item[News::Type] >= NewsType::SystemAttacked &&
            item[News::Type] <= NewsType::AttackRepelled && item[News::System] == system;
 }
 

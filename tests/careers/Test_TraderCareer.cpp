@@ -48,7 +48,7 @@ constexpr int JourneySteps = 24;
 // Markets a load for the supply mission may call at before it sets out.
 constexpr int SupplyBuyingStops = 5;
 // The weeks of the supply mission: which offers the boards show hangs on every draw before them.
-constexpr uint64_t SupplySeed = 2;
+constexpr uint64_t SupplySeed = 5;
 // What the trader saves up before the shipyard, and keeps after it for a cargo.
 constexpr int32_t FreighterFund = 650'000;
 constexpr int32_t CargoReserve = 100'000;

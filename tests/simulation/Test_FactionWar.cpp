@@ -7,6 +7,8 @@
 #include "simulation/FactionWar.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/NewsList.h"
+#include "simulation/TargetPicks.h"
+#include "state/Random.h"
 #include "state/records/FactionRecord.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/PlayerRecord.h"
@@ -17,9 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
-constexpr int32_t Besieged = 5;  // a Federation system that is not a capital
+constexpr int32_t Besieged = 5;
+constexpr int32_t CampaignFactions = 4;  // the factions that go to war  // a Federation system that is not a capital
 
 class FactionWar : public ::testing::Test {
 protected:
@@ -41,6 +46,43 @@ protected:
         row[Sys::SiegeDaysWonDefender] = defenderDays;
     }
 };
+
+// A front attacks no system that a war item of the news list still names, however old the item.
+TEST_F(FactionWar, NoAttackOnASystemThatWarNewsStillNames)
+{
+    int32_t attacker = 0, defender = 0;
+    for (int32_t i = 1; i <= CampaignFactions && attacker == 0; ++i)
+        for (int32_t j = 1; j <= CampaignFactions && attacker == 0; ++j)
+            if (i != j && PickWormholeTargetSystem(i, j) > 0) attacker = i, defender = j;
+    ASSERT_GT(attacker, 0);
+    std::set<int32_t> targets;
+    for (int draw = 0; draw < 500; ++draw) targets.insert(PickWormholeTargetSystem(attacker, defender));
+    ASSERT_LE(targets.size(), size_t(LastNewsItem));
+
+    for (const bool daysLeft : {true, false}) {
+        SCOPED_TRACE(daysLeft ? "items with days left" : "items whose days ran out");
+        SetUp();
+        for (int32_t i = 1; i <= LastFaction; ++i)
+            for (int32_t j = 1; j <= LastFaction; ++j) {
+                Factions[i][Fac::AtWar(j)] = i == attacker && j == defender ? 1 : 0;
+                Factions[i][Fac::Relation(j)] = 0;
+            }
+        for (int32_t s = 1; s <= LastSystem; ++s) StarSystems[s][Sys::Sieged] = 0;
+        int n = 1;
+        for (const int32_t target : targets) {
+            TDataRow& item = NewsItems[n++];
+            item[News::Present] = 1;
+            item[News::Type] = NewsType::AttackRepelled;
+            item[News::System] = target;
+            item[News::DaysLeft] = daysLeft ? 30 : 0;
+        }
+        for (uint64_t seed = 1; seed <= 300; ++seed) {
+            SeedRandom(seed);
+            UpdateFactionRelations();
+        }
+        for (const int32_t target : targets) EXPECT_EQ(StarSystems[target][Sys::Sieged], 0) << target;
+    }
+}
 
 TEST_F(FactionWar, SiegeEndsWithConquestOnlyWhenTheAttackerLeadsByItsQuarter)
 {

@@ -76,10 +76,10 @@ std::string PlayDays(const SeededGame& game)
 TEST(SeededDays, ThousandsOfDaysPlayAsRecorded)
 {
     const SeededGame games[] = {
-        {"Federation, first profession", {.faction = 1, .profession = 1}, 11, "c1df9b064676cb57"},
-        {"Outer Rim, third profession", {.faction = 2, .profession = 3}, 22, "56e9832d37f22d6d"},
+        {"Federation, first profession", {.faction = 1, .profession = 1}, 11, "f1d1399b3ef2e37a"},
+        {"Outer Rim, third profession", {.faction = 2, .profession = 3}, 22, "409524018137e580"},
         {"Trading Coalition, sixth profession", {.faction = 3, .profession = 6}, 33, "8256b27bbd2b6987"},
-        {"Dedivez, fifth profession", {.faction = 4, .profession = 5}, 44, "96d9c59e27832917"},
+        {"Dedivez, fifth profession", {.faction = 4, .profession = 5}, 44, "4f297e3b575ab41c"},
     };
     for (const SeededGame& game : games) EXPECT_EQ(PlayDays(game), game.digest) << game.captain;
 }
