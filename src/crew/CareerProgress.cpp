@@ -93,13 +93,15 @@ void ApplyNewLevel()
 void AwardMedal(int32_t flag, bool gold)
 {
     const int32_t faction = Player[PlayerF::Faction];
-    // Only the four factions have medals; the player's own faction has none to give.
-    if (Player[flag] != 0 || !Member(faction)) return;
+    if (Player[flag] != 0) return;
     Player[flag] = 1;
     PlayAwardJingle();
-    const Award award = MedalAward(faction, gold);
-    CrewScreens().ComposePromotionUniform();
-    CrewDecisionsInForce().presentAward(award);
+    // Only the four factions have a ceremony to hold; the medal and its ability come all the same.
+    if (Member(faction)) {
+        const Award award = MedalAward(faction, gold);
+        CrewScreens().ComposePromotionUniform();
+        CrewDecisionsInForce().presentAward(award);
+    }
     ShellScreens().ShowInformation("New ability",
                                    "For every new rank or medal you receive you may choose one new ability.");
     CrewScreens().ChooseNewSkill();

@@ -217,15 +217,18 @@ TEST_F(CareerProgressTest, MedalsComeOncePerGameWithASkillChoice)
     EXPECT_EQ(boxes[0].topic2, "Gold Cross medal");
     EXPECT_EQ(boxes[0].text, "\"For uncommon valor in conquering a whole sector.\"");
 
-    // Independents and the own faction have no medals to give.
-    boxes.Clear();
-    Player[PlayerF::SilverMedal] = 0;
+    // A captain of his own faction (or one outside any) has no ceremony, but the medal and its
+    // ability all the same.
     for (int32_t faction : {0, 5}) {
+        boxes.Clear();
+        chosen.clear();
+        Player[PlayerF::SilverMedal] = 0;
         Player[PlayerF::Faction] = faction;
         AwardSilverStar();
+        EXPECT_EQ(Player[PlayerF::SilverMedal], 1) << faction;
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{"FMessage3:New ability"})) << faction;
+        EXPECT_EQ(chosen.size(), 1u) << faction;
     }
-    EXPECT_EQ(Player[PlayerF::SilverMedal], 0);
-    EXPECT_EQ(boxes.Count(), 0u);
 }
 
 // A level earned by a sale at the trade window, as a player earns one: the ceremony a member gets
