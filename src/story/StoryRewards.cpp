@@ -104,7 +104,7 @@ void AddStoryBattleDroids(int32_t amount)
 void ShowHiddenHideouts(int32_t system)
 {
     if (!InGalaxy(system)) return;
-    RevealHiddenHideouts(system);
+    RevealHiddenHideouts(system, AbsentHideouts::All);
     DrawSystemView(1, PlayerShip[Ship::System]);
     // Told also when none was hidden: the story does not know.
     ShellScreens().ShowInformation("Pirate hideout",

@@ -87,13 +87,13 @@ bool PatrolContrabandScan(int32_t die, bool hideoutTip)
     return true;
 }
 
-int32_t RevealHiddenHideouts(int32_t system)
+int32_t RevealHiddenHideouts(int32_t system, AbsentHideouts which)
 {
     int32_t revealed = 0;
     for (int32_t l = 1; l <= LastLocation; ++l) {
         TDataRow& location = Locations[system][l];
         if (location[Loc::Kind] != Loc::KindPirateHideout || location[Loc::Exists] != 0 ||
-            location[Loc::HideoutRevealed] != 0)
+            (which == AbsentHideouts::NeverRevealed && location[Loc::HideoutRevealed] != 0))
             continue;
         location[Loc::Exists] = 1;
         location[Loc::HideoutRevealed] = 1;

@@ -10,8 +10,11 @@
 // pirate hideouts the first time, and sends a police ship. True when the patrol found the goods.
 bool PatrolContrabandScan(int32_t die, bool hideoutTip);
 
-// Reveals the pirate hideouts of the system that are still hidden; how many there were.
-int32_t RevealHiddenHideouts(int32_t system);
+// Which absent hideouts a reveal brings: those never revealed (a tip), or every one, also one that
+// was revealed once and is gone again (a story's knowledge).
+enum class AbsentHideouts { NeverRevealed, All };
+// Reveals the pirate hideouts of the system that are absent, of that sort; how many there were.
+int32_t RevealHiddenHideouts(int32_t system, AbsentHideouts which = AbsentHideouts::NeverRevealed);
 // The first time the player is flagged criminal, his computer tells him of the pirate hideouts of
 // the ship's system, where he can wait the flag out (the message comes even when there are none).
 void GiveFirstHideoutTip();

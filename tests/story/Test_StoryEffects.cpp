@@ -173,6 +173,14 @@ TEST_F(StoryEffects, EachKindChangesTheGameAndTellsOfIt)
              EXPECT_EQ(Locations[Home][9][Loc::HideoutRevealed], 1);
          },
          {"box: Pirate hideout"}},
+        {"a hideout revealed once and gone again comes back",
+         {22, 0, 0},
+         [] {
+             TDataRow& hideout = Locations[Home][9];
+             hideout[Loc::Kind] = Loc::KindPirateHideout, hideout[Loc::Exists] = 0, hideout[Loc::HideoutRevealed] = 1;
+         },
+         [] { EXPECT_EQ(Locations[Home][9][Loc::Exists], 1); },
+         {"box: Pirate hideout"}},
         {"a combat skill", {24, 10, 0}, [] { PlayerCombatSkills[10] = 0; },
          [] { EXPECT_EQ(PlayerCombatSkills[10], 1); }, {GetCombatSkillName(10)}},
         {"a combat skill already learned: nothing", {24, 10, 0}, [] { PlayerCombatSkills[10] = 1; }, [] {}, {}},
