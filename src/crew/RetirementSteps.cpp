@@ -198,7 +198,7 @@ RetirementStep OwnPlanetOrEmpire(int32_t score)
         step.text = "You have founded your own pirate empire and created a fifth power in the galaxy to be reckoned "
                     "with.";
         step.score = SatMul(AddPercent(score, OwnPlanetPercent), PirateEmpireFactor);
-        step.scoreLine = "Score + 12% x 2 = " + Money(step.score);
+        step.scoreLine = "Score + 12% = " + Money(step.score);
         return step;
     }
     step.heading = "Step 5: Your own planet or empire";

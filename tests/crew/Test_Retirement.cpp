@@ -280,6 +280,9 @@ TEST_F(Retirement, OwnPlanetCountsOnlyWhilePromisedAndHeld)
         EXPECT_EQ(step.score, c.score) << c.textStart;
         EXPECT_EQ(step.picture, c.picture) << c.textStart;
         EXPECT_EQ(step.text.rfind(c.textStart, 0), 0u) << step.text;
+        if (c.faction == 5) {
+            EXPECT_EQ(step.scoreLine, "Score + 12% = 22,400");
+        }
     }
     Player[PlayerF::Faction] = 2;
     Player[PlayerF::HomePlanetGranted] = 1;
