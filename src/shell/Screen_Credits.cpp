@@ -3,8 +3,11 @@
 #include "audio/SoundService.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/OpenAddress.h"
+#include "shell/MessageBoxService.h"
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_Look.h"
+#include "state/Variables.h"
 
 #include <string>
 
@@ -60,7 +63,8 @@ TForm24::TForm24() : Form("Form24", ScreenWidth, ScreenHeight)
     }
 
     Interface9 = AddImage("Interface9", {21, 396, 123, 110}, "CreditsScreen_09.jpg", "Vizizide 5",
-                          "Vizizide 5 has no website yet.");
+                          "Vizizide 5 on the web");
+    Interface9->OnMouseDown = [this](Control& sender, MouseButton, int, int) { Interface9MouseDown(sender); };
     AddScreenText(*this, "Label18", {166, 400, 396, 72}, Notice, TextPoints, FontNormal, TextColor);
     Label17 = AddScreenText(*this, "Label17", {166, 482, 396, 18}, "Release 1.5", TextPoints, FontBold, TitleColor);
 
@@ -81,6 +85,14 @@ TForm24::TForm24() : Form("Form24", ScreenWidth, ScreenHeight)
     Interface12 = back.picture;
     Label4 = back.caption;
     AddEscapeControl(*Interface12);
+}
+
+// Any button on the logo offers the website; the credits stay open whatever the answer.
+void TForm24::Interface9MouseDown(Control&)
+{
+    PlayButtonSound();
+    if (ShellScreens().AskYesNo("Visit website?", "Do you wish to open up a web browser window and visit our website?"))
+        OpenAddress(WebsiteUrl);
 }
 
 void TForm24::Interface12Click(Control&)

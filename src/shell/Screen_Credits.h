@@ -19,6 +19,7 @@ public:
     Image* Interface12;  // "Back"
     Label* Label4;
 
+    void Interface9MouseDown(Control&);
     void Interface12Click(Control&);
 
 private:

@@ -133,7 +133,7 @@ void StartUp()
     Randomize();
     SetWarningBeep(false);
     ReadyGameRules();
-    WebsiteUrl = "";  // the game has no website yet; the credits logo stays inert
+    WebsiteUrl = "";  // the game has no website yet: a yes to the credits logo's question opens nothing
 
     ScreenSize screen = GetScreenSize();
     LargeLayout = ChooseLargeLayout(screen.width, screen.height);

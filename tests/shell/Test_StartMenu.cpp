@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Timer.h"
+#include "shell/BoxesAnswered.h"
 #include "shell/Screen_Credits.h"
 #include "shell/Screen_Settings.h"
 #include "shell/Screen_StartMenu.h"
@@ -51,6 +52,23 @@ TEST_F(ShellTest, HoverMovesTheHighlightFromButtonToButtonAndDecorationsTakeItAw
             EXPECT_EQ(StartMenuHoverState, 0) << "the menu in front again puts it out";
             EXPECT_EQ(Form1->Interface11->PictureName(), "StartScreen_11.jpg");
         });
+    RunStartMenu(script);
+}
+
+// The logo offers the website to a press of either button; "No" opens nothing and the credits stay.
+TEST_F(ShellTest, TheCreditsLogoOffersTheWebsiteToEitherButton)
+{
+    BoxesAnswered boxes;  // answers "No"
+    script.Click("Form1", "Interface11")
+        .Click("Form24", "Interface9")
+        .RightClick("Form24", "Interface9")
+        .Call([&boxes] {
+            EXPECT_TRUE(Form24->Visible());
+            EXPECT_EQ(boxes.Topics(), (std::vector<std::string>{"Visit website?", "Visit website?"}));
+            ASSERT_EQ(boxes.Count(), 2u);
+            EXPECT_EQ(boxes[1].text, "Do you wish to open up a web browser window and visit our website?");
+        })
+        .Click("Form24", "Interface12");
     RunStartMenu(script);
 }
 
