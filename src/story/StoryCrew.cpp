@@ -23,7 +23,7 @@ constexpr CrewKind CrewKinds[] = {{Ship::Crewmen, "crewmen"},
                                   {Ship::Officers, "officers"},
                                   {Ship::Marines, "space marines"},
                                   {Ship::Pirates, "pirates"},
-                                  {Ship::BattleDroids, "battle droids"}};
+                                  {Ship::BattleDroids, "druids"}};  // the stories' own word for battle droids
 constexpr int32_t CrewKindCount = 5;
 constexpr int32_t AnyCrew = 6;
 // Tries to find a member of a random kind of crew, so that a thin crew is not searched for ever.

@@ -241,6 +241,13 @@ TEST_F(StoryEffects, TheMessagesTellWhatWasGiven)
               "You receive " + points + " experience points. The more you have, the more likely you will be promoted.");
     EXPECT_EQ(boxes[2].text, "You receive 4 units of Supplies.");
     EXPECT_EQ(boxes[2].picture, "story.jpg");
+
+    // The crew lost names its kind in the story's own words.
+    boxes.Clear();
+    PlayerShip[Ship::BattleDroids] = 5;
+    ApplyStoryEffects(StepWith({9, 2, 5}), true, true, Place());
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].text, "You lose 2 druids.");
 }
 
 TEST_F(StoryEffects, SlotsCountByTheirAnswerAndValues)
