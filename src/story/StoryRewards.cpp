@@ -74,10 +74,9 @@ void GrantStoryExperience(EffectValues values)
 
 void TakeStoryMoney(EffectValues values)
 {
-    // Never more than the captain has: a story takes money, it does not lend it.
-    const int32_t amount = std::min(FortuneShare(values), Player[PlayerF::Credits]);
-    if (amount <= 0) return;
-    Player[PlayerF::Credits] -= amount;
+    // No more than the captain has, but always a dollar at least, even from an empty purse.
+    const int32_t amount = std::max(std::min(FortuneShare(values), Player[PlayerF::Credits]), 1);
+    Player[PlayerF::Credits] = SatSub(Player[PlayerF::Credits], amount);
     TravelScreens().RefreshStatusBars();
     ShellScreens().ShowLootMessage("treasurer.jpg", "Oh No! You lose $" + FormatMoney(amount) + ".");
 }
