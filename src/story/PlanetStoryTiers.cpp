@@ -112,6 +112,30 @@ bool NamesPlace(const TDataRow& record, int32_t system, int32_t location)
     return record[StoryStep::System] == system && record[StoryStep::Location] == location;
 }
 
+// Exploring's search: in every tier of every location, the first step that answers to `answers`
+// (given the location's state as it stands) and names (system, location) as an exploring step's
+// place plays, and the search goes on with the next tier. A step that answers counts also when its
+// condition holds it back. True when one answered.
+bool ExploreTiers(int32_t system, int32_t location, bool (*answers)(const TDataRow& state, const TDataRow& record, int32_t step))
+{
+    bool answered = false;
+    for (int32_t s = 1; s <= LastSystem; ++s)
+        for (int32_t l = 1; l <= LastLocation; ++l)
+            for (int32_t tier = FirstTier; tier <= LastTier; ++tier)
+                for (int32_t step = 1; step <= LastTierStep; ++step) {
+                    if (GameEnded != 0) return answered;
+                    const TDataRow& state = LocationStoryState[s][l];
+                    const TDataRow& record = CampaignData[s][l][tier][step];
+                    if (state[LocStory::Tier] != tier || !answers(state, record, step) ||
+                        record[StoryStep::Trigger] != StoryStep::TriggerExplore || !NamesPlace(record, system, location))
+                        continue;
+                    answered = true;
+                    RunPlanetStoryTier(s, l, tier, step);
+                    break;
+                }
+    return answered;
+}
+
 } // namespace
 
 std::string TierStepPicture(int32_t system, int32_t location, int32_t tier, int32_t step)
@@ -153,34 +177,29 @@ bool PlayPendingTierSteps(std::initializer_list<int32_t> triggers, int32_t syste
 {
     bool played = false;
     for (int32_t s = 1; s <= LastSystem; ++s)
-        for (int32_t l = 1; l <= LastLocation; ++l) {
-            if (GameEnded != 0) return played;
-            const TDataRow& state = LocationStoryState[s][l];
-            const int32_t tier = state[LocStory::Tier];
-            const int32_t step = state[LocStory::NextStep];
-            if (!IsTierStep(tier, step)) continue;
-            const TDataRow& record = CampaignData[s][l][tier][step];
-            if (!HasTrigger(record, triggers) || !NamesPlace(record, system, location)) continue;
-            if (RunPlanetStoryTier(s, l, tier, step)) played = true;
-        }
+        for (int32_t l = 1; l <= LastLocation; ++l)
+            for (int32_t tier = FirstTier; tier <= LastTier; ++tier)
+                for (int32_t step = 1; step <= LastTierStep; ++step) {
+                    if (GameEnded != 0) return played;
+                    // Read anew at every step: one that ran may have made a later one pending.
+                    const TDataRow& state = LocationStoryState[s][l];
+                    if (state[LocStory::Tier] != tier || state[LocStory::NextStep] != step) continue;
+                    const TDataRow& record = CampaignData[s][l][tier][step];
+                    if (!HasTrigger(record, triggers) || !NamesPlace(record, system, location)) continue;
+                    if (RunPlanetStoryTier(s, l, tier, step)) played = true;
+                }
     return played;
 }
 
 bool PlayTierStepsOnExplore(int32_t system, int32_t location)
 {
-    if (PlayPendingTierSteps({StoryStep::TriggerExplore}, system, location)) return true;
+    const auto pending = [](const TDataRow& state, const TDataRow&, int32_t step) {
+        return state[LocStory::NextStep] == step;
+    };
     // A side step: the one after the pending step, which leads back to it.
-    for (int32_t s = 1; s <= LastSystem; ++s)
-        for (int32_t l = 1; l <= LastLocation; ++l) {
-            const TDataRow& state = LocationStoryState[s][l];
-            const int32_t tier = state[LocStory::Tier];
-            const int32_t pending = state[LocStory::NextStep];
-            if (!IsTierStep(tier, pending + 1)) continue;
-            const TDataRow& record = CampaignData[s][l][tier][pending + 1];
-            if (record[StoryStep::Answer1NextStep] != pending || record[StoryStep::Trigger] != StoryStep::TriggerExplore ||
-                !NamesPlace(record, system, location))
-                continue;
-            if (RunPlanetStoryTier(s, l, tier, pending + 1)) return true;
-        }
-    return false;
+    const auto sideStep = [](const TDataRow& state, const TDataRow& record, int32_t step) {
+        const int32_t next = state[LocStory::NextStep];
+        return step == next + 1 && record[StoryStep::Answer1NextStep] == next;
+    };
+    return ExploreTiers(system, location, pending) || ExploreTiers(system, location, sideStep);
 }

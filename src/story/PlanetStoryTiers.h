@@ -19,8 +19,10 @@ bool RunPlanetStoryTier(int32_t system, int32_t location, int32_t tier, int32_t 
 std::string TierStepPicture(int32_t system, int32_t location, int32_t tier, int32_t step);
 
 // Plays, for every location of the galaxy, the pending step of its tier when that step has one of
-// the triggers and names (system, location) as its place. True when one played.
+// the triggers and names (system, location) as its place; a step that makes a later one of the same
+// moment pending is followed by it. True when one played.
 bool PlayPendingTierSteps(std::initializer_list<int32_t> triggers, int32_t system, int32_t location);
-// The same for "Explore", where a side step that leads back to the pending one may play when
-// no pending step did.
+// The same for "Explore", one step per tier, where a side step that leads back to the pending one
+// may play when no pending step answered. True when a step answered, also one that its condition
+// held back.
 bool PlayTierStepsOnExplore(int32_t system, int32_t location);

@@ -171,6 +171,36 @@ TEST_F(StoriesAtAPlace, AStoryThatEndsTheVisitClosesSystemManagement)
     EXPECT_FALSE(Form45->Visible());
 }
 
+// Acting on a place plays every step of its story that is pending when the search comes to it: a
+// step whose answer makes the next one pending for the same moment is followed by it at once.
+TEST_F(StoriesAtAPlace, ActingPlaysTheStepsItsOwnStepsMakePending)
+{
+    TierStep(StoryStep::TriggerActOn);
+    TDataRow(&steps)[TierStepSlots] = WritableCampaignData()[Home][Place][Tier];
+    steps[1][StoryStep::Answer1NextStep] = 2;
+    steps[2] = steps[1];
+    steps[2][StoryStep::Answer1NextStep] = 0;
+    TTableTextRow& texts = WritableCampaignTexts()[Home][Place][Tier][2];
+    texts[StoryStep::TierText] = "The dockers go back to work.";
+    texts[StoryStep::TierAnswer1] = "Continue";
+    Locations[Home][Place][Loc::AsteroidField] = 1;  // no planet screen: the stories alone
+    ActOnSelectedLocation();
+    EXPECT_EQ(TakeShown(), (Shown{"box: N/A!", TierTitle, TierTitle}));
+}
+
+// Exploring finds the place's pending step even when its condition holds it back: nothing plays,
+// and no "already seen" box says there is nothing to see.
+TEST_F(StoriesAtAPlace, AnExploringStepHeldBackByItsConditionStillAnswers)
+{
+    TierStep(StoryStep::TriggerExplore);
+    TDataRow& step = WritableCampaignData()[Home][Place][Tier][1];
+    step[StoryStep::Condition] = 1;  // a cargo the captain does not carry
+    step[StoryStep::ConditionParameter] = 1;
+    step[StoryStep::ConditionAmount] = 1000;
+    EXPECT_TRUE(ExplorePlanetStories(Home, Place));
+    EXPECT_EQ(TakeShown(), Shown{});
+}
+
 TEST_F(StoriesAtAPlace, AVisitEndedElsewhereDoesNotShutTheOutpost)
 {
     Locations[Home][Place][Loc::Kind] = Loc::KindPirateHideout;
