@@ -69,15 +69,15 @@ void DrawButton(TForm46& panel, int button)
     image.SetEnabled(true);
 }
 
-// In the mode for the visually impaired every shown button is named on a plate over its face; the
-// name is dimmed when the button is dark. Labels 5 to 13 follow the page of the player's bar, as
-// the combat screen's do.
+// In the mode for the visually impaired every button is named on a plate over its face, an empty
+// slot's plate left blank; the name is dimmed when the button is dark. Labels 5 to 13 follow the
+// page of the player's bar, as the combat screen's do.
 void UpdateBlindLabels(TForm46& panel)
 {
     for (int n = 2; n <= TargetShipButtons + 1; ++n) {
         const int button = n - 1;
         Label& label = *panel.BlindCompatibility_Label[size_t(n)];
-        label.SetVisible(BlindMode == 1 && panel.AbilityPanel[size_t(button)]->Visible());
+        label.SetVisible(BlindMode == 1);
         if (!label.Visible()) continue;
         label.BringToFront();
         label.SetFontColor(ButtonDark(button) ? DarkButtonNameColor : ScreenLook::BlindLabelColor);

@@ -165,6 +165,11 @@ TEST_F(TargetShipPanel, FollowsTheCombatBarAndNamesTheSkillsInTheBlindMode)
     EXPECT_EQ(Form46->BlindCompatibility_Label[2]->Caption(), "Fire your guns");
     EXPECT_EQ(Form46->BlindCompatibility_Label[5]->Caption(), GetCombatSkillName(Skill::ShipSpecial));
     EXPECT_EQ(Form46->BlindCompatibility_Label[8]->Caption(), GetCombatSkillName(Skill::Taunt));
+    // The plate of an empty slot is there too, blank.
+    EnemySkillBar[TForm15::SlotOfButton(12)] = 0;
+    CombatScreens().RefreshTargetShipAbilities();
+    EXPECT_TRUE(Form46->BlindCompatibility_Label[13]->Visible());
+    EXPECT_EQ(Form46->BlindCompatibility_Label[13]->Caption(), "");
     BlindMode = 0;
     CombatScreens().RefreshTargetShipAbilities();
     EXPECT_FALSE(Form46->BlindCompatibility_Label[8]->Visible());
