@@ -112,27 +112,36 @@ bool NamesPlace(const TDataRow& record, int32_t system, int32_t location)
     return record[StoryStep::System] == system && record[StoryStep::Location] == location;
 }
 
-// Exploring's search: in every tier of every location, the first step that answers to `answers`
-// (given the location's state as it stands) and names (system, location) as an exploring step's
-// place plays, and the search goes on with the next tier. A step that answers counts also when its
-// condition holds it back. True when one answered.
-bool ExploreTiers(int32_t system, int32_t location, bool (*answers)(const TDataRow& state, const TDataRow& record, int32_t step))
+// Visits the steps of every tier of every location, system by system, location by location, tier
+// by tier, until the game ends; `visit` (system, location, tier, step, the location's story state
+// as it stands at that moment) answers whether the rest of that tier is passed over.
+template <typename Visit> void VisitTierSteps(Visit visit)
 {
-    bool answered = false;
     for (int32_t s = 1; s <= LastSystem; ++s)
         for (int32_t l = 1; l <= LastLocation; ++l)
             for (int32_t tier = FirstTier; tier <= LastTier; ++tier)
                 for (int32_t step = 1; step <= LastTierStep; ++step) {
-                    if (GameEnded != 0) return answered;
-                    const TDataRow& state = LocationStoryState[s][l];
-                    const TDataRow& record = CampaignData[s][l][tier][step];
-                    if (state[LocStory::Tier] != tier || !answers(state, record, step) ||
-                        record[StoryStep::Trigger] != StoryStep::TriggerExplore || !NamesPlace(record, system, location))
-                        continue;
-                    answered = true;
-                    RunPlanetStoryTier(s, l, tier, step);
-                    break;
+                    if (GameEnded != 0) return;
+                    if (visit(s, l, tier, step, LocationStoryState[s][l])) break;
                 }
+}
+
+// Exploring's search: in every tier of every location, the first step that answers to `answers`
+// and names (system, location) as an exploring step's place plays, and the search goes on with the
+// next tier. A step that answers counts also when its condition holds it back. True when one
+// answered.
+bool ExploreTiers(int32_t system, int32_t location, bool (*answers)(const TDataRow& state, const TDataRow& record, int32_t step))
+{
+    bool answered = false;
+    VisitTierSteps([&](int32_t s, int32_t l, int32_t tier, int32_t step, const TDataRow& state) {
+        const TDataRow& record = CampaignData[s][l][tier][step];
+        if (state[LocStory::Tier] != tier || !answers(state, record, step) ||
+            record[StoryStep::Trigger] != StoryStep::TriggerExplore || !NamesPlace(record, system, location))
+            return false;
+        answered = true;
+        RunPlanetStoryTier(s, l, tier, step);
+        return true;
+    });
     return answered;
 }
 
@@ -176,18 +185,14 @@ bool RunPlanetStoryTier(int32_t system, int32_t location, int32_t tier, int32_t 
 bool PlayPendingTierSteps(std::initializer_list<int32_t> triggers, int32_t system, int32_t location)
 {
     bool played = false;
-    for (int32_t s = 1; s <= LastSystem; ++s)
-        for (int32_t l = 1; l <= LastLocation; ++l)
-            for (int32_t tier = FirstTier; tier <= LastTier; ++tier)
-                for (int32_t step = 1; step <= LastTierStep; ++step) {
-                    if (GameEnded != 0) return played;
-                    // Read anew at every step: one that ran may have made a later one pending.
-                    const TDataRow& state = LocationStoryState[s][l];
-                    if (state[LocStory::Tier] != tier || state[LocStory::NextStep] != step) continue;
-                    const TDataRow& record = CampaignData[s][l][tier][step];
-                    if (!HasTrigger(record, triggers) || !NamesPlace(record, system, location)) continue;
-                    if (RunPlanetStoryTier(s, l, tier, step)) played = true;
-                }
+    // The state is read anew at every step: one that ran may have made a later one pending.
+    VisitTierSteps([&](int32_t s, int32_t l, int32_t tier, int32_t step, const TDataRow& state) {
+        if (state[LocStory::Tier] != tier || state[LocStory::NextStep] != step) return false;
+        const TDataRow& record = CampaignData[s][l][tier][step];
+        if (HasTrigger(record, triggers) && NamesPlace(record, system, location) && RunPlanetStoryTier(s, l, tier, step))
+            played = true;
+        return false;
+    });
     return played;
 }
 
