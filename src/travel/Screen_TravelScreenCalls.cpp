@@ -28,6 +28,8 @@ void TravelScreenCalls::HidePanels()
 {
     TForm2& travel = TravelScreenInUse();
     travel.OptionsPanel->Hide();
+    // The normal layout's description goes too, whichever layout is in use.
+    Form2->TargetDescriptionPanel->Hide();
     travel.TargetDescriptionPanel->Hide();
 }
 

@@ -14,6 +14,7 @@ TravelView* InstallTravelView(TravelView* installed) { return view.Install(insta
 void HideTravelPanels()
 {
     TravelScreens().HidePanels();
+    TradeScreens().CloseTradeWindow();
     TradeScreens().HideMissionStatusWindow();
 }
 

@@ -16,7 +16,7 @@
 // screen up to date.
 void DrawSystemView(uint8_t redrawAll, int32_t system);
 // Hides what a new game or a load must not inherit from the game before: the travel screen's
-// options and description panels and the mission status window.
+// options and description panels, the trade window and the mission status window.
 void HideTravelPanels();
 
 // What the travel screens do. The bodies here are what a run without screens gets: nothing is up
@@ -27,7 +27,8 @@ public:
     virtual ~TravelView() = default;
     // Either layout of the travel screen is visible.
     virtual bool Visible() const { return false; }
-    // Hides the options and description panels of the travel screen in use.
+    // Hides the options panel of the travel screen in use and the description panels of the normal
+    // layout and of the one in use.
     virtual void HidePanels() {}
     // Hides the travel screen in use and the flight window while a fight is shown in their place.
     virtual void HideForFight() {}

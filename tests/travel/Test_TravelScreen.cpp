@@ -18,6 +18,7 @@
 #include "story/Screen_TutorialSteps.h"
 #include "support/Screenshots.h"
 #include "trade/Screen_MissionScreenMoveable.h"
+#include "trade/Screen_TradeScreenMoveable.h"
 #include "travel/Screen_Travel.h"
 
 #include <string>
@@ -132,16 +133,22 @@ TEST_F(TravelScreen, ADoubleClickOnTheTopLeftCornerOpensTheCheatScreen)
     EXPECT_TRUE(script.Finished());
 }
 
-TEST_F(TravelScreen, ANewGameHidesTheOptionsTheDescriptionAndTheMissionStatus)
+// In the large layout the normal layout's description goes as well.
+TEST_F(TravelScreen, ANewGameHidesTheOptionsTheDescriptionsTheTradeWindowAndTheMissionStatus)
 {
     TForm2& travel = StartOn(1600, 1000);
+    ASSERT_EQ(&travel, Form2_Big);
     TForm40& missionStatus = *Form40;
     travel.OptionsPanel->Show();
     travel.TargetDescriptionPanel->Show();
+    Form2->TargetDescriptionPanel->Show();
+    Form33->Show();
     missionStatus.Show();
     ASSERT_TRUE(StartNewGameHeadless({}).Ok());
     EXPECT_FALSE(travel.OptionsPanel->Visible());
     EXPECT_FALSE(travel.TargetDescriptionPanel->Visible());
+    EXPECT_FALSE(Form2->TargetDescriptionPanel->Visible());
+    EXPECT_FALSE(Form33->Visible());
     EXPECT_FALSE(missionStatus.Visible());
 }
 
