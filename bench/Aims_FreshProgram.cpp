@@ -145,7 +145,7 @@ OpenedGame OpenGameToItsFirstFrame()
     game.wallMs = WallMs([&] {
         cpuMs(game.windowMs, [&] {
             RequireUiFont();
-            game.display = Display::Open("Vizizide 5");
+            game.display = OpenGameWindow();
             game.events = std::make_unique<CountingEvents>(*game.display);
             Application::Instance().SetEventSource(game.events.get());
         });

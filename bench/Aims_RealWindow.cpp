@@ -11,6 +11,7 @@
 
 #include "combat/CombatScreenService.h"
 #include "combat/Screen_ShipCombat.h"
+#include "files/UserFolder.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -220,34 +222,48 @@ Figures RunFloor(const std::string& display, double presentsPerSecond, const std
     return Parsed(text, ' ');
 }
 
+// The game's first frame in a fresh process in the virtual desktop: the processor time of each part.
+Figures GameFirstFrame(const std::string& display)
+{
+    return Parsed(InForkedProcess([&] {
+                      setenv("DISPLAY", display.c_str(), 1);
+                      setenv("SDL_VIDEODRIVER", "x11", 1);
+                      unsetenv("WAYLAND_DISPLAY");
+                      const OpenedGame opened = OpenGameToItsFirstFrame();
+                      return Serialised({{"firstWindow", std::to_string(opened.windowMs)},
+                                         {"firstScreens", std::to_string(opened.screensMs)},
+                                         {"firstStartUp", std::to_string(opened.startUpMs)},
+                                         {"firstPaint", std::to_string(opened.paintMs)}});
+                  }),
+                  '\t');
+}
+
+double FirstFrameMs(const Figures& game, const StartUpTimes& startUp)
+{
+    double first = startUp.ownBeforeMainMs;
+    for (const auto& [name, value] : game) first += std::atof(value.c_str());
+    return first;
+}
+
 // The game's first frame and the floor's, in turns, each in a fresh process in the same virtual
-// desktop: the median of each part.
+// desktop: the median of each part. A player's first start, with nothing kept from a start before
+// (the sky, platform/KeptSky.h), goes first, apart; the turns after it start as every later one does.
 Figures FirstFrameInTurns(const std::string& display, const StartUpTimes& startUp)
 {
+    std::error_code ignored;
+    std::filesystem::remove_all(CacheFolder(), ignored);  // the bench's own home's
+    Figures medians{{"beforeMain", std::to_string(startUp.ownBeforeMainMs)}};
+    if (const Figures firstStart = GameFirstFrame(display); firstStart.size() == 4)
+        medians["firstStart"] = std::to_string(FirstFrameMs(firstStart, startUp));
     std::map<std::string, std::vector<double>> turns;
     for (int turn = 0; turn < FirstFrameTurns; ++turn) {
-        const Figures game = Parsed(InForkedProcess([&] {
-                                        setenv("DISPLAY", display.c_str(), 1);
-                                        setenv("SDL_VIDEODRIVER", "x11", 1);
-                                        unsetenv("WAYLAND_DISPLAY");
-                                        const OpenedGame opened = OpenGameToItsFirstFrame();
-                                        return Serialised({{"firstWindow", std::to_string(opened.windowMs)},
-                                                           {"firstScreens", std::to_string(opened.screensMs)},
-                                                           {"firstStartUp", std::to_string(opened.startUpMs)},
-                                                           {"firstPaint", std::to_string(opened.paintMs)}});
-                                    }),
-                                    '\t');
+        const Figures game = GameFirstFrame(display);
         if (game.size() < 4) continue;
-        double first = startUp.ownBeforeMainMs;
-        for (const auto& [name, value] : game) {
-            turns[name].push_back(std::atof(value.c_str()));
-            first += std::atof(value.c_str());
-        }
-        turns["first"].push_back(first);
+        for (const auto& [name, value] : game) turns[name].push_back(std::atof(value.c_str()));
+        turns["first"].push_back(FirstFrameMs(game, startUp));
         const Figures floor = RunFloor(display, 0, "", 1, 0);
         if (floor.count("first-frame")) turns["floorFirst"].push_back(Number(floor, "first-frame"));
     }
-    Figures medians{{"beforeMain", std::to_string(startUp.ownBeforeMainMs)}};
     for (const auto& [name, values] : turns) medians[name] = std::to_string(Median(values));
     medians["firstTurns"] = std::to_string(turns["first"].size());
     return medians;
@@ -273,12 +289,13 @@ std::vector<AimResult> Aims(const Figures& first, const Figures& game, const Fig
                     FormatAim("at most %.1f x the floor's window and first frame", FirstFrameOwnShareOfFloor),
                     FormatAim("%.1f ms (before main %.1f + window %.1f + screens %.1f + start-up %.1f + its one paint "
                               "%.1f ms, less the floor's window and first frame %.1f ms; medians of %s turns in fresh "
-                              "processes; then %.1f ms for %s presents as the window manager settles; processor "
-                              "time, %s)",
+                              "processes, each with the sky kept by a start before; a first start, which decodes and "
+                              "keeps it, %.1f ms; then %.1f ms for %s presents as the window manager settles; "
+                              "processor time, %s)",
                               own, Number(first, "beforeMain"), Number(first, "firstWindow"),
                               Number(first, "firstScreens"), Number(first, "firstStartUp"), Number(first, "firstPaint"),
-                              floorFirst, first.at("firstTurns").c_str(), Number(game, "settleMs"),
-                              game.at("settlePresents").c_str(), window.c_str()),
+                              floorFirst, first.at("firstTurns").c_str(), Number(first, "firstStart") - floorFirst,
+                              Number(game, "settleMs"), game.at("settlePresents").c_str(), window.c_str()),
                     floorFirst > 0 && own <= FirstFrameOwnShareOfFloor * floorFirst});
 
     const double rest = Number(game, "rest"), floorRest = Number(floor, "rest");

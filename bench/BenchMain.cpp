@@ -30,6 +30,7 @@ public:
         setenv("HOME", path_.c_str(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
         unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_CACHE_HOME");
     }
     ~PrivateFolder()
     {

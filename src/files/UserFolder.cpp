@@ -12,6 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* UserSubFolder = "Vizizide5";
+constexpr const char* CacheSubFolder = "vizizide5";
 // The desktop's list of user folders is a few lines; the rest of a larger file is not read.
 constexpr size_t MaxUserDirsBytes = size_t(64) << 10;
 
@@ -92,6 +93,14 @@ fs::path DocumentsFolder()
 fs::path UserFolder()
 {
     return DocumentsFolder() / UserSubFolder;
+}
+
+fs::path CacheFolder()
+{
+    const fs::path fromEnvironment = Environment("XDG_CACHE_HOME");
+    if (fromEnvironment.is_absolute()) return fromEnvironment / CacheSubFolder;
+    const fs::path home = Environment("HOME");
+    return home.empty() ? fs::path() : home / ".cache" / CacheSubFolder;
 }
 
 fs::path CreateUserFolderOnDemand()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -192,6 +193,20 @@ void Canvas::Impl::ForgetSky()
     sky = Sky{};
 }
 
+const uint32_t* Canvas::Impl::MapKeptSky(const std::string& name)
+{
+    if (keptSkyFile.empty()) return nullptr;
+    const bool first = !firstSkySet;
+    firstSkySet = true;
+    const std::filesystem::path picture = FindPicture(name).file;
+    std::optional<SkyOrigin> origin = picture.empty() ? std::nullopt : SkyOriginOf(picture, sky.area.w, sky.area.h);
+    if (!origin) return nullptr;
+    sky.kept = KeptSky::Open(keptSkyFile, *origin);
+    if (sky.kept) return sky.kept->Pixels();
+    if (first) sky.toKeep = std::move(origin);
+    return nullptr;
+}
+
 SDL_Surface* Canvas::Impl::WindowPixels() const
 {
     SDL_RendererInfo info{};
@@ -330,33 +345,56 @@ std::optional<Rect> Canvas::Limit() const
 
 bool Canvas::SetSky(const std::string& name, const Rect& window)
 {
-    Impl::Sky& kept = impl_->sky;
+    Impl::Sky& sky = impl_->sky;
     const SDL_Rect area{window.x, window.y, window.w, window.h};
-    if (kept.name == name && SDL_RectEquals(&kept.area, &area)) return false;
+    if (sky.name == name && SDL_RectEquals(&sky.area, &area)) return false;
     // The sky of another size or another picture goes at once: it is the largest picture of all.
     impl_->ForgetSky();
-    kept.name = name;
-    kept.area = area;
+    sky.name = name;
+    sky.area = area;
     if (name.empty() || window.Empty()) return false;
     const int pitch = window.w * 4;
-    // Not zeroed first, as a texture's memory would be: the decoder writes every pixel, and the first
-    // touch of these megabytes is a good part of the first frame's time.
-    kept.pixels.reset(std::malloc(size_t(pitch) * size_t(window.h)));
     // A window painted whole takes each row of the sky as it is decoded, rather than read back from
-    // the kept pixels later: what the forms cover is painted over by them.
+    // the sky's pixels later: what the forms cover is painted over by them.
     SDL_Surface* into = impl_->WindowPaintedWholeOver(area);
     if (into) SDL_RenderFlush(impl_->renderer);  // what the renderer has queued goes first
+    if (const uint32_t* kept = impl_->MapKeptSky(name)) {
+        sky.surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(kept), window.w, window.h, 32, pitch,
+                                                         SDL_PIXELFORMAT_XRGB8888);
+        if (sky.surface && into) CopyRows(kept, pitch, {0, 0}, into, area);
+        if (sky.surface) return into != nullptr;
+        sky.kept.reset();
+    }
+    // Not zeroed first, as a texture's memory would be: the decoder writes every pixel, and the first
+    // touch of these megabytes is a good part of the first frame's time.
+    sky.pixels.reset(std::malloc(size_t(pitch) * size_t(window.h)));
     auto* windowRows = into ? reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(into->pixels) +
                                                           size_t(area.y) * size_t(into->pitch) + size_t(area.x) * 4)
                             : nullptr;
-    if (kept.pixels && DecodePictureCovering(name, window.w, window.h, static_cast<uint32_t*>(kept.pixels.get()),
-                                             pitch, windowRows, into ? into->pitch : 0))
-        kept.surface = SDL_CreateRGBSurfaceWithFormatFrom(kept.pixels.get(), window.w, window.h, 32, pitch,
-                                                          SDL_PIXELFORMAT_XRGB8888);
-    if (kept.surface) return into != nullptr;
-    kept.pixels.reset();
+    if (sky.pixels && DecodePictureCovering(name, window.w, window.h, static_cast<uint32_t*>(sky.pixels.get()),
+                                            pitch, windowRows, into ? into->pitch : 0))
+        sky.surface = SDL_CreateRGBSurfaceWithFormatFrom(sky.pixels.get(), window.w, window.h, 32, pitch,
+                                                         SDL_PIXELFORMAT_XRGB8888);
+    if (sky.surface) return into != nullptr;
+    sky.pixels.reset();
+    sky.toKeep.reset();
     ReportMissingPicture(name, window);
     return false;
+}
+
+void Canvas::KeepSkyBetweenRuns(const std::filesystem::path& file)
+{
+    impl_->keptSkyFile = file;
+}
+
+void Canvas::KeepNewSky()
+{
+    Impl::Sky& sky = impl_->sky;
+    if (!sky.toKeep || !sky.pixels) return;
+    const std::string error = KeepSky(impl_->keptSkyFile, *sky.toKeep, static_cast<const uint32_t*>(sky.pixels.get()),
+                                      sky.area.w * 4);
+    sky.toKeep.reset();
+    if (!error.empty()) std::fprintf(stderr, "Vizizide 5: the sky is not kept for the next start: %s\n", error.c_str());
 }
 
 void Canvas::DrawSky(const Rect& r, uint8_t light)

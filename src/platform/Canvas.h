@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,12 @@ public:
     bool SetSky(const std::string& name, const Rect& window);
     // The part of the sky that lies under the rectangle, as it shows there; `light` below 255 dims it.
     void DrawSky(const Rect& r, uint8_t light = 255);
+    // Keeps the first sky decoded in that file for the next run, and takes any sky from it that
+    // it holds rather than decoding the picture (platform/KeptSky.h).
+    void KeepSkyBetweenRuns(const std::filesystem::path& file);
+    // Writes the first sky into the kept sky's file if it was decoded and is still the sky: called
+    // once it has been shown, so that the first frame does not wait for the writing.
+    void KeepNewSky();
 
     void FillRect(const Rect& r, Color color);
     void FrameRect(const Rect& r, Color color, int thickness = 1);

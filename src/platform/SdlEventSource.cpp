@@ -296,6 +296,12 @@ void Display::Present()
     }
     impl_->canvas->Unlimit();
     impl_->Show(impl_->showWhole ? output : shown);
+    impl_->canvas->KeepNewSky();
+}
+
+void Display::KeepSkyBetweenRuns(const std::filesystem::path& file)
+{
+    impl_->canvas->KeepSkyBetweenRuns(file);
 }
 
 void Display::Impl::Show(const Rect& area)

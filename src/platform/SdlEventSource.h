@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,9 @@ public:
 
     // Draws what changed on the screen and shows it.
     void Present();
+    // Keeps the first sky the window shows in that file for the next start, and shows a sky kept
+    // there by a start before without decoding its picture (platform/KeptSky.h).
+    void KeepSkyBetweenRuns(const std::filesystem::path& file);
     // Shows the whole window again at the loop's next present: the window system lost its picture
     // (an expose), while the window's own pixels kept it.
     void ShowAgain();

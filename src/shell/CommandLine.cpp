@@ -102,6 +102,7 @@ const ProgramUsage& Usage()
              "XDG_DOCUMENTS_DIR line of user-dirs.dirs in the configuration folder, else ~/Documents when it "
              "exists, else the home folder."},
             {"XDG_CONFIG_HOME", "The configuration folder that holds user-dirs.dirs; ~/.config when it is not set."},
+            {"XDG_CACHE_HOME", "The cache folder, in which the game keeps its folder vizizide5; ~/.cache when it is not set."},
             {"HOME", "The home folder, from which the documents folder is found."},
             {"DISPLAY, WAYLAND_DISPLAY",
              "The desktop session the window opens on. Without either the game says so and ends, unless "
@@ -115,6 +116,9 @@ const ProgramUsage& Usage()
              "The saved games (*.vg2) and the settings and high scores (GeneralData_Exp.int, "
              "GeneralData_Exp.str). The settings and high scores are written whenever the game ends; a game in "
              "progress is kept only when it is saved from the game's own Save game dialog."},
+            {"vizizide5/sky-pixels in the cache folder",
+             "The window's sky as the first start decoded it, which a later start at the same window size shows "
+             "without decoding its picture again. Removing it loses nothing."},
             {"Vizizide5_Manual.pdf in the data folder", "The manual, which --manual opens."},
         },
         {

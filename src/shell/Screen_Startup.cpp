@@ -53,6 +53,7 @@ constexpr ScreenSize LargeLayoutDesktop{LargeLayoutMinWidth - 1, LargeLayoutMinH
 constexpr int32_t FirstYear = 2495;
 constexpr int32_t LastStartWithHint = 3;
 constexpr Point HintPlace{8, 295};
+constexpr const char* KeptSkyFileName = "sky-pixels";
 
 void Report(const std::string& text)
 {
@@ -200,6 +201,14 @@ void RunProgram()
     ShutDown();
 }
 
+std::unique_ptr<Display> OpenGameWindow()
+{
+    auto display = Display::Open("Vizizide 5");
+    if (const std::filesystem::path cache = CacheFolder(); !cache.empty())
+        display->KeepSkyBetweenRuns(cache / KeptSkyFileName);
+    return display;
+}
+
 int ProgramMain()
 {
     if (std::string problem = DataFolderProblem(); !problem.empty()) {
@@ -208,7 +217,7 @@ int ProgramMain()
     }
     try {
         RequireUiFont();
-        auto display = Display::Open("Vizizide 5");
+        auto display = OpenGameWindow();
         SdlEventSource events(*display);
         Application& app = Application::Instance();
         app.SetEventSource(&events);

@@ -2,10 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+class Display;
 
 // The program: checks the data folder, opens the window, creates every screen, runs the message
 // loop until the start menu has closed. Returns the process's exit code.
 int ProgramMain();
+
+// The game's window, whose first sky is kept in the cache folder for the next start to show
+// without decoding it again. Throws as Display::Open does.
+std::unique_ptr<Display> OpenGameWindow();
 
 // Creates every window once, the background window first (it becomes the main window) and the
 // start menu second; later calls change nothing.

@@ -94,6 +94,36 @@ TEST(UserFolder, WithoutHomeNoFolderIsFound)
     }
 }
 
+TEST(UserFolder, TheCacheFolderIsTheDesktopsCacheFolderElseTheHomesOwn)
+{
+    TempHome home;
+    const fs::path h = home.Path();
+    const struct {
+        const char* cacheHome;  // XDG_CACHE_HOME, nullptr for unset
+        bool withHome;
+        fs::path folder;
+    } cases[] = {
+        {nullptr, true, h / ".cache" / "vizizide5"},
+        {"/var/cache/players/ann", true, "/var/cache/players/ann/vizizide5"},
+        {"relative/cache", true, h / ".cache" / "vizizide5"},  // not absolute: not taken
+        {"", true, h / ".cache" / "vizizide5"},
+        {"/var/cache/players/ann", false, "/var/cache/players/ann/vizizide5"},
+        {nullptr, false, ""},  // nowhere to keep anything
+    };
+    for (const auto& c : cases) {
+        if (c.cacheHome)
+            ::setenv("XDG_CACHE_HOME", c.cacheHome, 1);
+        else
+            ::unsetenv("XDG_CACHE_HOME");
+        if (c.withHome)
+            ::setenv("HOME", h.c_str(), 1);
+        else
+            ::unsetenv("HOME");
+        EXPECT_EQ(CacheFolder(), c.folder) << (c.cacheHome ? c.cacheHome : "(unset)") << (c.withHome ? "" : ", no HOME");
+    }
+    EXPECT_FALSE(fs::exists(h / ".cache")) << "never created by asking";
+}
+
 TEST(OpenAddress, TheOpenerGetsTheAddressAsOneArgumentWithoutAShell)
 {
     TempHome home;

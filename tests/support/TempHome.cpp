@@ -2,26 +2,29 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
 namespace {
-const char* const Variables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR"};
+const char* const Variables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR", "XDG_CACHE_HOME"};
 }
 
 TempHome::TempHome()
 {
     std::string pattern = (fs::temp_directory_path() / "vizizide-home-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < std::size(Variables); ++i) {
         const char* value = std::getenv(Variables[i]);
         saved_[i] = {Variables[i], value != nullptr, value ? value : ""};
     }
     ::setenv("HOME", path_.c_str(), 1);
-    // Unset, the configuration folder is already the new home's ".config". A variable is set here
-    // only where it stands: adding one moves the environment's table, and SDL's audio thread, which
-    // a click's sound can have started a moment before, reads that table as it starts.
+    // Unset, the configuration and cache folders are already the new home's ".config" and ".cache".
+    // A variable is set here only where it stands: adding one moves the environment's table, and
+    // SDL's audio thread, which a click's sound can have started a moment before, reads that table
+    // as it starts.
     if (saved_[1].set) ::setenv("XDG_CONFIG_HOME", (path_ / ".config").c_str(), 1);
+    if (saved_[3].set) ::setenv("XDG_CACHE_HOME", (path_ / ".cache").c_str(), 1);
     ::unsetenv("XDG_DOCUMENTS_DIR");
 }
 

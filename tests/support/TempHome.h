@@ -31,5 +31,5 @@ private:
         bool set;
         std::string value;
     };
-    Saved saved_[3];
+    Saved saved_[4];
 };

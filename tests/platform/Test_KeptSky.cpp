@@ -1,0 +1,161 @@
+// The window's sky kept between starts: the file is taken only for the very picture and window size
+// it was kept for, and whole; a later start shows it without decoding the picture, and a start after
+// the picture changed decodes and keeps it anew.
+#include "platform/Application.h"
+#include "platform/KeptSky.h"
+#include "platform/PlatformTestSupport.h"
+#include "platform/SdlEventSource.h"
+#include "platform/Screenshot.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A sky of 3 x 2 pixels in rows of 4, the fourth pixel of each row not the sky's.
+constexpr int Width = 3, Height = 2, Pitch = 4 * 4;
+const std::vector<uint32_t> Rows = {0xFF102030, 0xFF405060, 0xFF708090, 0xDEADBEEF,
+                                    0xFFA0B0C0, 0xFFD0E0F0, 0xFF010203, 0xDEADBEEF};
+const std::vector<uint32_t> Sky = {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFD0E0F0, 0xFF010203};
+
+std::vector<uint32_t> PixelsOf(const KeptSky& kept, int count)
+{
+    return {kept.Pixels(), kept.Pixels() + count};
+}
+
+} // namespace
+
+TEST(KeptSky, IsTakenOnlyForTheVeryPictureAndSizeItWasKeptFor)
+{
+    const TempHome home;
+    const fs::path picture = home.Path() / "Sky.jpg", file = home.Path() / "cache" / "sky-pixels";
+    WriteFile(picture, "the sky's picture");
+    const SkyOrigin origin = *SkyOriginOf(picture, Width, Height);
+    ASSERT_EQ(KeepSky(file, origin, Rows.data(), Pitch), "") << "its folder made as it is kept";
+    const std::unique_ptr<KeptSky> kept = KeptSky::Open(file, origin);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(PixelsOf(*kept, Width * Height), Sky);
+
+    const std::function<void(SkyOrigin&)> others[] = {
+        [](SkyOrigin& o) { o.width += 1; },
+        [](SkyOrigin& o) { o.height -= 1; },
+        [&](SkyOrigin& o) { o.picture = home.Path() / "Other.jpg"; },
+        [](SkyOrigin& o) { o.pictureBytes += 1; },
+        [](SkyOrigin& o) { o.pictureChanged += 1; },
+    };
+    for (size_t i = 0; i < std::size(others); ++i) {
+        SkyOrigin other = origin;
+        others[i](other);
+        EXPECT_FALSE(KeptSky::Open(file, other)) << "another origin, case " << i;
+    }
+
+    const std::string whole = ReadFile(file);
+    const size_t nameAt = whole.find("Sky.jpg");
+    ASSERT_NE(nameAt, std::string::npos);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damaged[] = {
+        {"cut short by a byte", whole.substr(0, whole.size() - 1)},
+        {"a byte longer", whole + '\0'},
+        {"the picture's name changed", std::string(whole).replace(nameAt, 3, "Sun")},
+        {"empty", ""},
+    };
+    const fs::path copy = home.Path() / "damaged";
+    for (const auto& d : damaged) {
+        WriteFile(copy, d.bytes);
+        EXPECT_FALSE(KeptSky::Open(copy, origin)) << d.what;
+    }
+    EXPECT_FALSE(KeptSky::Open(home.Path() / "missing", origin));
+    EXPECT_FALSE(KeptSky::Open(home.Path() / "cache", origin)) << "a folder";
+    EXPECT_EQ(PixelsOf(*kept, Width * Height), Sky) << "the one opened first, still whole";
+}
+
+TEST(KeptSky, AKeptSkyInUseStaysAsItWasWhenTheFileIsReplaced)
+{
+    const TempHome home;
+    const fs::path picture = home.Path() / "Sky.jpg", file = home.Path() / "sky-pixels";
+    WriteFile(picture, "the sky's picture");
+    const SkyOrigin origin = *SkyOriginOf(picture, Width, Height);
+    ASSERT_EQ(KeepSky(file, origin, Rows.data(), Pitch), "");
+    const std::unique_ptr<KeptSky> first = KeptSky::Open(file, origin);
+    ASSERT_TRUE(first);
+
+    const std::vector<uint32_t> later(Width * Height, 0xFF00FF00);
+    ASSERT_EQ(KeepSky(file, origin, later.data(), Width * 4), "");
+    EXPECT_EQ(PixelsOf(*first, Width * Height), Sky);
+    const std::unique_ptr<KeptSky> second = KeptSky::Open(file, origin);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(PixelsOf(*second, Width * Height), later);
+
+    SkyOrigin farAway = origin;
+    farAway.picture = std::string(5000, 'a');
+    EXPECT_NE(KeepSky(file, farAway, later.data(), Width * 4), "") << "a path longer than the file's header holds";
+    EXPECT_TRUE(KeptSky::Open(file, origin)) << "the file kept before is left as it was";
+}
+
+// Starts of the game's window, each a display of its own, as the player starts the program.
+TEST(KeptSky, ALaterStartShowsTheKeptSkyUntilThePictureChanges)
+{
+    constexpr Color SkyBlue{0x20, 0x40, 0xA0}, Red{0xC0, 0x10, 0x10}, Green{0x00, 0xFF, 0x00};
+    const TempHome home;
+    TempDataFolder data;
+    const fs::path picture = data.Path() / "Sky.bmp", file = home.Path() / "cache" / "sky-pixels";
+    ASSERT_TRUE(SaveBmp(SolidPicture(64, 48, SkyBlue.Rgb()), picture));
+    Application& app = Application::Instance();
+    app.SetDesktopSize(400, 300);
+    app.SetSky("Sky.bmp");
+    // The colour of the window's last pixel at a start, with the sky kept in `file`.
+    const auto start = [&] {
+        ClearPictureCache();  // a new process knows no picture yet
+        const std::unique_ptr<Display> display = Display::Open("Sky");
+        display->KeepSkyBetweenRuns(file);
+        display->SetWindowSize(400, 300);
+        Application::Instance().Invalidate();
+        display->Present();
+        const PicturePtr frame = display->ReadFrame();
+        return frame ? frame->At(frame->Width() - 1, frame->Height() - 1) : Color{1, 2, 3};
+    };
+
+    EXPECT_EQ(start(), SkyBlue) << "a first start decodes the sky";
+    const std::string kept = ReadFile(file);
+    ASSERT_GT(kept.size(), size_t(400 * 300 * 4)) << "and keeps it once it is shown";
+
+    // The sky's last pixels in the file made green: a start that shows them took the file.
+    std::string altered = kept;
+    const uint32_t green = 0xFF000000u | Green.Rgb();
+    for (size_t at = altered.size() - 40; at < altered.size(); at += 4) std::memcpy(&altered[at], &green, 4);
+    WriteFile(file, altered);
+    EXPECT_EQ(start(), Green) << "a later start maps the kept sky";
+    EXPECT_EQ(ReadFile(file), altered) << "and leaves it as it was";
+
+    ASSERT_TRUE(SaveBmp(SolidPicture(64, 48, Red.Rgb()), picture));
+    fs::last_write_time(picture, fs::last_write_time(picture) + std::chrono::seconds(1));
+    EXPECT_EQ(start(), Red) << "a changed picture is decoded again";
+    const std::string keptAnew = ReadFile(file);
+    uint32_t last = 0;
+    ASSERT_EQ(keptAnew.size(), kept.size());
+    std::memcpy(&last, &keptAnew[keptAnew.size() - 4], 4);
+    EXPECT_EQ(last & 0xFFFFFFu, Red.Rgb()) << "and kept anew";
+}
