@@ -354,17 +354,17 @@ bool Canvas::SetSky(const std::string& name, const Rect& window)
     sky.area = area;
     if (name.empty() || window.Empty()) return false;
     const int pitch = window.w * 4;
+    // A kept sky is drawn as any sky made before, where no form covers it.
+    if (const uint32_t* kept = impl_->MapKeptSky(name)) {
+        sky.surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(kept), window.w, window.h, 32, pitch,
+                                                         SDL_PIXELFORMAT_XRGB8888);
+        if (sky.surface) return false;
+        sky.kept.reset();
+    }
     // A window painted whole takes each row of the sky as it is decoded, rather than read back from
     // the sky's pixels later: what the forms cover is painted over by them.
     SDL_Surface* into = impl_->WindowPaintedWholeOver(area);
     if (into) SDL_RenderFlush(impl_->renderer);  // what the renderer has queued goes first
-    if (const uint32_t* kept = impl_->MapKeptSky(name)) {
-        sky.surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(kept), window.w, window.h, 32, pitch,
-                                                         SDL_PIXELFORMAT_XRGB8888);
-        if (sky.surface && into) CopyRows(kept, pitch, {0, 0}, into, area);
-        if (sky.surface) return into != nullptr;
-        sky.kept.reset();
-    }
     // Not zeroed first, as a texture's memory would be: the decoder writes every pixel, and the first
     // touch of these megabytes is a good part of the first frame's time.
     sky.pixels.reset(std::malloc(size_t(pitch) * size_t(window.h)));
