@@ -1,6 +1,7 @@
 #include "platform/CanvasSdl.h"
 
 #include "platform/FontSdl.h"
+#include "platform/LinearScaling.h"
 #include "platform/Picture.h"
 #include "platform/Placeholder.h"
 #include "platform/WindowPixels.h"
@@ -35,6 +36,11 @@ bool EllipseSpan(const SDL_Rect& r, int y, int& left, int& right)
     right = int(std::lround(cx + half)) - 1;
     return right >= left;
 }
+
+// A picture that shows in less than this share of the place it is drawn at is drawn there from its
+// pixels: a texture of all of it would cost more than the little that shows (a form's ground seen
+// between its controls).
+constexpr size_t SmallShareOfPlace = 4;  // a quarter
 
 // A JPEG does not keep a colour exactly: around its see-through colour lie pixels a few levels off it.
 constexpr int KeyTolerance = 8;
@@ -250,6 +256,23 @@ bool Canvas::Impl::CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool tr
     return drawn;
 }
 
+bool Canvas::Impl::DrawShownPart(const Picture& picture, const SDL_Rect& out)
+{
+    if (!LinearlyScalable(picture.Width(), picture.Height())) return false;
+    SDL_Surface* window = nullptr;
+    SDL_Rect shown;
+    if (!ShownInWindow(out, window, shown) || window->format->format != SDL_PIXELFORMAT_XRGB8888 ||
+        SDL_MUSTLOCK(window) || size_t(shown.w) * size_t(shown.h) * SmallShareOfPlace > size_t(out.w) * size_t(out.h))
+        return false;
+    drawnFromPixels.push_back(&picture);
+    if (SDL_RectEmpty(&shown)) return true;
+    auto* row = static_cast<uint8_t*>(window->pixels) + size_t(shown.y) * size_t(window->pitch);
+    auto* at = reinterpret_cast<uint32_t*>(row) + shown.x;
+    ScalePartLinear(picture.Pixels(), picture.Width(), picture.Height(), out.w, out.h,
+                    {shown.x - out.x, shown.y - out.y, shown.w, shown.h}, at, window->pitch);
+    return true;
+}
+
 bool Canvas::Impl::FillInWindow(const SDL_Rect& out, Color color)
 {
     SDL_Surface* window = nullptr;
@@ -461,10 +484,11 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& dst, bool transpare
                             std::to_string(out.h) + (transparent ? "t" : "");
     Impl::Texture* texture = impl_->Find(key);
     if (!texture) {
+        if (!transparent && impl_->DrawShownPart(picture, out)) return;
         SDL_Texture* created = MakePictureTexture(impl_->renderer, picture, out.w, out.h, transparent);
         if (!created) return;
         texture = impl_->Store(key, created, out.w, out.h);
-        if (impl_->decoded == DecodedPictures::Dropped) picture.DropPixels();
+        if (impl_->decoded == DecodedPictures::Dropped) impl_->textured.push_back(picture.weak_from_this());
     }
     if (!impl_->Shows(out)) return;
     if (impl_->CopyIntoWindow(*texture, out, transparent)) return;
@@ -505,6 +529,17 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
     SDL_RenderSetClipRect(impl_->renderer, &limit);
     if (!impl_->CopyIntoWindow(*texture, out, true)) SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
     SDL_RenderSetClipRect(impl_->renderer, clipped ? &clip : nullptr);
+}
+
+void Canvas::PaintDone()
+{
+    const std::vector<const Picture*>& keep = impl_->drawnFromPixels;
+    for (const std::weak_ptr<const Picture>& made : impl_->textured) {
+        const PicturePtr picture = made.lock();
+        if (picture && std::find(keep.begin(), keep.end(), picture.get()) == keep.end()) picture->DropPixels();
+    }
+    impl_->textured.clear();
+    impl_->drawnFromPixels.clear();
 }
 
 size_t Canvas::TextureBytes() const

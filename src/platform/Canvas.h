@@ -61,6 +61,11 @@ public:
     void DrawTextLine(const std::string& text, const Rect& outputBox, Color color, int outputPixels, TextAlign align,
                       unsigned style = 0);
 
+    // After a paint: the pictures whose textures it made let go of their decoded pixels (on the
+    // window's canvas, which keeps them as textures alone). Kept until then, a picture drawn at two
+    // sizes in one paint is decoded once.
+    void PaintDone();
+
     // The bytes of every texture kept: pictures, text and the sky.
     size_t TextureBytes() const;
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // Where a picture's pixels stay once the canvas has made its texture.
 enum class DecodedPictures {
@@ -44,6 +45,10 @@ struct Canvas::Impl {
     };
     std::unordered_map<std::string, Texture> textures;
     BlendStrip blendStrip;  // for the see-through textures drawn into the window's pixels
+    // The pictures whose textures this paint made, to let go of their pixels when it is done, and
+    // those it drew straight from their pixels, which keep them.
+    std::vector<std::weak_ptr<const Picture>> textured;
+    std::vector<const Picture*> drawnFromPixels;
     std::list<std::string> order;
     size_t textureBytes = 0;
     double texturesScale = 0;  // 0 until the first texture
@@ -84,6 +89,11 @@ struct Canvas::Impl {
     // the clip, as the renderer would copy or blend it; false when the renderer does not draw into
     // them or the texture is not a streaming one.
     bool CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool transparent);
+    // Draws an opaque picture that shows in a small part of `out` alone (a ground between the controls
+    // over it) straight from its pixels into the window's, smoothed there as its texture would be,
+    // rather than making a texture of all of it; false, drawing nothing, when it shows more or the
+    // renderer draws elsewhere. Such a picture keeps its pixels.
+    bool DrawShownPart(const Picture& picture, const SDL_Rect& out);
     // Fills `out` in the window's pixels, cut by the clip, as the renderer would; false when it
     // draws elsewhere.
     bool FillInWindow(const SDL_Rect& out, Color color);
