@@ -38,8 +38,8 @@ bool EllipseSpan(const SDL_Rect& r, int y, int& left, int& right)
 }
 
 // A picture that shows in less than this share of the place it is drawn at is drawn there from its
-// pixels: a texture of all of it would cost more than the little that shows (a form's ground seen
-// between its controls).
+// pixels at every paint: a texture of all of it would cost more than the little that shows (a form's
+// ground seen between its controls).
 constexpr size_t SmallShareOfPlace = 4;  // a quarter
 
 // A JPEG does not keep a colour exactly: around its see-through colour lie pixels a few levels off it.
@@ -81,23 +81,11 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface)
     return texture;
 }
 
-// The picture as a texture `width` x `height`: scaled here once, with the smoothing the renderer
-// would give it, so that every drawing is a plain copy (and a copy cut by a clip shows the very
-// pixels a whole one does). The pixels go straight into the texture's own memory, which is the
-// picture's only copy at that size.
-SDL_Texture* MakePictureTexture(SDL_Renderer* renderer, const Picture& picture, int width, int height,
-                                bool transparent)
+// The picture `width` x `height` into rows `pitch` bytes apart, with the smoothing the renderer would
+// give it (ARGB with its see-through pixels keyed out, or XRGB); false when it cannot be smoothed.
+bool PictureInto(const Picture& picture, void* pixels, int width, int height, int pitch, bool transparent)
 {
     const Uint32 format = transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
     const bool scaled = width != picture.Width() || height != picture.Height();
     bool made = true;
     if (!scaled && transparent) {
@@ -121,6 +109,26 @@ SDL_Texture* MakePictureTexture(SDL_Renderer* renderer, const Picture& picture, 
         SDL_FreeSurface(from);
         SDL_FreeSurface(to);
     }
+    return made;
+}
+
+// The picture as a texture `width` x `height`: scaled here once, so that every drawing is a plain
+// copy (and a copy cut by a clip shows the very pixels a whole one does). The pixels go straight into
+// the texture's own memory, which is the picture's only copy at that size.
+SDL_Texture* MakePictureTexture(SDL_Renderer* renderer, const Picture& picture, int width, int height,
+                                bool transparent)
+{
+    const Uint32 format = transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    const bool made = PictureInto(picture, pixels, width, height, pitch, transparent);
     SDL_UnlockTexture(texture);
     if (made) return texture;
     SDL_DestroyTexture(texture);
@@ -256,20 +264,27 @@ bool Canvas::Impl::CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool tr
     return drawn;
 }
 
-bool Canvas::Impl::DrawShownPart(const Picture& picture, const SDL_Rect& out)
+bool Canvas::Impl::DrawFromPixels(const Picture& picture, const SDL_Rect& out, const std::string& key)
 {
     if (!LinearlyScalable(picture.Width(), picture.Height())) return false;
     SDL_Surface* window = nullptr;
     SDL_Rect shown;
     if (!ShownInWindow(out, window, shown) || window->format->format != SDL_PIXELFORMAT_XRGB8888 ||
-        SDL_MUSTLOCK(window) || size_t(shown.w) * size_t(shown.h) * SmallShareOfPlace > size_t(out.w) * size_t(out.h))
+        SDL_MUSTLOCK(window))
         return false;
-    drawnFromPixels.push_back(&picture);
-    if (SDL_RectEmpty(&shown)) return true;
+    const bool sliver = size_t(shown.w) * size_t(shown.h) * SmallShareOfPlace <= size_t(out.w) * size_t(out.h);
+    if (!sliver && drawnBefore.count(key)) return false;
     auto* row = static_cast<uint8_t*>(window->pixels) + size_t(shown.y) * size_t(window->pitch);
     auto* at = reinterpret_cast<uint32_t*>(row) + shown.x;
-    ScalePartLinear(picture.Pixels(), picture.Width(), picture.Height(), out.w, out.h,
-                    {shown.x - out.x, shown.y - out.y, shown.w, shown.h}, at, window->pitch);
+    if (SDL_RectEquals(&shown, &out)) {
+        // Shown whole: by SDL's own smoothing, which is the faster.
+        if (!PictureInto(picture, at, out.w, out.h, window->pitch, false)) return false;
+    } else if (!SDL_RectEmpty(&shown)) {
+        ScalePartLinear(picture.Pixels(), picture.Width(), picture.Height(), out.w, out.h,
+                        {shown.x - out.x, shown.y - out.y, shown.w, shown.h}, at, window->pitch);
+    }
+    drawnFromPixels.push_back(&picture);
+    drawnNow.push_back(key);
     return true;
 }
 
@@ -286,6 +301,7 @@ void Canvas::Impl::ForgetTextures()
 {
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
     textures.clear();
+    drawnBefore.clear();
     order.clear();
     textureBytes = 0;
 }
@@ -484,10 +500,11 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& dst, bool transpare
                             std::to_string(out.h) + (transparent ? "t" : "");
     Impl::Texture* texture = impl_->Find(key);
     if (!texture) {
-        if (!transparent && impl_->DrawShownPart(picture, out)) return;
+        if (!transparent && impl_->DrawFromPixels(picture, out, key)) return;
         SDL_Texture* created = MakePictureTexture(impl_->renderer, picture, out.w, out.h, transparent);
         if (!created) return;
         texture = impl_->Store(key, created, out.w, out.h);
+        impl_->drawnBefore.erase(key);
         if (impl_->decoded == DecodedPictures::Dropped) impl_->textured.push_back(picture.weak_from_this());
     }
     if (!impl_->Shows(out)) return;
@@ -540,6 +557,8 @@ void Canvas::PaintDone()
     }
     impl_->textured.clear();
     impl_->drawnFromPixels.clear();
+    for (std::string& key : impl_->drawnNow) impl_->drawnBefore.insert(std::move(key));
+    impl_->drawnNow.clear();
 }
 
 size_t Canvas::TextureBytes() const

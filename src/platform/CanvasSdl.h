@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // Where a picture's pixels stay once the canvas has made its texture.
@@ -49,6 +50,10 @@ struct Canvas::Impl {
     // those it drew straight from their pixels, which keep them.
     std::vector<std::weak_ptr<const Picture>> textured;
     std::vector<const Picture*> drawnFromPixels;
+    // The pictures (by their textures' keys) drawn straight from their pixels in an earlier paint, and
+    // in this one: a picture gets its texture when it is drawn again in a later paint.
+    std::unordered_set<std::string> drawnBefore;
+    std::vector<std::string> drawnNow;
     std::list<std::string> order;
     size_t textureBytes = 0;
     double texturesScale = 0;  // 0 until the first texture
@@ -89,11 +94,13 @@ struct Canvas::Impl {
     // the clip, as the renderer would copy or blend it; false when the renderer does not draw into
     // them or the texture is not a streaming one.
     bool CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool transparent);
-    // Draws an opaque picture that shows in a small part of `out` alone (a ground between the controls
-    // over it) straight from its pixels into the window's, smoothed there as its texture would be,
-    // rather than making a texture of all of it; false, drawing nothing, when it shows more or the
-    // renderer draws elsewhere. Such a picture keeps its pixels.
-    bool DrawShownPart(const Picture& picture, const SDL_Rect& out);
+    // Draws an opaque picture that has no texture of the size of `out` (its key) straight from its
+    // pixels into the window's, smoothed there as its texture would be, when no later paint than
+    // this one drew it so, or when it shows in a small part of `out` alone (a ground between the
+    // controls over it): a texture pays only for a picture drawn again, and for more than a sliver
+    // of it. False, drawing nothing, otherwise or when the renderer draws elsewhere. Such a picture
+    // keeps its pixels.
+    bool DrawFromPixels(const Picture& picture, const SDL_Rect& out, const std::string& key);
     // Fills `out` in the window's pixels, cut by the clip, as the renderer would; false when it
     // draws elsewhere.
     bool FillInWindow(const SDL_Rect& out, Color color);

@@ -135,9 +135,16 @@ TEST_F(Window, ShowsWhatTheRendererDrawsOffTheWindow)
     EXPECT_EQ(DifferingPixels(*window, *drawn), 0);
 }
 
-TEST_F(Window, KeepsEachPictureOnceAsItsTexture)
+// A picture's first paint goes straight from its pixels into the window's; drawn again, it gets its
+// texture, which alone keeps it from then on.
+TEST_F(Window, KeepsEachPictureOnceAsItsTextureFromItsSecondPaint)
 {
+    const size_t textures = display->TextureBytes();
+    EXPECT_TRUE(LoadPicture("Picture.bmp")->HoldsPixels()) << "no texture was made for the first paint";
+    EXPECT_EQ(WindowPixel(70, 70), Red);
+    RepaintWhole();
     EXPECT_FALSE(LoadPicture("Picture.bmp")->HoldsPixels()) << "the decoded pixels went with the texture";
+    EXPECT_EQ(display->TextureBytes(), textures + 50 * 40 * 4);
     RepaintWhole();
     EXPECT_FALSE(LoadPicture("Picture.bmp")->HoldsPixels()) << "drawn again from the texture";
     EXPECT_EQ(WindowPixel(70, 70), Red);
@@ -152,8 +159,8 @@ TEST_F(Window, APictureDrawnAtTwoSizesInOnePaintIsDecodedOnce)
     ASSERT_TRUE(SaveBmp(SolidPicture(40, 30, Green.Rgb()), data.Path() / "Face.bmp"));
     screen.AddImage("Wide", {80, 100, 60, 30}, "Face.bmp")->SetStretch(true);
     screen.AddImage("Narrow", {150, 100, 40, 30}, "Face.bmp");
-    ASSERT_TRUE(LoadPicture("Face.bmp"));
-    // From now on it can no longer be decoded again: only its pixels held since draw it.
+    RepaintWhole();  // its first paint, straight from its pixels
+    // From now on it can no longer be decoded again: only its pixels held since make its textures.
     fs::remove(data.Path() / "Face.bmp");
     RepaintWhole();
     for (const char* name : {"Wide", "Narrow"}) {
