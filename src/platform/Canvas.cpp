@@ -185,6 +185,7 @@ Canvas::Impl::Texture* Canvas::Impl::Store(const std::string& key, SDL_Texture* 
     }
     order.push_back(key);
     textureBytes += bytes;
+    drawnBefore.erase(key);
     return &(textures[key] = {texture, bytes, width, height, std::prev(order.end())});
 }
 
@@ -286,6 +287,22 @@ bool Canvas::Impl::DrawFromPixels(const Picture& picture, const SDL_Rect& out, c
     drawnFromPixels.push_back(&picture);
     drawnNow.push_back(key);
     return true;
+}
+
+bool Canvas::Impl::BlendIntoWindow(SDL_Surface* surface, const SDL_Rect& out)
+{
+    SDL_Surface* window = nullptr;
+    SDL_Rect shown;
+    if (!ShownInWindow(out, window, shown)) return false;
+    if (SDL_RectEmpty(&shown)) return true;
+    // The window's own clip is whatever the renderer last left there.
+    SDL_Rect windowClip;
+    SDL_GetClipRect(window, &windowClip);
+    SDL_SetClipRect(window, nullptr);
+    SDL_Rect from{shown.x - out.x, shown.y - out.y, shown.w, shown.h};
+    const bool drawn = SDL_BlitSurface(surface, &from, window, &shown) == 0;
+    SDL_SetClipRect(window, &windowClip);
+    return drawn;
 }
 
 bool Canvas::Impl::FillInWindow(const SDL_Rect& out, Color color)
@@ -504,7 +521,6 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& dst, bool transpare
         SDL_Texture* created = MakePictureTexture(impl_->renderer, picture, out.w, out.h, transparent);
         if (!created) return;
         texture = impl_->Store(key, created, out.w, out.h);
-        impl_->drawnBefore.erase(key);
         if (impl_->decoded == DecodedPictures::Dropped) impl_->textured.push_back(picture.weak_from_this());
     }
     if (!impl_->Shows(out)) return;
@@ -520,18 +536,22 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
     std::string key = "t" + std::to_string(outputPixels) + ":" + std::to_string(style) + ":" +
                       std::to_string(color.Rgb()) + ":" + text;
     Impl::Texture* texture = impl_->Find(key);
+    // A text's first paint in the window's pixels blends the rendered line itself into them; drawn
+    // again, it gets its texture.
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rendered(nullptr, SDL_FreeSurface);
     if (!texture) {
-        SDL_Surface* surface = RenderTextSurface(text, outputPixels, color, style);
-        if (!surface) return;
-        SDL_Texture* created = MakeTexture(impl_->renderer, surface);
-        int w = surface->w;
-        int h = surface->h;
-        SDL_FreeSurface(surface);
-        if (!created) return;
-        texture = impl_->Store(key, created, w, h);
+        rendered.reset(RenderTextSurface(text, outputPixels, color, style));
+        if (!rendered) return;
+        if (!impl_->WindowPixels() || impl_->drawnBefore.count(key)) {
+            SDL_Texture* created = MakeTexture(impl_->renderer, rendered.get());
+            if (!created) return;
+            texture = impl_->Store(key, created, rendered->w, rendered->h);
+            rendered.reset();
+        }
     }
     const SDL_Rect box{outputBox.x, outputBox.y, outputBox.w, outputBox.h};
-    SDL_Rect out{box.x, box.y + (box.h - texture->height) / 2, texture->width, texture->height};
+    SDL_Rect out{box.x, 0, texture ? texture->width : rendered->w, texture ? texture->height : rendered->h};
+    out.y = box.y + (box.h - out.h) / 2;
     if (align == TextAlign::Centre) out.x = box.x + (box.w - out.w) / 2;
     if (align == TextAlign::Right) out.x = box.x + box.w - out.w;
     // Cut at the box's sides, but never through a glyph's top or its descender: only the current
@@ -544,7 +564,11 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
     if (clipped && !SDL_IntersectRect(&line, &clip, &limit)) return;
     if (!SDL_HasIntersection(&out, &limit)) return;
     SDL_RenderSetClipRect(impl_->renderer, &limit);
-    if (!impl_->CopyIntoWindow(*texture, out, true)) SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
+    if (rendered) {
+        if (impl_->BlendIntoWindow(rendered.get(), out)) impl_->drawnNow.push_back(std::move(key));
+    } else if (!impl_->CopyIntoWindow(*texture, out, true)) {
+        SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
+    }
     SDL_RenderSetClipRect(impl_->renderer, clipped ? &clip : nullptr);
 }
 

@@ -50,8 +50,8 @@ struct Canvas::Impl {
     // those it drew straight from their pixels, which keep them.
     std::vector<std::weak_ptr<const Picture>> textured;
     std::vector<const Picture*> drawnFromPixels;
-    // The pictures (by their textures' keys) drawn straight from their pixels in an earlier paint, and
-    // in this one: a picture gets its texture when it is drawn again in a later paint.
+    // The pictures and texts (by their textures' keys) drawn straight into the window's pixels in an
+    // earlier paint, and in this one: each gets its texture when it is drawn again in a later paint.
     std::unordered_set<std::string> drawnBefore;
     std::vector<std::string> drawnNow;
     std::list<std::string> order;
@@ -101,6 +101,9 @@ struct Canvas::Impl {
     // of it. False, drawing nothing, otherwise or when the renderer draws elsewhere. Such a picture
     // keeps its pixels.
     bool DrawFromPixels(const Picture& picture, const SDL_Rect& out, const std::string& key);
+    // Blends a surface (a line of text) at `out` into the window's pixels, cut by the clip, as the
+    // renderer blends its texture; false when it draws elsewhere.
+    bool BlendIntoWindow(SDL_Surface* surface, const SDL_Rect& out);
     // Fills `out` in the window's pixels, cut by the clip, as the renderer would; false when it
     // draws elsewhere.
     bool FillInWindow(const SDL_Rect& out, Color color);

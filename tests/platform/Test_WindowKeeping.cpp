@@ -135,18 +135,21 @@ TEST_F(Window, ShowsWhatTheRendererDrawsOffTheWindow)
     EXPECT_EQ(DifferingPixels(*window, *drawn), 0);
 }
 
-// A picture's first paint goes straight from its pixels into the window's; drawn again, it gets its
-// texture, which alone keeps it from then on.
-TEST_F(Window, KeepsEachPictureOnceAsItsTextureFromItsSecondPaint)
+// A picture's or a text's first paint goes straight into the window's pixels; drawn again, each gets
+// its texture, which alone keeps the picture from then on.
+TEST_F(Window, KeepsEachPictureAndTextOnceAsItsTextureFromItsSecondPaint)
 {
-    const size_t textures = display->TextureBytes();
-    EXPECT_TRUE(LoadPicture("Picture.bmp")->HoldsPixels()) << "no texture was made for the first paint";
+    constexpr size_t SkyBytes = 400 * 300 * 4, PictureBytes = 50 * 40 * 4;
+    EXPECT_EQ(display->TextureBytes(), SkyBytes) << "the picture and the caption went straight into the window";
+    EXPECT_TRUE(LoadPicture("Picture.bmp")->HoldsPixels());
     EXPECT_EQ(WindowPixel(70, 70), Red);
     RepaintWhole();
+    const size_t textures = display->TextureBytes();
+    EXPECT_GT(textures, SkyBytes + PictureBytes) << "the picture's texture and the caption's";
     EXPECT_FALSE(LoadPicture("Picture.bmp")->HoldsPixels()) << "the decoded pixels went with the texture";
-    EXPECT_EQ(display->TextureBytes(), textures + 50 * 40 * 4);
     RepaintWhole();
-    EXPECT_FALSE(LoadPicture("Picture.bmp")->HoldsPixels()) << "drawn again from the texture";
+    EXPECT_EQ(display->TextureBytes(), textures) << "drawn again from the textures";
+    EXPECT_FALSE(LoadPicture("Picture.bmp")->HoldsPixels());
     EXPECT_EQ(WindowPixel(70, 70), Red);
 }
 
