@@ -1,6 +1,7 @@
 #include "platform/LinearScaling.h"
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -64,6 +65,14 @@ private:
     int trailingFrom_ = 0;
 };
 
+// Vectors of the compilers' own, for every architecture alike: a pixel's two neighbours' bytes as the
+// rows' blend gives them, and their weights, in floats, which hold every product and sum of the blend
+// exactly (none reaches 2^23) and multiply four at a time where integers of 32 bits do not.
+using BlendedPair = uint16_t __attribute__((vector_size(16)));
+using PairWeights = float __attribute__((vector_size(32)));
+using Channels = float __attribute__((vector_size(16)));
+using WholeChannels = int32_t __attribute__((vector_size(16)));
+using PixelBytes = uint8_t __attribute__((vector_size(4)));
 } // namespace
 
 bool LinearlyScalable(int width, int height)
@@ -78,23 +87,37 @@ void ScalePartLinear(const uint32_t* pixels, int width, int height, int toWidth,
 {
     if (part.Empty()) return;
     const Axis across(width, toWidth), down(height, toHeight);
-    std::vector<Sample> columns(size_t(part.w));
-    for (int x = 0; x < part.w; ++x) columns[size_t(x)] = across.At(part.x + x);
-    const int from = columns.front().first, to = columns.back().first + 2;  // the picture's columns used
-    std::vector<uint16_t> rows(size_t(to - from) * 4);  // per byte: the two rows blended, 14 bits at most
+    const int from = across.At(part.x).first, to = across.At(part.x + part.w - 1).first + 2;  // the columns used
+    struct Column {
+        PairWeights weights;  // of the left pixel's four bytes, then the right one's
+        size_t at;            // the left pixel's first byte in the rows' blend
+    };
+    std::vector<Column> columns(size_t(part.w));
+    for (int x = 0; x < part.w; ++x) {
+        const Sample column = across.At(part.x + x);
+        const float left = float(WeightOne - column.weight), right = float(column.weight);
+        columns[size_t(x)].weights = PairWeights{left, left, left, left, right, right, right, right};
+        columns[size_t(x)].at = size_t(column.first - from) * 4;
+    }
+    std::vector<uint16_t> rows(size_t(to - from) * 4);  // per byte: the two rows blended, 15 bits at most
     for (int y = 0; y < part.h; ++y) {
         const Sample row = down.At(part.y + y);
         const auto* top = reinterpret_cast<const uint8_t*>(pixels + size_t(row.first) * size_t(width) + size_t(from));
         const uint8_t* bottom = top + size_t(width) * 4;
+        const auto upper = uint16_t(WeightOne - row.weight), lower = uint16_t(row.weight);
         for (size_t byte = 0; byte < rows.size(); ++byte)
-            rows[byte] = uint16_t((WeightOne - row.weight) * top[byte] + row.weight * bottom[byte]);
+            rows[byte] = uint16_t(uint16_t(upper * top[byte]) + uint16_t(lower * bottom[byte]));
         auto* line = reinterpret_cast<uint8_t*>(out) + size_t(y) * size_t(outPitch);
-        for (const Sample& column : columns) {
-            const uint16_t* left = &rows[size_t(column.first - from) * 4];
-            for (int byte = 0; byte < 4; ++byte, ++line) {
-                const int blended = (WeightOne - column.weight) * left[byte] + column.weight * left[byte + 4];
-                *line = uint8_t(blended >> (2 * WeightBits));
-            }
+        for (const Column& column : columns) {
+            BlendedPair pair;
+            std::memcpy(&pair, &rows[column.at], sizeof pair);
+            const PairWeights weighted = __builtin_convertvector(pair, PairWeights) * column.weights;
+            const Channels sum = __builtin_shufflevector(weighted, weighted, 0, 1, 2, 3) +
+                                 __builtin_shufflevector(weighted, weighted, 4, 5, 6, 7);
+            const WholeChannels whole = __builtin_convertvector(sum, WholeChannels) >> (2 * WeightBits);
+            const auto pixel = __builtin_convertvector(whole, PixelBytes);
+            std::memcpy(line, &pixel, sizeof pixel);
+            line += 4;
         }
     }
 }
