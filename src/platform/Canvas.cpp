@@ -42,6 +42,9 @@ bool EllipseSpan(const SDL_Rect& r, int y, int& left, int& right)
 // ground seen between its controls).
 constexpr size_t SmallShareOfPlace = 4;  // a quarter
 
+// The decoded pixels that the pictures drawn straight from them keep, at most: a screen's or two.
+constexpr size_t KeptPixelsBudget = size_t(16) << 20;
+
 // A JPEG does not keep a colour exactly: around its see-through colour lie pixels a few levels off it.
 constexpr int KeyTolerance = 8;
 
@@ -284,9 +287,36 @@ bool Canvas::Impl::DrawFromPixels(const Picture& picture, const SDL_Rect& out, c
         ScalePartLinear(picture.Pixels(), picture.Width(), picture.Height(), out.w, out.h,
                         {shown.x - out.x, shown.y - out.y, shown.w, shown.h}, at, window->pitch);
     }
-    drawnFromPixels.push_back(&picture);
+    KeepPixels(picture);
     drawnNow.push_back(key);
     return true;
+}
+
+std::list<Canvas::Impl::KeptPixels>::iterator Canvas::Impl::FindKept(const Picture& picture)
+{
+    const auto found = std::find_if(keptPixels.begin(), keptPixels.end(),
+                                    [&](const KeptPixels& kept) { return kept.picture == &picture; });
+    if (found == keptPixels.end() || !found->owner.expired()) return found;
+    keptBytes -= found->bytes;
+    keptPixels.erase(found);
+    return keptPixels.end();
+}
+
+void Canvas::Impl::KeepPixels(const Picture& picture)
+{
+    if (const auto kept = FindKept(picture); kept != keptPixels.end()) {
+        kept->paint = paints;
+        keptPixels.splice(keptPixels.end(), keptPixels, kept);
+        return;
+    }
+    keptPixels.push_back({&picture, picture.weak_from_this(), picture.Bytes(), paints});
+    keptBytes += picture.Bytes();
+    // Never those this paint draws.
+    while (keptBytes > KeptPixelsBudget && keptPixels.front().paint != paints) {
+        if (const PicturePtr oldest = keptPixels.front().owner.lock()) oldest->DropPixels();
+        keptBytes -= keptPixels.front().bytes;
+        keptPixels.pop_front();
+    }
 }
 
 bool Canvas::Impl::BlendIntoWindow(SDL_Surface* surface, const SDL_Rect& out)
@@ -574,13 +604,20 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
 
 void Canvas::PaintDone()
 {
-    const std::vector<const Picture*>& keep = impl_->drawnFromPixels;
     for (const std::weak_ptr<const Picture>& made : impl_->textured) {
         const PicturePtr picture = made.lock();
-        if (picture && std::find(keep.begin(), keep.end(), picture.get()) == keep.end()) picture->DropPixels();
+        if (!picture) continue;
+        const auto kept = impl_->FindKept(*picture);
+        // Drawn straight from its pixels as well in this paint (a sliver of it at another size).
+        if (kept != impl_->keptPixels.end() && kept->paint == impl_->paints) continue;
+        if (kept != impl_->keptPixels.end()) {
+            impl_->keptBytes -= kept->bytes;
+            impl_->keptPixels.erase(kept);
+        }
+        picture->DropPixels();
     }
     impl_->textured.clear();
-    impl_->drawnFromPixels.clear();
+    ++impl_->paints;
     for (std::string& key : impl_->drawnNow) impl_->drawnBefore.insert(std::move(key));
     impl_->drawnNow.clear();
 }

@@ -46,10 +46,20 @@ struct Canvas::Impl {
     };
     std::unordered_map<std::string, Texture> textures;
     BlendStrip blendStrip;  // for the see-through textures drawn into the window's pixels
-    // The pictures whose textures this paint made, to let go of their pixels when it is done, and
-    // those it drew straight from their pixels, which keep them.
+    // The pictures whose textures this paint made, to let go of their pixels when it is done.
     std::vector<std::weak_ptr<const Picture>> textured;
-    std::vector<const Picture*> drawnFromPixels;
+    // The pictures that keep their decoded pixels because they were drawn straight from them, least
+    // recently drawn first, and the paint that last did so: past a budget the oldest let go of them,
+    // as the oldest textures go past theirs, to be decoded again should they be drawn again.
+    struct KeptPixels {
+        const Picture* picture;  // to find it by; followed only through `owner`
+        std::weak_ptr<const Picture> owner;
+        size_t bytes;
+        uint64_t paint;
+    };
+    std::list<KeptPixels> keptPixels;
+    size_t keptBytes = 0;
+    uint64_t paints = 0;  // the paints done
     // The pictures and texts (by their textures' keys) drawn straight into the window's pixels in an
     // earlier paint, and in this one: each gets its texture when it is drawn again in a later paint.
     std::unordered_set<std::string> drawnBefore;
@@ -104,6 +114,10 @@ struct Canvas::Impl {
     // Blends a surface (a line of text) at `out` into the window's pixels, cut by the clip, as the
     // renderer blends its texture; false when it draws elsewhere.
     bool BlendIntoWindow(SDL_Surface* surface, const SDL_Rect& out);
+    // Notes that this paint drew the picture straight from its pixels, which it keeps within the budget.
+    void KeepPixels(const Picture& picture);
+    // The kept picture's entry, or the end; one whose picture has gone is forgotten.
+    std::list<KeptPixels>::iterator FindKept(const Picture& picture);
     // Fills `out` in the window's pixels, cut by the clip, as the renderer would; false when it
     // draws elsewhere.
     bool FillInWindow(const SDL_Rect& out, Color color);

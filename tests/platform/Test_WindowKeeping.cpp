@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -151,6 +152,30 @@ TEST_F(Window, KeepsEachPictureAndTextOnceAsItsTextureFromItsSecondPaint)
     EXPECT_EQ(display->TextureBytes(), textures) << "drawn again from the textures";
     EXPECT_FALSE(LoadPicture("Picture.bmp")->HoldsPixels());
     EXPECT_EQ(WindowPixel(70, 70), Red);
+}
+
+// The pictures drawn straight from their pixels keep them within a budget, as the textures keep
+// theirs: drawn on screens one after another, the one drawn longest ago lets go of them first.
+TEST_F(Window, PicturesDrawnStraightKeepTheirPixelsWithinABudget)
+{
+    constexpr int Pictures = 4;  // of 4.4 MB each: together over the budget of 16 MB
+    std::vector<Image*> images;
+    for (int i = 0; i < Pictures; ++i) {
+        const std::string name = "Large" + std::to_string(i) + ".bmp";
+        // Each of its own colour: files of the same bytes would be one picture.
+        ASSERT_TRUE(SaveBmp(SolidPicture(1100, 1000, Red.Rgb() + uint32_t(i)), data.Path() / name));
+        images.push_back(screen.AddImage(name, {80, 100, 50, 40}, name));
+        images.back()->SetStretch(true);
+        images.back()->Hide();
+    }
+    for (Image* image : images) {
+        image->Show();
+        RepaintWhole();
+        image->Hide();
+    }
+    EXPECT_FALSE(LoadPicture("Large0.bmp")->HoldsPixels()) << "drawn longest ago";
+    for (int i = 1; i < Pictures; ++i)
+        EXPECT_TRUE(LoadPicture("Large" + std::to_string(i) + ".bmp")->HoldsPixels()) << "drawn since: " << i;
 }
 
 // A picture drawn at two sizes in one paint (a button face on rows that the window's scale makes a
