@@ -319,6 +319,24 @@ void Canvas::Impl::KeepPixels(const Picture& picture)
     }
 }
 
+SDL_Surface* Canvas::Impl::RenderLine(const std::string& text, int pixelSize, Color color, unsigned style)
+{
+    std::string glyphs = std::to_string(pixelSize) + ":" + std::to_string(style) + ":" + text;
+    if (!lastLine.surface || lastLine.glyphs != glyphs) {
+        lastLine.surface.reset(RenderTextSurface(text, pixelSize, color, style));
+        lastLine.glyphs = std::move(glyphs);
+        lastLine.color = color;
+    }
+    SDL_Surface* line = lastLine.surface.get();
+    if (!line || lastLine.color == color) return line;
+    for (int y = 0; y < line->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(line->pixels) + size_t(y) * size_t(line->pitch));
+        for (int x = 0; x < line->w; ++x) row[x] = (row[x] & line->format->Amask) | color.Rgb();
+    }
+    lastLine.color = color;
+    return line;
+}
+
 bool Canvas::Impl::BlendIntoWindow(SDL_Surface* surface, const SDL_Rect& out)
 {
     SDL_Surface* window = nullptr;
@@ -568,15 +586,15 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
     Impl::Texture* texture = impl_->Find(key);
     // A text's first paint in the window's pixels blends the rendered line itself into them; drawn
     // again, it gets its texture.
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rendered(nullptr, SDL_FreeSurface);
+    SDL_Surface* rendered = nullptr;
     if (!texture) {
-        rendered.reset(RenderTextSurface(text, outputPixels, color, style));
+        rendered = impl_->RenderLine(text, outputPixels, color, style);
         if (!rendered) return;
         if (!impl_->WindowPixels() || impl_->drawnBefore.count(key)) {
-            SDL_Texture* created = MakeTexture(impl_->renderer, rendered.get());
+            SDL_Texture* created = MakeTexture(impl_->renderer, rendered);
             if (!created) return;
             texture = impl_->Store(key, created, rendered->w, rendered->h);
-            rendered.reset();
+            rendered = nullptr;
         }
     }
     const SDL_Rect box{outputBox.x, outputBox.y, outputBox.w, outputBox.h};
@@ -595,7 +613,7 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
     if (!SDL_HasIntersection(&out, &limit)) return;
     SDL_RenderSetClipRect(impl_->renderer, &limit);
     if (rendered) {
-        if (impl_->BlendIntoWindow(rendered.get(), out)) impl_->drawnNow.push_back(std::move(key));
+        if (impl_->BlendIntoWindow(rendered, out)) impl_->drawnNow.push_back(std::move(key));
     } else if (!impl_->CopyIntoWindow(*texture, out, true)) {
         SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
     }

@@ -46,6 +46,16 @@ struct Canvas::Impl {
     };
     std::unordered_map<std::string, Texture> textures;
     BlendStrip blendStrip;  // for the see-through textures drawn into the window's pixels
+    // The line of text rendered last, by its text, size and style, in its present colour: a blended
+    // line is its glyphs' coverage as alpha over the colour in every pixel, so the same line in
+    // another colour (a shadowed label's text after its shadow) is this one recoloured.
+    struct RenderedLine {
+        std::string glyphs;
+        Color color;
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};
+    } lastLine;
+    // That line in that colour, rendered or recoloured; nullptr when no font is found.
+    SDL_Surface* RenderLine(const std::string& text, int pixelSize, Color color, unsigned style);
     // The pictures whose textures this paint made, to let go of their pixels when it is done.
     std::vector<std::weak_ptr<const Picture>> textured;
     // The pictures that keep their decoded pixels because they were drawn straight from them, least
