@@ -47,9 +47,14 @@ std::vector<DataFolderPlace> DataFolderPlaces(const fs::path& programDirectory)
 
 std::vector<DataFolderPlace> DataFolderPlaces()
 {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return DataFolderPlaces(ec ? fs::path() : exe.parent_path());
+    // The executable stays where it was started from for the life of the process; every picture
+    // looked up asks for its folder.
+    static const fs::path programDirectory = [] {
+        std::error_code ec;
+        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        return ec ? fs::path() : exe.parent_path();
+    }();
+    return DataFolderPlaces(programDirectory);
 }
 
 fs::path ProgramFolder()

@@ -504,6 +504,7 @@ void Application::PaintScreen(Canvas& canvas, const Rect& window)
         canvas.Unlimit();
     Tooltip::Instance().Paint(canvas);
     canvas.SetTransform(1.0, 0, 0);
+    canvas.PaintDone();
 }
 
 void Application::Invalidate(const Rect& desktopArea)

@@ -1,6 +1,7 @@
 #include "platform/CanvasSdl.h"
 
 #include "platform/FontSdl.h"
+#include "platform/LinearScaling.h"
 #include "platform/Picture.h"
 #include "platform/Placeholder.h"
 #include "platform/WindowPixels.h"
@@ -36,6 +37,14 @@ bool EllipseSpan(const SDL_Rect& r, int y, int& left, int& right)
     right = int(std::lround(cx + half)) - 1;
     return right >= left;
 }
+
+// A picture that shows in less than this share of the place it is drawn at is drawn there from its
+// pixels at every paint: a texture of all of it would cost more than the little that shows (a form's
+// ground seen between its controls).
+constexpr size_t SmallShareOfPlace = 4;  // a quarter
+
+// The decoded pixels that the pictures drawn straight from them keep, at most: a screen's or two.
+constexpr size_t KeptPixelsBudget = size_t(16) << 20;
 
 // A JPEG does not keep a colour exactly: around its see-through colour lie pixels a few levels off it.
 constexpr int KeyTolerance = 8;
@@ -76,23 +85,11 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface)
     return texture;
 }
 
-// The picture as a texture `width` x `height`: scaled here once, with the smoothing the renderer
-// would give it, so that every drawing is a plain copy (and a copy cut by a clip shows the very
-// pixels a whole one does). The pixels go straight into the texture's own memory, which is the
-// picture's only copy at that size.
-SDL_Texture* MakePictureTexture(SDL_Renderer* renderer, const Picture& picture, int width, int height,
-                                bool transparent)
+// The picture `width` x `height` into rows `pitch` bytes apart, with the smoothing the renderer would
+// give it (ARGB with its see-through pixels keyed out, or XRGB); false when it cannot be smoothed.
+bool PictureInto(const Picture& picture, void* pixels, int width, int height, int pitch, bool transparent)
 {
     const Uint32 format = transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
     const bool scaled = width != picture.Width() || height != picture.Height();
     bool made = true;
     if (!scaled && transparent) {
@@ -116,6 +113,26 @@ SDL_Texture* MakePictureTexture(SDL_Renderer* renderer, const Picture& picture, 
         SDL_FreeSurface(from);
         SDL_FreeSurface(to);
     }
+    return made;
+}
+
+// The picture as a texture `width` x `height`: scaled here once, so that every drawing is a plain
+// copy (and a copy cut by a clip shows the very pixels a whole one does). The pixels go straight into
+// the texture's own memory, which is the picture's only copy at that size.
+SDL_Texture* MakePictureTexture(SDL_Renderer* renderer, const Picture& picture, int width, int height,
+                                bool transparent)
+{
+    const Uint32 format = transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    const bool made = PictureInto(picture, pixels, width, height, pitch, transparent);
     SDL_UnlockTexture(texture);
     if (made) return texture;
     SDL_DestroyTexture(texture);
@@ -172,6 +189,7 @@ Canvas::Impl::Texture* Canvas::Impl::Store(const std::string& key, SDL_Texture* 
     }
     order.push_back(key);
     textureBytes += bytes;
+    drawnBefore.erase(key);
     return &(textures[key] = {texture, bytes, width, height, std::prev(order.end())});
 }
 
@@ -265,6 +283,91 @@ bool Canvas::Impl::CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool tr
     return drawn;
 }
 
+bool Canvas::Impl::DrawFromPixels(const Picture& picture, const SDL_Rect& out, const std::string& key)
+{
+    if (!LinearlyScalable(picture.Width(), picture.Height())) return false;
+    SDL_Surface* window = nullptr;
+    SDL_Rect shown;
+    if (!ShownInWindow(out, window, shown) || window->format->format != SDL_PIXELFORMAT_XRGB8888 ||
+        SDL_MUSTLOCK(window))
+        return false;
+    const bool sliver = size_t(shown.w) * size_t(shown.h) * SmallShareOfPlace <= size_t(out.w) * size_t(out.h);
+    if (!sliver && drawnBefore.count(key)) return false;
+    auto* row = static_cast<uint8_t*>(window->pixels) + size_t(shown.y) * size_t(window->pitch);
+    auto* at = reinterpret_cast<uint32_t*>(row) + shown.x;
+    if (SDL_RectEquals(&shown, &out)) {
+        // Shown whole: by SDL's own smoothing, which is the faster.
+        if (!PictureInto(picture, at, out.w, out.h, window->pitch, false)) return false;
+    } else if (!SDL_RectEmpty(&shown)) {
+        ScalePartLinear(picture.Pixels(), picture.Width(), picture.Height(), out.w, out.h,
+                        {shown.x - out.x, shown.y - out.y, shown.w, shown.h}, at, window->pitch);
+    }
+    KeepPixels(picture);
+    drawnNow.push_back(key);
+    return true;
+}
+
+std::list<Canvas::Impl::KeptPixels>::iterator Canvas::Impl::FindKept(const Picture& picture)
+{
+    const auto found = std::find_if(keptPixels.begin(), keptPixels.end(),
+                                    [&](const KeptPixels& kept) { return kept.picture == &picture; });
+    if (found == keptPixels.end() || !found->owner.expired()) return found;
+    keptBytes -= found->bytes;
+    keptPixels.erase(found);
+    return keptPixels.end();
+}
+
+void Canvas::Impl::KeepPixels(const Picture& picture)
+{
+    if (const auto kept = FindKept(picture); kept != keptPixels.end()) {
+        kept->paint = paints;
+        keptPixels.splice(keptPixels.end(), keptPixels, kept);
+        return;
+    }
+    keptPixels.push_back({&picture, picture.weak_from_this(), picture.Bytes(), paints});
+    keptBytes += picture.Bytes();
+    // Never those this paint draws.
+    while (keptBytes > KeptPixelsBudget && keptPixels.front().paint != paints) {
+        if (const PicturePtr oldest = keptPixels.front().owner.lock()) oldest->DropPixels();
+        keptBytes -= keptPixels.front().bytes;
+        keptPixels.pop_front();
+    }
+}
+
+SDL_Surface* Canvas::Impl::RenderLine(const std::string& text, int pixelSize, Color color, unsigned style)
+{
+    std::string glyphs = std::to_string(pixelSize) + ":" + std::to_string(style) + ":" + text;
+    if (!lastLine.surface || lastLine.glyphs != glyphs) {
+        lastLine.surface.reset(RenderTextSurface(text, pixelSize, color, style));
+        lastLine.glyphs = std::move(glyphs);
+        lastLine.color = color;
+    }
+    SDL_Surface* line = lastLine.surface.get();
+    if (!line || lastLine.color == color) return line;
+    for (int y = 0; y < line->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(line->pixels) + size_t(y) * size_t(line->pitch));
+        for (int x = 0; x < line->w; ++x) row[x] = (row[x] & line->format->Amask) | color.Rgb();
+    }
+    lastLine.color = color;
+    return line;
+}
+
+bool Canvas::Impl::BlendIntoWindow(SDL_Surface* surface, const SDL_Rect& out)
+{
+    SDL_Surface* window = nullptr;
+    SDL_Rect shown;
+    if (!ShownInWindow(out, window, shown)) return false;
+    if (SDL_RectEmpty(&shown)) return true;
+    // The window's own clip is whatever the renderer last left there.
+    SDL_Rect windowClip;
+    SDL_GetClipRect(window, &windowClip);
+    SDL_SetClipRect(window, nullptr);
+    SDL_Rect from{shown.x - out.x, shown.y - out.y, shown.w, shown.h};
+    const bool drawn = SDL_BlitSurface(surface, &from, window, &shown) == 0;
+    SDL_SetClipRect(window, &windowClip);
+    return drawn;
+}
+
 bool Canvas::Impl::FillInWindow(const SDL_Rect& out, Color color)
 {
     SDL_Surface* window = nullptr;
@@ -278,6 +381,7 @@ void Canvas::Impl::ForgetTextures()
 {
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
     textures.clear();
+    drawnBefore.clear();
     order.clear();
     textureBytes = 0;
 }
@@ -499,10 +603,11 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& dst, bool transpare
                             std::to_string(out.h) + (transparent ? "t" : "");
     Impl::Texture* texture = impl_->Find(key);
     if (!texture) {
+        if (!transparent && impl_->DrawFromPixels(picture, out, key)) return;
         SDL_Texture* created = MakePictureTexture(impl_->renderer, picture, out.w, out.h, transparent);
         if (!created) return;
         texture = impl_->Store(key, created, out.w, out.h);
-        if (impl_->decoded == DecodedPictures::Dropped) picture.DropPixels();
+        if (impl_->decoded == DecodedPictures::Dropped) impl_->textured.push_back(picture.weak_from_this());
     }
     if (!impl_->Shows(out)) return;
     if (impl_->CopyIntoWindow(*texture, out, transparent)) return;
@@ -517,18 +622,22 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
     std::string key = "t" + std::to_string(outputPixels) + ":" + std::to_string(style) + ":" +
                       std::to_string(color.Rgb()) + ":" + text;
     Impl::Texture* texture = impl_->Find(key);
+    // A text's first paint in the window's pixels blends the rendered line itself into them; drawn
+    // again, it gets its texture.
+    SDL_Surface* rendered = nullptr;
     if (!texture) {
-        SDL_Surface* surface = RenderTextSurface(text, outputPixels, color, style);
-        if (!surface) return;
-        SDL_Texture* created = MakeTexture(impl_->renderer, surface);
-        int w = surface->w;
-        int h = surface->h;
-        SDL_FreeSurface(surface);
-        if (!created) return;
-        texture = impl_->Store(key, created, w, h);
+        rendered = impl_->RenderLine(text, outputPixels, color, style);
+        if (!rendered) return;
+        if (!impl_->WindowPixels() || impl_->drawnBefore.count(key)) {
+            SDL_Texture* created = MakeTexture(impl_->renderer, rendered);
+            if (!created) return;
+            texture = impl_->Store(key, created, rendered->w, rendered->h);
+            rendered = nullptr;
+        }
     }
     const SDL_Rect box{outputBox.x, outputBox.y, outputBox.w, outputBox.h};
-    SDL_Rect out{box.x, box.y + (box.h - texture->height) / 2, texture->width, texture->height};
+    SDL_Rect out{box.x, 0, texture ? texture->width : rendered->w, texture ? texture->height : rendered->h};
+    out.y = box.y + (box.h - out.h) / 2;
     if (align == TextAlign::Centre) out.x = box.x + (box.w - out.w) / 2;
     if (align == TextAlign::Right) out.x = box.x + box.w - out.w;
     // Cut at the box's sides, but never through a glyph's top or its descender: only the current
@@ -541,8 +650,32 @@ void Canvas::DrawTextLine(const std::string& text, const Rect& outputBox, Color 
     if (clipped && !SDL_IntersectRect(&line, &clip, &limit)) return;
     if (!SDL_HasIntersection(&out, &limit)) return;
     SDL_RenderSetClipRect(impl_->renderer, &limit);
-    if (!impl_->CopyIntoWindow(*texture, out, true)) SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
+    if (rendered) {
+        if (impl_->BlendIntoWindow(rendered, out)) impl_->drawnNow.push_back(std::move(key));
+    } else if (!impl_->CopyIntoWindow(*texture, out, true)) {
+        SDL_RenderCopy(impl_->renderer, texture->texture, nullptr, &out);
+    }
     SDL_RenderSetClipRect(impl_->renderer, clipped ? &clip : nullptr);
+}
+
+void Canvas::PaintDone()
+{
+    for (const std::weak_ptr<const Picture>& made : impl_->textured) {
+        const PicturePtr picture = made.lock();
+        if (!picture) continue;
+        const auto kept = impl_->FindKept(*picture);
+        // Drawn straight from its pixels as well in this paint (a sliver of it at another size).
+        if (kept != impl_->keptPixels.end() && kept->paint == impl_->paints) continue;
+        if (kept != impl_->keptPixels.end()) {
+            impl_->keptBytes -= kept->bytes;
+            impl_->keptPixels.erase(kept);
+        }
+        picture->DropPixels();
+    }
+    impl_->textured.clear();
+    ++impl_->paints;
+    for (std::string& key : impl_->drawnNow) impl_->drawnBefore.insert(std::move(key));
+    impl_->drawnNow.clear();
 }
 
 size_t Canvas::TextureBytes() const

@@ -59,14 +59,21 @@ public:
     void FillEllipse(const Rect& r, Color color);
     void FrameEllipse(const Rect& r, Color color, int thickness = 1);
     // Stretches the picture over `dst`, from a texture made at the size it shows at there, so that
-    // no drawing resamples it. Transparent leaves out the pixels of the picture's bottom-left
-    // colour and those within a few levels of it, which a JPEG leaves around it.
+    // no drawing resamples it; in the window's own pixels, an opaque picture's first paint and a
+    // sliver of it go there straight from its pixels, smoothed alike. Transparent leaves out the
+    // pixels of the picture's bottom-left colour and those within a few levels of it, which a JPEG
+    // leaves around it.
     void DrawPicture(const Picture& picture, const Rect& dst, bool transparent = false);
     // One line of text in output pixels: glyphs of `outputPixels` placed in `outputBox` (as fitted
     // at Scale()), copied pixel for pixel, cut at the box's sides and centred vertically on it.
     // Draws nothing when no font is found. `style` combines FontStyle bits.
     void DrawTextLine(const std::string& text, const Rect& outputBox, Color color, int outputPixels, TextAlign align,
                       unsigned style = 0);
+
+    // After a paint: the pictures whose textures it made let go of their decoded pixels (on the
+    // window's canvas, which keeps them as textures alone). Kept until then, a picture drawn at two
+    // sizes in one paint is decoded once.
+    void PaintDone();
 
     // The bytes of every texture kept: pictures, text and the sky.
     size_t TextureBytes() const;

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 // Where a picture's pixels stay once the canvas has made its texture.
 enum class DecodedPictures {
@@ -46,6 +48,34 @@ struct Canvas::Impl {
     };
     std::unordered_map<std::string, Texture> textures;
     BlendStrip blendStrip;  // for the see-through textures drawn into the window's pixels
+    // The line of text rendered last, by its text, size and style, in its present colour: a blended
+    // line is its glyphs' coverage as alpha over the colour in every pixel, so the same line in
+    // another colour (a shadowed label's text after its shadow) is this one recoloured.
+    struct RenderedLine {
+        std::string glyphs;
+        Color color;
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};
+    } lastLine;
+    // That line in that colour, rendered or recoloured; nullptr when no font is found.
+    SDL_Surface* RenderLine(const std::string& text, int pixelSize, Color color, unsigned style);
+    // The pictures whose textures this paint made, to let go of their pixels when it is done.
+    std::vector<std::weak_ptr<const Picture>> textured;
+    // The pictures that keep their decoded pixels because they were drawn straight from them, least
+    // recently drawn first, and the paint that last did so: past a budget the oldest let go of them,
+    // as the oldest textures go past theirs, to be decoded again should they be drawn again.
+    struct KeptPixels {
+        const Picture* picture;  // to find it by; followed only through `owner`
+        std::weak_ptr<const Picture> owner;
+        size_t bytes;
+        uint64_t paint;
+    };
+    std::list<KeptPixels> keptPixels;
+    size_t keptBytes = 0;
+    uint64_t paints = 0;  // the paints done
+    // The pictures and texts (by their textures' keys) drawn straight into the window's pixels in an
+    // earlier paint, and in this one: each gets its texture when it is drawn again in a later paint.
+    std::unordered_set<std::string> drawnBefore;
+    std::vector<std::string> drawnNow;
     std::list<std::string> order;
     size_t textureBytes = 0;
     double texturesScale = 0;  // 0 until the first texture
@@ -94,6 +124,20 @@ struct Canvas::Impl {
     // the clip, as the renderer would copy or blend it; false when the renderer does not draw into
     // them or the texture is not a streaming one.
     bool CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool transparent);
+    // Draws an opaque picture that has no texture of the size of `out` (its key) straight from its
+    // pixels into the window's, smoothed there as its texture would be, when no later paint than
+    // this one drew it so, or when it shows in a small part of `out` alone (a ground between the
+    // controls over it): a texture pays only for a picture drawn again, and for more than a sliver
+    // of it. False, drawing nothing, otherwise or when the renderer draws elsewhere. Such a picture
+    // keeps its pixels.
+    bool DrawFromPixels(const Picture& picture, const SDL_Rect& out, const std::string& key);
+    // Blends a surface (a line of text) at `out` into the window's pixels, cut by the clip, as the
+    // renderer blends its texture; false when it draws elsewhere.
+    bool BlendIntoWindow(SDL_Surface* surface, const SDL_Rect& out);
+    // Notes that this paint drew the picture straight from its pixels, which it keeps within the budget.
+    void KeepPixels(const Picture& picture);
+    // The kept picture's entry, or the end; one whose picture has gone is forgotten.
+    std::list<KeptPixels>::iterator FindKept(const Picture& picture);
     // Fills `out` in the window's pixels, cut by the clip, as the renderer would; false when it
     // draws elsewhere.
     bool FillInWindow(const SDL_Rect& out, Color color);

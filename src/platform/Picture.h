@@ -17,7 +17,7 @@ using PicturePtr = std::shared_ptr<const Picture>;
 // its pixels once the window holds them as a texture, so that each picture is kept once; asked for
 // them again, it decodes its file anew (black, should the file have gone or changed shape since).
 // Its pixels are for the loop's thread alone.
-class Picture {
+class Picture : public std::enable_shared_from_this<Picture> {
 public:
     Picture(int width, int height, std::vector<uint32_t> pixels);
 

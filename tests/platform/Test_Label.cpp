@@ -398,6 +398,34 @@ TEST(Label, InAScaledWindowTheGlyphsAreRenderedAtTheWindowsScaleNotResampled)
     }
 }
 
+// The canvas draws a shadowed label's text as its shadow's line recoloured: a blended line is its
+// glyphs' coverage as alpha over the colour in every pixel, whatever the colour.
+TEST(Label, ALineRecolouredIsTheLineRenderedInThatColour)
+{
+    constexpr Color Shadow{16, 16, 24};
+    for (const char* text : {"Start a new game", "Agjpqy_|", "\xC3\x84rger \xE2\x80\x93 50%"})
+        for (const unsigned style : {unsigned(FontNormal), unsigned(FontBold), unsigned(FontItalic | FontUnderline)})
+            for (int size : {9, 18, 27}) {
+                SDL_Surface* shadow = RenderTextSurface(text, size, Shadow, style);
+                SDL_Surface* line = RenderTextSurface(text, size, Yellow, style);
+                ASSERT_TRUE(shadow && line);
+                ASSERT_EQ(shadow->format->format, SDL_PIXELFORMAT_ARGB8888);
+                ASSERT_EQ(shadow->w, line->w);
+                ASSERT_EQ(shadow->h, line->h);
+                int differing = 0;
+                for (int y = 0; y < line->h; ++y)
+                    for (int x = 0; x < line->w; ++x) {
+                        const auto at = [x, y](const SDL_Surface* s) {
+                            return static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+                        };
+                        differing += ((at(shadow) & shadow->format->Amask) | Yellow.Rgb()) != at(line);
+                    }
+                EXPECT_EQ(differing, 0) << text << ", " << size << " px, style " << style;
+                SDL_FreeSurface(shadow);
+                SDL_FreeSurface(line);
+            }
+}
+
 TEST(Label, ALineIsTallEnoughForTheDeepestGlyphs)
 {
     constexpr unsigned Styles[] = {FontNormal, FontBold, FontItalic, FontUnderline, FontBold | FontItalic};

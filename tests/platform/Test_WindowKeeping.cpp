@@ -18,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -58,6 +60,18 @@ struct Window : ::testing::Test {
         const PicturePtr frame = display->ReadFrame();
         EXPECT_TRUE(frame);
         return frame ? frame->At(x, y) : Color{1, 2, 3};
+    }
+
+    // How many pixels of two frames of the same size differ; the first is reported.
+    static int DifferingPixels(const Picture& shown, const Picture& drawn)
+    {
+        EXPECT_EQ(shown.Width(), drawn.Width());
+        EXPECT_EQ(shown.Height(), drawn.Height());
+        int differing = 0;
+        for (int y = 0; y < std::min(shown.Height(), drawn.Height()); ++y)
+            for (int x = 0; x < std::min(shown.Width(), drawn.Width()); ++x)
+                if (shown.At(x, y) != drawn.At(x, y) && differing++ == 0) ADD_FAILURE() << "first at " << x << "," << y;
+        return differing;
     }
 
     void RepaintWhole()
@@ -119,21 +133,94 @@ TEST_F(Window, ShowsWhatTheRendererDrawsOffTheWindow)
     const PicturePtr window = display->ReadFrame();
     const PicturePtr drawn = CaptureScreen();
     ASSERT_TRUE(window && drawn);
-    ASSERT_EQ(window->Width(), drawn->Width());
-    ASSERT_EQ(window->Height(), drawn->Height());
-    int differing = 0;
-    for (int y = 0; y < drawn->Height(); ++y)
-        for (int x = 0; x < drawn->Width(); ++x)
-            if (window->At(x, y) != drawn->At(x, y) && differing++ == 0) ADD_FAILURE() << "first at " << x << "," << y;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(*window, *drawn), 0);
 }
 
-TEST_F(Window, KeepsEachPictureOnceAsItsTexture)
+// A picture's or a text's first paint goes straight into the window's pixels; drawn again, each gets
+// its texture, which alone keeps the picture from then on.
+TEST_F(Window, KeepsEachPictureAndTextOnceAsItsTextureFromItsSecondPaint)
 {
+    constexpr size_t SkyBytes = 400 * 300 * 4, PictureBytes = 50 * 40 * 4;
+    EXPECT_EQ(display->TextureBytes(), SkyBytes) << "the picture and the caption went straight into the window";
+    EXPECT_TRUE(LoadPicture("Picture.bmp")->HoldsPixels());
+    EXPECT_EQ(WindowPixel(70, 70), Red);
+    RepaintWhole();
+    const size_t textures = display->TextureBytes();
+    EXPECT_GT(textures, SkyBytes + PictureBytes) << "the picture's texture and the caption's";
     EXPECT_FALSE(LoadPicture("Picture.bmp")->HoldsPixels()) << "the decoded pixels went with the texture";
     RepaintWhole();
-    EXPECT_FALSE(LoadPicture("Picture.bmp")->HoldsPixels()) << "drawn again from the texture";
+    EXPECT_EQ(display->TextureBytes(), textures) << "drawn again from the textures";
+    EXPECT_FALSE(LoadPicture("Picture.bmp")->HoldsPixels());
     EXPECT_EQ(WindowPixel(70, 70), Red);
+}
+
+// The pictures drawn straight from their pixels keep them within a budget, as the textures keep
+// theirs: drawn on screens one after another, the one drawn longest ago lets go of them first.
+TEST_F(Window, PicturesDrawnStraightKeepTheirPixelsWithinABudget)
+{
+    constexpr int Pictures = 4;  // of 4.4 MB each: together over the budget of 16 MB
+    std::vector<Image*> images;
+    for (int i = 0; i < Pictures; ++i) {
+        const std::string name = "Large" + std::to_string(i) + ".bmp";
+        // Each of its own colour: files of the same bytes would be one picture.
+        ASSERT_TRUE(SaveBmp(SolidPicture(1100, 1000, Red.Rgb() + uint32_t(i)), data.Path() / name));
+        images.push_back(screen.AddImage(name, {80, 100, 50, 40}, name));
+        images.back()->SetStretch(true);
+        images.back()->Hide();
+    }
+    for (Image* image : images) {
+        image->Show();
+        RepaintWhole();
+        image->Hide();
+    }
+    EXPECT_FALSE(LoadPicture("Large0.bmp")->HoldsPixels()) << "drawn longest ago";
+    for (int i = 1; i < Pictures; ++i)
+        EXPECT_TRUE(LoadPicture("Large" + std::to_string(i) + ".bmp")->HoldsPixels()) << "drawn since: " << i;
+}
+
+// A picture drawn at two sizes in one paint (a button face on rows that the window's scale makes a
+// pixel apart in height) is decoded once: its pixels go when the paint is done, not with its first
+// texture.
+TEST_F(Window, APictureDrawnAtTwoSizesInOnePaintIsDecodedOnce)
+{
+    constexpr Color Green{0x10, 0xB0, 0x30};
+    ASSERT_TRUE(SaveBmp(SolidPicture(40, 30, Green.Rgb()), data.Path() / "Face.bmp"));
+    screen.AddImage("Wide", {80, 100, 60, 30}, "Face.bmp")->SetStretch(true);
+    screen.AddImage("Narrow", {150, 100, 40, 30}, "Face.bmp");
+    RepaintWhole();  // its first paint, straight from its pixels
+    // From now on it can no longer be decoded again: only its pixels held since make its textures.
+    fs::remove(data.Path() / "Face.bmp");
+    RepaintWhole();
+    for (const char* name : {"Wide", "Narrow"}) {
+        const Point centre = screen.FindControl(name)->ScreenRect().Centre();
+        EXPECT_EQ(WindowPixel(centre.x, centre.y), Green) << name;
+    }
+    EXPECT_FALSE(LoadPicture("Face.bmp")->HoldsPixels()) << "the textures hold it once the paint is done";
+}
+
+// A form's ground that shows only in a strip between the controls over it is drawn there from its
+// pixels, smoothed as its texture would be, and no texture is made of all of it.
+TEST_F(Window, AGroundSeenInAStripIsDrawnWithoutATextureOfItAll)
+{
+    constexpr int Side = 60;
+    std::vector<uint32_t> gradient;
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) gradient.push_back(uint32_t(x * 4) << 16 | uint32_t(y * 4) << 8 | 0x40);
+    ASSERT_TRUE(SaveBmp(Picture(Side, Side, std::move(gradient)), data.Path() / "Ground.bmp"));
+    screen.SetGroundPicture("Ground.bmp");
+    screen.FindControl("Space")->Hide();
+    Image* cover = screen.AddImage("Cover", {0, 0, 300, 188}, "Picture.bmp");
+    cover->SetStretch(true);
+    // A window a quarter larger than the desktop: the ground is smoothed to 375 x 250 pixels.
+    display->SetWindowSize(500, 375);
+    display->Present();
+    const PicturePtr shown = display->ReadFrame();
+    EXPECT_TRUE(LoadPicture("Ground.bmp")->HoldsPixels()) << "no texture took the ground's pixels";
+    const PicturePtr renderer = display->PaintWholeFrame();
+    ASSERT_TRUE(shown && renderer);
+    EXPECT_EQ(DifferingPixels(*shown, *renderer), 0);
+    const Rect strip = Application::Instance().DesktopToWindow({screen.Left(), screen.Top() + 190, 300, 1});
+    EXPECT_NE(shown->At(strip.x + 5, strip.y), shown->At(strip.x + strip.w - 5, strip.y)) << "the ground's gradient";
 }
 
 TEST_F(Window, ScalesTheSkyOncePerWindowSize)
@@ -166,11 +253,7 @@ TEST_F(Window, ANewSkyShowsAsTheSkyKeptForLater)
     const PicturePtr shown = display->ReadFrame();
     const PicturePtr kept = display->PaintWholeFrame();
     ASSERT_TRUE(shown && kept);
-    ASSERT_EQ(shown->Width(), kept->Width());
-    int differing = 0;
-    for (int y = 0; y < shown->Height(); ++y)
-        for (int x = 0; x < shown->Width(); ++x) differing += shown->At(x, y) != kept->At(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(*shown, *kept), 0);
     EXPECT_NE(shown->At(390, 5), shown->At(5, 290)) << "the sky's gradient";
     EXPECT_EQ(WindowPixel(70, 70), Red);
 }
