@@ -146,7 +146,12 @@ Figures PlayInRealWindow()
     TForm15& combat = *CombatScreenInUse();
     combat.Show();
     CombatScreens().RefreshCombatScreen();
-    events.Redraw();  // the first drawing makes the textures
+    // A picture or text is drawn straight from its pixels at its first paint and made a texture at
+    // its second: the turns after those two are the ones measured.
+    for (int paint = 0; paint < 2; ++paint) {
+        Application::Instance().Invalidate();
+        events.Redraw();
+    }
     figures["combat"] = std::to_string(CombatRepaintMs(events));
     game.display->ToggleFullScreen();
     RunLoopFor(SettleMs);
@@ -289,8 +294,8 @@ std::vector<AimResult> Aims(const Figures& first, const Figures& game, const Fig
                     FormatAim("at most %.1f x the floor's window and first frame", FirstFrameOwnShareOfFloor),
                     FormatAim("%.1f ms (before main %.1f + window %.1f + screens %.1f + start-up %.1f + its one paint "
                               "%.1f ms, less the floor's window and first frame %.1f ms; medians of %s turns in fresh "
-                              "processes, each with the sky kept by a start before; a first start, which decodes and "
-                              "keeps it, %.1f ms; then %.1f ms for %s presents as the window manager settles; "
+                              "processes, each with the sky kept by a start before; a first start's own share, which "
+                              "decodes the sky and keeps it, %.1f ms; then %.1f ms for %s presents as the window manager settles; "
                               "processor time, %s)",
                               own, Number(first, "beforeMain"), Number(first, "firstWindow"),
                               Number(first, "firstScreens"), Number(first, "firstStartUp"), Number(first, "firstPaint"),
