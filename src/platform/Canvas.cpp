@@ -458,23 +458,24 @@ bool Canvas::SetSky(const std::string& name, const Rect& window)
     sky.area = area;
     if (name.empty() || window.Empty()) return false;
     const int pitch = window.w * 4;
-    // A kept sky is drawn as any sky made before, where no form covers it.
-    if (const uint32_t* kept = impl_->MapKeptSky(name)) {
-        sky.surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(kept), window.w, window.h, 32, pitch,
-                                                         SDL_PIXELFORMAT_XRGB8888);
-        if (sky.surface) return false;
-        sky.kept.reset();
-    }
-    // A window painted whole takes each row of the sky as it is decoded, rather than read back from
-    // the sky's pixels later: what the forms cover is painted over by them.
+    // A window painted whole takes all of a new sky at once, rather than read back from the sky's
+    // pixels later: what the forms cover is painted over by them.
     SDL_Surface* into = impl_->WindowPaintedWholeOver(area);
     if (into) SDL_RenderFlush(impl_->renderer);  // what the renderer has queued goes first
-    // Not zeroed first, as a texture's memory would be: the decoder writes every pixel, and the first
-    // touch of these megabytes is a good part of the first frame's time.
-    sky.pixels.reset(std::malloc(size_t(pitch) * size_t(window.h)));
     auto* windowRows = into ? reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(into->pixels) +
                                                           size_t(area.y) * size_t(into->pitch) + size_t(area.x) * 4)
                             : nullptr;
+    // A kept sky is read from its file into the window; otherwise it is drawn, as any sky made
+    // before, where no form covers it.
+    if (const uint32_t* kept = impl_->MapKeptSky(name)) {
+        sky.surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(kept), window.w, window.h, 32, pitch,
+                                                         SDL_PIXELFORMAT_XRGB8888);
+        if (sky.surface) return windowRows && sky.kept->ReadInto(windowRows, into->pitch);
+        sky.kept.reset();
+    }
+    // Not zeroed first, as a texture's memory would be: the decoder writes every pixel, and the first
+    // touch of these megabytes is a good part of the first frame's time.
+    sky.pixels.reset(std::malloc(size_t(pitch) * size_t(window.h)));
     if (sky.pixels && DecodePictureCovering(name, window.w, window.h, static_cast<uint32_t*>(sky.pixels.get()),
                                             pitch, windowRows, into ? into->pitch : 0))
         sky.surface = SDL_CreateRGBSurfaceWithFormatFrom(sky.pixels.get(), window.w, window.h, 32, pitch,

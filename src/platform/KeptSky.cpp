@@ -6,7 +6,9 @@
 
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -66,20 +68,44 @@ std::unique_ptr<KeptSky> KeptSky::Open(const fs::path& file, const SkyOrigin& or
 {
     const std::vector<char> header = Header(origin);
     if (header.empty() || origin.width <= 0 || origin.height <= 0) return nullptr;
-    const RegularFile opened(file);
+    auto opened = std::make_unique<RegularFile>(file);
     const size_t length = HeaderBytes + PixelBytes(origin);
-    if (!opened.IsOpen() || opened.Size() != length) return nullptr;
+    if (!opened->IsOpen() || opened->Size() != length) return nullptr;
     // Pages of its own for whatever is written over them: the file stays as it is.
-    void* mapping = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, opened.Descriptor(), 0);
+    void* mapping = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, opened->Descriptor(), 0);
     if (mapping == MAP_FAILED) return nullptr;
-    std::unique_ptr<KeptSky> kept(new KeptSky(mapping, length));
+    std::unique_ptr<KeptSky> kept(new KeptSky(std::move(opened), mapping, length, origin.width, origin.height));
     if (std::memcmp(mapping, header.data(), HeaderBytes) != 0) return nullptr;
     return kept;
+}
+
+KeptSky::KeptSky(std::unique_ptr<RegularFile> file, void* mapping, size_t length, int width, int height)
+    : file_(std::move(file)), mapping_(mapping), length_(length), width_(width), height_(height)
+{
 }
 
 KeptSky::~KeptSky()
 {
     ::munmap(mapping_, length_);
+}
+
+bool KeptSky::ReadInto(uint32_t* rows, int pitch) const
+{
+    const size_t rowBytes = size_t(width_) * sizeof(uint32_t);
+    // Rows that follow each other in the target as in the file are read in one go.
+    const size_t rowsAtOnce = size_t(pitch) == rowBytes ? size_t(height_) : 1;
+    for (size_t y = 0; y < size_t(height_); y += rowsAtOnce) {
+        char* into = reinterpret_cast<char*>(rows) + y * size_t(pitch);
+        const size_t bytes = rowsAtOnce * rowBytes;
+        for (size_t done = 0; done < bytes;) {
+            const ssize_t got = ::pread(file_->Descriptor(), into + done, bytes - done,
+                                        off_t(HeaderBytes + y * rowBytes + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            done += size_t(got);
+        }
+    }
+    return true;
 }
 
 const uint32_t* KeptSky::Pixels() const

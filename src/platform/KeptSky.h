@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+class RegularFile;
+
 // What a sky was decoded from and for.
 struct SkyOrigin {
     std::filesystem::path picture;
@@ -36,11 +38,17 @@ public:
     KeptSky& operator=(const KeptSky&) = delete;
 
     const uint32_t* Pixels() const;
+    // Reads the whole sky from the file into rows `pitch` bytes apart, without touching the
+    // mapping's pages: the window's first frame takes it so. False when the file cannot be read.
+    bool ReadInto(uint32_t* rows, int pitch) const;
 
 private:
-    KeptSky(void* mapping, size_t length) : mapping_(mapping), length_(length) {}
+    KeptSky(std::unique_ptr<RegularFile> file, void* mapping, size_t length, int width, int height);
+    std::unique_ptr<RegularFile> file_;
     void* mapping_;
     size_t length_;
+    int width_;
+    int height_;
 };
 
 // Keeps a sky of that origin (its rows `pitch` bytes apart) in the file for the next run, making its

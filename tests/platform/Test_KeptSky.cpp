@@ -56,6 +56,15 @@ TEST(KeptSky, IsTakenOnlyForTheVeryPictureAndSizeItWasKeptFor)
     const std::unique_ptr<KeptSky> kept = KeptSky::Open(file, origin);
     ASSERT_TRUE(kept);
     EXPECT_EQ(PixelsOf(*kept, Width * Height), Sky);
+    for (const int pitch : {Width * 4, Pitch}) {
+        std::vector<uint32_t> rows(size_t(Height) * size_t(pitch / 4), 0xDEADBEEF);
+        ASSERT_TRUE(kept->ReadInto(rows.data(), pitch));
+        std::vector<uint32_t> read;
+        for (int y = 0; y < Height; ++y)
+            read.insert(read.end(), rows.begin() + y * (pitch / 4), rows.begin() + y * (pitch / 4) + Width);
+        EXPECT_EQ(read, Sky) << "read into rows " << pitch << " bytes apart";
+        if (pitch > Width * 4) EXPECT_EQ(rows[Width], 0xDEADBEEF) << "and nothing between the rows";
+    }
 
     const std::function<void(SkyOrigin&)> others[] = {
         [](SkyOrigin& o) { o.width += 1; },
