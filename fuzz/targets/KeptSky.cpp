@@ -1,4 +1,4 @@
-// The window's sky kept between starts in the cache folder, as a start maps it and shows it:
+// The window's sky kept between starts in the cache folder, as a start opens it and shows it:
 // whatever the file holds, no crash.
 #include "FuzzTarget.h"
 #include "ScratchFile.h"
@@ -13,7 +13,10 @@ VIZIZIDE_FUZZ_TARGET(KeptSky)
     const SkyOrigin origin{"/data/Desktop_Space_16x9.jpg", 452213, 1765000000123456789, 4, 2};
     const std::unique_ptr<KeptSky> kept = KeptSky::Open(WriteScratchFile("sky-pixels", data, size), origin);
     if (!kept) return 0;
-    // Every pixel read, as the window's first frame reads them.
+    // Every pixel read, as the window's first frame reads them from the file and its repaints from
+    // the mapping.
+    uint32_t rows[4 * 2];
+    kept->ReadInto(rows, origin.width * 4);
     volatile uint32_t all = 0;
     for (int i = 0; i < origin.width * origin.height; ++i) all = all | kept->Pixels()[i];
     return 0;
