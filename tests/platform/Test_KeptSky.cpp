@@ -63,7 +63,9 @@ TEST(KeptSky, IsTakenOnlyForTheVeryPictureAndSizeItWasKeptFor)
         for (int y = 0; y < Height; ++y)
             read.insert(read.end(), rows.begin() + y * (pitch / 4), rows.begin() + y * (pitch / 4) + Width);
         EXPECT_EQ(read, Sky) << "read into rows " << pitch << " bytes apart";
-        if (pitch > Width * 4) EXPECT_EQ(rows[Width], 0xDEADBEEF) << "and nothing between the rows";
+        if (pitch > Width * 4) {
+            EXPECT_EQ(rows[Width], 0xDEADBEEF) << "and nothing between the rows";
+        }
     }
 
     const std::function<void(SkyOrigin&)> others[] = {
