@@ -38,11 +38,6 @@ bool EllipseSpan(const SDL_Rect& r, int y, int& left, int& right)
     return right >= left;
 }
 
-// A picture that shows in less than this share of the place it is drawn at is drawn there from its
-// pixels at every paint: a texture of all of it would cost more than the little that shows (a form's
-// ground seen between its controls).
-constexpr size_t SmallShareOfPlace = 4;  // a quarter
-
 // The decoded pixels that the pictures drawn straight from them keep, at most: a screen's or two.
 constexpr size_t KeptPixelsBudget = size_t(16) << 20;
 
@@ -291,8 +286,7 @@ bool Canvas::Impl::DrawFromPixels(const Picture& picture, const SDL_Rect& out, c
     if (!ShownInWindow(out, window, shown) || window->format->format != SDL_PIXELFORMAT_XRGB8888 ||
         SDL_MUSTLOCK(window))
         return false;
-    const bool sliver = size_t(shown.w) * size_t(shown.h) * SmallShareOfPlace <= size_t(out.w) * size_t(out.h);
-    if (!sliver && drawnBefore.count(key)) return false;
+    if (drawnBefore.count(key)) return false;
     auto* row = static_cast<uint8_t*>(window->pixels) + size_t(shown.y) * size_t(window->pitch);
     auto* at = reinterpret_cast<uint32_t*>(row) + shown.x;
     if (SDL_RectEquals(&shown, &out)) {

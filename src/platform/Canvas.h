@@ -59,10 +59,10 @@ public:
     void FillEllipse(const Rect& r, Color color);
     void FrameEllipse(const Rect& r, Color color, int thickness = 1);
     // Stretches the picture over `dst`, from a texture made at the size it shows at there, so that
-    // no drawing resamples it; in the window's own pixels, an opaque picture's first paint and a
-    // sliver of it go there straight from its pixels, smoothed alike. Transparent leaves out the
-    // pixels of the picture's bottom-left colour and those within a few levels of it, which a JPEG
-    // leaves around it.
+    // no drawing resamples it; in the window's own pixels, an opaque picture's first paint goes
+    // there straight from its pixels, smoothed alike, only the part of it that shows. Transparent
+    // leaves out the pixels of the picture's bottom-left colour and those within a few levels of
+    // it, which a JPEG leaves around it.
     void DrawPicture(const Picture& picture, const Rect& dst, bool transparent = false);
     // One line of text in output pixels: glyphs of `outputPixels` placed in `outputBox` (as fitted
     // at Scale()), copied pixel for pixel, cut at the box's sides and centred vertically on it.

@@ -125,10 +125,10 @@ struct Canvas::Impl {
     // them or the texture is not a streaming one.
     bool CopyIntoWindow(Texture& texture, const SDL_Rect& out, bool transparent);
     // Draws an opaque picture that has no texture of the size of `out` (its key) straight from its
-    // pixels into the window's, smoothed there as its texture would be, when no later paint than
-    // this one drew it so, or when it shows in a small part of `out` alone (a ground between the
-    // controls over it): a texture pays only for a picture drawn again, and for more than a sliver
-    // of it. False, drawing nothing, otherwise or when the renderer draws elsewhere. Such a picture
+    // pixels into the window's, smoothed there as its texture would be, the part that shows alone (a
+    // ground between the controls over it), when no earlier paint than this one drew it so: a
+    // texture pays only for a picture drawn again, as the start menu's ground is under its blinking
+    // lights. False, drawing nothing, otherwise or when the renderer draws elsewhere. Such a picture
     // keeps its pixels.
     bool DrawFromPixels(const Picture& picture, const SDL_Rect& out, const std::string& key);
     // Blends a surface (a line of text) at `out` into the window's pixels, cut by the clip, as the

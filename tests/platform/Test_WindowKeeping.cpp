@@ -199,8 +199,9 @@ TEST_F(Window, APictureDrawnAtTwoSizesInOnePaintIsDecodedOnce)
 }
 
 // A form's ground that shows only in a strip between the controls over it is drawn there from its
-// pixels, smoothed as its texture would be, and no texture is made of all of it.
-TEST_F(Window, AGroundSeenInAStripIsDrawnWithoutATextureOfItAll)
+// pixels at its first paint, smoothed as its texture would be, and no texture is made of all of it
+// until it is painted again.
+TEST_F(Window, AGroundSeenInAStripIsFirstDrawnWithoutATextureOfItAll)
 {
     constexpr int Side = 60;
     std::vector<uint32_t> gradient;
@@ -221,6 +222,14 @@ TEST_F(Window, AGroundSeenInAStripIsDrawnWithoutATextureOfItAll)
     EXPECT_EQ(DifferingPixels(*shown, *renderer), 0);
     const Rect strip = Application::Instance().DesktopToWindow({screen.Left(), screen.Top() + 190, 300, 1});
     EXPECT_NE(shown->At(strip.x + 5, strip.y), shown->At(strip.x + strip.w - 5, strip.y)) << "the ground's gradient";
+
+    // Painted again (a light blinking over it), it is drawn from its texture from then on, not
+    // smoothed anew at every paint.
+    RepaintWhole();
+    EXPECT_FALSE(LoadPicture("Ground.bmp")->HoldsPixels()) << "the ground's texture took its pixels";
+    const PicturePtr again = display->ReadFrame();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(DifferingPixels(*again, *renderer), 0);
 }
 
 TEST_F(Window, ScalesTheSkyOncePerWindowSize)
