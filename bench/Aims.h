@@ -17,12 +17,9 @@ struct AimResult {
     bool met = false;
 };
 
-// The processor time of the start before main: the system's loading of the program and its
-// libraries, then the program's own code (the constructors of its globals).
-struct StartUpTimes {
-    double loadingMs = 0;
-    double ownBeforeMainMs = 0;
-};
+// Given alone, this option makes the program print the processor time its own code spent before
+// main (the constructors of its globals, after the system loaded it and its libraries) and end.
+constexpr const char* OwnCodeBeforeMainOption = "--own-code-before-main";
 
 // Measured in a process of its own, forked before anything else ran, as the player's program
 // starts: the memory after a new game and the processor at rest. Waits for it.
@@ -38,7 +35,7 @@ std::vector<AimResult> MeasureInProcessAims();
 
 // Measured in a real window on a virtual desktop of a player's screen size, in a process forked
 // before anything else ran, each beside the floor: a minimal program with the same window.
-std::vector<AimResult> MeasureRealWindowAims(const StartUpTimes& startUp);
+std::vector<AimResult> MeasureRealWindowAims();
 
 // Runs the work in a child process forked now, which is as fresh as this process is, and returns
 // the text the work gave back; "" when the child could not run or failed. Waits for it.

@@ -1,11 +1,11 @@
 // The aims a player meets in a real window: the game opened on a virtual desktop of a common
 // screen's size with a window manager (as the real-window test starts it), in processes forked
 // before the benchmarks ran: the first frame, in turns with the floor's, each in a fresh process;
-// then through a session of play, the start menu at rest, memory at the menu, in play, after every
-// screen and after many resizes, and the combat screen repainted whole. Each line names its video
-// driver and the floor it is told beside: the same window opened by a minimal program that draws
-// nothing of its own (bench/floor), in the same virtual desktop, showing the rectangles the game
-// showed at rest at the same rate.
+// then through a session of play, the start menu at rest in turns with the floor, memory at the
+// menu, in play, after every screen and after many resizes, and the combat screen repainted whole.
+// Each line names its video driver and the floor it is told beside: the same window opened by a
+// minimal program that draws nothing of its own (bench/floor), in the same virtual desktop, showing
+// the rectangles the game showed at rest at the same rate.
 #include "Aims.h"
 #include "CombatScene.h"
 
@@ -36,9 +36,9 @@ constexpr double AtRestAimTimesFloor = 1.3;
 // The window manager's events after the first frame (expose, configure) come within this.
 constexpr int SettleMs = 1000;
 constexpr int AtRestMs = 5000;
-// The game at rest and the floor at rest are each measured this many times, the median told: a few
-// presents in each stretch, one stretch swings with what else the machine does.
-constexpr int AtRestStretches = 3;
+// The game at rest and the floor at rest are measured in turns this many times, the median of each
+// told: a few presents in each stretch, one stretch swings with what else the machine does.
+constexpr int AtRestStretches = 5;
 constexpr int Repaints = 40;
 constexpr int FloorPresents = 40;
 // The first frame is measured in turns, the game's and the floor's, each in a fresh process: the
@@ -107,8 +107,75 @@ void NoteMemory(Figures& figures, const std::string& when)
     figures[when + "Pss"] = std::to_string(ProportionalMB());
 }
 
+std::string Serialised(const Figures& figures)
+{
+    std::string text;
+    for (const auto& [name, value] : figures) text += name + "\t" + value + "\n";
+    return text;
+}
+
+Figures Parsed(const std::string& text, char separator)
+{
+    Figures figures;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (const size_t at = line.find(separator); at != std::string::npos)
+            figures[line.substr(0, at)] = line.substr(at + 1);
+    return figures;
+}
+
+// The floor's figures, in the same virtual desktop, showing the rectangles the game showed at rest,
+// in turn, at the rate it showed them.
+Figures RunFloor(const std::string& display, double presentsPerSecond, const std::string& rectangles,
+                 int presents = FloorPresents, int restMs = AtRestMs)
+{
+    const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 WAYLAND_DISPLAY= " +
+                                VIZIZIDE_FLOOR_PROGRAM + " " + std::to_string(presents) + " " +
+                                std::to_string(restMs) + " " + std::to_string(presentsPerSecond) + rectangles;
+    std::string text;
+    if (FILE* floor = popen(command.c_str(), "r")) {
+        char piece[256];
+        while (std::fgets(piece, sizeof piece, floor)) text += piece;
+        pclose(floor);
+    }
+    return Parsed(text, ' ');
+}
+
+std::string Rectangles(const std::vector<Rect>& shown)
+{
+    std::string text;
+    for (size_t i = 0; i < shown.size() && i < FloorRectangles; ++i)
+        text += FormatAim(" %d,%d,%d,%d", shown[i].x, shown[i].y, shown[i].w, shown[i].h);
+    return text;
+}
+
+// The start menu at rest in turns with the floor: a stretch of the game, then the floor showing the
+// rectangles the game showed in it at its rate, then the game's window settles after the floor's
+// closed over it, and the next turn. The floor's other figures are those of its first run.
+void AtRestInTurns(CountingEvents& events, const std::string& display, Figures& figures)
+{
+    std::vector<double> game, floor;
+    size_t shownInAll = 0;
+    for (int turn = 0; turn < AtRestStretches; ++turn) {
+        events.shown.clear();
+        events.recording = true;
+        game.push_back(PercentAtRest(AtRestMs));
+        events.recording = false;
+        shownInAll += events.shown.size();
+        const double rate = double(events.shown.size()) * 1000.0 / AtRestMs;
+        const Figures run = RunFloor(display, rate, Rectangles(events.shown), turn == 0 ? FloorPresents : 1);
+        if (turn == 0)
+            for (const auto& [name, value] : run) figures["floor." + name] = value;
+        if (run.count("rest")) floor.push_back(Number(run, "rest"));
+        RunLoopFor(SettleMs);
+    }
+    figures["rest"] = std::to_string(Median(game));
+    figures["floor.rest"] = std::to_string(floor.empty() ? 0 : Median(floor));
+    figures["restRate"] = std::to_string(double(shownInAll) * 1000.0 / (AtRestStretches * AtRestMs));
+}
+
 // The player's session, in the forked process.
-Figures PlayInRealWindow()
+Figures PlayInRealWindow(const std::string& display)
 {
     Figures figures;
     Application& app = Application::Instance();
@@ -122,19 +189,7 @@ Figures PlayInRealWindow()
     figures["settleMs"] = std::to_string(ProcessCpuMs() - settleBefore);
     figures["settlePresents"] = std::to_string(events.presents - presentsBefore);
 
-    events.shown.clear();
-    events.recording = true;
-    std::vector<double> rest;
-    for (int stretch = 0; stretch < AtRestStretches; ++stretch) rest.push_back(PercentAtRest(AtRestMs));
-    figures["rest"] = std::to_string(Median(rest));
-    events.recording = false;
-    figures["restRate"] = std::to_string(double(events.shown.size()) * 1000.0 / (AtRestStretches * AtRestMs));
-    std::string shown;
-    for (size_t i = 0; i < events.shown.size() && i < FloorRectangles; ++i) {
-        const Rect& r = events.shown[i];
-        shown += FormatAim(" %d,%d,%d,%d", r.x, r.y, r.w, r.h);
-    }
-    figures["restShown"] = shown;
+    AtRestInTurns(events, display, figures);
     NoteMemory(figures, "menu");
 
     if (!StartGameOnTravelScreen(events)) return figures;
@@ -193,59 +248,47 @@ Figures PlayInRealWindow()
     return figures;
 }
 
-std::string Serialised(const Figures& figures)
+// The processor time the program's own code spends before main, in a fresh run of this program:
+// a forked process does not run it again.
+double OwnCodeBeforeMainMs()
 {
-    std::string text;
-    for (const auto& [name, value] : figures) text += name + "\t" + value + "\n";
-    return text;
-}
-
-Figures Parsed(const std::string& text, char separator)
-{
-    Figures figures;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (const size_t at = line.find(separator); at != std::string::npos)
-            figures[line.substr(0, at)] = line.substr(at + 1);
-    return figures;
-}
-
-// The floor's figures, in the same virtual desktop, showing the rectangles the game showed at rest,
-// in turn, at the rate it showed them.
-Figures RunFloor(const std::string& display, double presentsPerSecond, const std::string& rectangles,
-                 int presents = FloorPresents, int restMs = AtRestMs)
-{
-    const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 WAYLAND_DISPLAY= " +
-                                VIZIZIDE_FLOOR_PROGRAM + " " + std::to_string(presents) + " " +
-                                std::to_string(restMs) + " " + std::to_string(presentsPerSecond) + rectangles;
-    std::string text;
-    if (FILE* floor = popen(command.c_str(), "r")) {
-        char piece[256];
-        while (std::fgets(piece, sizeof piece, floor)) text += piece;
-        pclose(floor);
+    std::error_code failed;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (failed) return -1;
+    const std::string command = "'" + program.string() + "' " + OwnCodeBeforeMainOption;
+    double ms = -1;
+    if (FILE* program = popen(command.c_str(), "r")) {
+        if (std::fscanf(program, "%lf", &ms) != 1) ms = -1;
+        pclose(program);
     }
-    return Parsed(text, ' ');
+    return ms;
 }
 
-// The game's first frame in a fresh process in the virtual desktop: the processor time of each part.
+// The game's first frame, a fresh run of its code before main and a fresh process from there on, in
+// the virtual desktop: the processor time of each part.
 Figures GameFirstFrame(const std::string& display)
 {
-    return Parsed(InForkedProcess([&] {
-                      setenv("DISPLAY", display.c_str(), 1);
-                      setenv("SDL_VIDEODRIVER", "x11", 1);
-                      unsetenv("WAYLAND_DISPLAY");
-                      const OpenedGame opened = OpenGameToItsFirstFrame();
-                      return Serialised({{"firstWindow", std::to_string(opened.windowMs)},
-                                         {"firstScreens", std::to_string(opened.screensMs)},
-                                         {"firstStartUp", std::to_string(opened.startUpMs)},
-                                         {"firstPaint", std::to_string(opened.paintMs)}});
-                  }),
-                  '\t');
+    const double beforeMain = OwnCodeBeforeMainMs();
+    if (beforeMain < 0) return {};
+    Figures parts = Parsed(InForkedProcess([&] {
+                               setenv("DISPLAY", display.c_str(), 1);
+                               setenv("SDL_VIDEODRIVER", "x11", 1);
+                               unsetenv("WAYLAND_DISPLAY");
+                               const OpenedGame opened = OpenGameToItsFirstFrame();
+                               return Serialised({{"firstWindow", std::to_string(opened.windowMs)},
+                                                  {"firstScreens", std::to_string(opened.screensMs)},
+                                                  {"firstStartUp", std::to_string(opened.startUpMs)},
+                                                  {"firstPaint", std::to_string(opened.paintMs)}});
+                           }),
+                           '\t');
+    if (parts.size() != 4) return {};
+    parts["beforeMain"] = std::to_string(beforeMain);
+    return parts;
 }
 
-double FirstFrameMs(const Figures& game, const StartUpTimes& startUp)
+double FirstFrameMs(const Figures& game)
 {
-    double first = startUp.ownBeforeMainMs;
+    double first = 0;
     for (const auto& [name, value] : game) first += std::atof(value.c_str());
     return first;
 }
@@ -253,19 +296,19 @@ double FirstFrameMs(const Figures& game, const StartUpTimes& startUp)
 // The game's first frame and the floor's, in turns, each in a fresh process in the same virtual
 // desktop: the median of each part. A player's first start, with nothing kept from a start before
 // (the sky, platform/KeptSky.h), goes first, apart; the turns after it start as every later one does.
-Figures FirstFrameInTurns(const std::string& display, const StartUpTimes& startUp)
+Figures FirstFrameInTurns(const std::string& display)
 {
     std::error_code ignored;
     std::filesystem::remove_all(CacheFolder(), ignored);  // the bench's own home's
-    Figures medians{{"beforeMain", std::to_string(startUp.ownBeforeMainMs)}};
-    if (const Figures firstStart = GameFirstFrame(display); firstStart.size() == 4)
-        medians["firstStart"] = std::to_string(FirstFrameMs(firstStart, startUp));
+    Figures medians;
+    if (const Figures firstStart = GameFirstFrame(display); !firstStart.empty())
+        medians["firstStart"] = std::to_string(FirstFrameMs(firstStart));
     std::map<std::string, std::vector<double>> turns;
     for (int turn = 0; turn < FirstFrameTurns; ++turn) {
         const Figures game = GameFirstFrame(display);
-        if (game.size() < 4) continue;
+        if (game.empty()) continue;
         for (const auto& [name, value] : game) turns[name].push_back(std::atof(value.c_str()));
-        turns["first"].push_back(FirstFrameMs(game, startUp));
+        turns["first"].push_back(FirstFrameMs(game));
         const Figures floor = RunFloor(display, 0, "", 1, 0);
         if (floor.count("first-frame")) turns["floorFirst"].push_back(Number(floor, "first-frame"));
     }
@@ -284,7 +327,7 @@ AimResult MemoryAim(const std::string& when, const Figures& game, const std::str
             rss > 0 && rss < MemoryAimMB};
 }
 
-std::vector<AimResult> Aims(const Figures& first, const Figures& game, const Figures& floor)
+std::vector<AimResult> Aims(const Figures& first, const Figures& game)
 {
     const std::string window = "video driver " + game.at("driver") + ", a " + game.at("window") + " window";
     const double floorFirst = Number(first, "floorFirst");
@@ -303,18 +346,18 @@ std::vector<AimResult> Aims(const Figures& first, const Figures& game, const Fig
                               Number(game, "settleMs"), game.at("settlePresents").c_str(), window.c_str()),
                     floorFirst > 0 && own <= FirstFrameOwnShareOfFloor * floorFirst});
 
-    const double rest = Number(game, "rest"), floorRest = Number(floor, "rest");
+    const double rest = Number(game, "rest"), floorRest = Number(game, "floor.rest");
     aims.push_back({"at rest, start menu, music off, real window",
                     FormatAim("at most %.1f x the floor at the same rate", AtRestAimTimesFloor),
                     FormatAim("%.2f x (%.2f %% of a core, %.1f presents a second; the floor %.2f %% showing the "
-                              "same rectangles at that rate; medians of %d stretches of %d s; %s)",
+                              "same rectangles at that rate; medians of %d stretches of %d s of each, in turns; %s)",
                               rest / floorRest, rest, Number(game, "restRate"), floorRest, AtRestStretches,
                               AtRestMs / 1000, window.c_str()),
                     floorRest > 0 && rest <= AtRestAimTimesFloor * floorRest});
 
     const std::string floorMemory =
-        FormatAim("the floor %.0f MB resident, %.0f MB proportional; %s", Number(floor, "rss") / 1024,
-                  Number(floor, "pss") / 1024, window.c_str());
+        FormatAim("the floor %.0f MB resident, %.0f MB proportional; %s", Number(game, "floor.rss") / 1024,
+                  Number(game, "floor.pss") / 1024, window.c_str());
     aims.push_back(MemoryAim("at the start menu", game, "menu", floorMemory));
     aims.push_back(MemoryAim("in play (travel screen)", game, "play", floorMemory));
     aims.push_back(MemoryAim("after every screen", game, "every", floorMemory));
@@ -324,7 +367,7 @@ std::vector<AimResult> Aims(const Figures& first, const Figures& game, const Fig
                                        game.at("resizes").c_str(), game.at("fullScreens").c_str(),
                                        Number(game, "oneRoundRss"), std::size(DraggedSizes))));
 
-    const double floorPresent = Number(floor, "present");
+    const double floorPresent = Number(game, "floor.present");
     for (const auto& [key, where] : {std::pair<std::string, std::string>{"combat", game.at("window") + " window"},
                                      {"combatFull", game.at("fullScreen") + " full screen"}}) {
         const double ms = Number(game, key);
@@ -339,31 +382,23 @@ std::vector<AimResult> Aims(const Figures& first, const Figures& game, const Fig
 
 } // namespace
 
-std::vector<AimResult> MeasureRealWindowAims(const StartUpTimes& startUp)
+std::vector<AimResult> MeasureRealWindowAims()
 {
     const std::string figure = "real window (Xvfb with openbox)";
     if (const std::string missing = VirtualDesktop::Missing(); !missing.empty())
         return {{figure, "", "not measured: " + missing + " (tools/setup.sh installs both)", false}};
     try {
         const VirtualDesktop desktop(ScreenWidth, ScreenHeight);
-        const Figures first = FirstFrameInTurns(desktop.Name(), startUp);
+        const Figures first = FirstFrameInTurns(desktop.Name());
         const Figures game = Parsed(InForkedProcess([&] {
                                         setenv("DISPLAY", desktop.Name().c_str(), 1);
                                         setenv("SDL_VIDEODRIVER", "x11", 1);
                                         unsetenv("WAYLAND_DISPLAY");
-                                        return Serialised(PlayInRealWindow());
+                                        return Serialised(PlayInRealWindow(desktop.Name()));
                                     }),
                                     '\t');
         if (!game.count("resizes")) return {{figure, "", "not measured: the session did not come through", false}};
-        Figures floor;
-        std::vector<double> floorRest;
-        for (int stretch = 0; stretch < AtRestStretches; ++stretch) {
-            const Figures run = RunFloor(desktop.Name(), Number(game, "restRate"), game.at("restShown"));
-            if (floor.empty()) floor = run;
-            if (run.count("rest")) floorRest.push_back(Number(run, "rest"));
-        }
-        floor["rest"] = std::to_string(Median(floorRest));
-        return Aims(first, game, floor);
+        return Aims(first, game);
     } catch (const std::exception& error) {
         return {{figure, "", std::string("not measured: ") + error.what(), false}};
     }

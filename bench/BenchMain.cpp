@@ -49,10 +49,10 @@ namespace {
 // The processor time spent when the first of the program's own code runs: before it, the system
 // maps the program and its libraries (SDL's dozens among them) and runs their initialisation.
 // Constructors of this priority run before every other one of the program.
-StartUpTimes startUp;
+double loadingMs = 0;
 __attribute__((constructor(101))) void NoteFirstOwnCode()
 {
-    startUp.loadingMs = ProcessCpuMs();
+    loadingMs = ProcessCpuMs();
 }
 
 bool BenchmarksChosen(int argc, char** argv)
@@ -78,7 +78,11 @@ bool TakeAimsOnly(int& argc, char** argv)
 int main(int argc, char** argv)
 {
     // What the program's own code spent before main: building what its globals need.
-    startUp.ownBeforeMainMs = ProcessCpuMs() - startUp.loadingMs;
+    const double ownBeforeMainMs = ProcessCpuMs() - loadingMs;
+    if (argc == 2 && std::strcmp(argv[1], OwnCodeBeforeMainOption) == 0) {
+        std::printf("%.3f\n", ownBeforeMainMs);
+        return 0;
+    }
     PrivateFolder folder;
     const bool aimsOnly = TakeAimsOnly(argc, argv);
     const bool aims = aimsOnly || !BenchmarksChosen(argc, argv);
@@ -89,7 +93,7 @@ int main(int argc, char** argv)
     if (aims) {
         results.push_back(MeasureCampaignFirstRead());
         for (AimResult& result : MeasureFreshProgramAims()) results.push_back(std::move(result));
-        for (AimResult& result : MeasureRealWindowAims(startUp)) results.push_back(std::move(result));
+        for (AimResult& result : MeasureRealWindowAims()) results.push_back(std::move(result));
     }
     if (!aimsOnly) benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
