@@ -33,6 +33,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -41,7 +42,22 @@ constexpr double AtRestWithMusicAimPercent = 0.8;
 // Long enough for an audio device opened by the last sound to close while nothing plays.
 constexpr int SettleMs = 5000;
 constexpr int AtRestMs = 5000;
+// Each at-rest figure is the median of this many stretches: one stretch swings with what else the
+// machine does.
+constexpr int AtRestStretches = 3;
 constexpr int MusicSettleMs = 1000;
+
+double MedianPercentAtRest()
+{
+    std::vector<double> stretches;
+    for (int stretch = 0; stretch < AtRestStretches; ++stretch) stretches.push_back(PercentAtRest(AtRestMs));
+    return Median(stretches);
+}
+
+std::string Stretches()
+{
+    return FormatAim("median of %d stretches of %d s", AtRestStretches, AtRestMs / 1000);
+}
 
 // A sound has just played (the device is open); then the screen is left alone. A video driver
 // that cannot wait for events (SDL's dummy and offscreen ones) looks for them every millisecond,
@@ -51,9 +67,9 @@ AimResult AtRest(const std::string& screen, const std::string& drivers)
     std::string error;
     OpenAudioDevice(error);
     RunLoopFor(SettleMs);
-    const double percent = PercentAtRest(AtRestMs);
+    const double percent = MedianPercentAtRest();
     return {"at rest, " + screen + ", music off", FormatAim("under %.1f %% of a core", AtRestAimPercent),
-            FormatAim("%.2f %% (%s)", percent, drivers.c_str()), percent < AtRestAimPercent};
+            FormatAim("%.2f %% (%s; %s)", percent, Stretches().c_str(), drivers.c_str()), percent < AtRestAimPercent};
 }
 
 bool AnyMusicPlaying()
@@ -72,12 +88,13 @@ AimResult AtRestWithMusic(const std::string& screen, const std::string& drivers)
     BackgroundMusicSlot = 0;
     PlayBackgroundMusic();
     RunLoopFor(MusicSettleMs);
-    const double percent = PercentAtRest(AtRestMs);
+    const double percent = MedianPercentAtRest();
     const bool playing = AnyMusicPlaying();
     StopBackgroundMusic();
     PlayMusic = 0;
     return {"at rest, " + screen + ", music on", FormatAim("under %.1f %% of a core", AtRestWithMusicAimPercent),
-            FormatAim("%.2f %% (%s%s)", percent, drivers.c_str(), playing ? "" : "; the music had stopped"),
+            FormatAim("%.2f %% (%s; %s%s)", percent, Stretches().c_str(), drivers.c_str(),
+                      playing ? "" : "; the music had stopped"),
             playing && percent < AtRestWithMusicAimPercent};
 }
 
