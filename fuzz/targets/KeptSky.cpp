@@ -16,7 +16,7 @@ VIZIZIDE_FUZZ_TARGET(KeptSky)
     // Every pixel read, as the window's first frame reads them from the file and its repaints from
     // the mapping.
     uint32_t rows[4 * 2];
-    kept->ReadInto(rows, origin.width * 4);
+    kept->ReadInto(rows, origin.width * 4, {{0, 0, origin.width, origin.height}});
     volatile uint32_t all = 0;
     for (int i = 0; i < origin.width * origin.height; ++i) all = all | kept->Pixels()[i];
     return 0;

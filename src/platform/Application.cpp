@@ -470,7 +470,6 @@ bool Application::FireDueTimer()
 void Application::PaintScreen(Canvas& canvas, const Rect& window)
 {
     FitWindow(window);
-    const bool skyShown = canvas.SetSky(skyName_, window);
     const std::optional<Rect> limit = canvas.Limit();
     const Rect area = limit ? limit->Intersect(window) : window;
 
@@ -484,6 +483,7 @@ void Application::PaintScreen(Canvas& canvas, const Rect& window)
             if (Rect part = piece.Intersect(place); !part.Empty()) seen[i].push_back(part);
         open = Subtract(open, DesktopToWindow(shown[i]->OpaqueArea()));
     }
+    const bool skyShown = canvas.SetSky(skyName_, window, open);
 
     canvas.SetTransform(1.0, 0, 0);
     // A new sky went into the window's pixels as it was decoded.

@@ -441,7 +441,7 @@ std::optional<Rect> Canvas::Limit() const
     return Rect{r.x, r.y, r.w, r.h};
 }
 
-bool Canvas::SetSky(const std::string& name, const Rect& window)
+bool Canvas::SetSky(const std::string& name, const Rect& window, const std::vector<Rect>& open)
 {
     Impl::Sky& sky = impl_->sky;
     const SDL_Rect area{window.x, window.y, window.w, window.h};
@@ -452,8 +452,9 @@ bool Canvas::SetSky(const std::string& name, const Rect& window)
     sky.area = area;
     if (name.empty() || window.Empty()) return false;
     const int pitch = window.w * 4;
-    // A window painted whole takes all of a new sky at once, rather than read back from the sky's
-    // pixels later: what the forms cover is painted over by them.
+    // A window painted whole takes a new sky at once, rather than read back from the sky's pixels
+    // later: a decoded one all of it (what the forms cover is painted over by them), a kept one
+    // where no form covers it.
     SDL_Surface* into = impl_->WindowPaintedWholeOver(area);
     if (into) SDL_RenderFlush(impl_->renderer);  // what the renderer has queued goes first
     auto* windowRows = into ? reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(into->pixels) +
@@ -464,7 +465,9 @@ bool Canvas::SetSky(const std::string& name, const Rect& window)
     if (const uint32_t* kept = impl_->MapKeptSky(name)) {
         sky.surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(kept), window.w, window.h, 32, pitch,
                                                          SDL_PIXELFORMAT_XRGB8888);
-        if (sky.surface) return windowRows && sky.kept->ReadInto(windowRows, into->pitch);
+        std::vector<Rect> parts;
+        for (const Rect& piece : open) parts.push_back({piece.x - area.x, piece.y - area.y, piece.w, piece.h});
+        if (sky.surface) return windowRows && sky.kept->ReadInto(windowRows, into->pitch, parts);
         sky.kept.reset();
     }
     // Not zeroed first, as a texture's memory would be: the decoder writes every pixel, and the first

@@ -148,6 +148,12 @@ public:
         pixels.resize(size_t(height) * size_t(width));
         return pixels.data() + size_t(y) * size_t(width);
     }
+    // The decoder's fourth byte cleared while the row is at hand: a picture without alpha holds none.
+    void RowDone(int y, const uint32_t*, int) override
+    {
+        uint32_t* row = pixels.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) row[x] &= 0x00FFFFFFu;
+    }
 };
 
 // Scaled by eighths to the least size that covers an area, and cut to it around its middle,
@@ -211,7 +217,6 @@ PicturePtr DecodeJpeg(const uint8_t* data, size_t size)
     if (!data || size < 4) return nullptr;
     WholePicture picture;
     if (!RunJpegDecoder(data, size, picture)) return nullptr;
-    for (uint32_t& p : picture.pixels) p &= 0x00FFFFFFu;
     return std::make_shared<Picture>(picture.width, picture.height, std::move(picture.pixels));
 }
 

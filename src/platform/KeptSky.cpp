@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -89,17 +90,30 @@ KeptSky::~KeptSky()
     ::munmap(mapping_, length_);
 }
 
-bool KeptSky::ReadInto(uint32_t* rows, int pitch) const
+bool KeptSky::ReadInto(uint32_t* rows, int pitch, const std::vector<Rect>& parts) const
 {
     const size_t rowBytes = size_t(width_) * sizeof(uint32_t);
-    // Rows that follow each other in the target as in the file are read in one go.
-    const size_t rowsAtOnce = size_t(pitch) == rowBytes ? size_t(height_) : 1;
-    for (size_t y = 0; y < size_t(height_); y += rowsAtOnce) {
-        char* into = reinterpret_cast<char*>(rows) + y * size_t(pitch);
-        const size_t bytes = rowsAtOnce * rowBytes;
-        for (size_t done = 0; done < bytes;) {
-            const ssize_t got = ::pread(file_->Descriptor(), into + done, bytes - done,
-                                        off_t(HeaderBytes + y * rowBytes + done));
+    // Each row's share of each part, by where it lies in the file.
+    struct Span {
+        size_t at, bytes;
+    };
+    std::vector<Span> spans;
+    for (const Rect& part : parts) {
+        const Rect inside = part.Intersect({0, 0, width_, height_});
+        for (int y = inside.y; y < inside.y + inside.h; ++y)
+            spans.push_back({size_t(y) * rowBytes + size_t(inside.x) * 4, size_t(inside.w) * 4});
+    }
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.at < b.at; });
+    // Spans that follow each other in the target as in the file are read in one go: with rows
+    // alike, the end of one row's and the start of the next row's.
+    const bool rowsAlike = size_t(pitch) == rowBytes;
+    for (size_t i = 0; i < spans.size();) {
+        Span run = spans[i++];
+        while (rowsAlike && i < spans.size() && spans[i].at == run.at + run.bytes) run.bytes += spans[i++].bytes;
+        char* into = reinterpret_cast<char*>(rows) + run.at / rowBytes * size_t(pitch) + run.at % rowBytes;
+        for (size_t done = 0; done < run.bytes;) {
+            const ssize_t got = ::pread(file_->Descriptor(), into + done, run.bytes - done,
+                                        off_t(HeaderBytes + run.at + done));
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) return false;
             done += size_t(got);

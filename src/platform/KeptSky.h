@@ -5,12 +5,15 @@
 // the whole area, is passed over and the sky decoded as on a first start.
 #pragma once
 
+#include "platform/Geometry.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class RegularFile;
 
@@ -38,9 +41,10 @@ public:
     KeptSky& operator=(const KeptSky&) = delete;
 
     const uint32_t* Pixels() const;
-    // Reads the whole sky from the file into rows `pitch` bytes apart, without touching the
-    // mapping's pages: the window's first frame takes it so. False when the file cannot be read.
-    bool ReadInto(uint32_t* rows, int pitch) const;
+    // Reads the parts of the sky given (in its own pixels) from the file into the same parts of rows
+    // `pitch` bytes apart, without touching the mapping's pages: the window's first frame takes it
+    // so, where no form covers it. False when the file cannot be read.
+    bool ReadInto(uint32_t* rows, int pitch, const std::vector<Rect>& parts) const;
 
 private:
     KeptSky(std::unique_ptr<RegularFile> file, void* mapping, size_t length, int width, int height);

@@ -2,6 +2,7 @@
 // it was kept for, and whole; a later start shows it without decoding the picture, and a start after
 // the picture changed decodes and keeps it anew.
 #include "platform/Application.h"
+#include "platform/Form.h"
 #include "platform/KeptSky.h"
 #include "platform/PlatformTestSupport.h"
 #include "platform/SdlEventSource.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -56,17 +58,25 @@ TEST(KeptSky, IsTakenOnlyForTheVeryPictureAndSizeItWasKeptFor)
     const std::unique_ptr<KeptSky> kept = KeptSky::Open(file, origin);
     ASSERT_TRUE(kept);
     EXPECT_EQ(PixelsOf(*kept, Width * Height), Sky);
-    for (const int pitch : {Width * 4, Pitch}) {
-        std::vector<uint32_t> rows(size_t(Height) * size_t(pitch / 4), 0xDEADBEEF);
-        ASSERT_TRUE(kept->ReadInto(rows.data(), pitch));
-        std::vector<uint32_t> read;
-        for (int y = 0; y < Height; ++y)
-            read.insert(read.end(), rows.begin() + y * (pitch / 4), rows.begin() + y * (pitch / 4) + Width);
-        EXPECT_EQ(read, Sky) << "read into rows " << pitch << " bytes apart";
-        if (pitch > Width * 4) {
-            EXPECT_EQ(rows[Width], 0xDEADBEEF) << "and nothing between the rows";
+    // Read whole, and in parts: the end of a row with the start of the next (one stretch of the
+    // file), and a part reaching beyond the sky.
+    const std::vector<Rect> partings[] = {{{0, 0, Width, Height}}, {{0, 1, 1, 1}, {2, 0, 1, 1}}, {{1, 1, 5, 5}}};
+    for (const std::vector<Rect>& parts : partings)
+        for (const int pitch : {Width * 4, Pitch}) {
+            std::vector<uint32_t> rows(size_t(Height) * size_t(pitch / 4), 0xDEADBEEF);
+            ASSERT_TRUE(kept->ReadInto(rows.data(), pitch, parts));
+            std::vector<uint32_t> read, expected;
+            for (int y = 0; y < Height; ++y)
+                for (int x = 0; x < Width; ++x) {
+                    read.push_back(rows[size_t(y * (pitch / 4) + x)]);
+                    const bool inPart = std::any_of(parts.begin(), parts.end(), [&](const Rect& r) { return r.Contains(x, y); });
+                    expected.push_back(inPart ? Sky[size_t(y * Width + x)] : 0xDEADBEEF);
+                }
+            EXPECT_EQ(read, expected) << "read in " << parts.size() << " parts into rows " << pitch << " bytes apart";
+            if (pitch > Width * 4) {
+                EXPECT_EQ(rows[Width], 0xDEADBEEF) << "and nothing between the rows";
+            }
         }
-    }
 
     const std::function<void(SkyOrigin&)> others[] = {
         [](SkyOrigin& o) { o.width += 1; },
@@ -137,6 +147,11 @@ TEST(KeptSky, ALaterStartShowsTheKeptSkyUntilThePictureChanges)
     Application& app = Application::Instance();
     app.SetDesktopSize(400, 300);
     app.SetSky("Sky.bmp");
+    // A screen over the left half: the sky is read where it does not cover it.
+    Form cover("Cover", 200, 300);
+    cover.SetColor(Colors::Black);
+    cover.SetPosition(0, 0);
+    cover.Show();
     // The colour of the window's last pixel at a start, with the sky kept in `file`.
     const auto start = [&] {
         ClearPictureCache();  // a new process knows no picture yet
@@ -146,7 +161,9 @@ TEST(KeptSky, ALaterStartShowsTheKeptSkyUntilThePictureChanges)
         Application::Instance().Invalidate();
         display->Present();
         const PicturePtr frame = display->ReadFrame();
-        return frame ? frame->At(frame->Width() - 1, frame->Height() - 1) : Color{1, 2, 3};
+        if (!frame) return Color{1, 2, 3};
+        EXPECT_EQ(frame->At(100, 150), Colors::Black) << "the screen where it lies";
+        return frame->At(frame->Width() - 1, frame->Height() - 1);
     };
 
     EXPECT_EQ(start(), SkyBlue) << "a first start decodes the sky";
