@@ -465,9 +465,11 @@ bool Canvas::SetSky(const std::string& name, const Rect& window, const std::vect
     if (const uint32_t* kept = impl_->MapKeptSky(name)) {
         sky.surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(kept), window.w, window.h, 32, pitch,
                                                          SDL_PIXELFORMAT_XRGB8888);
-        std::vector<Rect> parts;
-        for (const Rect& piece : open) parts.push_back({piece.x - area.x, piece.y - area.y, piece.w, piece.h});
-        if (sky.surface) return windowRows && sky.kept->ReadInto(windowRows, into->pitch, parts);
+        if (sky.surface) {
+            std::vector<Rect> parts;
+            for (const Rect& piece : open) parts.push_back({piece.x - area.x, piece.y - area.y, piece.w, piece.h});
+            return windowRows && sky.kept->ReadInto(windowRows, into->pitch, parts);
+        }
         sky.kept.reset();
     }
     // Not zeroed first, as a texture's memory would be: the decoder writes every pixel, and the first
