@@ -257,9 +257,9 @@ double OwnCodeBeforeMainMs()
     if (failed) return -1;
     const std::string command = "'" + program.string() + "' " + OwnCodeBeforeMainOption;
     double ms = -1;
-    if (FILE* program = popen(command.c_str(), "r")) {
-        if (std::fscanf(program, "%lf", &ms) != 1) ms = -1;
-        pclose(program);
+    if (FILE* run = popen(command.c_str(), "r")) {
+        if (std::fscanf(run, "%lf", &ms) != 1) ms = -1;
+        pclose(run);
     }
     return ms;
 }
