@@ -38,7 +38,7 @@ constexpr int SettleMs = 1000;
 constexpr int AtRestMs = 5000;
 // The game at rest and the floor at rest are measured in turns this many times, the median of each
 // told: a few presents in each stretch, one stretch swings with what else the machine does.
-constexpr int AtRestStretches = 5;
+constexpr int AtRestStretches = 9;
 constexpr int Repaints = 40;
 constexpr int FloorPresents = 40;
 // The first frame is measured in turns, the game's and the floor's, each in a fresh process: the
@@ -124,21 +124,49 @@ Figures Parsed(const std::string& text, char separator)
     return figures;
 }
 
-// The floor's figures, in the same virtual desktop, showing the rectangles the game showed at rest,
-// in turn, at the rate it showed them.
+// The floor in the same virtual desktop, its figures read as it prints them: at REST_MS it shows the
+// rectangles given, in turn, at the rate given, as the game showed them at rest.
+class FloorRun {
+public:
+    FloorRun(const std::string& display, double presentsPerSecond, const std::string& rectangles, int presents,
+             int restMs)
+    {
+        const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 WAYLAND_DISPLAY= " +
+                                    VIZIZIDE_FLOOR_PROGRAM + " " + std::to_string(presents) + " " +
+                                    std::to_string(restMs) + " " + std::to_string(presentsPerSecond) + rectangles;
+        output_ = popen(command.c_str(), "r");
+    }
+    ~FloorRun()
+    {
+        if (output_) pclose(output_);
+    }
+    FloorRun(const FloorRun&) = delete;
+    FloorRun& operator=(const FloorRun&) = delete;
+
+    // Reads its figures up to and with the one named, or all of them; false when it ended before.
+    bool ReadThrough(const std::string& name = "")
+    {
+        char line[256];
+        while (output_ && std::fgets(line, sizeof line, output_)) {
+            const Figures one = Parsed(line, ' ');
+            figures.insert(one.begin(), one.end());
+            if (!name.empty() && one.count(name)) return true;
+        }
+        return name.empty();
+    }
+
+    Figures figures;
+
+private:
+    FILE* output_ = nullptr;
+};
+
 Figures RunFloor(const std::string& display, double presentsPerSecond, const std::string& rectangles,
                  int presents = FloorPresents, int restMs = AtRestMs)
 {
-    const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 WAYLAND_DISPLAY= " +
-                                VIZIZIDE_FLOOR_PROGRAM + " " + std::to_string(presents) + " " +
-                                std::to_string(restMs) + " " + std::to_string(presentsPerSecond) + rectangles;
-    std::string text;
-    if (FILE* floor = popen(command.c_str(), "r")) {
-        char piece[256];
-        while (std::fgets(piece, sizeof piece, floor)) text += piece;
-        pclose(floor);
-    }
-    return Parsed(text, ' ');
+    FloorRun floor(display, presentsPerSecond, rectangles, presents, restMs);
+    floor.ReadThrough();
+    return floor.figures;
 }
 
 std::string Rectangles(const std::vector<Rect>& shown)
@@ -149,29 +177,50 @@ std::string Rectangles(const std::vector<Rect>& shown)
     return text;
 }
 
-// The start menu at rest in turns with the floor: a stretch of the game, then the floor showing the
-// rectangles the game showed in it at its rate, then the game's window settles after the floor's
-// closed over it, and the next turn. The floor's other figures are those of its first run.
-void AtRestInTurns(CountingEvents& events, const std::string& display, Figures& figures)
+// The start menu at rest beside the floor: a first stretch of the game alone gives the rectangles it
+// shows and its rate; then, stretch after stretch, the floor shows those at the game's rate so far
+// while the game rests, the two at the same time, so that both meet the same load of the machine
+// (which moves either's figure by half from one stretch to the next). Each stretch's ratio is of the
+// processor time per rectangle shown, as the two seldom show the same count in 5 s. The game's window
+// settles after the floor's closed over it. The floor's other figures are those of its first run.
+void AtRestBesideFloor(CountingEvents& events, const std::string& display, Figures& figures)
 {
-    std::vector<double> game, floor;
-    size_t shownInAll = 0;
-    for (int turn = 0; turn < AtRestStretches; ++turn) {
+    const auto restingStretch = [&events] {
         events.shown.clear();
         events.recording = true;
-        game.push_back(PercentAtRest(AtRestMs));
+        const double percent = PercentAtRest(AtRestMs);
         events.recording = false;
-        shownInAll += events.shown.size();
-        const double rate = double(events.shown.size()) * 1000.0 / AtRestMs;
-        const Figures run = RunFloor(display, rate, Rectangles(events.shown), turn == 0 ? FloorPresents : 1);
-        if (turn == 0)
-            for (const auto& [name, value] : run) figures["floor." + name] = value;
-        if (run.count("rest")) floor.push_back(Number(run, "rest"));
+        return percent;
+    };
+    restingStretch();
+    const std::string rectangles = Rectangles(events.shown);
+    size_t shownInAll = events.shown.size();
+    int stretches = 1;
+
+    std::vector<double> game, floor, ratios;
+    for (int stretch = 0; stretch < AtRestStretches; ++stretch) {
+        const double rate = double(shownInAll) * 1000.0 / (stretches * AtRestMs);
+        FloorRun run(display, rate, rectangles, stretch == 0 ? FloorPresents : 1, AtRestMs);
+        if (!run.ReadThrough("present")) continue;  // its last figure before it rests
+        const double percent = restingStretch();
+        const size_t shown = events.shown.size();
+        shownInAll += shown;
+        ++stretches;
+        run.ReadThrough();
         RunLoopFor(SettleMs);
+        if (stretch == 0)
+            for (const auto& [name, value] : run.figures) figures["floor." + name] = value;
+        const double floorPercent = Number(run.figures, "rest"), floorShown = Number(run.figures, "rest-presents");
+        if (shown == 0 || floorPercent <= 0 || floorShown <= 0) continue;
+        game.push_back(percent);
+        floor.push_back(floorPercent);
+        ratios.push_back(percent / double(shown) / (floorPercent / floorShown));
     }
+    if (ratios.empty()) return;
     figures["rest"] = std::to_string(Median(game));
-    figures["floor.rest"] = std::to_string(floor.empty() ? 0 : Median(floor));
-    figures["restRate"] = std::to_string(double(shownInAll) * 1000.0 / (AtRestStretches * AtRestMs));
+    figures["restFloor"] = std::to_string(Median(floor));
+    figures["restRatio"] = std::to_string(Median(ratios));
+    figures["restRate"] = std::to_string(double(shownInAll) * 1000.0 / (stretches * AtRestMs));
 }
 
 // The player's session, in the forked process.
@@ -189,7 +238,7 @@ Figures PlayInRealWindow(const std::string& display)
     figures["settleMs"] = std::to_string(ProcessCpuMs() - settleBefore);
     figures["settlePresents"] = std::to_string(events.presents - presentsBefore);
 
-    AtRestInTurns(events, display, figures);
+    AtRestBesideFloor(events, display, figures);
     NoteMemory(figures, "menu");
 
     if (!StartGameOnTravelScreen(events)) return figures;
@@ -346,14 +395,15 @@ std::vector<AimResult> Aims(const Figures& first, const Figures& game)
                               Number(game, "settleMs"), game.at("settlePresents").c_str(), window.c_str()),
                     floorFirst > 0 && own <= FirstFrameOwnShareOfFloor * floorFirst});
 
-    const double rest = Number(game, "rest"), floorRest = Number(game, "floor.rest");
+    const double ratio = Number(game, "restRatio");
     aims.push_back({"at rest, start menu, music off, real window",
                     FormatAim("at most %.1f x the floor at the same rate", AtRestAimTimesFloor),
-                    FormatAim("%.2f x (%.2f %% of a core, %.1f presents a second; the floor %.2f %% showing the "
-                              "same rectangles at that rate; medians of %d stretches of %d s of each, in turns; %s)",
-                              rest / floorRest, rest, Number(game, "restRate"), floorRest, AtRestStretches,
-                              AtRestMs / 1000, window.c_str()),
-                    floorRest > 0 && rest <= AtRestAimTimesFloor * floorRest});
+                    FormatAim("%.2f x per rectangle shown (%.2f %% of a core, %.1f presents a second; the floor %.2f "
+                              "%% showing the same rectangles at that rate beside it; medians of %d stretches of %d "
+                              "s; %s)",
+                              ratio, Number(game, "rest"), Number(game, "restRate"), Number(game, "restFloor"),
+                              AtRestStretches, AtRestMs / 1000, window.c_str()),
+                    ratio > 0 && ratio <= AtRestAimTimesFloor});
 
     const std::string floorMemory =
         FormatAim("the floor %.0f MB resident, %.0f MB proportional; %s", Number(game, "floor.rss") / 1024,

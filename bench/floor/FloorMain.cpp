@@ -7,9 +7,11 @@
 //
 // prints, one per line: "first-frame MS" (processor time from main to the first frame shown),
 // "rss KB" and "pss KB" (memory after it, resident and proportional), "present MS" (processor time
-// of one whole frame drawn and shown, the median of FULL_PRESENTS) and "rest PERCENT" (of a core,
-// for REST_MS showing at the given rate the rectangles given, in turn, as the game shows a changed
-// area: filled, then that area alone sent to the display; whole frames when none are given).
+// of one whole frame drawn and shown, the median of FULL_PRESENTS), then, after REST_MS, "rest
+// PERCENT" (of a core, for REST_MS showing at the given rate the rectangles given, in turn, as the
+// game shows a changed area: filled, then that area alone sent to the display; whole frames when
+// none are given) and "rest-presents N" (how many it showed meanwhile). Its output is flushed before
+// it rests, so that a program beside it can rest at the same time.
 #include <SDL.h>
 
 #include <algorithm>
@@ -113,6 +115,7 @@ int main(int argc, char** argv)
     }
     std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
     std::printf("present %.3f\n", times[times.size() / 2]);
+    std::fflush(stdout);
 
     const Uint64 restStart = SDL_GetTicks64();
     const double restCpu = CpuMs();
@@ -133,7 +136,7 @@ int main(int argc, char** argv)
         SDL_WaitEventTimeout(&event, int(until > now ? until - now : 0) + 1);
     }
     const double wall = double(SDL_GetTicks64() - restStart);
-    std::printf("rest %.3f\n", (CpuMs() - restCpu) / wall * 100);
+    std::printf("rest %.3f\nrest-presents %zu\n", (CpuMs() - restCpu) / wall * 100, shown);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

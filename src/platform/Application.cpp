@@ -210,6 +210,14 @@ void Application::AddTimer(Timer* timer)
 void Application::RemoveTimer(Timer* timer)
 {
     timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+    ArmTimer(timer, false);
+}
+
+void Application::ArmTimer(Timer* timer, bool armed)
+{
+    const auto found = std::find(armedTimers_.begin(), armedTimers_.end(), timer);
+    if (armed && found == armedTimers_.end()) armedTimers_.push_back(timer);
+    if (!armed && found != armedTimers_.end()) armedTimers_.erase(found);
 }
 
 void Application::ForgetControl(Control* control)
@@ -440,8 +448,8 @@ bool Application::DispatchPosted()
 std::optional<uint64_t> Application::NextTimerDue() const
 {
     std::optional<uint64_t> next;
-    for (const Timer* t : timers_)
-        if (t->enabled_ && t->interval_ > 0 && !t->firing_ && (!next || t->due_ < *next)) next = t->due_;
+    for (const Timer* t : armedTimers_)
+        if (!t->firing_ && (!next || t->due_ < *next)) next = t->due_;
     return next;
 }
 
@@ -449,8 +457,8 @@ bool Application::FireDueTimer()
 {
     uint64_t now = Now();
     Timer* due = nullptr;
-    for (Timer* t : timers_)
-        if (t->enabled_ && t->interval_ > 0 && !t->firing_ && t->due_ <= now && (!due || t->due_ < due->due_)) due = t;
+    for (Timer* t : armedTimers_)
+        if (!t->firing_ && t->due_ <= now && (!due || t->due_ < due->due_)) due = t;
     if (!due) return false;
     due->due_ = now + uint64_t(due->interval_);
     if (!due->OnTimer) return true;

@@ -164,6 +164,9 @@ private:
     bool shownFormsKnown_ = false;
     std::vector<Form*> modalStack_;
     std::vector<Timer*> timers_;
+    // The timers that can fire (enabled, with an interval): the loop looks only at these, so that a
+    // blink at rest passes over the one or two timers running, not every screen's.
+    std::vector<Timer*> armedTimers_;
     Form* mainForm_ = nullptr;
     Form* activeForm_ = nullptr;
     EventSource* source_ = nullptr;
@@ -208,6 +211,8 @@ private:
     void RemoveForm(Form* form);
     void AddTimer(Timer* timer);
     void RemoveTimer(Timer* timer);
+    // Notes whether the timer can fire, after its interval or enabled state changed.
+    void ArmTimer(Timer* timer, bool armed);
     void ForgetControl(Control* control);
     bool Registered(const Form* form) const;
     // Whether a visible form above `form` paints over the whole area (a change there shows nowhere).

@@ -29,5 +29,7 @@ void Timer::SetEnabled(bool enabled)
 
 void Timer::Restart()
 {
-    due_ = Application::Instance().Now() + uint64_t(interval_);
+    Application& app = Application::Instance();
+    due_ = app.Now() + uint64_t(interval_);
+    app.ArmTimer(this, enabled_ && interval_ > 0);
 }

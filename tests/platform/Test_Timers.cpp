@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -90,6 +92,45 @@ TEST(Timers, IntervalAndEnabledRules)
     EXPECT_EQ(stoppedTicks, 0);
     EXPECT_EQ(stopped->Interval(), 20);
     EXPECT_FALSE(stopped->Enabled());
+}
+
+TEST(Timers, ATimerStartedStoppedOrGivenAnIntervalLaterTicksFromThenOn)
+{
+    ScriptedEventSource script;
+    Form form("Form", 100, 100);
+    Timer* zero = form.AddTimer("Zero", 0, true);
+    Timer* stopped = form.AddTimer("Stopped", 100, false);
+    Timer* stopping = form.AddTimer("Stopping", 100, true);
+    // Stops itself and starts again with a new interval, as a light that blinks unevenly does.
+    Timer* uneven = form.AddTimer("Uneven", 100, true);
+    auto doomed = std::make_unique<Timer>("Doomed", 100, true);
+    const uint64_t start = Now();
+    std::map<std::string, std::vector<uint64_t>> ticks;
+    for (Timer* timer : {zero, stopped, stopping, uneven, doomed.get()})
+        timer->OnTimer = [&](Timer& t) { ticks[t.Name].push_back(Now() - start); };
+    uneven->OnTimer = [&](Timer& t) {
+        ticks[t.Name].push_back(Now() - start);
+        t.SetEnabled(false);
+        t.SetInterval(t.Interval() + 50);
+        t.SetEnabled(true);
+    };
+
+    script.Wait(150)
+        .Call([&] {
+            zero->SetInterval(100);
+            stopped->SetEnabled(true);
+            stopping->SetEnabled(false);
+            doomed.reset();
+        })
+        .Wait(210)
+        .CloseWindow();
+    form.ShowModal();
+
+    EXPECT_EQ(ticks["Zero"], (std::vector<uint64_t>{250, 350}));
+    EXPECT_EQ(ticks["Stopped"], (std::vector<uint64_t>{250, 350}));
+    EXPECT_EQ(ticks["Stopping"], (std::vector<uint64_t>{100}));
+    EXPECT_EQ(ticks["Uneven"], (std::vector<uint64_t>{100, 250}));
+    EXPECT_EQ(ticks["Doomed"], (std::vector<uint64_t>{100}));
 }
 
 TEST(Timers, AHandlerThatOpensAModalFormIsNotReenteredByItsTimer)
