@@ -35,6 +35,17 @@ void RegularFile::Refuse(const char* reason)
     error_ = path_.string() + ": " + reason;
 }
 
+bool RegularFile::ReadAt(void* into, size_t bytes, uint64_t at) const
+{
+    for (size_t done = 0; done < bytes;) {
+        const ssize_t got = ::pread(fd_, static_cast<char*>(into) + done, bytes - done, off_t(at + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += size_t(got);
+    }
+    return true;
+}
+
 std::FILE* RegularFile::ReleaseAsStream()
 {
     if (fd_ < 0) return nullptr;

@@ -26,6 +26,9 @@ public:
     // The size when it was opened.
     uint64_t Size() const { return size_; }
     int Descriptor() const { return fd_; }
+    // Reads that many bytes from that offset, whatever the current position; false when the file
+    // ends before or cannot be read.
+    bool ReadAt(void* into, size_t bytes, uint64_t at) const;
     // Hands the file over as a stdio stream that the caller closes; nullptr when it is not open.
     std::FILE* ReleaseAsStream();
 

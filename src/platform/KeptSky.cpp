@@ -1,15 +1,13 @@
 #include "platform/KeptSky.h"
 
+#include "files/FileStamp.h"
 #include "files/RegularFile.h"
 #include "state/ReplacementNames.h"
 #include "state/WholeFile.h"
 
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -24,7 +22,6 @@ constexpr char Signature[8] = {'V', 'z', '5', 'S', 'k', 'y', '1', '\n'};
 // The pixels are stored as this machine holds them: a file from one of the other byte order does
 // not match.
 constexpr uint32_t ByteOrderMark = 0x01020304;
-constexpr int64_t NanosecondsPerSecond = 1'000'000'000;
 
 size_t PixelBytes(const SkyOrigin& origin)
 {
@@ -58,11 +55,9 @@ std::vector<char> Header(const SkyOrigin& origin)
 
 std::optional<SkyOrigin> SkyOriginOf(const fs::path& picture, int width, int height)
 {
-    struct stat status {};
-    if (width <= 0 || height <= 0 || ::stat(picture.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return SkyOrigin{picture, uint64_t(status.st_size),
-                     int64_t(status.st_mtim.tv_sec) * NanosecondsPerSecond + status.st_mtim.tv_nsec, width, height};
+    const std::optional<FileStamp> stamp = width > 0 && height > 0 ? StampOf(picture) : std::nullopt;
+    if (!stamp) return std::nullopt;
+    return SkyOrigin{picture, stamp->bytes, stamp->changed, width, height};
 }
 
 std::unique_ptr<KeptSky> KeptSky::Open(const fs::path& file, const SkyOrigin& origin)
@@ -111,13 +106,7 @@ bool KeptSky::ReadInto(uint32_t* rows, int pitch, const std::vector<Rect>& parts
         Span run = spans[i++];
         while (rowsAlike && i < spans.size() && spans[i].at == run.at + run.bytes) run.bytes += spans[i++].bytes;
         char* into = reinterpret_cast<char*>(rows) + run.at / rowBytes * size_t(pitch) + run.at % rowBytes;
-        for (size_t done = 0; done < run.bytes;) {
-            const ssize_t got = ::pread(file_->Descriptor(), into + done, run.bytes - done,
-                                        off_t(HeaderBytes + run.at + done));
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) return false;
-            done += size_t(got);
-        }
+        if (!file_->ReadAt(into, run.bytes, HeaderBytes + run.at)) return false;
     }
     return true;
 }

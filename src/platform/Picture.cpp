@@ -2,6 +2,7 @@
 
 #include "files/Folders.h"
 #include "files/RegularFile.h"
+#include "platform/KeptPictures.h"
 #include "platform/PictureSdl.h"
 
 #include <SDL.h>
@@ -144,9 +145,36 @@ public:
         return bytes_;
     }
 
+    void KeepFirstFrameIn(const std::filesystem::path& file)
+    {
+        std::lock_guard lock(mutex_);
+        keptFile_ = file;
+        kept_ = KeptPictures::Open(file);
+        noting_ = true;
+        decodedFirst_ = false;
+        noted_.clear();
+    }
+
+    std::string KeepFirstFrame()
+    {
+        std::vector<PictureFromFile> noted;
+        {
+            std::lock_guard lock(mutex_);
+            if (!noting_) return "";
+            noting_ = false;
+            kept_.reset();
+            noted.swap(noted_);
+            if (!decodedFirst_) return "";
+        }
+        return KeepPictures(keptFile_, noted);
+    }
+
     void Clear()
     {
         std::lock_guard lock(mutex_);
+        kept_.reset();
+        noting_ = false;
+        noted_.clear();
         entries_.clear();
         order_.clear();
         files_.clear();
@@ -174,8 +202,27 @@ private:
     std::unordered_map<size_t, Decoded> byContent_;  // by the hash of the bytes
     size_t bytes_ = 0;
     size_t limit_ = size_t(384) << 20;
+    // The first frame's pictures: those kept by a run before, and those loaded until it is shown.
+    std::filesystem::path keptFile_;
+    std::unique_ptr<KeptPictures> kept_;
+    bool noting_ = false;
+    bool decodedFirst_ = false;  // one of the noted was decoded, not read from the kept ones
+    std::vector<PictureFromFile> noted_;
 
     PicturePtr DecodeOnce(const std::filesystem::path& file)
+    {
+        if (!noting_) return Decode(file);
+        const std::optional<FileStamp> stamp = StampOf(file);
+        PicturePtr picture = stamp && kept_ ? kept_->Take(file, *stamp) : nullptr;
+        if (!picture) {
+            picture = Decode(file);
+            decodedFirst_ = decodedFirst_ || (picture && stamp);
+        }
+        if (picture && stamp) noted_.push_back({file, *stamp, picture});
+        return picture;
+    }
+
+    PicturePtr Decode(const std::filesystem::path& file)
     {
         FileBytes bytes;
         if (!ReadWholeFile(file, MaxPictureFileBytes, bytes).empty()) return nullptr;
@@ -290,6 +337,13 @@ PicturePtr DecodeFileBytes(const std::filesystem::path& path, const uint8_t* dat
     return picture;
 }
 
+PicturePtr PictureDecodedFrom(const std::filesystem::path& file, int width, int height, std::vector<uint32_t> pixels)
+{
+    auto picture = std::make_shared<Picture>(width, height, std::move(pixels));
+    picture->file_ = file;
+    return picture;
+}
+
 PicturePtr DecodePicture(const uint8_t* data, size_t size)
 {
     if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) return DecodeJpeg(data, size);
@@ -362,6 +416,16 @@ void SetPictureCacheLimit(size_t bytes)
 size_t PictureCacheBytes()
 {
     return Cache().Bytes();
+}
+
+void KeepFirstFramePicturesBetweenRuns(const std::filesystem::path& file)
+{
+    Cache().KeepFirstFrameIn(file);
+}
+
+std::string KeepFirstFramePictures()
+{
+    return Cache().KeepFirstFrame();
 }
 
 void ClearPictureCache()

@@ -35,6 +35,8 @@ public:
 
 private:
     friend PicturePtr DecodeFileBytes(const std::filesystem::path& path, const uint8_t* data, size_t size);
+    friend PicturePtr PictureDecodedFrom(const std::filesystem::path& file, int width, int height,
+                                         std::vector<uint32_t> pixels);
 
     int width_;
     int height_;
@@ -71,6 +73,9 @@ PicturePtr DecodePictureFile(const std::filesystem::path& path);
 // The same for the file's bytes, read already.
 PicturePtr DecodeFileBytes(const std::filesystem::path& path, const uint8_t* data, size_t size);
 PicturePtr DecodePicture(const uint8_t* data, size_t size);
+// A picture whose pixels were decoded from that file before (and kept), which it decodes again
+// when it has let go of them.
+PicturePtr PictureDecodedFrom(const std::filesystem::path& file, int width, int height, std::vector<uint32_t> pixels);
 PicturePtr DecodeJpeg(const uint8_t* data, size_t size);
 // The picture of that bare name decoded to cover an area `width` x `height` without being squashed,
 // cut around its middle, straight into the area's pixels (rows `pitch` bytes apart): a JPEG scaled
@@ -85,6 +90,14 @@ bool DecodeJpegCovering(const uint8_t* data, size_t size, int width, int height,
                         uint32_t* alsoTo = nullptr, int alsoPitch = 0);
 // Encodes a picture as a baseline JPEG (for test pictures and measurements).
 std::vector<uint8_t> EncodeJpeg(const Picture& picture, int quality);
+
+// The first frame's pictures are kept between runs in that file (platform/KeptPictures.h): from now
+// until KeepFirstFramePictures, a picture kept there for its file is read from it instead of decoded,
+// and every picture loaded is noted.
+void KeepFirstFramePicturesBetweenRuns(const std::filesystem::path& file);
+// The first frame is shown: the pictures noted are kept in that file for the next run when one of
+// them was decoded; "" or why they could not be kept. Nothing is noted from then on.
+std::string KeepFirstFramePictures();
 
 // The cache keeps decoded pictures up to this many bytes, dropping the least recently used first.
 void SetPictureCacheLimit(size_t bytes);

@@ -27,6 +27,8 @@ struct Display::Impl {
     // Whether the window was maximised when it went full screen, to be so again when it comes back.
     bool maximizedBeforeFullScreen = false;
     Rect lastShown;
+    // The first frame has been shown: what it decoded is kept for the next start.
+    bool firstShown = false;
 
     ~Impl()
     {
@@ -297,6 +299,11 @@ void Display::Present()
     impl_->canvas->Unlimit();
     impl_->Show(impl_->showWhole ? output : shown);
     impl_->canvas->KeepNewSky();
+    if (impl_->firstShown) return;
+    impl_->firstShown = true;
+    if (const std::string error = KeepFirstFramePictures(); !error.empty())
+        std::fprintf(stderr, "Vizizide 5: the first frame's pictures are not kept for the next start: %s\n",
+                     error.c_str());
 }
 
 void Display::KeepSkyBetweenRuns(const std::filesystem::path& file)

@@ -54,6 +54,7 @@ constexpr int32_t FirstYear = 2495;
 constexpr int32_t LastStartWithHint = 3;
 constexpr Point HintPlace{8, 295};
 constexpr const char* KeptSkyFileName = "sky-pixels";
+constexpr const char* KeptPicturesFileName = "first-frame-pictures";
 
 void Report(const std::string& text)
 {
@@ -204,8 +205,10 @@ void RunProgram()
 std::unique_ptr<Display> OpenGameWindow()
 {
     auto display = Display::Open("Vizizide 5");
-    if (const std::filesystem::path cache = CacheFolder(); !cache.empty())
+    if (const std::filesystem::path cache = CacheFolder(); !cache.empty()) {
         display->KeepSkyBetweenRuns(cache / KeptSkyFileName);
+        KeepFirstFramePicturesBetweenRuns(cache / KeptPicturesFileName);
+    }
     return display;
 }
 

@@ -1,0 +1,170 @@
+// The first frame's pictures kept between starts: a picture is taken from the file only while the
+// file it was decoded from is unchanged, each picture once however many names it has, and a later
+// start shows the kept pixels until one of the pictures changes.
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/KeptPictures.h"
+#include "platform/PlatformTestSupport.h"
+#include "platform/SdlEventSource.h"
+#include "platform/Screenshot.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<uint32_t> PixelsOf(const Picture& picture)
+{
+    return {picture.Pixels(), picture.Pixels() + size_t(picture.Width()) * size_t(picture.Height())};
+}
+
+} // namespace
+
+TEST(KeptPictures, AreTakenWhileTheirFilesAreUnchangedAndEachOnce)
+{
+    const TempHome home;
+    const fs::path file = home.Path() / "cache" / "first-frame-pictures";
+    const fs::path button = home.Path() / "Button.jpg", sameButton = home.Path() / "SameButton.jpg",
+                   light = home.Path() / "Light.jpg";
+    WriteFile(button, "a button");
+    WriteFile(sameButton, "the same button");
+    WriteFile(light, "a light");
+    const auto face = std::make_shared<const Picture>(SolidPicture(3, 2, 0x102030));
+    const auto lit = std::make_shared<const Picture>(SolidPicture(2, 4, 0xA0B0C0, 0x010203));
+    ASSERT_EQ(KeepPictures(file, {{button, *StampOf(button), face},
+                                  {light, *StampOf(light), lit},
+                                  {sameButton, *StampOf(sameButton), face}}),
+              "")
+        << "its folder made as it is kept";
+    EXPECT_EQ(ReadFile(file).size(), 24 + 2 * 16 + 3 * 24 + button.string().size() + sameButton.string().size() +
+                                         light.string().size() + (6 + 8) * 4)
+        << "the button's pixels once";
+
+    const std::unique_ptr<KeptPictures> kept = KeptPictures::Open(file);
+    ASSERT_TRUE(kept);
+    const PicturePtr taken = kept->Take(button, *StampOf(button));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(PixelsOf(*taken), PixelsOf(*face));
+    EXPECT_EQ(kept->Take(sameButton, *StampOf(sameButton)), taken) << "one picture for both files";
+    const PicturePtr takenLight = kept->Take(light, *StampOf(light));
+    ASSERT_TRUE(takenLight);
+    EXPECT_EQ(PixelsOf(*takenLight), PixelsOf(*lit));
+
+    FileStamp changed = *StampOf(light);
+    changed.changed += 1;
+    EXPECT_FALSE(kept->Take(light, changed)) << "a file changed since";
+    changed = *StampOf(light);
+    changed.bytes += 1;
+    EXPECT_FALSE(kept->Take(light, changed)) << "a file of another size";
+    EXPECT_FALSE(kept->Take(home.Path() / "Other.jpg", *StampOf(light))) << "a file never kept";
+}
+
+TEST(KeptPictures, ADamagedFileIsPassedOverWhole)
+{
+    const TempHome home;
+    const fs::path file = home.Path() / "first-frame-pictures", picture = home.Path() / "Picture.jpg";
+    WriteFile(picture, "a picture");
+    const auto face = std::make_shared<const Picture>(SolidPicture(3, 2, 0x102030));
+    ASSERT_EQ(KeepPictures(file, {{picture, *StampOf(picture), face}}), "");
+    const std::string whole = ReadFile(file);
+    const auto with32At = [&whole](size_t at, uint32_t value) {
+        std::string bytes = whole;
+        std::memcpy(&bytes[at], &value, sizeof value);
+        return bytes;
+    };
+    // The head's counts and index length, the picture's size and where its rows begin.
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damaged[] = {
+        {"cut short by a byte", whole.substr(0, whole.size() - 1)},
+        {"another signature", std::string(whole).replace(0, 3, "Vz4")},
+        {"more pictures than its index holds", with32At(12, 2)},
+        {"more sources than its index holds", with32At(16, 2)},
+        {"an index longer than the file", with32At(20, uint32_t(whole.size() + 1))},
+        {"a picture of no width", with32At(24, 0)},
+        {"a picture wider than any", with32At(24, uint32_t(MaxPictureSide + 1))},
+        {"rows beyond the end", with32At(32, uint32_t(whole.size() - 20))},
+        {"rows inside the index", with32At(32, 8)},
+        {"a source of a picture not kept", with32At(56, 1)},
+        {"a path running past the index", with32At(60, uint32_t(picture.string().size() + 1))},
+        {"empty", ""},
+    };
+    const fs::path copy = home.Path() / "damaged";
+    for (const auto& d : damaged) {
+        WriteFile(copy, d.bytes);
+        EXPECT_FALSE(KeptPictures::Open(copy)) << d.what;
+    }
+    EXPECT_FALSE(KeptPictures::Open(home.Path() / "missing"));
+    EXPECT_FALSE(KeptPictures::Open(home.Path())) << "a folder";
+    EXPECT_TRUE(KeptPictures::Open(file)) << "the file itself";
+}
+
+// Starts of the game's window, each a display of its own, as the player starts the program.
+TEST(KeptPictures, ALaterStartShowsTheKeptPicturesUntilOneChanges)
+{
+    constexpr Color Blue{0x20, 0x40, 0xA0}, Red{0xC0, 0x10, 0x10}, Green{0x00, 0xFF, 0x00};
+    const TempHome home;
+    TempDataFolder data;
+    const fs::path picture = data.Path() / "Light.bmp", file = home.Path() / "cache" / "first-frame-pictures";
+    ASSERT_TRUE(SaveBmp(SolidPicture(40, 30, Blue.Rgb()), picture));
+    Application& app = Application::Instance();
+    app.SetDesktopSize(400, 300);
+    // The colour of the light's last pixel at a start, with the pictures kept in `file`.
+    const auto start = [&] {
+        ClearPictureCache();  // a new process knows no picture yet
+        KeepFirstFramePicturesBetweenRuns(file);
+        Form screen("Screen", 400, 300);
+        screen.SetPosition(0, 0);
+        screen.AddImage("Light", {100, 100, 40, 30}, "Light.bmp");
+        screen.Show();
+        const std::unique_ptr<Display> display = Display::Open("Pictures");
+        display->SetWindowSize(400, 300);
+        Application::Instance().Invalidate();
+        display->Present();
+        const PicturePtr frame = display->ReadFrame();
+        return frame ? frame->At(139, 129) : Color{1, 2, 3};
+    };
+
+    EXPECT_EQ(start(), Blue) << "a first start decodes the picture";
+    const std::string kept = ReadFile(file);
+    ASSERT_GT(kept.size(), size_t(40 * 30 * 4)) << "and keeps it once the frame is shown";
+
+    // The picture's last pixel in the file made green: a start that shows it took the file.
+    std::string altered = kept;
+    const uint32_t green = Green.Rgb();
+    std::memcpy(&altered[altered.size() - 4], &green, 4);
+    WriteFile(file, altered);
+    EXPECT_EQ(start(), Green) << "a later start reads the kept picture";
+    EXPECT_EQ(ReadFile(file), altered) << "and leaves the file as it was";
+
+    ASSERT_TRUE(SaveBmp(SolidPicture(40, 30, Red.Rgb()), picture));
+    fs::last_write_time(picture, fs::last_write_time(picture) + std::chrono::seconds(1));
+    EXPECT_EQ(start(), Red) << "a changed picture is decoded again";
+    const std::string keptAnew = ReadFile(file);
+    uint32_t last = 0;
+    ASSERT_EQ(keptAnew.size(), kept.size());
+    std::memcpy(&last, &keptAnew[keptAnew.size() - 4], 4);
+    EXPECT_EQ(last & 0xFFFFFFu, Red.Rgb()) << "and kept anew";
+}
