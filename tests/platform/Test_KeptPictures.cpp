@@ -15,24 +15,11 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteFile(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<uint32_t> PixelsOf(const Picture& picture)
 {
@@ -47,9 +34,9 @@ TEST(KeptPictures, AreTakenWhileTheirFilesAreUnchangedAndEachOnce)
     const fs::path file = home.Path() / "cache" / "first-frame-pictures";
     const fs::path button = home.Path() / "Button.jpg", sameButton = home.Path() / "SameButton.jpg",
                    light = home.Path() / "Light.jpg";
-    WriteFile(button, "a button");
-    WriteFile(sameButton, "the same button");
-    WriteFile(light, "a light");
+    home.Write(button, "a button");
+    home.Write(sameButton, "the same button");
+    home.Write(light, "a light");
     const auto face = std::make_shared<const Picture>(SolidPicture(3, 2, 0x102030));
     const auto lit = std::make_shared<const Picture>(SolidPicture(2, 4, 0xA0B0C0, 0x010203));
     ASSERT_EQ(KeepPictures(file, {{button, *StampOf(button), face},
@@ -57,7 +44,7 @@ TEST(KeptPictures, AreTakenWhileTheirFilesAreUnchangedAndEachOnce)
                                   {sameButton, *StampOf(sameButton), face}}),
               "")
         << "its folder made as it is kept";
-    EXPECT_EQ(ReadFile(file).size(), 24 + 2 * 16 + 3 * 24 + button.string().size() + sameButton.string().size() +
+    EXPECT_EQ(home.Read(file).size(), 24 + 2 * 16 + 3 * 24 + button.string().size() + sameButton.string().size() +
                                          light.string().size() + (6 + 8) * 4)
         << "the button's pixels once";
 
@@ -84,10 +71,10 @@ TEST(KeptPictures, ADamagedFileIsPassedOverWhole)
 {
     const TempHome home;
     const fs::path file = home.Path() / "first-frame-pictures", picture = home.Path() / "Picture.jpg";
-    WriteFile(picture, "a picture");
+    home.Write(picture, "a picture");
     const auto face = std::make_shared<const Picture>(SolidPicture(3, 2, 0x102030));
     ASSERT_EQ(KeepPictures(file, {{picture, *StampOf(picture), face}}), "");
-    const std::string whole = ReadFile(file);
+    const std::string whole = home.Read(file);
     const auto with32At = [&whole](size_t at, uint32_t value) {
         std::string bytes = whole;
         std::memcpy(&bytes[at], &value, sizeof value);
@@ -113,7 +100,7 @@ TEST(KeptPictures, ADamagedFileIsPassedOverWhole)
     };
     const fs::path copy = home.Path() / "damaged";
     for (const auto& d : damaged) {
-        WriteFile(copy, d.bytes);
+        home.Write(copy, d.bytes);
         EXPECT_FALSE(KeptPictures::Open(copy)) << d.what;
     }
     EXPECT_FALSE(KeptPictures::Open(home.Path() / "missing"));
@@ -148,21 +135,21 @@ TEST(KeptPictures, ALaterStartShowsTheKeptPicturesUntilOneChanges)
     };
 
     EXPECT_EQ(start(), Blue) << "a first start decodes the picture";
-    const std::string kept = ReadFile(file);
+    const std::string kept = home.Read(file);
     ASSERT_GT(kept.size(), size_t(40 * 30 * 4)) << "and keeps it once the frame is shown";
 
     // The picture's last pixel in the file made green: a start that shows it took the file.
     std::string altered = kept;
     const uint32_t green = Green.Rgb();
     std::memcpy(&altered[altered.size() - 4], &green, 4);
-    WriteFile(file, altered);
+    home.Write(file, altered);
     EXPECT_EQ(start(), Green) << "a later start reads the kept picture";
-    EXPECT_EQ(ReadFile(file), altered) << "and leaves the file as it was";
+    EXPECT_EQ(home.Read(file), altered) << "and leaves the file as it was";
 
     ASSERT_TRUE(SaveBmp(SolidPicture(40, 30, Red.Rgb()), picture));
     fs::last_write_time(picture, fs::last_write_time(picture) + std::chrono::seconds(1));
     EXPECT_EQ(start(), Red) << "a changed picture is decoded again";
-    const std::string keptAnew = ReadFile(file);
+    const std::string keptAnew = home.Read(file);
     uint32_t last = 0;
     ASSERT_EQ(keptAnew.size(), kept.size());
     std::memcpy(&last, &keptAnew[keptAnew.size() - 4], 4);

@@ -15,25 +15,12 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteFile(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A sky of 3 x 2 pixels in rows of 4, the fourth pixel of each row not the sky's.
 constexpr int Width = 3, Height = 2, Pitch = 4 * 4;
@@ -52,7 +39,7 @@ TEST(KeptSky, IsTakenOnlyForTheVeryPictureAndSizeItWasKeptFor)
 {
     const TempHome home;
     const fs::path picture = home.Path() / "Sky.jpg", file = home.Path() / "cache" / "sky-pixels";
-    WriteFile(picture, "the sky's picture");
+    home.Write(picture, "the sky's picture");
     const SkyOrigin origin = *SkyOriginOf(picture, Width, Height);
     ASSERT_EQ(KeepSky(file, origin, Rows.data(), Pitch), "") << "its folder made as it is kept";
     const std::unique_ptr<KeptSky> kept = KeptSky::Open(file, origin);
@@ -91,7 +78,7 @@ TEST(KeptSky, IsTakenOnlyForTheVeryPictureAndSizeItWasKeptFor)
         EXPECT_FALSE(KeptSky::Open(file, other)) << "another origin, case " << i;
     }
 
-    const std::string whole = ReadFile(file);
+    const std::string whole = home.Read(file);
     const size_t nameAt = whole.find("Sky.jpg");
     ASSERT_NE(nameAt, std::string::npos);
     const struct {
@@ -105,7 +92,7 @@ TEST(KeptSky, IsTakenOnlyForTheVeryPictureAndSizeItWasKeptFor)
     };
     const fs::path copy = home.Path() / "damaged";
     for (const auto& d : damaged) {
-        WriteFile(copy, d.bytes);
+        home.Write(copy, d.bytes);
         EXPECT_FALSE(KeptSky::Open(copy, origin)) << d.what;
     }
     EXPECT_FALSE(KeptSky::Open(home.Path() / "missing", origin));
@@ -117,7 +104,7 @@ TEST(KeptSky, AKeptSkyInUseStaysAsItWasWhenTheFileIsReplaced)
 {
     const TempHome home;
     const fs::path picture = home.Path() / "Sky.jpg", file = home.Path() / "sky-pixels";
-    WriteFile(picture, "the sky's picture");
+    home.Write(picture, "the sky's picture");
     const SkyOrigin origin = *SkyOriginOf(picture, Width, Height);
     ASSERT_EQ(KeepSky(file, origin, Rows.data(), Pitch), "");
     const std::unique_ptr<KeptSky> first = KeptSky::Open(file, origin);
@@ -167,21 +154,21 @@ TEST(KeptSky, ALaterStartShowsTheKeptSkyUntilThePictureChanges)
     };
 
     EXPECT_EQ(start(), SkyBlue) << "a first start decodes the sky";
-    const std::string kept = ReadFile(file);
+    const std::string kept = home.Read(file);
     ASSERT_GT(kept.size(), size_t(400 * 300 * 4)) << "and keeps it once it is shown";
 
     // The sky's last pixels in the file made green: a start that shows them took the file.
     std::string altered = kept;
     const uint32_t green = 0xFF000000u | Green.Rgb();
     for (size_t at = altered.size() - 40; at < altered.size(); at += 4) std::memcpy(&altered[at], &green, 4);
-    WriteFile(file, altered);
+    home.Write(file, altered);
     EXPECT_EQ(start(), Green) << "a later start maps the kept sky";
-    EXPECT_EQ(ReadFile(file), altered) << "and leaves it as it was";
+    EXPECT_EQ(home.Read(file), altered) << "and leaves it as it was";
 
     ASSERT_TRUE(SaveBmp(SolidPicture(64, 48, Red.Rgb()), picture));
     fs::last_write_time(picture, fs::last_write_time(picture) + std::chrono::seconds(1));
     EXPECT_EQ(start(), Red) << "a changed picture is decoded again";
-    const std::string keptAnew = ReadFile(file);
+    const std::string keptAnew = home.Read(file);
     uint32_t last = 0;
     ASSERT_EQ(keptAnew.size(), kept.size());
     std::memcpy(&last, &keptAnew[keptAnew.size() - 4], 4);

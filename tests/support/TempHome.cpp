@@ -43,5 +43,11 @@ TempHome::~TempHome()
 void TempHome::Write(const fs::path& relative, const std::string& text) const
 {
     fs::create_directories((path_ / relative).parent_path());
-    std::ofstream(path_ / relative) << text;
+    std::ofstream(path_ / relative, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string TempHome::Read(const fs::path& relative) const
+{
+    std::ifstream in(path_ / relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

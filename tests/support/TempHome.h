@@ -17,8 +17,11 @@ public:
     std::filesystem::path UserFolder() const { return path_ / "Vizizide5"; }
     // A saved game of that name where the game offers to keep it.
     std::filesystem::path SavedGame(const std::string& name) const { return UserFolder() / (name + ".vg2"); }
-    // Writes a small file, creating its folders.
+    // Writes a small file, creating its folders; a path is taken within the home folder unless it is
+    // absolute.
     void Write(const std::filesystem::path& relative, const std::string& text = "x") const;
+    // The whole of a file so named, "" when there is none.
+    std::string Read(const std::filesystem::path& relative) const;
     void WriteInUserFolder(const std::string& file, const std::string& text = "x") const
     {
         Write(UserFolder().filename() / file, text);
