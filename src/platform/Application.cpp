@@ -484,18 +484,23 @@ void Application::PaintScreen(Canvas& canvas, const Rect& window)
     // From the top down: each form shows where no form above it paints every pixel.
     const std::vector<const Form*>& shown = ShownForms();
     std::vector<std::vector<Rect>> seen(shown.size());
-    std::vector<Rect> open{area};
+    std::vector<Rect> open{area}, skyAlone{area};
     for (size_t i = shown.size(); i-- > 0;) {
         const Rect place = DesktopToWindow(shown[i]->ScreenRect());
         for (const Rect& piece : open)
             if (Rect part = piece.Intersect(place); !part.Empty()) seen[i].push_back(part);
         open = Subtract(open, DesktopToWindow(shown[i]->OpaqueArea()));
+        skyAlone = Subtract(skyAlone, place);
     }
+    const Tooltip& tooltip = Tooltip::Instance();
+    if (tooltip.Shown()) skyAlone = Subtract(skyAlone, DesktopToWindow(tooltip.Bounds()));
     const bool skyShown = canvas.SetSky(skyName_, window, open);
+    // Drawn where the window does not show it yet: a new sky went into the window's pixels as it was
+    // decoded, and a repaint finds it beside the screens as a paint before left it.
+    const std::vector<Rect> skyToDraw = canvas.SkyNotShownYet(area, open, skyAlone);
 
     canvas.SetTransform(1.0, 0, 0);
-    // A new sky went into the window's pixels as it was decoded.
-    for (const Rect& piece : open) {
+    for (const Rect& piece : skyToDraw) {
         if (skyShown) break;
         canvas.LimitTo(piece);
         canvas.DrawSky(piece);
@@ -510,7 +515,7 @@ void Application::PaintScreen(Canvas& canvas, const Rect& window)
         canvas.LimitTo(*limit);
     else
         canvas.Unlimit();
-    Tooltip::Instance().Paint(canvas);
+    tooltip.Paint(canvas);
     canvas.SetTransform(1.0, 0, 0);
     canvas.PaintDone();
 }

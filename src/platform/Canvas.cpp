@@ -16,6 +16,9 @@
 namespace {
 // The textures of the pictures and texts of the screens in view, with room for the next screen's.
 constexpr size_t TextureBudget = size_t(48) << 20;
+// The pieces of the window known to show the sky alone: the sides of the screens and the gaps
+// between them are a few; beyond this many the pieces are forgotten.
+constexpr size_t MostSkyPiecesKnown = 32;
 
 void SetColor(SDL_Renderer* renderer, Color c)
 {
@@ -484,6 +487,27 @@ bool Canvas::SetSky(const std::string& name, const Rect& window, const std::vect
     sky.toKeep.reset();
     ReportMissingPicture(name, window);
     return false;
+}
+
+std::vector<Rect> Canvas::SkyNotShownYet(const Rect& area, const std::vector<Rect>& open, const std::vector<Rect>& skyAlone)
+{
+    Impl::Sky& sky = impl_->sky;
+    const SDL_Surface* window = impl_->WindowPixels();
+    if (!window || window->pixels != sky.shownIn) sky.shownAlone.clear();
+    sky.shownIn = window ? window->pixels : nullptr;
+    std::vector<Rect> missing = open;
+    for (const Rect& shown : sky.shownAlone) missing = Subtract(missing, shown);
+    if (!window) return open;
+    sky.shownAlone = Subtract(sky.shownAlone, area);
+    sky.shownAlone.insert(sky.shownAlone.end(), skyAlone.begin(), skyAlone.end());
+    // Forgetting where the sky shows costs no more than a copy of it at the next paint.
+    if (sky.shownAlone.size() > MostSkyPiecesKnown) sky.shownAlone.clear();
+    return missing;
+}
+
+void Canvas::WindowPixelsReplaced()
+{
+    impl_->sky.shownAlone.clear();
 }
 
 void Canvas::KeepSkyBetweenRuns(const std::filesystem::path& file)

@@ -48,6 +48,12 @@ public:
     bool SetSky(const std::string& name, const Rect& window, const std::vector<Rect>& open);
     // The part of the sky that lies under the rectangle, as it shows there; `light` below 255 dims it.
     void DrawSky(const Rect& r, uint8_t light = 255);
+    // A paint of `area` (of the output) shows the sky over `open` and nothing but the sky over
+    // `skyAlone`: the parts of `open` the window's own pixels do not show the sky alone in since a
+    // paint before, which are to be drawn. All of `open` when the renderer draws elsewhere.
+    std::vector<Rect> SkyNotShownYet(const Rect& area, const std::vector<Rect>& open, const std::vector<Rect>& skyAlone);
+    // The window was given new pixels (a size change, even to the size it had): they show no sky.
+    void WindowPixelsReplaced();
     // Keeps the first sky decoded in that file for the next run, and takes any sky from it that
     // it holds rather than decoding the picture (platform/KeptSky.h).
     void KeepSkyBetweenRuns(const std::filesystem::path& file);

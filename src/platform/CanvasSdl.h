@@ -95,6 +95,10 @@ struct Canvas::Impl {
         SDL_Texture* texture = nullptr;
         std::string name;
         SDL_Rect area{};
+        // Where the window's pixels (those at `shownIn`) show this sky and nothing else, untouched
+        // by any paint since: a repaint leaves it there as it is.
+        std::vector<Rect> shownAlone;
+        const void* shownIn = nullptr;
     } sky;
     std::filesystem::path keptSkyFile;  // empty: no sky is kept between runs
     bool firstSkySet = false;

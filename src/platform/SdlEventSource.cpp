@@ -334,6 +334,7 @@ void Display::ShowAgain()
 void Display::RepaintWhole()
 {
     impl_->showWhole = true;
+    impl_->canvas->WindowPixelsReplaced();
     Application::Instance().Invalidate();
 }
 
