@@ -1,5 +1,8 @@
 #include "platform/PlatformTestSupport.h"
 
+#include "platform/Application.h"
+#include "platform/Screenshot.h"
+
 #include <cmath>
 
 #include <cstdlib>
@@ -49,4 +52,13 @@ Picture SolidPicture(int width, int height, uint32_t rgb, uint32_t right)
 bool Near(Color a, Color b, int tolerance)
 {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+bool SetSolidSky(const TempDataFolder& data, Color colour)
+{
+    if (!SaveBmp(SolidPicture(64, 48, colour.Rgb()), data.Path() / "Sky.bmp")) return false;
+    Application& app = Application::Instance();
+    app.SetDesktopSize(400, 300);
+    app.SetSky("Sky.bmp");
+    return true;
 }

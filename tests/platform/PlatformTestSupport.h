@@ -24,5 +24,8 @@ private:
 
 // A picture of one colour, or of two halves (left and right) when `right` differs.
 Picture SolidPicture(int width, int height, uint32_t rgb, uint32_t right = 0xFFFFFFFFu);
+// The window's sky one colour over a desktop of 400 x 300, from "Sky.bmp" written into the data
+// folder; false when the picture could not be written.
+bool SetSolidSky(const TempDataFolder& data, Color colour);
 // Whether two colours are within `tolerance` in every channel (JPEG is lossy).
 bool Near(Color a, Color b, int tolerance = 12);

@@ -130,10 +130,7 @@ TEST(KeptSky, ALaterStartShowsTheKeptSkyUntilThePictureChanges)
     const TempHome home;
     TempDataFolder data;
     const fs::path picture = data.Path() / "Sky.bmp", file = home.Path() / "cache" / "sky-pixels";
-    ASSERT_TRUE(SaveBmp(SolidPicture(64, 48, SkyBlue.Rgb()), picture));
-    Application& app = Application::Instance();
-    app.SetDesktopSize(400, 300);
-    app.SetSky("Sky.bmp");
+    ASSERT_TRUE(SetSolidSky(data, SkyBlue));
     // A screen over the left half: the sky is read where it does not cover it.
     Form cover("Cover", 200, 300);
     cover.SetColor(Colors::Black);

@@ -17,10 +17,8 @@ TEST(SkyBesideScreens, ShowsAgainWhereAScreenStoodAfterItMovesOrGoes)
     constexpr Color SkyBlue{0x20, 0x40, 0xA0};
     const TempHome home;
     TempDataFolder data;
-    ASSERT_TRUE(SaveBmp(SolidPicture(64, 48, SkyBlue.Rgb()), data.Path() / "Sky.bmp"));
+    ASSERT_TRUE(SetSolidSky(data, SkyBlue));
     Application& app = Application::Instance();
-    app.SetDesktopSize(400, 300);
-    app.SetSky("Sky.bmp");
     Form box("Box", 100, 100);
     box.SetColor(Colors::Black);
     box.SetPosition(0, 0);
