@@ -38,6 +38,7 @@ constexpr double DayAimMs = 0.3;
 constexpr double DayDriftRatio = 1.25;
 constexpr int PlayedDays = 50'000;
 constexpr int DaysTimedTogether = 1'000;
+constexpr int DayTurns = 5;
 constexpr double CombatAimMs = 2.0;
 constexpr int CombatSeeds = 1000;
 constexpr double CombatShare = 0.99;
@@ -109,7 +110,9 @@ AimResult NewGameAim()
 }
 
 // Days of the whole galaxy of a new game, timed a thousand together, from the first after the
-// set-up to fifty thousand days on: the cost of a day stays as it was.
+// set-up to fifty thousand days on: each block within the aim. The cost of a day stays as it was:
+// the first days and the days after the fifty thousand are timed again in turns, each from a saved
+// game of its day, so that a machine slowed for a while slows both alike.
 AimResult DayStepAim()
 {
     Application::Instance().Reset();
@@ -117,21 +120,36 @@ AimResult DayStepAim()
     BoxRecorder boxes(script);
     const DailyRuleScreens screens;
     if (!StartNewGameHeadless({}).Ok()) return {"day step, processor time", "", "not measured: no new game", false};
-    std::vector<double> blocks;
-    for (int day = 0; day < PlayedDays; day += DaysTimedTogether) {
-        blocks.push_back(ThreadCpuMs([] {
-                             for (int d = 0; d < DaysTimedTogether; ++d) AdvanceDay();
-                         }) /
-                         DaysTimedTogether);
+    const auto timedDays = [&boxes] {
+        const double ms = ThreadCpuMs([] {
+            for (int d = 0; d < DaysTimedTogether; ++d) AdvanceDay();
+        });
         boxes.Clear();
+        return ms / DaysTimedTogether;
+    };
+    const fs::path firstDay = fs::temp_directory_path() / "vizizide5-aims-first-day.vg2",
+                   lastDay = fs::temp_directory_path() / "vizizide5-aims-last-day.vg2";
+    SaveGameToFile(firstDay);
+    std::vector<double> blocks;
+    for (int day = 0; day < PlayedDays; day += DaysTimedTogether) blocks.push_back(timedDays());
+    SaveGameToFile(lastDay);
+    std::vector<double> firstDays, lastDays;
+    for (int turn = 0; turn < DayTurns; ++turn) {
+        LoadGameFromFile(firstDay);
+        firstDays.push_back(timedDays());
+        LoadGameFromFile(lastDay);
+        lastDays.push_back(timedDays());
     }
-    const double first = blocks.front(), last = blocks.back();
+    fs::remove(firstDay);
+    fs::remove(lastDay);
+    const double first = Median(firstDays), last = Median(lastDays);
     const double worst = *std::max_element(blocks.begin(), blocks.end());
     return {"day step of a new game, processor time",
             FormatAim("under %.1f ms, at day %d at most %.2f x the first days", DayAimMs, PlayedDays, DayDriftRatio),
-            FormatAim("%.3f ms the first %d days, %.3f ms the last (%.2f x), at most %.3f ms; a flight day's tick is "
-                      "50 ms",
-                      first, DaysTimedTogether, last, last / first, worst),
+            FormatAim("%.3f ms the first %d days, %.3f ms after day %d (%.2f x; medians of %d turns from saved games "
+                      "of those days), at most %.3f ms in any %d of the %d days; a flight day's tick is 50 ms",
+                      first, DaysTimedTogether, last, PlayedDays, last / first, DayTurns, worst, DaysTimedTogether,
+                      PlayedDays),
             worst < DayAimMs && last <= DayDriftRatio * first};
 }
 

@@ -492,6 +492,10 @@ bool Canvas::SetSky(const std::string& name, const Rect& window, const std::vect
 std::vector<Rect> Canvas::SkyNotShownYet(const Rect& area, const std::vector<Rect>& open, const std::vector<Rect>& skyAlone)
 {
     Impl::Sky& sky = impl_->sky;
+    // A blinking light within a screen: nothing of the sky to draw or to note.
+    if (open.empty() && std::none_of(sky.shownAlone.begin(), sky.shownAlone.end(),
+                                     [&area](const Rect& shown) { return !shown.Intersect(area).Empty(); }))
+        return {};
     const SDL_Surface* window = impl_->WindowPixels();
     if (!window || window->pixels != sky.shownIn) sky.shownAlone.clear();
     sky.shownIn = window ? window->pixels : nullptr;

@@ -81,10 +81,11 @@ const std::array<MenuButton, 7> MenuButtons{{
      "StartScreen_13.jpg", "StartScreen_13_Highlighted.jpg"},
 }};
 
-const char* const Interface3Dark = "StartScreen_03.jpg";
-const char* const Interface3Lit = "StartScreen_03_Highlighted.jpg";
-const char* const Interface12Dark = "StartScreen_12.jpg";
-const char* const Interface12Lit = "StartScreen_12_Highlighted.jpg";
+// Made once: a blink names its picture without making its name again.
+const std::string Interface3Dark = "StartScreen_03.jpg";
+const std::string Interface3Lit = "StartScreen_03_Highlighted.jpg";
+const std::string Interface12Dark = "StartScreen_12.jpg";
+const std::string Interface12Lit = "StartScreen_12_Highlighted.jpg";
 
 // A background story opens with its first chapter's first step.
 // The portrait the name screen shows first: the Dedivez have their own set.
