@@ -191,11 +191,13 @@ bool Application::Registered(const Form* form) const
     return std::find(forms_.begin(), forms_.end(), form) != forms_.end();
 }
 
-bool Application::Covered(const Form& form, const Rect& area) const
+bool Application::Covered(const Form& form, const Rect& area)
 {
-    auto above = std::find(forms_.begin(), forms_.end(), &form);
-    if (above == forms_.end()) return false;
-    for (++above; above != forms_.end(); ++above) {
+    // Only a form that is up covers anything: a blink passes over the screens that are not.
+    const std::vector<const Form*>& shown = ShownForms();
+    auto above = std::find(shown.begin(), shown.end(), &form);
+    if (above == shown.end()) return false;
+    for (++above; above != shown.end(); ++above) {
         const Form& over = **above;
         if (over.OpaqueArea().Intersect(area) == area) return true;
     }

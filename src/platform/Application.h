@@ -215,8 +215,9 @@ private:
     void ArmTimer(Timer* timer, bool armed);
     void ForgetControl(Control* control);
     bool Registered(const Form* form) const;
-    // Whether a visible form above `form` paints over the whole area (a change there shows nowhere).
-    bool Covered(const Form& form, const Rect& area) const;
+    // Whether a visible form above `form`, itself visible, paints over the whole area (a change there
+    // shows nowhere).
+    bool Covered(const Form& form, const Rect& area);
 
     // The desktop became this large: the forms follow its middle.
     void ResizeDesktop(int width, int height);
