@@ -128,13 +128,13 @@ std::string KeepPictures(const fs::path& file, const std::vector<PictureFromFile
         if (pathBytes > MostPathBytes) return source.file.string() + ": too long a path to be kept";
         indexBytes += sizeof(SourceEntry) + pathBytes;
     }
-    const Head head{{}, ByteOrderMark, uint32_t(pictures.size()), uint32_t(sources.size()), uint32_t(indexBytes)};
+    Head head{{}, ByteOrderMark, uint32_t(pictures.size()), uint32_t(sources.size()), uint32_t(indexBytes)};
+    std::memcpy(head.signature, Signature, sizeof Signature);
     std::vector<char> index;
     const auto put = [&index](const void* value, size_t bytes) {
         index.insert(index.end(), static_cast<const char*>(value), static_cast<const char*>(value) + bytes);
     };
     put(&head, sizeof head);
-    std::memcpy(index.data(), Signature, sizeof Signature);
     uint64_t at = indexBytes;
     for (const Picture* picture : pictures) {
         const PictureEntry entry{uint32_t(picture->Width()), uint32_t(picture->Height()), at};
