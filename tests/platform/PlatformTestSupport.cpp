@@ -3,7 +3,9 @@
 #include "platform/Application.h"
 #include "platform/Screenshot.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include <cstdlib>
 #include <fstream>
@@ -61,4 +63,27 @@ bool SetSolidSky(const TempDataFolder& data, Color colour)
     app.SetDesktopSize(400, 300);
     app.SetSky("Sky.bmp");
     return true;
+}
+
+bool ReplacePicture(const fs::path& picture, int width, int height, Color colour)
+{
+    std::error_code error;
+    const fs::file_time_type before = fs::last_write_time(picture, error);
+    if (!SaveBmp(SolidPicture(width, height, colour.Rgb()), picture)) return false;
+    if (!error) fs::last_write_time(picture, before + std::chrono::seconds(1), error);
+    return !error;
+}
+
+std::string WithLastPixels(std::string bytes, size_t pixels, Color colour)
+{
+    const uint32_t value = 0xFF000000u | colour.Rgb();
+    for (size_t at = bytes.size() - pixels * 4; at < bytes.size(); at += 4) std::memcpy(&bytes[at], &value, 4);
+    return bytes;
+}
+
+Color LastPixelOf(const std::string& bytes)
+{
+    uint32_t last = 0;
+    if (bytes.size() >= 4) std::memcpy(&last, &bytes[bytes.size() - 4], 4);
+    return {uint8_t(last >> 16), uint8_t(last >> 8), uint8_t(last)};
 }

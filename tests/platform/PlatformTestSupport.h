@@ -27,5 +27,13 @@ Picture SolidPicture(int width, int height, uint32_t rgb, uint32_t right = 0xFFF
 // The window's sky one colour over a desktop of 400 x 300, from "Sky.bmp" written into the data
 // folder; false when the picture could not be written.
 bool SetSolidSky(const TempDataFolder& data, Color colour);
+// A picture file in the data folder replaced by a BMP of one colour, with a later time of change
+// than the one before it, as a new version of the game's data would bring it; false when it could
+// not be written.
+bool ReplacePicture(const std::filesystem::path& picture, int width, int height, Color colour);
+// The bytes of a file of kept pixels with its last `pixels` made that colour.
+std::string WithLastPixels(std::string bytes, size_t pixels, Color colour);
+// The colour of the last pixel in a file of kept pixels.
+Color LastPixelOf(const std::string& bytes);
 // Whether two colours are within `tolerance` in every channel (JPEG is lossy).
 bool Near(Color a, Color b, int tolerance = 12);

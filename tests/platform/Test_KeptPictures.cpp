@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -139,19 +138,14 @@ TEST(KeptPictures, ALaterStartShowsTheKeptPicturesUntilOneChanges)
     ASSERT_GT(kept.size(), size_t(40 * 30 * 4)) << "and keeps it once the frame is shown";
 
     // The picture's last pixel in the file made green: a start that shows it took the file.
-    std::string altered = kept;
-    const uint32_t green = Green.Rgb();
-    std::memcpy(&altered[altered.size() - 4], &green, 4);
+    const std::string altered = WithLastPixels(kept, 1, Green);
     home.Write(file, altered);
     EXPECT_EQ(start(), Green) << "a later start reads the kept picture";
     EXPECT_EQ(home.Read(file), altered) << "and leaves the file as it was";
 
-    ASSERT_TRUE(SaveBmp(SolidPicture(40, 30, Red.Rgb()), picture));
-    fs::last_write_time(picture, fs::last_write_time(picture) + std::chrono::seconds(1));
+    ASSERT_TRUE(ReplacePicture(picture, 40, 30, Red));
     EXPECT_EQ(start(), Red) << "a changed picture is decoded again";
     const std::string keptAnew = home.Read(file);
-    uint32_t last = 0;
-    ASSERT_EQ(keptAnew.size(), kept.size());
-    std::memcpy(&last, &keptAnew[keptAnew.size() - 4], 4);
-    EXPECT_EQ(last & 0xFFFFFFu, Red.Rgb()) << "and kept anew";
+    EXPECT_EQ(keptAnew.size(), kept.size());
+    EXPECT_EQ(LastPixelOf(keptAnew), Red) << "and kept anew";
 }

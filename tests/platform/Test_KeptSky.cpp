@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -155,19 +153,14 @@ TEST(KeptSky, ALaterStartShowsTheKeptSkyUntilThePictureChanges)
     ASSERT_GT(kept.size(), size_t(400 * 300 * 4)) << "and keeps it once it is shown";
 
     // The sky's last pixels in the file made green: a start that shows them took the file.
-    std::string altered = kept;
-    const uint32_t green = 0xFF000000u | Green.Rgb();
-    for (size_t at = altered.size() - 40; at < altered.size(); at += 4) std::memcpy(&altered[at], &green, 4);
+    const std::string altered = WithLastPixels(kept, 10, Green);
     home.Write(file, altered);
     EXPECT_EQ(start(), Green) << "a later start maps the kept sky";
     EXPECT_EQ(home.Read(file), altered) << "and leaves it as it was";
 
-    ASSERT_TRUE(SaveBmp(SolidPicture(64, 48, Red.Rgb()), picture));
-    fs::last_write_time(picture, fs::last_write_time(picture) + std::chrono::seconds(1));
+    ASSERT_TRUE(ReplacePicture(picture, 64, 48, Red));
     EXPECT_EQ(start(), Red) << "a changed picture is decoded again";
     const std::string keptAnew = home.Read(file);
-    uint32_t last = 0;
-    ASSERT_EQ(keptAnew.size(), kept.size());
-    std::memcpy(&last, &keptAnew[keptAnew.size() - 4], 4);
-    EXPECT_EQ(last & 0xFFFFFFu, Red.Rgb()) << "and kept anew";
+    EXPECT_EQ(keptAnew.size(), kept.size());
+    EXPECT_EQ(LastPixelOf(keptAnew), Red) << "and kept anew";
 }
