@@ -36,9 +36,10 @@ constexpr double AtRestAimTimesFloor = 1.3;
 // The window manager's events after the first frame (expose, configure) come within this.
 constexpr int SettleMs = 1000;
 constexpr int AtRestMs = 5000;
-// The game at rest and the floor at rest are measured in turns this many times, the median of each
-// told: a few presents in each stretch, one stretch swings with what else the machine does.
-constexpr int AtRestStretches = 9;
+// The game and the floor rest side by side this many times, the median told: a stretch holds eight
+// or nine blinks, and one stretch's ratio lies anywhere between 0.8 and 1.9 with what else the
+// machine does.
+constexpr int AtRestStretches = 15;
 constexpr int Repaints = 40;
 constexpr int FloorPresents = 40;
 // The first frame is measured in turns, the game's and the floor's, each in a fresh process: the

@@ -72,9 +72,9 @@ void AddSamples(const int16_t* samples, size_t count)
     for (size_t i = 0; i < count; ++i) TheDevice.Sum[i] += samples[i];
 }
 
-// Feeds the voice's converter until it holds a full period or the queue runs dry, then mixes
-// what it has; finished buffers are reported once the voice is mixed.
-void MixVoice(Voice& voice, int periodBytes)
+// Feeds the voice's converter until it holds a full period or the queue runs dry, then takes what it
+// has into `into` (at most a period); finished buffers are reported once it is taken. The bytes taken.
+int TakeVoice(Voice& voice, int periodBytes, int16_t* into)
 {
     TheDevice.Finished.clear();
     while (SDL_AudioStreamAvailable(voice.Stream) < periodBytes && !voice.Queue.empty()) {
@@ -91,10 +91,15 @@ void MixVoice(Voice& voice, int periodBytes)
             TheDevice.Finished.push_back(head);
         }
     }
-    int got = SDL_AudioStreamGet(voice.Stream, TheDevice.Scratch.data(), periodBytes);
-    if (got > 0) AddSamples(TheDevice.Scratch.data(), static_cast<size_t>(got) / sizeof(int16_t));
+    const int got = std::max(0, SDL_AudioStreamGet(voice.Stream, into, periodBytes));
     for (WaveHeader* header : TheDevice.Finished)
         voice.Callback(voice.Handle, WomDone, voice.Instance, header, 0);
+    return got;
+}
+
+bool Sounding(const Voice& voice)
+{
+    return voice.Handle && (!voice.Queue.empty() || SDL_AudioStreamAvailable(voice.Stream) > 0);
 }
 
 void MixEffect(size_t sampleCount)
@@ -109,11 +114,32 @@ void MixEffect(size_t sampleCount)
 void MixCallback(void*, Uint8* out, int length)
 {
     size_t sampleCount = static_cast<size_t>(length) / sizeof(int16_t);
+    auto* target = reinterpret_cast<int16_t*>(out);
+    // One voice alone, the music most of the time, goes straight into the device's buffer: the
+    // audio thread wakes twenty times a second for it.
+    Voice* alone = nullptr;
+    int sounding = TheDevice.Effect ? 1 : 0;
+    for (Voice& voice : TheDevice.Voices)
+        if (Sounding(voice)) {
+            alone = &voice;
+            ++sounding;
+        }
+    if (sounding == 0) {
+        std::fill(out, out + length, Uint8(0));
+        return;
+    }
+    if (sounding == 1 && alone) {
+        const int got = TakeVoice(*alone, length, target);
+        std::fill(out + got, out + length, Uint8(0));
+        return;
+    }
     std::fill(TheDevice.Sum.begin(), TheDevice.Sum.begin() + sampleCount, 0);
     for (Voice& voice : TheDevice.Voices)
-        if (voice.Handle) MixVoice(voice, length);
+        if (voice.Handle) {
+            const int got = TakeVoice(voice, length, TheDevice.Scratch.data());
+            AddSamples(TheDevice.Scratch.data(), static_cast<size_t>(got) / sizeof(int16_t));
+        }
     MixEffect(sampleCount);
-    auto* target = reinterpret_cast<int16_t*>(out);
     for (size_t i = 0; i < sampleCount; ++i)
         target[i] = static_cast<int16_t>(std::clamp(TheDevice.Sum[i], -32768, 32767));
 }
@@ -151,10 +177,7 @@ constexpr ErrorText ErrorTexts[] = {
 // Under the device lock. A voice whose queue ran dry may still hold converted samples to mix.
 bool SomethingPlays()
 {
-    if (TheDevice.Effect) return true;
-    for (const Voice& voice : TheDevice.Voices)
-        if (voice.Handle && (!voice.Queue.empty() || SDL_AudioStreamAvailable(voice.Stream) > 0)) return true;
-    return false;
+    return TheDevice.Effect || std::any_of(TheDevice.Voices.begin(), TheDevice.Voices.end(), Sounding);
 }
 
 // Only the main thread starts sounds, so nothing can start between the look and the close. The

@@ -53,6 +53,23 @@ struct Buffer {
 struct WaveOutTest : ::testing::Test {
     ScopedEnvironment environment;
     void TearDown() override { CloseAudioDevice(); }
+
+    // The disk driver records what the mixer sends to the device into the folder.
+    void RecordOutputIn(const TempFolder& folder)
+    {
+        environment.Set("SDL_AUDIODRIVER", "disk");
+        environment.Set("SDL_DISKAUDIOFILE", folder.Path("out.raw"));
+        environment.Set("SDL_DISKAUDIODELAY", "0");
+    }
+    // What was recorded, once the device is closed.
+    static std::vector<int16_t> Recorded(const TempFolder& folder)
+    {
+        CloseAudioDevice();
+        std::ifstream recorded(folder.Path("out.raw"), std::ios::binary);
+        std::vector<int16_t> samples;
+        for (int16_t sample; recorded.read(reinterpret_cast<char*>(&sample), 2);) samples.push_back(sample);
+        return samples;
+    }
 };
 
 }  // namespace
@@ -153,9 +170,7 @@ TEST_F(WaveOutTest, WithoutAnAudioDeviceOpenFailsWithTheReason)
 TEST_F(WaveOutTest, TwoVoicesMixIntoTheRecordedOutput)
 {
     TempFolder folder;
-    environment.Set("SDL_AUDIODRIVER", "disk");
-    environment.Set("SDL_DISKAUDIOFILE", folder.Path("out.raw"));
-    environment.Set("SDL_DISKAUDIODELAY", "0");
+    RecordOutputIn(folder);
     Finished finished;
     WaveOutHandle first = 0, second = 0;
     ASSERT_EQ(WaveOutOpen(&first, Pcm(2, 44100, 16), Collect, &finished), WaveOutOk);
@@ -168,13 +183,29 @@ TEST_F(WaveOutTest, TwoVoicesMixIntoTheRecordedOutput)
     WaveOutWrite(first, &toneHeader);
     WaveOutWrite(second, &lift.Header);
     ASSERT_TRUE(WaitFor([&] { return finished.Count() == 2; }));
-    CloseAudioDevice();
-    std::ifstream recorded(folder.Path("out.raw"), std::ios::binary);
-    std::vector<int16_t> samples;
-    for (int16_t sample; recorded.read(reinterpret_cast<char*>(&sample), 2);) samples.push_back(sample);
+    const std::vector<int16_t> samples = Recorded(folder);
     size_t mixed = 0;
     for (int16_t sample : samples) mixed += sample > 1000 + 4000 && sample < 1000 + 4200;  // resampled
     EXPECT_GT(mixed, 2000u) << samples.size() << " samples recorded";
+}
+
+// A voice alone (the music) goes to the device as it is, and silence after it.
+TEST_F(WaveOutTest, AVoiceAloneReachesTheRecordedOutputAsItIs)
+{
+    TempFolder folder;
+    RecordOutputIn(folder);
+    Finished finished;
+    WaveOutHandle voice = 0;
+    ASSERT_EQ(WaveOutOpen(&voice, Pcm(2, 44100, 16), Collect, &finished), WaveOutOk);
+    std::vector<int16_t> tone(2 * 4410, -1234);
+    WaveHeader header{reinterpret_cast<uint8_t*>(tone.data()), static_cast<uint32_t>(tone.size() * 2), 0};
+    WaveOutPrepareHeader(voice, &header);
+    WaveOutWrite(voice, &header);
+    ASSERT_TRUE(WaitFor([&] { return finished.Count() == 1; }));
+    size_t toneSamples = 0, others = 0;
+    for (int16_t sample : Recorded(folder)) ++(sample == -1234 ? toneSamples : others);
+    EXPECT_EQ(toneSamples, tone.size());
+    EXPECT_GT(others, 0u) << "silence after it";
 }
 
 // An open device mixes silence on its own thread for ever: once nothing plays it is closed by the
