@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -13,7 +14,8 @@ const char* const Variables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR",
 TempHome::TempHome()
 {
     std::string pattern = (fs::temp_directory_path() / "vizizide-home-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a home folder for a test");
+    path_ = pattern;
     for (size_t i = 0; i < std::size(Variables); ++i) {
         const char* value = std::getenv(Variables[i]);
         saved_[i] = {Variables[i], value != nullptr, value ? value : ""};
