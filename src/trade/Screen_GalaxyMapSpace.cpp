@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 // A faction's territory reaches this far from its systems, strongest near them; where two
@@ -16,15 +17,20 @@ constexpr float LaneWidth = 1.4f;
 constexpr float LaneStrength = 0.3f;
 constexpr Color LaneColour{150, 190, 255};
 
+// A pixel's channels as floats. They pass through int32_t, which the processor converts several at
+// a time, unlike unsigned values; a channel fits either.
 struct Rgbf {
     float r, g, b;
 };
 
-Rgbf Unpack(uint32_t pixel) { return {float(pixel >> 16 & 0xFF), float(pixel >> 8 & 0xFF), float(pixel & 0xFF)}; }
+Rgbf Unpack(uint32_t pixel)
+{
+    return {float(int32_t(pixel >> 16 & 0xFF)), float(int32_t(pixel >> 8 & 0xFF)), float(int32_t(pixel & 0xFF))};
+}
 
 uint32_t Pack(Rgbf c)
 {
-    auto channel = [](float v) { return uint32_t(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+    auto channel = [](float v) { return uint32_t(int32_t(std::clamp(v, 0.0f, 255.0f) + 0.5f)); };
     return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
 }
 
@@ -38,32 +44,108 @@ void AddLight(uint32_t& pixel, Color colour, float amount)
 
 bool Owned(Color c) { return c.r || c.g || c.b; }
 
-// Each point of the map belongs to its nearest system; the tint fades with the distance, and the
-// border between two owners is where the nearest systems of the two are equally far.
-void Territory(std::vector<uint32_t>& pixels, int width, int height, const std::vector<GalaxyMapSpace::System>& systems)
+// The map is lit a tile at a time, each tile asking only the systems that can decide one of its
+// points: those that may be the nearest, or of another owner and less than a border's width
+// farther. The distances that bound them are exact; the slack covers the rounding of a point's own,
+// so that every point comes out as if all systems had been asked.
+constexpr int TileSize = 8;
+constexpr double DistanceSlack = 0.01;
+
+// A system as the points of a tile ask it.
+struct Candidate {
+    float x, y;
+    Color tint;
+};
+
+// The square of a point's distance to a system: exact in float, as the points' coordinates are
+// halves and a system that can decide a point lies within a few hundred pixels of it. Its root in
+// float is then the distance rounded as the C library's hypotf rounds it (the territory's test
+// holds the two the same over the map).
+float SquaredDistance(float px, float py, const Candidate& system)
 {
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const float px = float(x) + 0.5f, py = float(y) + 0.5f;
-            float nearest = 1e9f, otherOwner = 1e9f;
-            const GalaxyMapSpace::System* owner = nullptr;
-            for (const auto& system : systems) {
-                const float d = std::hypot(px - float(system.centre.x), py - float(system.centre.y));
-                if (d < nearest) {
-                    if (owner && !(owner->tint == system.tint)) otherOwner = nearest;
-                    nearest = d, owner = &system;
-                } else if (owner && !(owner->tint == system.tint) && d < otherOwner) {
-                    otherOwner = d;
-                }
-            }
-            if (!owner || !Owned(owner->tint) || nearest > TerritoryReach) continue;
-            const float fade = 1 - nearest / TerritoryReach;
-            uint32_t& pixel = pixels[size_t(y) * size_t(width) + size_t(x)];
-            AddLight(pixel, owner->tint, TerritoryStrength * fade * fade);
-            // Half the difference of the distances is the distance to the border.
-            const float toBorder = (otherOwner - nearest) / 2;
-            if (toBorder < BorderWidth) AddLight(pixel, owner->tint, BorderStrength * fade * (1 - toBorder / BorderWidth));
+    const float dx = px - system.x, dy = py - system.y;
+    return dx * dx + dy * dy;
+}
+constexpr float SquaredReach = TerritoryReach * TerritoryReach;
+
+// The light of the territory at a point `nearest` away from its owner's nearest system.
+void LightTerritoryAt(uint32_t& pixel, Color tint, float nearest)
+{
+    const float fade = 1 - nearest / TerritoryReach;
+    AddLight(pixel, tint, TerritoryStrength * fade * fade);
+}
+
+// A point belongs to its nearest system (of equally near ones, the first); the border between two
+// owners is where the nearest systems of the two are equally far.
+void LightPoint(uint32_t& pixel, float px, float py, const std::vector<Candidate>& candidates)
+{
+    float nearest = 1e9f, otherOwner = 1e9f;
+    const Candidate* owner = nullptr;
+    for (const Candidate& system : candidates) {
+        const float d = std::sqrt(SquaredDistance(px, py, system));
+        if (d < nearest) {
+            if (owner && !(owner->tint == system.tint)) otherOwner = nearest;
+            nearest = d, owner = &system;
+        } else if (owner && !(owner->tint == system.tint) && d < otherOwner) {
+            otherOwner = d;
         }
+    }
+    if (!owner || !Owned(owner->tint) || nearest > TerritoryReach) return;
+    LightTerritoryAt(pixel, owner->tint, nearest);
+    // Half the difference of the distances is the distance to the border.
+    const float toBorder = (otherOwner - nearest) / 2;
+    if (toBorder < BorderWidth) {
+        const float fade = 1 - nearest / TerritoryReach;
+        AddLight(pixel, owner->tint, BorderStrength * fade * (1 - toBorder / BorderWidth));
+    }
+}
+
+// A row of a tile among systems of one owner only, where no border comes near: each point lit by
+// its nearest system, beyond the reach by nothing (which leaves a pixel as it was). Written without
+// a branch, so that the compiler works on several points at once.
+void LightRowOfOneOwner(uint32_t* row, int left, int count, float py, const std::vector<Candidate>& candidates)
+{
+    float nearest[TileSize];
+    std::fill(nearest, nearest + count, std::numeric_limits<float>::max());
+    for (const Candidate& system : candidates)
+        for (int i = 0; i < count; ++i)
+            nearest[i] = std::min(nearest[i], SquaredDistance(float(left + i) + 0.5f, py, system));
+    const Color tint = candidates.front().tint;
+    for (int i = 0; i < count; ++i) {
+        const float fade = 1 - std::sqrt(nearest[i]) / TerritoryReach;
+        AddLight(row[i], tint, nearest[i] <= SquaredReach ? TerritoryStrength * fade * fade : 0.0f);
+    }
+}
+
+// How near and how far a coordinate can be from the points' centres lo..hi along one axis.
+double NearestAlong(double c, double lo, double hi) { return c < lo ? lo - c : c > hi ? c - hi : 0; }
+double FarthestAlong(double c, double lo, double hi) { return std::max(c - lo, hi - c); }
+
+// The systems that can decide a point of the tile, in their order; none when no owned one among
+// them reaches into it.
+void TileCandidates(const std::vector<GalaxyMapSpace::System>& systems, const Rect& tile,
+                    std::vector<double>& nearestOf, std::vector<Candidate>& candidates)
+{
+    candidates.clear();
+    const double left = tile.x + 0.5, right = tile.x + tile.w - 0.5, top = tile.y + 0.5, bottom = tile.y + tile.h - 0.5;
+    double farthestOfNearest = 1e300;  // squared, as the others
+    for (size_t i = 0; i < systems.size(); ++i) {
+        const double cx = systems[i].centre.x, cy = systems[i].centre.y;
+        const double nx = NearestAlong(cx, left, right), ny = NearestAlong(cy, top, bottom);
+        const double fx = FarthestAlong(cx, left, right), fy = FarthestAlong(cy, top, bottom);
+        nearestOf[i] = nx * nx + ny * ny;
+        farthestOfNearest = std::min(farthestOfNearest, fx * fx + fy * fy);
+    }
+    const double deciding = std::sqrt(farthestOfNearest) + 2 * double(BorderWidth) + 2 * DistanceSlack;
+    const double reach = double(TerritoryReach) + DistanceSlack;
+    bool ownedReaches = false;
+    for (size_t i = 0; i < systems.size(); ++i) {
+        if (nearestOf[i] > deciding * deciding) continue;
+        const GalaxyMapSpace::System& system = systems[i];
+        candidates.push_back({float(system.centre.x), float(system.centre.y), system.tint});
+        ownedReaches = ownedReaches || (Owned(system.tint) && nearestOf[i] <= reach * reach);
+    }
+    if (!ownedReaches) candidates.clear();
 }
 
 void DrawLane(std::vector<uint32_t>& pixels, int width, int height, Point from, Point to)
@@ -86,6 +168,29 @@ void DrawLane(std::vector<uint32_t>& pixels, int width, int height, Point from, 
 }
 } // namespace
 
+void LightTerritory(std::vector<uint32_t>& pixels, int width, int height, const std::vector<GalaxyMapSpace::System>& systems)
+{
+    std::vector<double> nearestOf(systems.size());
+    std::vector<Candidate> candidates;
+    for (int top = 0; top < height; top += TileSize)
+        for (int left = 0; left < width; left += TileSize) {
+            const Rect tile{left, top, std::min(TileSize, width - left), std::min(TileSize, height - top)};
+            TileCandidates(systems, tile, nearestOf, candidates);
+            if (candidates.empty()) continue;
+            const bool oneOwner = std::all_of(candidates.begin(), candidates.end(),
+                                              [&](const Candidate& c) { return c.tint == candidates.front().tint; });
+            for (int y = tile.y; y < tile.y + tile.h; ++y) {
+                uint32_t* row = &pixels[size_t(y) * size_t(width) + size_t(tile.x)];
+                const float py = float(y) + 0.5f;
+                if (oneOwner) {
+                    LightRowOfOneOwner(row, tile.x, tile.w, py, candidates);
+                    continue;
+                }
+                for (int i = 0; i < tile.w; ++i) LightPoint(row[i], float(tile.x + i) + 0.5f, py, candidates);
+            }
+        }
+}
+
 GalaxyMapSpace::GalaxyMapSpace(Form& owner, std::string name, std::string backgroundPicture)
     : Control(owner, std::move(name)), backgroundPicture_(std::move(backgroundPicture))
 {
@@ -97,16 +202,16 @@ void GalaxyMapSpace::Show(const std::vector<System>& systems, const std::vector<
     std::vector<uint32_t> tints;
     for (const System& system : systems) tints.push_back(system.tint.Rgb());
     if (composed_ && tints == drawnFor_) return;
-    const PicturePtr background = LoadPicture(backgroundPicture_);
+    if (!background_) background_ = LoadPicture(backgroundPicture_);
     // Without its picture the map keeps the placeholder of the control beneath.
-    if (!background) return;
-    const int width = background->Width(), height = background->Height();
-    std::vector<uint32_t> pixels(background->Pixels(), background->Pixels() + size_t(width) * size_t(height));
+    if (!background_) return;
+    const int width = background_->Width(), height = background_->Height();
+    std::vector<uint32_t> pixels(background_->Pixels(), background_->Pixels() + size_t(width) * size_t(height));
     // The map's places are the control's; the picture may be drawn at another size.
     const float sx = float(width) / float(std::max(1, Width())), sy = float(height) / float(std::max(1, Height()));
     std::vector<System> scaled = systems;
     for (System& system : scaled) system.centre = {int(float(system.centre.x) * sx), int(float(system.centre.y) * sy)};
-    Territory(pixels, width, height, scaled);
+    LightTerritory(pixels, width, height, scaled);
     for (const Lane& lane : lanes)
         DrawLane(pixels, width, height, {int(float(lane.from.x) * sx), int(float(lane.from.y) * sy)},
              {int(float(lane.to.x) * sx), int(float(lane.to.y) * sy)});

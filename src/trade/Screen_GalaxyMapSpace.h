@@ -1,7 +1,7 @@
 // The galaxy map's space: its background picture with each faction's territory laid over it as a
 // soft tint around the systems it owns, and the wormhole links between systems as faint lanes.
 // It lies over the background picture and lets the mouse through to it; the territory is worked
-// out again only when an owner changes.
+// out again only when an owner changes, over the background picture held from the first time.
 #pragma once
 
 #include "platform/Control.h"
@@ -26,9 +26,20 @@ public:
     void Show(const std::vector<System>& systems, const std::vector<Lane>& lanes);
 
     void Paint(Canvas& canvas, const Rect& screen) override;
+    // Once composed, the map covers its whole area: what lies beneath is not drawn.
+    bool Opaque() const override { return composed_ != nullptr; }
 
 private:
     std::string backgroundPicture_;
+    // The background picture, held from the first composition for the next: the picture cache may
+    // let it go, and decoding it again would cost more than the territory. Covered by the map, it is
+    // not drawn, so it keeps its pixels.
+    PicturePtr background_;
     std::vector<uint32_t> drawnFor_;  // the tints of the systems the picture shows
     PicturePtr composed_;
 };
+
+// Lays each owner's territory over the map's pixels (width x height, the systems' places in them):
+// every point belongs to its nearest system, tinted by its owner and fading with the distance, with
+// a brighter seam where two owners' territories meet.
+void LightTerritory(std::vector<uint32_t>& pixels, int width, int height, const std::vector<GalaxyMapSpace::System>& systems);
