@@ -93,9 +93,10 @@ fuzz: shared-data $(FUZZ_BUILD)/CMakeCache.txt
 	        -artifact_prefix=fuzz/crashes/$$name/ $$scratch; \
 	done
 
-# The benchmark program works in a private temporary folder of its own and removes it.
+# The benchmark program works in a private temporary folder of its own and removes it; it finds
+# the data folder as the game does, and ends with status 1 when it missed an aim.
 bench: build
-	$(HEADLESS) VIZIZIDE_DATA=$(CURDIR)/$(BUILD)/gamedata $(BUILD)/bench/vizizide5_bench
+	$(HEADLESS) $(BUILD)/bench/vizizide5_bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(GCC_BUILD)

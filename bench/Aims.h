@@ -2,6 +2,8 @@
 // same run, and reported at the end of `make bench` in one line per aim.
 #pragma once
 
+#include "AimsVerdict.h"
+
 #include "platform/SdlEventSource.h"
 
 #include <filesystem>
@@ -10,12 +12,6 @@
 #include <string>
 #include <vector>
 
-struct AimResult {
-    std::string figure;    // what is measured
-    std::string aim;       // what it should be
-    std::string measured;  // what it was, with its reference
-    bool met = false;
-};
 
 // Given alone, this option makes the program print the processor time its own code spent before
 // main (the constructors of its globals, after the system loaded it and its libraries) and end.
@@ -37,11 +33,16 @@ std::vector<AimResult> MeasureInProcessAims();
 // before anything else ran, each beside the floor: a minimal program with the same window.
 std::vector<AimResult> MeasureRealWindowAims();
 
+// The galaxy map opened in fresh programs, the first time and after a system changed its owner.
+AimResult MeasureGalaxyMapOpening();
+
 // Runs the work in a child process forked now, which is as fresh as this process is, and returns
-// the text the work gave back; "" when the child could not run or failed. Waits for it.
-std::string InForkedProcess(const std::function<std::string()>& work);
-// The same for work that measures aims.
-std::vector<AimResult> AimsInForkedProcess(const std::function<std::vector<AimResult>()>& work);
+// the text the work gave back; "" when the child could not run or failed, and then, in `failure`,
+// why. Waits for it.
+std::string InForkedProcess(const std::function<std::string()>& work, std::string* failure = nullptr);
+// The same for work that measures aims: those named in `figures` are not measured when it fails.
+std::vector<AimResult> AimsInForkedProcess(const std::function<std::vector<AimResult>()>& work,
+                                           const std::vector<std::string>& figures);
 
 inline constexpr double MemoryAimMB = 150;
 // The first frame's own share, beyond what a minimal SDL program pays for the same window and its
@@ -83,8 +84,9 @@ struct OpenedGame {
 };
 OpenedGame OpenGameToItsFirstFrame();
 // A new game set up as the start menu sets it up, shown on the travel screen; false when its data
-// files could not be read.
+// files could not be read, which `NoNewGame` tells.
 bool StartGameOnTravelScreen(CountingEvents& events);
+inline constexpr const char* NoNewGame = "no new game: a data file could not be read";
 
 // Runs the message loop in real time for a while, as it runs while the player looks at the screen.
 void RunLoopFor(int ms);

@@ -12,6 +12,7 @@
 #include "state/DataFiles.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,16 +31,18 @@ AimResult MeasureCampaignFirstRead()
 {
     const std::filesystem::path file = ProgramFilePath(std::string(CampaignFile::Stem) + CampaignFile::Extension);
     ReadTimes times;
+    std::string failure;
     for (int i = 0; i < FreshPrograms; ++i) {
         const std::string text = InForkedProcess([&file] {
             std::vector<char> buffer;
             const double rawIntoNewMemory = ThreadCpuMs([&] { RawRead(file, buffer); });
             const double rawAgain = ThreadCpuMs([&] { RawRead(file, buffer); });
-            bool read = false;
-            const double first = ThreadCpuMs([&] { read = LoadCampaignFile(file).Ok(); });
-            const double second = ThreadCpuMs([&] { read = read && LoadCampaignFile(file).Ok(); });
-            return read ? FormatAim("%f %f %f %f", first, rawIntoNewMemory, second, rawAgain) : std::string();
-        });
+            DataFileStatus read;
+            const double first = ThreadCpuMs([&] { read = LoadCampaignFile(file); });
+            if (!read.Ok()) throw std::runtime_error(read.error);
+            const double second = ThreadCpuMs([&] { read = LoadCampaignFile(file); });
+            return FormatAim("%f %f %f %f", first, rawIntoNewMemory, second, rawAgain);
+        }, &failure);
         double first = 0, rawIntoNewMemory = 0, second = 0, rawAgain = 0;
         if (std::sscanf(text.c_str(), "%lf %lf %lf %lf", &first, &rawIntoNewMemory, &second, &rawAgain) != 4) continue;
         times.first.push_back(first);
@@ -47,8 +50,9 @@ AimResult MeasureCampaignFirstRead()
         times.second.push_back(second);
         times.rawAgain.push_back(rawAgain);
     }
-    if (times.first.empty()) return {"campaign file, first read in a fresh program", "", "not read", false};
-    return RatioAim("campaign file, first read in a fresh program", CampaignReadRatio, Median(times.first),
+    const std::string figure = "campaign file, first read in a fresh program";
+    if (times.first.empty()) return NotMeasured(figure, failure);
+    return RatioAim(figure, CampaignReadRatio, Median(times.first),
                     Median(times.rawIntoNewMemory),
                     FormatAim(" into new memory; a second read %.1f ms, raw %.1f ms; processor time, medians of %zu "
                               "fresh programs%s",

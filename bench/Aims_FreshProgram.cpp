@@ -23,8 +23,10 @@
 #include "travel/Screen_Travel.h"
 #include "travel/TravelScreenService.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -47,6 +49,11 @@ constexpr int AtRestMs = 5000;
 constexpr int AtRestStretches = 3;
 constexpr int MusicSettleMs = 1000;
 
+std::string AtRestFigure(const std::string& screen, bool music)
+{
+    return "at rest, " + screen + (music ? ", music on" : ", music off");
+}
+
 double MedianPercentAtRest()
 {
     std::vector<double> stretches;
@@ -68,7 +75,7 @@ AimResult AtRest(const std::string& screen, const std::string& drivers)
     OpenAudioDevice(error);
     RunLoopFor(SettleMs);
     const double percent = MedianPercentAtRest();
-    return {"at rest, " + screen + ", music off", FormatAim("under %.1f %% of a core", AtRestAimPercent),
+    return {AtRestFigure(screen, false), FormatAim("under %.1f %% of a core", AtRestAimPercent),
             FormatAim("%.2f %% (%s; %s)", percent, Stretches().c_str(), drivers.c_str()), percent < AtRestAimPercent};
 }
 
@@ -83,6 +90,8 @@ bool AnyMusicPlaying()
 // thread come on top of the loop's rest.
 AimResult AtRestWithMusic(const std::string& screen, const std::string& drivers)
 {
+    if (std::string error; !OpenAudioDevice(error))
+        return NotMeasured(AtRestFigure(screen, true), "no audio device to play the music: " + error);
     PlayMusic = 1;
     MusicStarted = 1;  // straight to the background track
     BackgroundMusicSlot = 0;
@@ -92,7 +101,7 @@ AimResult AtRestWithMusic(const std::string& screen, const std::string& drivers)
     const bool playing = AnyMusicPlaying();
     StopBackgroundMusic();
     PlayMusic = 0;
-    return {"at rest, " + screen + ", music on", FormatAim("under %.1f %% of a core", AtRestWithMusicAimPercent),
+    return {AtRestFigure(screen, true), FormatAim("under %.1f %% of a core", AtRestWithMusicAimPercent),
             FormatAim("%.2f %% (%s; %s%s)", percent, Stretches().c_str(), drivers.c_str(),
                       playing ? "" : "; the music had stopped"),
             playing && percent < AtRestWithMusicAimPercent};
@@ -105,19 +114,26 @@ std::string Drivers(const Display& display)
     return "video driver " + display.Driver() + ", audio driver " + AudioDriverName();
 }
 
+const std::string StartMenu = "start menu", TravelScreen = "travel screen";
+const std::string MemoryFigure = "memory after a new game";
+
 std::vector<AimResult> RunFreshProgram()
 {
     std::vector<AimResult> aims;
     const OpenedGame game = OpenGameToItsFirstFrame();
     const std::string drivers = Drivers(*game.display);
-    aims.push_back(AtRest("start menu", drivers));
-    aims.push_back(AtRestWithMusic("start menu", drivers));
+    aims.push_back(AtRest(StartMenu, drivers));
+    aims.push_back(AtRestWithMusic(StartMenu, drivers));
 
-    if (!StartGameOnTravelScreen(*game.events)) return aims;
+    if (!StartGameOnTravelScreen(*game.events)) {
+        for (const std::string& figure : {MemoryFigure, AtRestFigure(TravelScreen, false)})
+            aims.push_back(NotMeasured(figure, NoNewGame));
+        return aims;
+    }
     const double memory = ResidentMB();
-    aims.push_back({"memory after a new game", FormatAim("under %.0f MB", MemoryAimMB),
+    aims.push_back({MemoryFigure, FormatAim("under %.0f MB", MemoryAimMB),
                     FormatAim("%.0f MB resident (%s)", memory, drivers.c_str()), memory < MemoryAimMB});
-    aims.push_back(AtRest("travel screen", drivers));
+    aims.push_back(AtRest(TravelScreen, drivers));
     return aims;
 }
 
@@ -125,23 +141,33 @@ std::vector<AimResult> RunFreshProgram()
 
 std::vector<AimResult> MeasureFreshProgramAims()
 {
-    return AimsInForkedProcess(RunFreshProgram);
+    return AimsInForkedProcess(RunFreshProgram, {AtRestFigure(StartMenu, false), AtRestFigure(StartMenu, true),
+                                                 MemoryFigure, AtRestFigure(TravelScreen, false)});
 }
 
-std::vector<AimResult> AimsInForkedProcess(const std::function<std::vector<AimResult>()>& work)
+std::vector<AimResult> AimsInForkedProcess(const std::function<std::vector<AimResult>()>& work,
+                                           const std::vector<std::string>& figures)
 {
-    const std::string text = InForkedProcess([&work] {
-        std::string lines;
-        for (const AimResult& a : work())
-            lines += a.figure + "\n" + a.aim + "\n" + a.measured + "\n" + (a.met ? "1" : "0") + "\n";
-        return lines;
-    });
-    std::istringstream lines(text);
+    std::string failure;
+    const std::string text = InForkedProcess(
+        [&work] {
+            std::string lines;
+            for (const AimResult& a : work())
+                lines += a.figure + "\n" + a.aim + "\n" + a.measured + "\n" + (a.met ? "1" : "0") + "\n" +
+                         a.notMeasured + "\n";
+            return lines;
+        },
+        &failure);
     std::vector<AimResult> aims;
+    if (text.empty()) {
+        for (const std::string& figure : figures) aims.push_back(NotMeasured(figure, failure));
+        return aims;
+    }
+    std::istringstream lines(text);
     AimResult a;
     std::string met;
     while (std::getline(lines, a.figure) && std::getline(lines, a.aim) && std::getline(lines, a.measured) &&
-           std::getline(lines, met)) {
+           std::getline(lines, met) && std::getline(lines, a.notMeasured)) {
         a.met = met == "1";
         aims.push_back(a);
     }
@@ -208,31 +234,46 @@ double PercentAtRest(int ms)
     return (ProcessCpuMs() - cpuBefore) / wall * 100;
 }
 
-std::string InForkedProcess(const std::function<std::string()>& work)
+std::string InForkedProcess(const std::function<std::string()>& work, std::string* failure)
 {
+    const auto failed = [failure](const std::string& why) {
+        if (failure) *failure = why;
+        return std::string();
+    };
     int channel[2];
-    if (::pipe(channel) != 0) return {};
+    if (::pipe(channel) != 0) return failed(std::string("no pipe to a child process: ") + std::strerror(errno));
     const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(channel[0]);
+        ::close(channel[1]);
+        return failed(std::string("no child process: ") + std::strerror(errno));
+    }
     if (child == 0) {
         ::close(channel[0]);
+        // What the work gave back, or why it failed, with a status that tells the two apart.
+        std::string text;
+        int status = 0;
         try {
-            const std::string text = work();
-            for (size_t done = 0; done < text.size();) {
-                const ssize_t wrote = ::write(channel[1], text.data() + done, text.size() - done);
-                if (wrote <= 0) break;
-                done += size_t(wrote);
-            }
+            text = work();
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "vizizide5_bench: not measured: %s\n", error.what());
+            text = error.what();
+            status = 1;
         }
-        ::_exit(0);
+        for (size_t done = 0; done < text.size();) {
+            const ssize_t wrote = ::write(channel[1], text.data() + done, text.size() - done);
+            if (wrote <= 0) break;
+            done += size_t(wrote);
+        }
+        ::_exit(status);
     }
     ::close(channel[1]);
     std::string text;
     char piece[4096];
-    if (child > 0)
-        for (ssize_t got; (got = ::read(channel[0], piece, sizeof piece)) > 0;) text.append(piece, size_t(got));
+    for (ssize_t got; (got = ::read(channel[0], piece, sizeof piece)) > 0;) text.append(piece, size_t(got));
     ::close(channel[0]);
-    if (child > 0) ::waitpid(child, nullptr, 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) return failed(std::string("a child process ended by ") + strsignal(WTERMSIG(status)));
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) return failed(text);
     return text;
 }

@@ -119,7 +119,7 @@ AimResult DayStepAim()
     ScriptedEventSource script;
     BoxRecorder boxes(script);
     const DailyRuleScreens screens;
-    if (!StartNewGameHeadless({}).Ok()) return {"day step, processor time", "", "not measured: no new game", false};
+    if (!StartNewGameHeadless({}).Ok()) return NotMeasured("day step of a new game, processor time", NoNewGame);
     const auto timedDays = [&boxes] {
         const double ms = ThreadCpuMs([] {
             for (int d = 0; d < DaysTimedTogether; ++d) AdvanceDay();

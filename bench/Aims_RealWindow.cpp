@@ -435,22 +435,26 @@ std::vector<AimResult> Aims(const Figures& first, const Figures& game)
 
 std::vector<AimResult> MeasureRealWindowAims()
 {
-    const std::string figure = "real window (Xvfb with openbox)";
+    const std::string figure = "the real window's aims";
     if (const std::string missing = VirtualDesktop::Missing(); !missing.empty())
-        return {{figure, "", "not measured: " + missing + " (tools/setup.sh installs both)", false}};
+        return {NotMeasured(figure, missing + " (tools/setup.sh installs both)")};
     try {
         const VirtualDesktop desktop(ScreenWidth, ScreenHeight);
         const Figures first = FirstFrameInTurns(desktop.Name());
-        const Figures game = Parsed(InForkedProcess([&] {
-                                        setenv("DISPLAY", desktop.Name().c_str(), 1);
-                                        setenv("SDL_VIDEODRIVER", "x11", 1);
-                                        unsetenv("WAYLAND_DISPLAY");
-                                        return Serialised(PlayInRealWindow(desktop.Name()));
-                                    }),
+        std::string failure;
+        const Figures game = Parsed(InForkedProcess(
+                                        [&] {
+                                            setenv("DISPLAY", desktop.Name().c_str(), 1);
+                                            setenv("SDL_VIDEODRIVER", "x11", 1);
+                                            unsetenv("WAYLAND_DISPLAY");
+                                            return Serialised(PlayInRealWindow(desktop.Name()));
+                                        },
+                                        &failure),
                                     '\t');
-        if (!game.count("resizes")) return {{figure, "", "not measured: the session did not come through", false}};
+        if (!game.count("resizes"))
+            return {NotMeasured(figure, failure.empty() ? "the session did not come through" : failure)};
         return Aims(first, game);
     } catch (const std::exception& error) {
-        return {{figure, "", std::string("not measured: ") + error.what(), false}};
+        return {NotMeasured(figure, error.what())};
     }
 }

@@ -106,12 +106,15 @@ void PrintAims(const std::vector<AimResult>& aims)
 {
     size_t figureWidth = 0, aimWidth = 0, measuredWidth = 0;
     for (const AimResult& a : aims) {
+        if (!a.notMeasured.empty()) continue;
         figureWidth = std::max(figureWidth, a.figure.size());
         aimWidth = std::max(aimWidth, a.aim.size());
         measuredWidth = std::max(measuredWidth, a.measured.size());
     }
     std::printf("\nAims, each measured beside its reference in this run:\n");
     for (const AimResult& a : aims)
-        std::printf("  %-*s  %-*s  %-*s  %s\n", int(figureWidth), a.figure.c_str(), int(aimWidth), a.aim.c_str(),
-                    int(measuredWidth), a.measured.c_str(), a.met ? "met" : "missed");
+        if (a.notMeasured.empty())
+            std::printf("  %-*s  %-*s  %-*s  %s\n", int(figureWidth), a.figure.c_str(), int(aimWidth), a.aim.c_str(),
+                        int(measuredWidth), a.measured.c_str(), a.met ? "met" : "missed");
+    if (const std::string line = NotMeasuredLine(aims); !line.empty()) std::printf("%s\n", line.c_str());
 }

@@ -4,6 +4,8 @@
 // line each; a run of chosen benchmarks leaves them out, and `--aims` measures the aims alone.
 #include "Aims.h"
 
+#include "shell/DataFolderCheck.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,6 +57,21 @@ __attribute__((constructor(101))) void NoteFirstOwnCode()
     loadingMs = ProcessCpuMs();
 }
 
+bool Named(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// The game's window and sound open under the run's drivers; on a machine without a display, where
+// none is named, under SDL's dummy ones, as `make bench` runs it (the lines name the drivers).
+void RunHeadlessWithoutADisplay()
+{
+    if (Named("SDL_VIDEODRIVER") || Named("DISPLAY") || Named("WAYLAND_DISPLAY")) return;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (!Named("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 bool BenchmarksChosen(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
@@ -88,10 +105,17 @@ int main(int argc, char** argv)
     const bool aims = aimsOnly || !BenchmarksChosen(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The data folder is found as the game finds it: the build links it beside this program.
+    if (const std::string problem = DataFolderProblem(); !problem.empty()) {
+        std::fprintf(stderr, "vizizide5_bench: nothing measured: %s\n", problem.c_str());
+        return 2;
+    }
+    RunHeadlessWithoutADisplay();
     // The fresh programs first, each in a process of its own, so that nothing else runs meanwhile.
     std::vector<AimResult> results;
     if (aims) {
         results.push_back(MeasureCampaignFirstRead());
+        results.push_back(MeasureGalaxyMapOpening());
         for (AimResult& result : MeasureFreshProgramAims()) results.push_back(std::move(result));
         for (AimResult& result : MeasureRealWindowAims()) results.push_back(std::move(result));
     }
@@ -101,5 +125,5 @@ int main(int argc, char** argv)
         for (AimResult& result : MeasureInProcessAims()) results.push_back(std::move(result));
         PrintAims(results);
     }
-    return 0;
+    return AimsExitStatus(results);
 }
