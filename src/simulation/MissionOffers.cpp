@@ -3,6 +3,7 @@
 #include "simulation/Encounters.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/MissionOfferBuilders.h"
+#include "simulation/MissionOfferRound.h"
 #include "state/IntMath.h"
 #include "state/Random.h"
 #include "state/Variables.h"
@@ -116,7 +117,7 @@ int32_t SlotToFill(int32_t system)
     return slot <= LastMissionSlot ? slot : 0;
 }
 
-void FillSlot(int32_t system, int32_t slot, int32_t sizeClass)
+void FillSlot(OfferDraws& draws, int32_t system, int32_t slot, int32_t sizeClass)
 {
     TDataRow& offer = MissionBoards[system][slot];
     bool siege = StarSystems[system][Sys::Sieged] > 0 && sizeClass >= 2;
@@ -129,7 +130,7 @@ void FillSlot(int32_t system, int32_t slot, int32_t sizeClass)
         // The board limit counts the drawn kind, also on the tries that make a Supply offer.
         if (others.AtBoardLimit(kind)) offer[Mission::Kind] = 0;
         const int32_t built = offer[Mission::Kind];
-        BuildMissionOffer(built, system, slot, sizeClass);
+        BuildMissionOffer(draws, built, system, slot, sizeClass);
         // An offer that turned into another kind against a bigger enemy (Ambush, Assault) keeps
         // that kind's limit too.
         if (offer[Mission::Kind] != built && others.AtBoardLimit(offer[Mission::Kind])) offer[Mission::Present] = 0;
@@ -150,10 +151,15 @@ int32_t RollMissionReward(int32_t factor)
 
 void GenerateMissionOffers()
 {
-    int32_t sizeClass = PlayerSizeClass();
     MissionOfferRound round;
+    GenerateMissionOffers(round);
+}
+
+void GenerateMissionOffers(OfferDraws& draws)
+{
+    int32_t sizeClass = PlayerSizeClass();
     for (int32_t system = 1; system <= LastSystem; ++system) {
         int32_t slot = SlotToFill(system);
-        if (slot != 0) FillSlot(system, slot, sizeClass);
+        if (slot != 0) FillSlot(draws, system, slot, sizeClass);
     }
 }

@@ -5,11 +5,11 @@
 #include "simulation/DayStep.h"
 #include "simulation/Markets.h"
 #include "simulation/MissionKinds.h"
-#include "simulation/MissionOfferBuilders.h"
+#include "simulation/MissionOffers.h"
+#include "simulation/PlainOfferDraws.h"
 #include "simulation/RadarRefill.h"
 #include "state/Abilities.h"
 #include "state/IntMath.h"
-#include "state/SavedStateSnapshot.h"
 #include "state/records/LocationRecord.h"
 #include "state/records/MissionRecord.h"
 #include "state/records/RadarContactRecord.h"
@@ -20,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -356,33 +359,38 @@ TEST_F(DayStep, TwoThousandDaysOfWarAndHiddenLocations)
     EXPECT_GE(siegeKindsOffered.size(), 5u);
 }
 
-// Mission offers skip the location draws that cannot succeed (on the systems beyond the thirty,
-// among others) instead of making them, and list each pair's wormhole targets once a day: no day
-// may come out differently for it.
-TEST_F(DayStep, MissionOfferShortcutsChangeNoDayOfThreeThousand)
+// A day's round of mission offers lists what its draws choose among once and skips the draws that
+// cannot succeed (on the systems beyond the thirty, among others): on every day of three thousand
+// played, from the same boards and generator, it must fill the boards and leave the generator as
+// the plain draws do.
+TEST_F(DayStep, MissionOfferRoundsDrawAsThePlainDrawsOnEveryDayOfThreeThousand)
 {
-    struct Run {
-        SavedStateSnapshot state;
-        std::vector<std::string> boxTopics;
-        int32_t nextDraw;
+    SetUpTestGalaxy(4242);
+    boxes.Clear();
+    const FlightUnderway flight;
+    SelectedLocation = 2;
+    BecomeBattleshipCaptain();
+    TDataRow* const boards = &MissionBoards[0][0];
+    const size_t rows = size_t(SystemSlots) * size_t(MissionSlots);
+    // The boards and the next draw after the day's offers, the boards put back as they were.
+    const auto offered = [&](const std::function<void()>& generate, uint64_t seed) {
+        const std::vector<TDataRow> before(boards, boards + rows);
+        SeedRandom(seed);
+        generate();
+        std::pair<std::vector<TDataRow>, int32_t> after{{boards, boards + rows}, Random(1 << 30)};
+        std::copy(before.begin(), before.end(), boards);
+        return after;
     };
-    auto play = [this](bool shortcuts) {
-        SetUpTestGalaxy(4242);
-        boxes.Clear();
-        const FlightUnderway flight;
-        SelectedLocation = 2;
-        BecomeBattleshipCaptain();
-        TakeMissionOfferShortcuts(shortcuts);
-        for (int day = 1; day <= 3000 && GameEnded == 0; ++day) AdvanceDay();
-        TakeMissionOfferShortcuts(true);
-        return Run{TakeSavedStateSnapshot(), boxes.Topics(), Random(1 << 30)};
-    };
-    const Run drawn = play(false);
-    const Run shortened = play(true);
+    int differingDays = 0;
+    for (int day = 1; day <= 3000 && GameEnded == 0; ++day) {
+        PlainOfferDraws plain;
+        const auto inRound = offered([] { GenerateMissionOffers(); }, uint64_t(day));
+        const auto drawn = offered([&] { GenerateMissionOffers(plain); }, uint64_t(day));
+        if (inRound != drawn && ++differingDays <= 5) ADD_FAILURE() << "day " << day;
+        AdvanceDay();
+    }
     EXPECT_GT(GameDate, 2999);
-    EXPECT_TRUE(shortened.state == drawn.state);
-    EXPECT_EQ(shortened.boxTopics, drawn.boxTopics);
-    EXPECT_EQ(shortened.nextDraw, drawn.nextDraw);
+    EXPECT_EQ(differingDays, 0);
 }
 
 } // namespace

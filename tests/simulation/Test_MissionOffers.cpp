@@ -1,6 +1,6 @@
 #include "simulation/MissionKinds.h"
-#include "simulation/MissionOfferBuilders.h"
 #include "simulation/MissionOffers.h"
+#include "simulation/PlainOfferDraws.h"
 #include "state/GalaxyData.h"
 #include "state/GameData_Ships.h"
 #include "state/Random.h"
@@ -311,10 +311,10 @@ TEST_F(MissionOffers, FullBoardReplacesAnOfferOnlySometimes)
 
 } // namespace
 
-// The builders skip draws that cannot succeed and ask Report for Duty's attempts only where one
-// could join: before a galaxy is written (every draw finds nothing), and in a war whose sieges the
-// player may report to. Boards and generator must come out as if every draw had been made.
-TEST_F(MissionOffers, ShortcutsLeaveBoardsAndDrawsAsTheFullDraws)
+// A round of offers skips the draws that cannot succeed and asks Report for Duty's attempts only
+// where one could join: before a galaxy is written (every draw finds nothing), and in a war whose
+// sieges the player may report to. Boards and generator must come out as the plain draws leave them.
+TEST_F(MissionOffers, ARoundLeavesBoardsAndGeneratorAsThePlainDraws)
 {
     struct Case {
         const char* name;
@@ -322,7 +322,7 @@ TEST_F(MissionOffers, ShortcutsLeaveBoardsAndDrawsAsTheFullDraws)
         int32_t days;
     };
     const Case cases[] = {{"no galaxy yet", false, 2}, {"sieges to report to", true, 30}};
-    auto offer = [](const Case& c, bool shortcuts, int32_t sizeClass) {
+    auto offer = [](const Case& c, bool plain, int32_t sizeClass) {
         ClearGameState();
         if (c.galaxy) {
             WriteGalaxyData();
@@ -341,9 +341,11 @@ TEST_F(MissionOffers, ShortcutsLeaveBoardsAndDrawsAsTheFullDraws)
         PlayerShip[Ship::System] = PlayerSystem;
         Fly(sizeClass, 1);
         SeedRandom(77);
-        TakeMissionOfferShortcuts(shortcuts);
-        RunDays(c.days);
-        TakeMissionOfferShortcuts(true);
+        PlainOfferDraws plainDraws;
+        for (int32_t day = 0; day < c.days; ++day) {
+            if (plain) GenerateMissionOffers(plainDraws);
+            else GenerateMissionOffers();
+        }
         std::vector<int32_t> boards;
         int duty = 0;
         for (int32_t s = 1; s <= LastSystem; ++s)
@@ -356,8 +358,8 @@ TEST_F(MissionOffers, ShortcutsLeaveBoardsAndDrawsAsTheFullDraws)
     };
     for (const Case& c : cases)
         for (int32_t sizeClass = 1; sizeClass <= 5; ++sizeClass) {
-            const auto taken = offer(c, true, sizeClass);
-            EXPECT_EQ(taken, offer(c, false, sizeClass)) << c.name << ", size class " << sizeClass;
+            const auto taken = offer(c, false, sizeClass);
+            EXPECT_EQ(taken, offer(c, true, sizeClass)) << c.name << ", size class " << sizeClass;
             if (c.galaxy && sizeClass >= 2) {
                 EXPECT_GT(std::get<2>(taken), 0) << "size class " << sizeClass;
             }
