@@ -122,7 +122,7 @@ void Label::Paint(Canvas& canvas, const Rect& screen)
 {
     if (!transparent_) canvas.FillRect(screen, BackColor());
     const FittedText& fitted = Fitted(canvas.Scale());
-    if (!fitted.fits && !screen.Empty()) ReportTextOverflow(*this, caption_);
+    if (fitted.Overflows() && !screen.Empty()) ReportTextOverflow(*this, caption_);
     const Rect box = canvas.OutputRect(screen);
     const std::vector<std::string>& lines = fitted.lines;
     const int lineHeight = MeasureText("", fitted.pixelSize, fitted.style).height;

@@ -42,7 +42,7 @@ struct GrowingLine {
     int narrower = 0;
 };
 
-void WrapParagraph(const std::string& paragraph, int width, int pixelSize, unsigned style,
+void WrapParagraph(const std::string& paragraph, int width, int pixelSize, unsigned style, WordBreaks breaks,
                    std::vector<std::string>& lines, bool& brokeWord)
 {
     const int space = MeasureText(" ", pixelSize, style).width;
@@ -70,9 +70,9 @@ void WrapParagraph(const std::string& paragraph, int width, int pixelSize, unsig
             if (fits) continue;
             lines.push_back(std::move(line.text));
         }
-        // The word begins a line; one wider than the whole line is broken.
+        // The word begins a line; one wider than the whole line is broken, or left whole on it.
         int restWidth = wordWidth;
-        while (!word.empty() && restWidth > width) {
+        while (breaks == WordBreaks::Allowed && !word.empty() && restWidth > width) {
             brokeWord = true;
             std::string head = FittingHead(word, width, pixelSize, style);
             lines.push_back(head);
@@ -115,12 +115,13 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-std::vector<std::string> WrapText(const std::string& text, int width, int pixelSize, unsigned style, bool* brokeWord)
+std::vector<std::string> WrapText(const std::string& text, int width, int pixelSize, unsigned style, bool* brokeWord,
+                                  WordBreaks breaks)
 {
     std::vector<std::string> lines;
     bool broke = false;
     for (const std::string& paragraph : SplitLines(text))
-        WrapParagraph(paragraph, std::max(width, 1), pixelSize, style, lines, broke);
+        WrapParagraph(paragraph, std::max(width, 1), pixelSize, style, breaks, lines, broke);
     if (brokeWord) *brokeWord = broke;
     return lines;
 }

@@ -1,10 +1,12 @@
 // Texts keep to their controls: wrapped at words with the font that draws them, set smaller down to
-// a floor when they do not fit, and told to the overflow report when even the floor is too large.
+// a floor when they do not fit, cut with an ellipsis at the floor when even that is too large, and
+// told to the overflow report only when even the cut text leaves the control.
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Font.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "platform/ListBox.h"
 #include "platform/ScriptedEventSource.h"
 #include "platform/Screenshot.h"
 #include "platform/TextFit.h"
@@ -20,6 +22,8 @@
 namespace {
 
 constexpr int Size = 12;  // pixels
+// The smallest size any text is shrunk to, in pixels of the desktop.
+constexpr int Floor = 9;
 
 int WidthOf(const std::string& text, int size = Size)
 {
@@ -64,18 +68,15 @@ TEST(TextFit, AWordTooWideForTheLineIsSetSmallerRatherThanBroken)
         {"fits at its size", pilot, WidthOf(pilot) + 2, 0, true},
         {"the longest word is a little too wide", pilot, WidthOf("Immelmann") - 2, 0, true},
         {"two lines where the box holds one", pilot, WidthOf(pilot) - 2, MeasureText("", Size).height + 2, true},
-        {"too wide even at the floor", pilot, WidthOf("Immelmann", SmallestTextPixels) - 3, 0, false},
     };
     for (const double scale : {1.0, 0.75, 0.98, 1.25, 1.5})
         for (const Case& c : cases) {
-            // What does not fit at the floor is told apart at scale 1; other scales round the floor.
-            if (!c.fits && scale != 1.0) continue;
             SCOPED_TRACE(std::string(c.what) + " at scale " + std::to_string(scale));
             const FittedText fitted = FitWrapped(c.text, c.width, c.height, Size, FontNormal, scale);
             EXPECT_EQ(fitted.fits, c.fits);
-            EXPECT_GE(fitted.pixelSize, ScaledTextPixels(SmallestTextPixels, scale));
+            EXPECT_FALSE(fitted.cut);
+            EXPECT_GE(fitted.pixelSize, ScaledTextPixels(Floor, scale));
             EXPECT_LE(fitted.pixelSize, ScaledTextPixels(Size, scale));
-            if (!c.fits) continue;
             std::vector<std::string> words;
             for (const std::string& line : fitted.lines) {
                 EXPECT_LE(WidthOf(line, fitted.pixelSize), ScaledLength(c.width, scale)) << line;
@@ -86,6 +87,61 @@ TEST(TextFit, AWordTooWideForTheLineIsSetSmallerRatherThanBroken)
                 EXPECT_LE(int(fitted.lines.size()) * MeasureText("", fitted.pixelSize).height,
                           ScaledLength(c.height, scale));
             }
+        }
+}
+
+// A text too long for its box even at the floor is not shrunk further: it is set at the floor (9
+// pixels of the desktop at the window's scale, or its own size where that is smaller) and cut, each
+// line too wide and the last line the box holds ending in an ellipsis, all inside the box. What is
+// shown is the text's beginning.
+TEST(TextFit, ATextTooLongAtTheFloorEndsInAnEllipsisInsideItsBox)
+{
+    const std::string career = "Aldo Brenner's career from the first trade to the end of the war";
+    const int floorLine = MeasureText("", Floor).height;
+    struct Case {
+        const char* what;
+        std::string text;
+        bool wrapped;
+        int width;
+        int height;     // 0: no limit
+        int size;       // the text's own pixels
+        size_t lines;   // shown
+        const char* firstLine;  // when it is known at every scale
+    };
+    const Case cases[] = {
+        {"one line too wide", career, false, 120, 0, Size, 1, nullptr},
+        {"a word too wide for the line is cut, not broken", "ECM reconfigure", true, WidthOf("ECM rec", Floor), 0,
+         Size, 2, "ECM"},
+        {"more lines than the box holds", career, true, WidthOf("Aldo Brenner's career", Floor) + 4,
+         2 * floorLine + floorLine / 2, Size, 2, nullptr},
+        {"a box lower than a line still shows one", career, true, 150, floorLine / 2, Size, 1, nullptr},
+        {"a text set below the floor keeps its size", career, false, 100, 0, Floor - 2, 1, nullptr},
+    };
+    for (const double scale : {1.0, 0.75, 1.17, 1.5})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at scale " + std::to_string(scale));
+            const FittedText fitted = c.wrapped ? FitWrapped(c.text, c.width, c.height, c.size, FontBold, scale)
+                                                : FitLine(c.text, c.width, c.size, FontBold, scale);
+            EXPECT_FALSE(fitted.fits);
+            EXPECT_TRUE(fitted.cut);
+            EXPECT_FALSE(fitted.Overflows());
+            EXPECT_EQ(fitted.pixelSize, ScaledTextPixels(std::min(c.size, Floor), scale));
+            EXPECT_EQ(fitted.style, unsigned(FontBold)) << "a cut text keeps its weight";
+            ASSERT_EQ(fitted.lines.size(), c.lines);
+            if (c.firstLine) {
+                EXPECT_EQ(fitted.lines.front(), c.firstLine);
+            }
+            const std::string mark = Ellipsis;
+            const auto endsCut = [&](const std::string& line) {
+                return line.size() > mark.size() && line.compare(line.size() - mark.size(), mark.size(), mark) == 0;
+            };
+            EXPECT_TRUE(endsCut(fitted.lines.back())) << fitted.lines.back();
+            std::string shown;
+            for (const std::string& line : fitted.lines) {
+                EXPECT_LE(MeasureText(line, fitted.pixelSize, FontBold).width, ScaledLength(c.width, scale)) << line;
+                shown += (shown.empty() ? "" : " ") + (endsCut(line) ? line.substr(0, line.size() - mark.size()) : line);
+            }
+            EXPECT_EQ(c.text.rfind(shown, 0), 0u) << "shown: " << shown;
         }
 }
 
@@ -114,27 +170,35 @@ TEST(TextFit, ALineInALowBoxKeepsItsDescendersAndTheSizeOfItsNeighbours)
     }
 }
 
-TEST(TextFit, ATextThatLeavesItsControlIsReportedWithScreenControlAndText)
+// A title, a label, a button's caption and a list's row too long for their boxes are drawn cut and
+// are not reported, their texts kept whole for whoever reads them; a box too narrow even for the
+// ellipsis is reported with its screen, control and text.
+TEST(TextFit, OnlyATextThatLeavesItsControlEvenCutIsReportedWithScreenControlAndText)
 {
     Form form("Screen", 400, 300);
     form.SetBorder(FormBorder::TitleBar);
-    form.SetCaption("Vizizide 5 - Galaxy system screen with a much longer title than the window is wide");
+    const std::string title = "Vizizide 5 - Galaxy system screen with a much longer title than the window is wide";
+    form.SetCaption(title);
     form.SetClientSize(200, 300);
     Label* fitting = form.AddLabel("Fitting", {10, 10, WidthOf("Immelmann") - 2, 60}, "Immelmann turn");
     fitting->SetWordWrap(true);
     fitting->SetFontSize(9);
-    form.AddLabel("Wide", {10, 80, 40, 16}, "Criminalistics");
+    Label* wide = form.AddLabel("Wide", {10, 80, 40, 16}, "Criminalistics");
     form.AddButton("Button", {10, 100, 30, 24}, "program?");
     form.AddLabel("Empty", {10, 130, 0, 0}, "a holder nobody sees");
+    const std::string longName = "Aldo Brenner - the long way round the Outer Rim with a hold full of supplies";
+    ListBox* list = form.AddListBox("Games", {10, 160, 120, 60});
+    list->SetItems({longName, "Trip 1.5"});
+    form.AddLabel("Narrow", {10, 230, 3, 16}, "Criminalistics");
     form.Show();
 
     Reports reports;
     ASSERT_TRUE(CaptureForm(form));
-    EXPECT_EQ(reports.seen, (std::vector<std::string>{
-                                "Screen/(title bar): " + form.Caption(),
-                                "Screen/Wide: Criminalistics",
-                                "Screen/Button: program?",
-                            }));
+    EXPECT_EQ(reports.seen, (std::vector<std::string>{"Screen/Narrow: Criminalistics"}));
+    EXPECT_EQ(form.Caption(), title);
+    EXPECT_EQ(wide->Caption(), "Criminalistics");
+    EXPECT_TRUE(wide->Fitted().cut);
+    EXPECT_EQ(list->Items().front(), longName);
     Application::Instance().Reset();
 }
 
