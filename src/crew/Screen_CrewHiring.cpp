@@ -143,10 +143,15 @@ void TForm21::AddKindColumn(int32_t kind)
         PlayButtonSound();
         ShowCrewKindInfo(kind);
     };
-    BlindCompatibility_Label[kind] =
-        AddScreenText(*this, Numbered("BlindCompatibility_Label", kind + 1), {left, PictureTop, ColumnWidth, LineHeight},
-                      facts.blindCaption, TextPoints, FontBold, CaptionColor, TextAlign::Centre);
-    BlindCompatibility_Label[kind]->Hide();
+    // A name plate across the portrait's foot, over the clothes, so that it never hides a face.
+    Label* name = AddScreenText(*this, Numbered("BlindCompatibility_Label", kind + 1),
+                                {left, PictureTop + PictureHeight - LineHeight, ColumnWidth, LineHeight},
+                                facts.blindCaption, TextPoints, FontBold, CaptionColor, TextAlign::Centre);
+    name->SetTransparent(false);
+    name->SetColor(GlassColor);
+    name->SetLayout(VerticalAlign::Centre);
+    name->Hide();
+    BlindCompatibility_Label[kind] = name;
     CrewCount[kind] = AddScreenText(*this, Numbered("CrewCount", kind), {left, CountTop, ColumnWidth, LineHeight}, "",
                                     HeadingPoints, FontBold, TitleColor, TextAlign::Centre);
     CrewPrice[kind] = AddScreenText(*this, Numbered("CrewPrice", kind),

@@ -13,6 +13,7 @@
 #include "state/GameData_Skills.h"
 #include "state/Variables.h"
 
+#include <algorithm>
 #include <string>
 
 uint8_t SkillScreenViewOnly = 0;
@@ -50,6 +51,25 @@ constexpr Point SlotPlaces[SkillTreeSlots + 1] = {
     {296, 167}, {402, 167}, {26, 254},  {142, 233}, {247, 233}, {350, 233}, {466, 254}, {26, 323},
     {195, 300}, {299, 300}, {466, 323}, {194, 369}, {299, 369}, {119, 369}, {372, 369},
 };
+
+// Under its slot, a little wider than it but no further than halfway to a neighbour in its row, and
+// two lines tall, so that a long skill name takes a second line rather than running into its
+// neighbours; under the bottom row only as far down as "Close", so that a name too long for one
+// line there is cut rather than written over the button.
+Rect BlindNameBounds(int32_t slot)
+{
+    constexpr int Overhang = 20;
+    const Point at = SlotPlaces[slot];
+    int left = at.x - Overhang, right = at.x + SlotSize + Overhang;
+    for (int32_t other = 1; other <= SkillTreeSlots; ++other) {
+        const Point next = SlotPlaces[other];
+        if (other == slot || next.y != at.y) continue;
+        if (next.x > at.x) right = std::min(right, (at.x + SlotSize + next.x) / 2);
+        else left = std::max(left, (next.x + SlotSize + at.x + 1) / 2);
+    }
+    const int top = at.y + SlotSize;
+    return {left, top, right - left, std::min(2 * BlindNameLine, CloseBounds.y - top)};
+}
 
 int32_t SlotValue(int32_t slot)
 {
@@ -159,9 +179,10 @@ void TForm17::AddBlindLabels()
     modeSwitch->SetCaption("Compatibility mode for the visually impaired (Click to turn off!)");
     modeSwitch->OnClick = [this](Control&) { BlindCompatibility_Label1Click(); };
     for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot) {
-        const Point at = SlotPlaces[slot];
-        // A long skill name takes a second line rather than running past its neighbours.
-        Label* name = add(size_t(slot + 1), {at.x - 20, at.y + SlotSize, SlotSize + 40, 2 * BlindNameLine});
+        const Rect bounds = BlindNameBounds(slot);
+        Label* name = add(size_t(slot + 1), bounds);
+        // Squeezed above "Close", the line ends where the button begins, so no descender reaches it.
+        if (bounds.h < 2 * BlindNameLine) name->SetLayout(VerticalAlign::Bottom);
         name->SetWordWrap(true);
         name->OnClick = [this, slot](Control&) { SlotMouseDown(slot); };
     }

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -164,6 +166,34 @@ TEST_F(SkillScreenTest, BlindModeLabelsNameTheSlots)
     Form17->Hide();
     EXPECT_EQ(BlindMode, 0);
     EXPECT_FALSE(Form17->BlindCompatibility_Label[3]->Visible());
+}
+
+// In every profession's tree the names of the mode for the visually impaired keep clear of "Close"
+// and of each other: a name too long for the room under its slot is cut, not written over the
+// button or its neighbour.
+TEST_F(SkillScreenTest, BlindModeNamesKeepClearOfCloseAndOfEachOther)
+{
+    BlindMode = 1;
+    for (int32_t profession = 1; profession <= 6; ++profession) {
+        SCOPED_TRACE("profession " + std::to_string(profession));
+        Player[PlayerF::Profession] = profession;
+        BuildSkillTree();
+        Form17->Show();
+        std::vector<std::pair<Label*, Rect>> printed;
+        for (size_t n = 2; n < Form17->BlindCompatibility_Label.size(); ++n) {
+            Label* name = Form17->BlindCompatibility_Label[n];
+            for (const Rect& line : name->PrintedLines()) printed.push_back({name, line});
+        }
+        const Rect close = Form17->Interface46->ScreenRect();
+        for (const auto& [name, line] : printed) {
+            EXPECT_TRUE(line.Intersect(close).Empty()) << name->Caption() << " meets \"Close\"";
+            for (const auto& [other, otherLine] : printed) {
+                if (other == name) continue;
+                EXPECT_TRUE(line.Intersect(otherLine).Empty()) << name->Caption() << " meets " << other->Caption();
+            }
+        }
+        Form17->Hide();
+    }
 }
 
 TEST_F(SkillScreenTest, ScreenshotsOfTheSkillTreeAndThePromotion)
