@@ -29,12 +29,13 @@ constexpr int LargestCaption = 22;
 constexpr float WideFace = 1.6f;     // wider than this, a glyph stands left of the words
 constexpr float GlyphInset = 0.08f;  // of a face's inside, round a glyph that stands alone
 
-enum class Look { Normal, Lit, Grey, On, Off, OnLit };
+enum class Look { Normal, Lit, Grey, On, Off, OnLit, Dim };
 
 Look LookOf(const PictureOrder& order)
 {
     static const std::map<std::string, Look> looks = {
-        {"", Look::Normal}, {"lit", Look::Lit}, {"grey", Look::Grey}, {"on", Look::On}, {"off", Look::Off}, {"onlit", Look::OnLit}};
+        {"", Look::Normal}, {"lit", Look::Lit}, {"grey", Look::Grey}, {"on", Look::On}, {"off", Look::Off}, {"onlit", Look::OnLit},
+        {"dim", Look::Dim}};
     return looks.at(order.Option("look"));
 }
 
@@ -52,7 +53,9 @@ FaceColours ColoursOf(Look look, Rgb accent)
     case Look::Grey:
         return {Scale(Desaturate(Style::GlassTop, 0.9f), 0.8f), Scale(Desaturate(Style::GlassBottom, 0.9f), 0.8f),
                 Desaturate(Scale(accent, 0.45f), 0.9f), Style::DimWords};
-    case Look::Off: return {Scale(Style::GlassTop, 0.75f), Scale(Style::GlassBottom, 0.75f), Scale(accent, 0.5f), Style::DimWords};
+    // Dim: a face that stands back behind a lit neighbour, as a rung not reached below the one reached.
+    case Look::Off:
+    case Look::Dim: return {Scale(Style::GlassTop, 0.75f), Scale(Style::GlassBottom, 0.75f), Scale(accent, 0.5f), Style::DimWords};
     case Look::Normal: break;
     }
     return {Style::GlassTop, Style::GlassBottom, accent, Style::Words};
@@ -158,7 +161,16 @@ Raster Button(const PictureOrder& order, Lettering& lettering)
         r.FillCircle(at, lamp, look == Look::Off ? Style::Off : Style::On);
         if (inside.w > inside.h * WideFace) inside.w -= 2 * lamp + 2;
     }
-    Content(r, lettering, order, inside, face.Inset(rim + 1), colours);
+    if (order.Has("wordsleft")) {
+        // The words start where the screen sets its label on the same face, so that a row of such
+        // faces and the one label read as one column.
+        const float left = std::stof(order.Option("wordsleft"));
+        const Box words{left, inside.y, inside.Right() - left, inside.h};
+        lettering.Fit(r, words, order.words, colours.words, CaptionSize(lettering, words), SmallestWords(lettering),
+                      Typeface::Caption, WordsAlign::Left);
+    } else {
+        Content(r, lettering, order, inside, face.Inset(rim + 1), colours);
+    }
     DrawBadges(r, lettering, face.Inset(rim), order.Option("level"), order.Option("kind"), Mix(colours.top, colours.bottom, 0.5f));
     // Greyed, nothing on the face keeps a colour: a glyph's flame or a badge's gold would look lit.
     if (look == Look::Grey)
@@ -422,7 +434,7 @@ void CheckOrder(const PictureOrder& order)
 {
     auto fail = [&](const std::string& what) { throw std::runtime_error(order.source + ": " + what); };
     if (!Painters().count(order.kind)) fail("no kind \"" + order.kind + "\"");
-    static const std::set<std::string> looks = {"", "lit", "grey", "on", "off", "onlit"};
+    static const std::set<std::string> looks = {"", "lit", "grey", "on", "off", "onlit", "dim"};
     if (!looks.count(order.Option("look"))) fail("no look \"" + order.Option("look") + "\"");
     if (order.kind == "planet" && !IsPlanetClass(order.Option("class", "rock"))) fail("no planet class \"" + order.Option("class") + "\"");
     if (order.Has("glyph") && !IsGlyphName(order.Option("glyph"))) fail("no glyph \"" + order.Option("glyph") + "\"");
@@ -433,6 +445,12 @@ void CheckOrder(const PictureOrder& order)
     if (!IsHat(order.Option("hat"))) fail("no hat \"" + order.Option("hat") + "\"");
     if (order.kind == "scene" && !IsSceneSubject(order.Option("subject"))) fail("no subject \"" + order.Option("subject") + "\"");
     if (order.kind == "city" && !IsCityStyle(order)) fail("no such towers, sky or ground");
+    if (order.Has("wordsleft")) {
+        const std::string left = order.Option("wordsleft");
+        if (order.kind != "button" || left.empty() || left.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoi(left) >= order.width)
+            fail("words start at \"" + left + "\", not a place on a face of this width");
+    }
     if (order.Has("fitting") && !IsFitting(order.Option("fitting"))) fail("no fitting \"" + order.Option("fitting") + "\"");
     WindowPlaceOf(order);  // throws when the picture does not lie inside its window
     if (order.kind == "poster" && !IsPosterSubject(order.Option("subject"))) fail("no subject \"" + order.Option("subject") + "\"");

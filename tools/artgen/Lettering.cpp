@@ -131,7 +131,7 @@ void Lettering::Blit(Raster& raster, TTF_Font* font, const std::string& utf8, fl
 }
 
 bool Lettering::Fit(Raster& raster, const Box& box, const std::string& words, Rgb colour, int largest, int smallest,
-                    Typeface face)
+                    Typeface face, WordsAlign align)
 {
     if (words.empty()) return true;
     for (int size = largest; size >= smallest; --size) {
@@ -144,7 +144,7 @@ bool Lettering::Fit(Raster& raster, const Box& box, const std::string& words, Rg
         const float blockHeight = float(lineHeight) * float(shown.size());
         float y = box.CentreY() - blockHeight / 2;
         for (const std::string& line : shown) {
-            const float x = box.CentreX() - float(TextWidth(font, line)) / 2;
+            const float x = align == WordsAlign::Left ? box.x : box.CentreX() - float(TextWidth(font, line)) / 2;
             Blit(raster, font, line, x + 1, y + 1, {0, 0, 0});  // the soft shadow of light from the upper left
             Blit(raster, font, line, x, y, colour);
             y += float(lineHeight);

@@ -16,6 +16,8 @@ inline const std::string BreakMark = "~";
 inline const std::string SoftHyphen = "\xC2\xAD";
 
 enum class Typeface { Caption, Body, Symbol };
+// Where the lines stand across the box: each centred, or all from its left edge.
+enum class WordsAlign { Centre, Left };
 
 class Lettering {
 public:
@@ -24,12 +26,12 @@ public:
     Lettering(const Lettering&) = delete;
     Lettering& operator=(const Lettering&) = delete;
 
-    // Writes the words centred in the box at the largest size from `largest` down to `smallest` that
-    // fits, wrapping at spaces (and at soft hyphens in a word too long for a line) onto as many lines
-    // as fit. False when even the smallest size does not fit; the words are then written at that size,
-    // cut at the box's edges, and kept in TakeCutWords.
+    // Writes the words in the box, its lines centred both ways (or from its left edge), at the largest
+    // size from `largest` down to `smallest` that fits, wrapping at spaces (and at soft hyphens in a
+    // word too long for a line) onto as many lines as fit. False when even the smallest size does not
+    // fit; the words are then written at that size, cut at the box's edges, and kept in TakeCutWords.
     bool Fit(Raster& raster, const Box& box, const std::string& words, Rgb colour, int largest, int smallest,
-             Typeface face = Typeface::Caption);
+             Typeface face = Typeface::Caption, WordsAlign align = WordsAlign::Centre);
     // The largest size from `largest` down to `smallest` at which the words fit the box; 0 if none.
     int FittingSize(const Box& box, const std::string& words, int largest, int smallest, Typeface face = Typeface::Caption);
     // One symbol glyph (a Unicode code point) centred in the box, as large as fits, with the soft
