@@ -119,6 +119,9 @@ const ProgramUsage& Usage()
             {"vizizide5/sky-pixels in the cache folder",
              "The window's sky as the first start decoded it, which a later start at the same window size shows "
              "without decoding its picture again. Removing it loses nothing."},
+            {"vizizide5/first-frame-pictures in the cache folder",
+             "The pictures the first frame decodes (the start menu's), which a later start reads from there "
+             "instead of decoding them again. Removing it loses nothing."},
             {"Vizizide5_Manual.pdf in the data folder", "The manual, which --manual opens."},
         },
         {

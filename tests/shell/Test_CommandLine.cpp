@@ -50,7 +50,8 @@ TEST(CommandLine, HelpNamesEveryOptionAndTheFoldersItReads)
 {
     const FinishedRun help = RunToEnd({VIZIZIDE_PROGRAM, "--help"}, NoGame, RunLimit);
     for (const char* named : {"--manual", "--version", "VIZIZIDE_DATA", "XDG_DOCUMENTS_DIR", "user-dirs.dirs",
-                              "~/Documents", "Vizizide5_Manual.pdf", "GeneralData_Exp.int"})
+                              "~/Documents", "Vizizide5_Manual.pdf", "GeneralData_Exp.int", "vizizide5/sky-pixels",
+                              "vizizide5/first-frame-pictures"})
         EXPECT_NE(help.output.find(named), std::string::npos) << named << " is missing from:\n" << help.output;
     for (size_t start = 0, end; (end = help.output.find('\n', start)) != std::string::npos; start = end + 1)
         EXPECT_LE(end - start, 79u) << "a line wider than a terminal: " << help.output.substr(start, end - start);
