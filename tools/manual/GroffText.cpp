@@ -75,6 +75,14 @@ void TblTable::AddGroup(const std::string& title)
     rows_.push_back({true, {title}});
 }
 
+std::vector<std::string> TblTable::Column(size_t column) const
+{
+    std::vector<std::string> cells;
+    for (const Row& row : rows_)
+        if (!row.group) cells.push_back(row.cells.at(column));
+    return cells;
+}
+
 void TblTable::Write(std::ostream& out) const
 {
     // '@' separates the cells: none of the game's texts holds it.

@@ -21,6 +21,8 @@ public:
     // A row across all columns that groups the rows under it.
     void AddGroup(const std::string& title);
     void Write(std::ostream& out) const;
+    // The cells of a column, row by row, the group rows left out.
+    std::vector<std::string> Column(size_t column) const;
 
 private:
     std::vector<std::string> headings_;

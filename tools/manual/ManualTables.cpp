@@ -172,37 +172,14 @@ std::string TreesHolding(int32_t value)
     return said;
 }
 
-// The combat skills and abilities of the professions' skill trees, human and Dedivez, each once.
-TblTable Skills()
-{
-    std::vector<int32_t> order;
-    for (int32_t profession = Profession::First; profession <= Profession::Last; ++profession)
-        for (const bool alienRace : {false, true})
-            for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot) {
-                const int32_t value = SkillTreeValueFor(profession, alienRace, slot);
-                if (value != 0 && std::find(order.begin(), order.end(), value) == order.end()) order.push_back(value);
-            }
-    TblTable table({"Skill", "AP", "What it does", "In the tree of"}, {"l", "r", "lw(2.5i)", "lw(2.1i)"});
-    for (const bool combat : {true, false}) {
-        table.AddGroup(combat ? "Combat skills (on the skill bar in a fight)" : "Abilities (always at work)");
-        for (int32_t value : order) {
-            if ((value > 0) != combat) continue;
-            const std::string name = SkillValueName(value);
-            // A few skills have no short text of their own; their description says it instead.
-            std::string text = combat ? GetCombatSkillShortText(value) : GetAbilityDescription(-value);
-            if (combat && (text.empty() || text == name)) text = GetCombatSkillDescription(value);
-            table.AddRow({name, combat ? Number(GetPlayerSkillApCost(value)) : "", text, TreesHolding(value)});
-        }
-    }
-    return table;
-}
-
 // What the random slots of the skill bar can draw in a captain's first fight, for every profession
 // and race: the side's combat skills as a new game of each playable faction leaves them, the skills
 // its start ship's engine grants included. Starts those games, and the stage's again afterwards.
-TblTable FirstFightSkills()
+using FirstFightDraws = std::map<std::pair<int32_t, bool>, std::vector<int32_t>>;  // (profession, Dedivez): skills
+
+FirstFightDraws ReadFirstFightDraws()
 {
-    std::map<std::pair<int32_t, bool>, std::vector<int32_t>> drawn;  // (profession, Dedivez): skills
+    FirstFightDraws drawn;
     for (int32_t faction = 1; faction <= Factions; ++faction) {
         if (!IsPlayableFaction(faction)) continue;
         for (int32_t profession = Profession::First; profession <= Profession::Last; ++profession) {
@@ -214,6 +191,85 @@ TblTable FirstFightSkills()
         }
     }
     StartManualGame();
+    return drawn;
+}
+
+std::string RaceName(bool dedivez)
+{
+    return dedivez ? FactionNames[Fac::Dedivez][Fac::TextShortName] : std::string("human");
+}
+
+// "a", "a or b", "a, b or c".
+std::string EitherOf(const std::vector<std::string>& items)
+{
+    std::string phrase;
+    for (size_t i = 0; i < items.size(); ++i) phrase += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i];
+    return phrase;
+}
+
+// Who begins with a skill that no tree holds: every captain, or the professions whose first fight
+// can draw it ("none (a human Fleet trader or Free trader begins with it)").
+std::string StartersOf(int32_t skill, const FirstFightDraws& drawn)
+{
+    std::map<bool, std::vector<std::string>> professions;  // by race
+    size_t starters = 0;
+    for (const auto& [who, skills] : drawn) {
+        if (std::find(skills.begin(), skills.end(), skill) == skills.end()) continue;
+        professions[who.second].push_back(GetProfessionButtonCaption(who.first, who.second));
+        ++starters;
+    }
+    if (starters == drawn.size()) return "none (every captain begins with it)";
+    std::vector<std::string> races;
+    for (const auto& [dedivez, names] : professions) races.push_back("a " + RaceName(dedivez) + " " + EitherOf(names));
+    return "none (" + EitherOf(races) + " begins with it)";
+}
+
+// The combat skills and abilities of the professions' skill trees, human and Dedivez, each once, and
+// the combat skills a captain begins with that no tree holds, so that every skill a bar shows is here.
+TblTable Skills()
+{
+    const FirstFightDraws drawn = ReadFirstFightDraws();
+    std::vector<int32_t> order;
+    for (int32_t profession = Profession::First; profession <= Profession::Last; ++profession)
+        for (const bool alienRace : {false, true})
+            for (int32_t slot = 1; slot <= SkillTreeSlots; ++slot) {
+                const int32_t value = SkillTreeValueFor(profession, alienRace, slot);
+                if (value != 0 && std::find(order.begin(), order.end(), value) == order.end()) order.push_back(value);
+            }
+    std::vector<int32_t> treeless;
+    for (const auto& [who, skills] : drawn)
+        for (int32_t skill : skills)
+            if (std::find(order.begin(), order.end(), skill) == order.end() &&
+                std::find(treeless.begin(), treeless.end(), skill) == treeless.end())
+                treeless.push_back(skill);
+    std::sort(treeless.begin(), treeless.end());
+
+    TblTable table({"Skill", "AP", "What it does", "In the tree of"}, {"l", "r", "lw(2.5i)", "lw(2.1i)"});
+    // A few skills have no short text of their own; their description says it instead.
+    const auto combatText = [](int32_t skill) {
+        const std::string text = GetCombatSkillShortText(skill);
+        return text.empty() || text == GetCombatSkillName(skill) ? GetCombatSkillDescription(skill) : text;
+    };
+    for (const bool combat : {true, false}) {
+        table.AddGroup(combat ? "Combat skills (on the skill bar in a fight)" : "Abilities (always at work)");
+        for (int32_t value : order) {
+            if ((value > 0) != combat) continue;
+            table.AddRow({SkillValueName(value), combat ? Number(GetPlayerSkillApCost(value)) : "",
+                          combat ? combatText(value) : GetAbilityDescription(-value), TreesHolding(value)});
+        }
+        if (!combat) continue;
+        for (int32_t skill : treeless)
+            table.AddRow({GetCombatSkillName(skill), Number(GetPlayerSkillApCost(skill)), combatText(skill),
+                          StartersOf(skill, drawn)});
+    }
+    return table;
+}
+
+// What the random slots of the skill bar can draw in a captain's first fight, for every profession
+// and race.
+TblTable FirstFightSkills()
+{
+    const FirstFightDraws drawn = ReadFirstFightDraws();
     // What every captain can draw is said once, above what each profession adds to it.
     std::vector<int32_t> everyone = drawn.begin()->second;
     for (const auto& entry : drawn) {
@@ -235,9 +291,7 @@ TblTable FirstFightSkills()
     TblTable table({"Profession", "Race", "Skills the bar can draw"}, {"l", "l", "lw(4.2i)"});
     table.AddRow({"Every profession", "both", listed(everyone, true)});
     for (const auto& [who, skills] : drawn)
-        table.AddRow({GetProfessionButtonCaption(who.first, who.second),
-                      who.second ? FactionNames[Fac::Dedivez][Fac::TextShortName] : std::string("human"),
-                      listed(skills, false)});
+        table.AddRow({GetProfessionButtonCaption(who.first, who.second), RaceName(who.second), listed(skills, false)});
     return table;
 }
 
@@ -322,6 +376,13 @@ const std::map<std::string, std::function<TblTable()>>& Tables()
 
 } // namespace
 
+TblTable ManualTable(const std::string& name)
+{
+    const auto table = Tables().find(name);
+    if (table == Tables().end()) throw std::runtime_error("the game has no table " + name);
+    return table->second();
+}
+
 const std::vector<std::string>& ManualTableNames()
 {
     static const std::vector<std::string> names = [] {
@@ -336,10 +397,9 @@ void WriteManualTables(const ManualMarks& marks, const fs::path& out)
 {
     fs::create_directories(out / "tables");
     for (const NamedMark& mark : marks.tables) {
-        const auto table = Tables().find(mark.name);
-        if (table == Tables().end()) throw std::runtime_error(mark.place.Describe() + ": the game has no table " + mark.name);
+        if (!Tables().count(mark.name)) throw std::runtime_error(mark.place.Describe() + ": the game has no table " + mark.name);
         std::ofstream file(out / "tables" / (mark.name + ".ms"));
-        table->second().Write(file);
+        ManualTable(mark.name).Write(file);
         if (!file) throw std::runtime_error("cannot write the table " + mark.name);
     }
 }

@@ -100,6 +100,25 @@ TEST_F(ManualNames, StateTheFactsOfTheDataFromTheData)
     EXPECT_EQ(facts.at("lives-per-level"), "one life");
 }
 
+// A skill the table of a first fight's bar names is one the reference table of skills describes,
+// also when no profession's tree holds it and a captain only begins with it.
+TEST_F(ManualNames, DescribeEverySkillAFirstFightCanDraw)
+{
+    const std::vector<std::string> described = ManualTable("skills").Column(0);
+    const std::string seldom = " (seldom)";
+    size_t drawn = 0;
+    for (const std::string& cell : ManualTable("first-fight-skills").Column(2)) {
+        std::istringstream names(cell);
+        for (std::string name; std::getline(names >> std::ws, name, ',');) {
+            if (name.ends_with(seldom)) name.erase(name.size() - seldom.size());
+            if (!std::isalpha(static_cast<unsigned char>(name.front()))) continue;  // the dash of an empty cell
+            ++drawn;
+            EXPECT_TRUE(Contains(described, name)) << "a first fight can draw " << name << ", which the skills' table lacks";
+        }
+    }
+    EXPECT_GT(drawn, 0u) << "the first fight's table names no skill";
+}
+
 // What the manual says of the mode for the visually impaired in its own words: the settings' switch
 // alone turns it on (the chapters name it with .BUTTON), and the line across the top of the screens
 // that show one while the mode is on only turns it off.
