@@ -1,5 +1,6 @@
 #include "manual/CalloutPlaces.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 
@@ -8,11 +9,13 @@ namespace {
 // Between a disc and the control it points at, so that the two read as apart.
 constexpr int Gap = 3;
 // How much worse it is to cover, for each pixel covered: another disc (never wanted), the screen's
-// letters, another callout's control, a control no callout names.
+// letters, another callout's control, a button, field or picture no callout names, the box of a
+// label around its letters.
 constexpr long DiscCost = 1000;
 constexpr long WordsCost = 6;
 constexpr long ControlCost = 4;
-constexpr long OtherControlCost = 1;
+constexpr long SeenCost = 3;
+constexpr long LabelCost = 1;
 
 long Overlap(const Rect& a, const Rect& b)
 {
@@ -20,28 +23,51 @@ long Overlap(const Rect& a, const Rect& b)
     return both.Empty() ? 0 : long(both.w) * both.h;
 }
 
+long Overlap(const Rect& box, const std::vector<Rect>& places)
+{
+    long covered = 0;
+    for (const Rect& place : places) covered += Overlap(box, place);
+    return covered;
+}
+
 Rect DiscBox(Point centre, int diameter)
 {
     return {centre.x - diameter / 2, centre.y - diameter / 2, diameter, diameter};
 }
 
+// The centres of discs along one side of a control, from its one end to the other, half a disc
+// apart: `from` and `to` are the first and last centre, `at` where the side's discs stand across it.
+void AlongSide(std::vector<Point>& places, int from, int to, int at, bool upright, int step)
+{
+    for (int along = from; along <= to; along += step) places.push_back(upright ? Point{at, along} : Point{along, at});
+}
+
 // The places tried, best first: left of the control, centred on its height; right of it; above and
-// below its two ends; then inside its top-left corner.
+// below its middle; above and below its two ends; then anywhere else along its four sides; last
+// inside its top-left corner. None stands off a corner, where it would read as the neighbour's.
 std::vector<Point> Candidates(const Rect& control, int diameter)
 {
     const int reach = diameter / 2 + Gap;
-    const int middle = control.y + control.h / 2;
+    const int middle = control.y + control.h / 2, centre = control.x + control.w / 2;
     const int left = control.x + diameter / 2, right = control.x + control.w - diameter / 2;
-    return {{control.x - reach, middle},         {control.x + control.w + reach, middle},
-            {left, control.y - reach},           {left, control.y + control.h + reach},
-            {right, control.y - reach},          {right, control.y + control.h + reach},
-            {control.x + reach, control.y + reach}};
+    const int top = control.y + diameter / 2, bottom = control.y + control.h - diameter / 2;
+    const int outLeft = control.x - reach, outRight = control.x + control.w + reach;
+    const int outTop = control.y - reach, outBottom = control.y + control.h + reach;
+    std::vector<Point> places = {{outLeft, middle},   {outRight, middle}, {centre, outTop}, {centre, outBottom},
+                                 {left, outTop},      {left, outBottom}, {right, outTop},  {right, outBottom}};
+    const int step = std::max(1, diameter / 2);
+    AlongSide(places, top, bottom, outLeft, true, step);
+    AlongSide(places, top, bottom, outRight, true, step);
+    AlongSide(places, left, right, outTop, false, step);
+    AlongSide(places, left, right, outBottom, false, step);
+    places.push_back({control.x + reach, control.y + reach});
+    return places;
 }
 
 } // namespace
 
-std::vector<CalloutDisc> PlaceCalloutDiscs(const std::vector<Rect>& controls, const std::vector<Rect>& words,
-                                           const Rect& room, int diameter, const std::vector<Rect>& others)
+std::vector<CalloutDisc> PlaceCalloutDiscs(const std::vector<Rect>& controls, const ShownOnScreen& shown,
+                                           const Rect& room, int diameter)
 {
     std::vector<CalloutDisc> discs;
     for (size_t i = 0; i < controls.size(); ++i) {
@@ -56,8 +82,8 @@ std::vector<CalloutDisc> PlaceCalloutDiscs(const std::vector<Rect>& controls, co
             for (const CalloutDisc& placed : discs) cost += Overlap(box, DiscBox(placed.centre, diameter)) * DiscCost;
             for (size_t other = 0; other < controls.size(); ++other)
                 if (other != i) cost += Overlap(box, controls[other]) * ControlCost;
-            for (const Rect& text : words) cost += Overlap(box, text) * WordsCost;
-            for (const Rect& other : others) cost += Overlap(box, other) * OtherControlCost;
+            cost += Overlap(box, shown.words) * WordsCost + Overlap(box, shown.seen) * SeenCost +
+                    Overlap(box, shown.labels) * LabelCost;
             if (cost < bestCost) {
                 bestCost = cost;
                 best = candidates[c];

@@ -5,9 +5,12 @@
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Control.h"
+#include "platform/Edit.h"
 #include "platform/Font.h"
 #include "platform/Form.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/ListBox.h"
 
 #include <algorithm>
 #include <fstream>
@@ -47,8 +50,8 @@ Rect InPicture(const Rect& screen, const Rect& area)
     return {screen.x - area.x, screen.y - area.y, screen.w, screen.h};
 }
 
-// The control's rectangle within the picture, or an error when the screen does not show it.
-Rect CalloutRect(const ControlMark& callout, const Form& shown, const Rect& area)
+// The control a callout names, or an error when the screen pictured does not show it.
+const Control& CalloutControl(const ControlMark& callout, const Form& shown)
 {
     const Form* form = Application::Instance().FindForm(callout.form);
     const Control* control = form ? form->FindControl(callout.control) : nullptr;
@@ -58,48 +61,90 @@ Rect CalloutRect(const ControlMark& callout, const Form& shown, const Rect& area
     if (!control->Showing())
         throw std::runtime_error(callout.place.Describe() + ": " + callout.form + "." + callout.control +
                                  " is not on the screen pictured (" + shown.Name + ")");
-    return InPicture(control->ScreenRect(), area);
+    return *control;
 }
 
-// What the callouts' discs keep clear of on the screen: where it prints words (each line of a label
-// as far as its letters reach, a button's caption centred on it) and the labels and buttons
-// themselves, which are drawn as buttons too.
+// What the screen shows, in the picture (each line of a label as far as its letters reach, a
+// button's caption centred on it), with the control that prints each of its words.
 struct ShownPlaces {
-    std::vector<Rect> words;
-    std::vector<Rect> controls;
+    ShownOnScreen screen;
+    std::vector<const Control*> wordsOf;
 };
 
-ShownPlaces ShownWordsAndButtons(const Form& form, const Rect& area)
+std::vector<Control*> ShowingControls(const Form& form)
 {
-    ShownPlaces shown;
-    std::vector<Control*> pending(form.Controls().begin(), form.Controls().end());
+    std::vector<Control*> showing, pending(form.Controls().begin(), form.Controls().end());
     while (!pending.empty()) {
         Control* control = pending.back();
         pending.pop_back();
-        for (Control* child : control->Children()) pending.push_back(child);
-        if (!control->Showing()) continue;
+        pending.insert(pending.end(), control->Children().begin(), control->Children().end());
+        if (control->Showing()) showing.push_back(control);
+    }
+    return showing;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner)
+{
+    return outer.Intersect(inner) == inner && outer != inner;
+}
+
+ShownPlaces ShownWordsAndControls(const Form& form, const Rect& area)
+{
+    ShownPlaces shown;
+    const std::vector<Control*> showing = ShowingControls(form);
+    const auto addWords = [&](const Control* control, const Rect& words) {
+        shown.screen.words.push_back(InPicture(words, area));
+        shown.wordsOf.push_back(control);
+    };
+    for (Control* control : showing) {
+        const Rect box = control->ScreenRect();
         if (auto* label = dynamic_cast<Label*>(control)) {
-            for (const Rect& line : label->PrintedLines()) shown.words.push_back(InPicture(line, area));
-            shown.controls.push_back(InPicture(label->ScreenRect(), area));
+            for (const Rect& line : label->PrintedLines()) addWords(label, line);
+            shown.screen.labels.push_back(InPicture(box, area));
         } else if (const auto* button = dynamic_cast<const Button*>(control)) {
-            const Rect box = button->ScreenRect();
-            shown.controls.push_back(InPicture(box, area));
+            shown.screen.seen.push_back(InPicture(box, area));
             const TextSize text = MeasureText(button->Caption(), button->PixelSize(), button->FontStyles());
             const int w = std::min(text.width, box.w), h = std::min(text.height, box.h);
-            if (!button->Caption().empty())
-                shown.words.push_back(InPicture({box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h}, area));
+            if (!button->Caption().empty()) addWords(button, {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h});
+        } else if (dynamic_cast<const Edit*>(control) || dynamic_cast<const ListBox*>(control)) {
+            shown.screen.seen.push_back(InPicture(box, area));
+        } else if (const auto* image = dynamic_cast<const Image*>(control); image && !image->PictureName().empty()) {
+            // A picture that other controls lie on is the ground they are drawn on.
+            const bool ground = std::any_of(showing.begin(), showing.end(), [&](const Control* other) {
+                return other != control && Encloses(box, other->ScreenRect());
+            });
+            if (!ground) shown.screen.seen.push_back(InPicture(box, area));
         }
     }
     return shown;
 }
 
 // The outline drawn round a control, a little outside it so that its lines cross none of its letters,
-// within the picture.
-Rect Outline(const Rect& control, const Rect& area)
+// but on no side reaching to another control's letters: rows of labels that touch keep their
+// letters clear of each other's outlines. Within the picture.
+Rect Outline(const Control& control, const Rect& area, const ShownPlaces& shown)
 {
+    const Rect inPicture = InPicture(control.ScreenRect(), area);
     constexpr int Clearance = 3;
-    const Rect grown{control.x - Clearance, control.y - Clearance, control.w + 2 * Clearance, control.h + 2 * Clearance};
-    return grown.Intersect({0, 0, area.w, area.h});
+    // Between an outline and the letters of another control, for the width of its line.
+    constexpr int LineRoom = 1;
+    const int controlRight = inPicture.x + inPicture.w, controlBottom = inPicture.y + inPicture.h;
+    int left = inPicture.x - Clearance, top = inPicture.y - Clearance;
+    int right = controlRight + Clearance, bottom = controlBottom + Clearance;
+    for (size_t i = 0; i < shown.wordsOf.size(); ++i) {
+        if (shown.wordsOf[i] == &control) continue;
+        const Rect& w = shown.screen.words[i];
+        const int wRight = w.x + w.w, wBottom = w.y + w.h;
+        if (w.x < right && wRight > left) {  // above or below the control
+            if (w.y < inPicture.y) top = std::max(top, std::min(inPicture.y, wBottom + LineRoom));
+            if (wBottom > controlBottom) bottom = std::min(bottom, std::max(controlBottom, w.y - LineRoom));
+        }
+        if (w.y < bottom && wBottom > top) {  // left or right of it
+            if (w.x < inPicture.x) left = std::max(left, std::min(inPicture.x, wRight + LineRoom));
+            if (wRight > controlRight) right = std::min(right, std::max(controlRight, w.x - LineRoom));
+        }
+    }
+    return Rect{left, top, right - left, bottom - top}.Intersect({0, 0, area.w, area.h});
 }
 
 // How wide the manual prints the picture, in thousandths of an inch.
@@ -115,14 +160,28 @@ int DiscPixels(const Rect& area)
     return int(long(CalloutDiscSize) * area.w / PrintedWidth(area));
 }
 
-// The picture and the free page left and right of it, in the picture's pixels.
-Rect DiscRoom(const Rect& area)
+// The picture and the free page beside it, in the picture's pixels: the margins left and right of
+// it, and below it half a disc's height, which the caption under the picture makes way for.
+Rect DiscRoom(const Rect& area, int discSize)
 {
     const int margin = int(long(LineLength - PrintedWidth(area)) / 2 * area.w / PrintedWidth(area));
-    return {-margin, 0, area.w + 2 * margin, area.h};
+    return {-margin, 0, area.w + 2 * margin, area.h + discSize / 2};
 }
 
 } // namespace
+
+ScreenCallouts PlaceScreenCallouts(const ScreenMark& screen, const Form& form, const Rect& area)
+{
+    ScreenCallouts callouts;
+    const ShownPlaces shown = ShownWordsAndControls(form, area);
+    for (const ControlMark& callout : screen.callouts)
+        callouts.outlines.push_back(Outline(CalloutControl(callout, form), area, shown));
+    callouts.discSize = DiscPixels(area);
+    callouts.room = DiscRoom(area, callouts.discSize);
+    callouts.shown = shown.screen;
+    callouts.discs = PlaceCalloutDiscs(callouts.outlines, shown.screen, callouts.room, callouts.discSize);
+    return callouts;
+}
 
 void WriteScreenPictures(ManualStage& stage, const ManualMarks& marks, const fs::path& out)
 {
@@ -137,20 +196,19 @@ void WriteScreenPictures(ManualStage& stage, const ManualMarks& marks, const fs:
     }
     stage.ShowScenes(wanted, [&](const std::string& scene, const Form& form, const SceneShot& shot) {
         WriteJpeg(*shot.picture, out / "pictures" / (scene + ".jpg"));
+        const ScreenCallouts callouts = PlaceScreenCallouts(*byScene.at(scene), form, shot.area);
+        // How far the discs reach below the picture, which the caption under it makes way for.
+        int below = 0;
+        for (const CalloutDisc& disc : callouts.discs)
+            below = std::max(below, disc.centre.y + callouts.discSize / 2 - shot.area.h);
         std::ofstream places = OpenText(out / "marks" / (scene + ".ms"));
-        places << ".\\\" The callouts of the picture " << scene << ".jpg, in its pixels: number, the control's left, "
-                  "top, width and height, the centre of its disc.\n"
-               << ".SHOT-SIZE " << shot.area.w << " " << shot.area.h << "\n";
-        std::vector<Rect> controls;
-        for (const ControlMark& callout : byScene.at(scene)->callouts)
-            controls.push_back(Outline(CalloutRect(callout, form, shot.area), shot.area));
-        const ShownPlaces shown = ShownWordsAndButtons(form, shot.area);
-        const std::vector<CalloutDisc> discs =
-            PlaceCalloutDiscs(controls, shown.words, DiscRoom(shot.area), DiscPixels(shot.area), shown.controls);
-        for (size_t i = 0; i < controls.size(); ++i) {
-            const Rect& r = controls[i];
+        places << ".\\\" The callouts of the picture " << scene << ".jpg, in its pixels: its size and how far the discs "
+                  "reach below it; then number, the control's left, top, width and height, the centre of its disc.\n"
+               << ".SHOT-SIZE " << shot.area.w << " " << shot.area.h << " " << below << "\n";
+        for (size_t i = 0; i < callouts.outlines.size(); ++i) {
+            const Rect& r = callouts.outlines[i];
             places << ".SHOT-MARK " << i + 1 << " " << r.x << " " << r.y << " " << r.w << " " << r.h << " "
-                   << discs[i].centre.x << " " << discs[i].centre.y << "\n";
+                   << callouts.discs[i].centre.x << " " << callouts.discs[i].centre.y << "\n";
         }
     });
 }

@@ -36,7 +36,6 @@
 #include "trade/Screen_GalaxyTradeScreenMoveable.h"
 #include "trade/Screen_GalaxyWindows.h"
 #include "trade/Screen_Planet.h"
-#include "trade/Screen_TradeScreenMoveable.h"
 #include "trade/TradeScreensService.h"
 #include "travel/Screen_Travel.h"
 #include "travel/TravelScreenService.h"
@@ -89,9 +88,9 @@ const Scene Scenes[] = {
          Form6->Show();
      }},
     {"trade", "Form33", [](BoxRecorder&) {
-         Form33->TradePanel->Show();
-         TradeScreens().RefreshTradeWindow();
-         Form33->Show();
+         // As the player opens it, from the travel screen's icon, which also sets the first quantity step.
+         Control& icon = *TravelScreenInUse().FindControl("Interface14");
+         icon.OnMouseDown(icon, MouseButton::Left, 0, 0);
      }},
     {"galaxy-map", "Form7_Expansion", [](BoxRecorder&) {
          // The prices window open, so that the map shows the known prices of a good, but moved
