@@ -125,6 +125,7 @@ TEST_F(ManualNames, DescribeEverySkillAFirstFightCanDraw)
 TEST_F(ManualNames, SayWhatSwitchesTheModeForTheVisuallyImpaired)
 {
     const std::string banner = "Compatibility mode for the visually impaired (Click to turn off!)";
+    constexpr Color BannerYellow{255, 255, 0};
     const auto controlsOf = [](const Form& form) {
         std::vector<Control*> all, pending(form.Controls().begin(), form.Controls().end());
         while (!pending.empty()) {
@@ -151,6 +152,10 @@ TEST_F(ManualNames, SayWhatSwitchesTheModeForTheVisuallyImpaired)
             BlindMode = 1;
             ApplyBlindModeChange();
             if (!control->Visible()) continue;  // a screen of the layout not in use
+            // In white on the travel and combat screens, in yellow on the others, as the chapter says.
+            const Color letters = label->FontColor();
+            const bool white = form->Name.rfind("Form2", 0) == 0 || form->Name.rfind("Form15", 0) == 0;
+            EXPECT_EQ(letters, white ? Colors::White : BannerYellow) << form->Name << "'s line";
             if (control->OnClick)
                 control->OnClick(*control);
             else
