@@ -112,24 +112,18 @@ void Application::MouseDown(Form* form, Control* target, const Event& event)
     dispatching_ = nullptr;
 }
 
-// A press on the title bar: its close box closes the form as the form's own "Close" does, where it
-// has one, the rest of it moves the form.
+// A press on the title bar: its close box closes the form as the program closes it (OnClose, with
+// none of what the window's own "Close" button adds), the rest of it moves the form.
 bool Application::TitleBarPress(Form* form, const Event& event)
 {
     if (form->Border() != FormBorder::TitleBar) return false;
-    Rect outer = form->ScreenRect();
-    Rect bar{outer.x, outer.y, outer.w, Form::TitleBarHeight};
-    if (!bar.Contains(event.x, event.y)) return false;
+    const Rect outer = form->ScreenRect();
+    if (!Rect{outer.x, outer.y, outer.w, Form::TitleBarHeight}.Contains(event.x, event.y)) return false;
     if (event.button != MouseButton::Left) return true;
-    if (event.x < bar.x + bar.w - Form::TitleBarHeight) {
-        StartDrag(form, event);
-        return true;
-    }
-    Control* close = form->CloseControl();
-    if (close && close->Showing() && close->Enabled())
-        Press(*close);
-    else
+    if (form->CloseBoxRect().Contains(event.x, event.y))
         form->Close();
+    else
+        StartDrag(form, event);
     return true;
 }
 

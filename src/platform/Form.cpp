@@ -186,6 +186,12 @@ Rect Form::ClientScreenRect() const
     return {left_, top_ + titleHeight, clientWidth_, clientHeight_};
 }
 
+Rect Form::CloseBoxRect() const
+{
+    if (border_ != FormBorder::TitleBar) return {};
+    return {left_ + clientWidth_ - TitleBarHeight, top_, TitleBarHeight, TitleBarHeight};
+}
+
 void Form::SetCaption(const std::string& caption)
 {
     caption_ = caption;
@@ -375,8 +381,7 @@ void Form::Paint(Canvas& canvas) const
         const Rect title{bar.x + 6, bar.y, bar.w - TitleBarHeight - 6, bar.h};
         if (!DrawFittedLine(canvas, caption_, title, TitleTextColor, TitleTextSize, TextAlign::Left))
             ReportTextOverflow(Name, TitleControlName, caption_);
-        Rect closeBox{bar.x + bar.w - TitleBarHeight, bar.y, TitleBarHeight, TitleBarHeight};
-        DrawFittedLine(canvas, "x", closeBox, TitleTextColor, TitleTextSize, TextAlign::Centre);
+        DrawFittedLine(canvas, "x", CloseBoxRect(), TitleTextColor, TitleTextSize, TextAlign::Centre);
         canvas.FrameRect(outer, FrameColor);
     }
     std::vector<PaintLayer> layers;

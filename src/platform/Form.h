@@ -72,6 +72,9 @@ public:
     void SetClientSize(int width, int height);
     Rect ScreenRect() const;
     Rect ClientScreenRect() const;
+    // The close box at the right end of the title bar; empty without a title bar. A press on it
+    // closes the form (Close), whatever buttons the form has.
+    Rect CloseBoxRect() const;
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
@@ -121,14 +124,6 @@ public:
     // close comes before them all.
     void AddEscapeControl(Control& control) { escapeControls_.push_back(&control); }
     void AddEnterControl(Control& control) { enterControls_.push_back(&control); }
-    // The window's own "Close": Escape presses it as above, and so does its caption's close box, so
-    // that the three close the window alike.
-    void SetCloseControl(Control& control)
-    {
-        closeControl_ = &control;
-        AddEscapeControl(control);
-    }
-    Control* CloseControl() const { return closeControl_; }
     // For a window whose close box is its only way out: Escape acts as the close box when no
     // Escape control shows.
     void SetEscapeCloses(bool on) { escapeCloses_ = on; }
@@ -176,7 +171,6 @@ private:
     Control* focused_ = nullptr;
     std::vector<Control*> escapeControls_;
     std::vector<Control*> enterControls_;
-    Control* closeControl_ = nullptr;
     bool escapeCloses_ = false;
     struct Popup {
         Control* panel;

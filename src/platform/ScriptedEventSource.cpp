@@ -134,6 +134,18 @@ ScriptedEventSource& ScriptedEventSource::MoveTo(Control& control)
     return OnControl(control, &ScriptedEventSource::MoveGesture);
 }
 
+ScriptedEventSource& ScriptedEventSource::ClickCloseBox(const std::string& formName)
+{
+    return Add([this, formName] {
+        const Form* form = Application::Instance().FindForm(formName);
+        if (!form || !form->Visible()) Fail("The script needs form " + formName + ", which is not shown");
+        const Rect box = form->CloseBoxRect();
+        if (box.Empty()) Fail("The script needs the close box of form " + formName + ", which has no title bar");
+        const Point middle = box.Centre();
+        ClickGesture(middle.x, middle.y);
+    });
+}
+
 ScriptedEventSource& ScriptedEventSource::WheelAt(int x, int y, int notches)
 {
     return Add([=, this] {

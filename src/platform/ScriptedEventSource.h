@@ -43,6 +43,9 @@ public:
     ScriptedEventSource& DoubleClick(Control& control);
     ScriptedEventSource& RightClick(Control& control);
     ScriptedEventSource& MoveTo(Control& control);
+    // A click in the middle of a named form's close box, wherever the form stands when the step is
+    // played; whatever lies on top there takes it, as it would the player's.
+    ScriptedEventSource& ClickCloseBox(const std::string& form);
     // The same at a point of the desktop.
     ScriptedEventSource& ClickAt(int x, int y, MouseButton button = MouseButton::Left);
     ScriptedEventSource& DoubleClickAt(int x, int y);

@@ -70,7 +70,7 @@ void TForm44::AddButtons()
             {"Interface" + std::to_string(b.control), b.captionName, bounds, b.caption,
              HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
             b.PressOn(*this));
-        if (b.click == &TForm44::SpeedButton4Click) SetCloseControl(*button.picture);
+        if (b.click == &TForm44::SpeedButton4Click) AddEscapeControl(*button.picture);
     }
 }
 

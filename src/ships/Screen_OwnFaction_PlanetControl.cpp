@@ -151,7 +151,7 @@ void TForm45::AddButtons()
              HoverPictures::Pair(ButtonPicture(b.control, false), ButtonPicture(b.control, true))},
             b.PressOn(*this));
         if (b.control == 9) button.caption->SetEnabled(false);  // diplomacy is not offered
-        if (b.click == &TForm45::Button13Click) SetCloseControl(*button.picture);
+        if (b.click == &TForm45::Button13Click) AddEscapeControl(*button.picture);
     }
 }
 

@@ -43,7 +43,7 @@ public:
     void Button1Click(Control&);   // pay debts
     void Button3Click(Control&);   // diplomacy, not offered
     void Button11Click(Control&);  // fleet command
-    void Button13Click(Control&);  // close
+    void Button13Click(Control&);  // "Close", with its click; the close box closes without a sound
 
 private:
     HoverPictures hover_{SystemManagementHoverState};

@@ -60,7 +60,7 @@ DescriptionWindow::DescriptionWindow(const DescriptionNames& names)
                          {"Popup_Target_Interface6", names.closeCaption, CloseBounds, "Close",
                           HoverPictures::Pair("Target-Description_06.jpg", "Target-DescriptionON_06.jpg"), {}, panel},
                          [this](Control&) { CloseButtonClick(); });
-    SetCloseControl(*close.picture);
+    AddEscapeControl(*close.picture);
 }
 
 void DescriptionWindow::ShowTarget(const TargetText& target)

@@ -14,7 +14,7 @@ public:
     TForm37();
 
     void Label8Click();  // "Close"
-    void FormClose();    // a close by the program
+    void FormClose();    // the close box, or a close by the program: no button sound
 
 protected:
     void CloseButtonClick() override { Label8Click(); }

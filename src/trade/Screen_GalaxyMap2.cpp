@@ -185,7 +185,7 @@ TForm7_Expansion::TForm7_Expansion() : Form("Form7_Expansion", WindowWidth, Wind
                                                  b.caption, ButtonPictures(b.control)},
                                                 b.PressOn(*this));
         if (b.item == InfoItem) Label4 = button.caption;
-        if (b.item == CloseItem) SetCloseControl(*button.picture);
+        if (b.item == CloseItem) AddEscapeControl(*button.picture);
     }
     AddLegend();
     for (int32_t system = 1; system <= GalaxyMapSystems; ++system) AddSystem(system);

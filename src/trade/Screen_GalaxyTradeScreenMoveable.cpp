@@ -95,7 +95,7 @@ TForm36::TForm36() : Form("Form36", WindowWidth, WindowHeight)
                          {"Popup_Trade_Interface4", "Label6", CloseBounds, "Close",
                           HoverPictures::Pair("PricesScreen_04.jpg", "PricesScreenON_04.jpg"), {}, TradePanel},
                          [this](Control& sender) { Label6Click(sender); });
-    SetCloseControl(*close.picture);
+    AddEscapeControl(*close.picture);
 
     OnKeyDown = [this](int& key, unsigned shift) { FormKeyDown(key, shift); };
     OnClose = [this] { FormClose(); };
@@ -151,8 +151,8 @@ void TForm36::FormKeyDown(int& key, unsigned)
     RefreshGalaxyPrices();
 }
 
-// "Close" (and so the close box and Escape) takes the map's price labels away at once; a close by
-// the program leaves them until the map's next refresh.
+// "Close" (and Escape, which presses it) takes the map's price labels away at once; the close box
+// and a close by the program leave them until the map's next refresh.
 void TForm36::Label6Click(Control&)
 {
     TradePanel->Hide();

@@ -37,7 +37,7 @@ public:
     void GoodLabelClick(int32_t good);
     void FormKeyDown(int& key, unsigned shift);
     void Label6Click(Control&);  // "Close"
-    void FormClose();            // a close by the program
+    void FormClose();            // the close box, or a close by the program
 
 private:
     HoverPictures hover_{GalaxyTradeHoverState};

@@ -151,7 +151,7 @@ void TForm33::AddButtons()
                              {"Popup_Trade_Interface" + std::to_string(b.control), b.captionName, b.bounds, b.caption,
                               ButtonPictures(b.control), {}, TradePanel},
                              b.PressOn(*this));
-        if (b.item == CloseItem) SetCloseControl(*button.picture);
+        if (b.item == CloseItem) AddEscapeControl(*button.picture);
     }
 
     const char* stepCaptionNames[StepCount] = {"Label10", "Label20", "Label21", "Label22"};
@@ -286,6 +286,8 @@ void TForm33::FormKeyDown(int& key, unsigned)
     RefreshGalaxyPrices();
 }
 
+// The close box, or a close by the program: the window goes without a sound, and the tutorial,
+// which keeps the window open, has no say (that is "Close"'s).
 void TForm33::FormClose()
 {
     if (!TravelScreens().Visible()) return;

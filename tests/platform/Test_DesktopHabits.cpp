@@ -112,22 +112,20 @@ TEST_F(DesktopHabits, APointerLaidOverAButtonLetsItsClickThrough)
     EXPECT_EQ(clicks, 1);
 }
 
-// A floating window's close box, its own "Close" and Escape close it alike: the box and the key
-// press the window's close control; a window without one closes as the program closes it.
-TEST_F(DesktopHabits, TheCloseBoxEscapeAndCloseCloseAFloatingWindowAlike)
+// A floating window's close box closes it as the program does (OnClose), without what its own
+// "Close" does besides; Escape presses "Close".
+TEST_F(DesktopHabits, TheCloseBoxClosesAFloatingWindowAsTheProgramDoesAndEscapePressesItsClose)
 {
     enum Way { CloseButton, CloseBox, EscapeKey };
     struct Case {
         const char* way;
         Way act;
-        bool withCloseControl;
         const char* done;
     };
     const Case cases[] = {
-        {"its Close", CloseButton, true, "own close, "},
-        {"its close box", CloseBox, true, "own close, "},
-        {"Escape", EscapeKey, true, "own close, "},
-        {"the close box of a window without a Close", CloseBox, false, "closed, "},
+        {"its Close", CloseButton, "own close, "},
+        {"its close box", CloseBox, "closed, "},
+        {"Escape", EscapeKey, "own close, "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
@@ -143,13 +141,12 @@ TEST_F(DesktopHabits, TheCloseBoxEscapeAndCloseCloseAFloatingWindowAlike)
             floating.Hide();
         };
         floating.OnClose = [&] { done += "closed, "; };
-        if (c.withCloseControl) floating.SetCloseControl(*close);
-        const Rect outer = floating.ScreenRect();
+        floating.AddEscapeControl(*close);
 
         script.Call([&] { floating.Show(); });
         switch (c.act) {
         case CloseButton: script.Click(*close); break;
-        case CloseBox: script.ClickAt(outer.x + outer.w - Form::TitleBarHeight / 2, outer.y + 5); break;
+        case CloseBox: script.ClickCloseBox("Floating"); break;
         case EscapeKey: script.Key(Keys::Escape); break;
         }
         script.Call([&] { screen.Close(); });

@@ -176,7 +176,7 @@ TEST(ModalLoops, TheKeyboardGoesBackToTheWindowThatHadItAfterABox)
     Form screen("Screen", 400, 300), trade("Trade", 100, 100), box("Box", 50, 50);
     trade.SetStayOnTop(true);
     Image* close = trade.AddImage("Close", {0, 60, 100, 40});
-    trade.SetCloseControl(*close);
+    trade.AddEscapeControl(*close);
     close->OnClick = [&](Control&) { trade.Hide(); };
     Image* ok = box.AddImage("Ok", {0, 0, 50, 50});
     ok->OnClick = [&](Control&) { box.Close(); };

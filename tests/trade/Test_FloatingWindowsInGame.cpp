@@ -1,7 +1,8 @@
-// The trade and mission status windows beside the travel screen in a running game: the mission
-// board stands over the trade window while it runs and the keys come back to it after; a window's
-// "Close", its close box and Escape close it alike (the trade window with the travel screen's price
-// labels, also after a box shown over it).
+// The trade, info and mission status windows beside the travel screen in a running game: the
+// mission board stands over the trade window while it runs and the keys come back to it after;
+// "Close" and Escape close a window with the button's sounds and steps, its close box closes it
+// as the program does (the trade window with the travel screen's price labels either way, also
+// after a box shown over it).
 #include "travel/TravelScreenTestSupport.h"
 
 #include "platform/Application.h"
@@ -13,6 +14,7 @@
 #include "state/Variables.h"
 #include "state/records/PlayerRecord.h"
 #include "state/records/ShipRecord.h"
+#include "support/WindowSoundsHeard.h"
 #include "trade/Screen_InfoScreenMoveable.h"
 #include "trade/Screen_MissionScreenMoveable.h"
 #include "trade/Screen_Missions.h"
@@ -22,6 +24,7 @@
 #include "travel/TravelScreenService.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,14 +32,19 @@ namespace {
 
 constexpr int MissionsIcon = 4;
 
+enum class Way { CloseButton, CloseBox, EscapeKey, EscapeAfterABox };
+
 class FloatingWindowsInGame : public TravelScreenTest {
 protected:
     TForm2* travel = nullptr;
+    // Listening once start-up has put the sound player in place.
+    std::optional<WindowSoundsHeard> sounds;
 
     void SetUp() override
     {
         TravelScreenTest::SetUp();
         travel = &StartOn(1024, 768);
+        sounds.emplace();
         ASSERT_TRUE(StartNewGameHeadless({}).Ok());
         PlaySoundEffects = 0;
         TutorialActive = 0;
@@ -54,6 +62,27 @@ protected:
         for (const Label* label : travel->Price_Planet)
             if (label && label->Visible()) shown.push_back(label->Caption());
         return shown;
+    }
+
+    // Queues the player's closing of a floating window one way, the sounds heard before it
+    // forgotten; after a box is the trade window's own.
+    void QueueClose(Way way, const Form& window, const std::string& closeButton)
+    {
+        if (way == Way::EscapeAfterABox) {
+            script.Click("Form33", "BuyLabel")
+                .Call([] {
+                    EXPECT_EQ(Application::Instance().TopModalForm(), FMessage3);
+                    EXPECT_EQ(FMessage3->Topic->Caption(), "Not enough credits");
+                })
+                .Click(FMessage3->Name, FMessage3->ButtonPicture(1).Name);
+        }
+        script.Call([this] { sounds->Take(); });
+        switch (way) {
+        case Way::CloseButton: script.Click(window.Name, closeButton); break;
+        case Way::CloseBox: script.ClickCloseBox(window.Name); break;
+        case Way::EscapeKey:
+        case Way::EscapeAfterABox: script.Key(Keys::Escape); break;
+        }
     }
 
     // Ends the travel screen's loop once the script has run.
@@ -77,33 +106,6 @@ void MouseAt(EventType type, Point at)
     event.y = at.y;
     event.button = MouseButton::Left;
     Application::Instance().Dispatch(event);
-}
-
-enum class Way { CloseButton, CloseBox, EscapeKey, EscapeAfterABox };
-
-// Queues the player's closing of a floating window one way; after a box is the trade window's own.
-void QueueClose(ScriptedEventSource& script, Way way, const Form& window, const std::string& closeButton)
-{
-    switch (way) {
-    case Way::CloseButton: script.Click(window.Name, closeButton); break;
-    case Way::CloseBox:
-        script.Call([&window] {
-            const Rect outer = window.ScreenRect();
-            const Point closeBox{outer.x + outer.w - Form::TitleBarHeight / 2, outer.y + Form::TitleBarHeight / 2};
-            for (EventType type : {EventType::MouseMove, EventType::MouseDown, EventType::MouseUp})
-                MouseAt(type, closeBox);
-        });
-        break;
-    case Way::EscapeAfterABox:
-        script.Click("Form33", "BuyLabel")
-            .Call([] {
-                EXPECT_EQ(Application::Instance().TopModalForm(), FMessage3);
-                EXPECT_EQ(FMessage3->Topic->Caption(), "Not enough credits");
-            })
-            .Click(FMessage3->Name, FMessage3->ButtonPicture(1).Name);
-        [[fallthrough]];
-    case Way::EscapeKey: script.Key(Keys::Escape); break;
-    }
 }
 
 const std::pair<const char*, Way> ClosingWays[] = {
@@ -153,26 +155,83 @@ TEST_F(FloatingWindowsInGame, TheMissionBoardStandsOverTheTradeWindowWhichTakesT
     RunTravelScreen();
 }
 
-// However the player closes the trade window, it closes as "Close" does: the window and its panel
-// hidden, and with them the price labels under the planets.
-TEST_F(FloatingWindowsInGame, CloseTheCloseBoxAndEscapeCloseTheTradeWindowAlike)
+// However the player closes the trade window, the window and its panel go, and with them the price
+// labels under the planets. "Close" (and Escape, which presses it) clicks and sounds the close,
+// keeps the window while the tutorial still needs it and moves the tutorial on at its step; the
+// close box closes the window silently and leaves the tutorial where it is.
+TEST_F(FloatingWindowsInGame, TheTradeWindowsCloseBoxClosesItSilentlyOutsideTheTutorialsSteps)
 {
+    using Sounds = std::vector<std::string>;
+    const Sounds clickAndClose{"button", "close"};
+    struct Case {
+        const char* name;
+        Way way;
+        int32_t tutorialStep;  // 0: no tutorial
+        bool closes;
+        Sounds heard;
+        int32_t stepAfter;
+    };
+    const Case cases[] = {
+        {"Close", Way::CloseButton, 0, true, clickAndClose, 0},
+        {"close box", Way::CloseBox, 0, true, {}, 0},
+        {"Escape", Way::EscapeKey, 0, true, clickAndClose, 0},
+        {"Escape after a box", Way::EscapeAfterABox, 0, true, clickAndClose, 0},
+        {"Close while the tutorial needs the window", Way::CloseButton, 5, false, {"button"}, 5},
+        {"the close box while the tutorial needs the window", Way::CloseBox, 5, true, {}, 5},
+        {"Close at the tutorial's closing step", Way::CloseButton, 8, true, clickAndClose, 9},
+        {"the close box at the tutorial's closing step", Way::CloseBox, 8, true, {}, 8},
+    };
     TForm33& trade = *Form33;
-    std::vector<std::pair<const char*, Way>> ways(std::begin(ClosingWays), std::end(ClosingWays));
-    ways.emplace_back("Escape after a box", Way::EscapeAfterABox);
-    for (const auto& [name, way] : ways) {
-        SCOPED_TRACE(name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Player[PlayerF::Credits] = 0;
+        TutorialActive = c.tutorialStep > 0 ? 1 : 0;
+        TutorialStep = c.tutorialStep;
+        boxes.Clear();
         script.Click("Form2", "Interface14").Call([&] {
             ASSERT_TRUE(trade.Visible());
             EXPECT_NE(PriceLabels(), std::vector<std::string>{});
+            // The trade window lies over the tutorial's panel, which must not take the close box's click.
+            trade.BringToFront();
         });
-        QueueClose(script, way, trade, "CloseLabel");
+        QueueClose(c.way, trade, "CloseLabel");
         // Before the travel screen's own closing closes the window too.
         script.Call([&] {
-            EXPECT_FALSE(trade.Visible());
-            EXPECT_FALSE(trade.TradePanel->Visible());
-            EXPECT_EQ(PriceLabels(), std::vector<std::string>{});
+            const std::vector<std::string> heard = sounds->Take();
+            EXPECT_EQ(heard, c.heard);
+            EXPECT_EQ(trade.Visible(), !c.closes);
+            EXPECT_EQ(trade.TradePanel->Visible(), !c.closes);
+            EXPECT_EQ(PriceLabels().empty(), c.closes);
+        });
+        RunTravelScreen();
+        EXPECT_EQ(TutorialStep, c.stepAfter);
+        const bool refused = std::any_of(boxes.Boxes().begin(), boxes.Boxes().end(), [](const ShownBox& box) {
+            return box.text == "Please do not close this window yet - we still need it!";
+        });
+        EXPECT_EQ(refused, !c.closes);
+        GameEnded = 0;
+    }
+}
+
+// The info window's "Close" (and Escape) clicks and sounds the close twice, once itself and once as
+// the window closes; its close box only closes it, with the one close sound. Either way the panel
+// goes with the window.
+TEST_F(FloatingWindowsInGame, TheInfoWindowsCloseBoxSoundsOnlyItsClosing)
+{
+    const std::pair<Way, std::vector<std::string>> cases[] = {
+        {Way::CloseButton, {"button", "close", "close"}},
+        {Way::CloseBox, {"close"}},
+        {Way::EscapeKey, {"button", "close", "close"}},
+    };
+    for (const auto& [way, expected] : cases) {
+        SCOPED_TRACE(int(way));
+        const std::vector<std::string>& heard = expected;
+        script.Click("Form2", "Interface13").Call([&] { ASSERT_TRUE(Form35->Visible()); });
+        QueueClose(way, *Form35, "Label36");
+        script.Call([&] {
+            EXPECT_EQ(sounds->Take(), heard);
+            EXPECT_FALSE(Form35->Visible());
+            EXPECT_FALSE(Form35->TargetDescriptionPanel->Visible());
         });
         RunTravelScreen();
         GameEnded = 0;
@@ -190,7 +249,7 @@ TEST_F(FloatingWindowsInGame, TheMissionStatusWindowsCloseBoxAlsoTakesTheInfoWin
             ASSERT_TRUE(Form35->Visible());
             status.Show();
         });
-        QueueClose(script, way, status, "Label13");
+        QueueClose(way, status, "Label13");
         script.Call([&, way = way] {
             EXPECT_FALSE(status.Visible());
             EXPECT_EQ(Form35->Visible(), way != Way::CloseBox);

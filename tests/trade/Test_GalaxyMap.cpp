@@ -16,6 +16,7 @@
 #include "simulation/GalaxyFixture.h"
 #include "state/records/SystemRecord.h"
 #include "support/Screenshots.h"
+#include "support/WindowSoundsHeard.h"
 #include "trade/Screen_CreateTradeScreens.h"
 #include "trade/Screen_GalaxyInfoScreenMoveable.h"
 #include "trade/Screen_GalaxyMap2.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -335,8 +337,11 @@ TEST_F(GalaxyMapTest, TheNamesKeepTheirBoxesAndEveryLetterWhole)
     }
 }
 
+// The close box leaves the prices on the map until its next refresh and sounds only the closing;
+// "Close" takes them off at once, unless the trade window is open.
 TEST_F(GalaxyMapTest, ArrowKeysWrapAndOnlyTheCloseButtonTakesThePricesOffTheMap)
 {
+    WindowSoundsHeard sounds;
     OpenGalaxyMap();
     script.Click("Form7_Expansion", "Interface3")
         .Key(Keys::Up)
@@ -353,14 +358,19 @@ TEST_F(GalaxyMapTest, ArrowKeysWrapAndOnlyTheCloseButtonTakesThePricesOffTheMap)
         });
     Run();
 
-    Form36->Close();  // the close box
+    sounds.Take();
+    script.ClickCloseBox("Form36");
+    Run();
+    EXPECT_EQ(sounds.Take(), std::vector<std::string>{"close"});
     EXPECT_FALSE(Form36->Visible());
+    EXPECT_FALSE(Form36->TradePanel->Visible());
     EXPECT_TRUE(Map().Price_System[Sol]->Visible()) << "kept until the map's next refresh";
     DrawGalaxyMap();
     EXPECT_FALSE(Map().Price_System[Sol]->Visible());
 
-    script.Click("Form7_Expansion", "Label3").Click("Form36", "Label6");
+    script.Click("Form7_Expansion", "Label3").Call([&] { sounds.Take(); }).Click("Form36", "Label6");
     Run();
+    EXPECT_EQ(sounds.Take(), std::vector<std::string>{"close"}) << "no click";
     EXPECT_FALSE(Form36->Visible());
     EXPECT_FALSE(Map().Price_System[Sol]->Visible()) << "\"Close\" redraws the map";
 
@@ -419,6 +429,36 @@ TEST_F(GalaxyMapTest, TheSystemWindowDescribesTheSelectionAndTheInfoWindowFollow
     EXPECT_EQ(Form35->PlaceName->Caption(), name(Sol));
 }
 
+// The system window's "Close" (and Escape) clicks before the closing sound; its close box only
+// sounds the closing. The panel goes with the window either way.
+TEST_F(GalaxyMapTest, TheSystemWindowsCloseBoxSoundsOnlyItsClosing)
+{
+    WindowSoundsHeard sounds;
+    OpenGalaxyMap();
+    struct Case {
+        const char* way;
+        std::function<void()> close;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"Close", [&] { script.Click("Form37", "Label8"); }, {"button", "close"}},
+        {"close box", [&] { script.ClickCloseBox("Form37"); }, {"close"}},
+        {"Escape", [&] { script.Key(Keys::Escape); }, {"button", "close"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        script.Click("Form7_Expansion", "Label4").Call([&] {
+            ASSERT_TRUE(Form37->Visible());
+            sounds.Take();
+        });
+        c.close();
+        Run();
+        EXPECT_EQ(sounds.Take(), c.heard);
+        EXPECT_FALSE(Form37->Visible());
+        EXPECT_FALSE(Form37->TargetDescriptionPanel->Visible());
+    }
+}
+
 TEST_F(GalaxyMapTest, ASystemOfTheOwnEmpireIsManagedInsteadOfDescribed)
 {
     StarSystems[Verrhango][Sys::Owner] = Fac::OwnFaction;
@@ -442,6 +482,21 @@ TEST_F(GalaxyMapTest, ASystemOfTheOwnEmpireIsManagedInsteadOfDescribed)
     EXPECT_FALSE(Form45->Visible());
     EXPECT_FALSE(Form37->Visible());
     EXPECT_EQ(boxes.Count(), 0u);
+
+    // "Close" and Escape click; the close box closes the screen without a sound.
+    WindowSoundsHeard sounds;
+    const std::pair<std::function<void()>, std::vector<std::string>> closings[] = {
+        {[&] { script.Click("Form45", "Label55"); }, {"button"}},
+        {[&] { script.ClickCloseBox("Form45"); }, {}},
+        {[&] { script.Key(Keys::Escape); }, {"button"}},
+    };
+    for (const auto& [close, heard] : closings) {
+        script.Click("Form7_Expansion", "Interface4").Call([&] { sounds.Take(); });
+        close();
+        Run();
+        EXPECT_FALSE(Form45->Visible());
+        EXPECT_EQ(sounds.Take(), heard);
+    }
 
     script.Click("Form7_Expansion", "SELECTOR1");
     Run();
