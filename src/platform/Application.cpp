@@ -308,7 +308,9 @@ void Application::FormHidden(Form* form)
     Invalidate();
     if (activeForm_ == form) {
         activeForm_ = nullptr;
-        Activate(FormToActivate());
+        Form* const before = form->keysBefore_;
+        const bool backToBefore = before && before != form && Registered(before) && before->Visible() && before->Enabled();
+        Activate(backToBefore ? before : FormToActivate());
     }
 }
 

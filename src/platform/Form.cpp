@@ -294,6 +294,7 @@ void Form::Show()
     }
     app.FormShown(*this, wasVisible);
     if (!wasVisible && OnShow) OnShow();
+    if (app.ActiveForm() != this) keysBefore_ = app.ActiveForm();
     app.Activate(this);
 }
 

@@ -202,6 +202,9 @@ private:
     // a form stands above those of lower levels.
     size_t modalLevel_ = 0;
     bool closeMarked_ = false;
+    // The form that had the keys when this one took them by being shown: it gets them back when
+    // this one hides, as long as it still takes input.
+    Form* keysBefore_ = nullptr;
 
     void Adopt(std::unique_ptr<Control> control, const Rect& bounds, Control* parent);
     void CentreOnDesktop();

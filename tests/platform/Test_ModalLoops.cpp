@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Log = std::vector<std::string>;
@@ -192,6 +193,55 @@ TEST(ModalLoops, TheKeyboardGoesBackToTheWindowThatHadItAfterABox)
             screen.Close();
         });
     screen.ShowModal();
+}
+
+// A floating window opened from another floating window (the prices from the galaxy map) gives the
+// keys back to that one when it closes, however it closes; the screen under both gets them only
+// when that window is gone too.
+TEST(ModalLoops, TheKeyboardGoesBackToTheWindowThatHadItWhenAFloatingWindowCloses)
+{
+    enum class Way { Escape, CloseButton, CloseBox, MapClosedFirst };
+    const std::pair<const char*, Way> ways[] = {{"Escape", Way::Escape},
+                                                {"its Close", Way::CloseButton},
+                                                {"its close box", Way::CloseBox},
+                                                {"Escape once the map has gone", Way::MapClosedFirst}};
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        ScriptedEventSource script;
+        Form screen("Screen", 800, 600), map("Map", 300, 200), prices("Prices", 100, 150);
+        screen.SetPosition(0, 0);
+        map.SetStayOnTop(true);
+        map.SetPosition(20, 20);
+        prices.SetStayOnTop(true);
+        prices.SetBorder(FormBorder::TitleBar);
+        prices.SetPosition(400, 20);
+        for (Form* floating : {&map, &prices}) {
+            Image* close = floating->AddImage("Close", {0, 100, 100, 40});
+            close->OnClick = [floating](Control&) { floating->Hide(); };
+            floating->AddEscapeControl(*close);
+        }
+        Image* open = map.AddImage("Open", {0, 0, 40, 40});
+        open->OnClick = [&](Control&) { prices.Show(); };
+
+        script.Call([&] { map.Show(); }).Click("Map", "Open");
+        switch (way) {
+        case Way::Escape: script.Key(Keys::Escape); break;
+        case Way::CloseButton: script.Click("Prices", "Close"); break;
+        case Way::CloseBox: script.ClickCloseBox("Prices"); break;
+        case Way::MapClosedFirst: script.Call([&] { map.Hide(); }).Key(Keys::Escape); break;
+        }
+        const Form* keysBack = way == Way::MapClosedFirst ? &screen : &map;
+        script.Call([&] {
+            EXPECT_FALSE(prices.Visible());
+            EXPECT_EQ(Application::Instance().ActiveForm(), keysBack);
+        });
+        if (way != Way::MapClosedFirst) {
+            script.Key(Keys::Escape).Call([&] { EXPECT_FALSE(map.Visible()) << "the second Escape closes the map"; });
+        }
+        script.Call([&] { screen.Close(); });
+        screen.ShowModal();
+        EXPECT_TRUE(script.Finished());
+    }
 }
 
 TEST(ModalLoops, ShowModalOnAVisibleFormRunsItsLoop)
