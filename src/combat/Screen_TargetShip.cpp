@@ -85,19 +85,22 @@ void TForm46::AddButtons()
 {
     for (int n = 1; n <= TargetShipButtons; ++n) {
         const std::string number = std::to_string(n);
-        const Rect bounds{FirstButtonLeft + ((n - 1) % ButtonsPerRow) * (ButtonSize + ButtonGap),
-                          ButtonRowTop[(n - 1) / ButtonsPerRow], ButtonSize, ButtonSize};
-        Panel* panel = AddPanel("AbilityPanel" + number, bounds, ButtonBackground);
+        // Each slot's group box holds its button and the button's name, and hides both when the slot
+        // is empty. The name reaches half-way into the gaps beside its button (the longest skill
+        // names need it), so the box does too; it paints no ground of its own.
+        const Rect box{FirstButtonLeft - ButtonGap / 2 + ((n - 1) % ButtonsPerRow) * (ButtonSize + ButtonGap),
+                       ButtonRowTop[(n - 1) / ButtonsPerRow], ButtonSize + ButtonGap, ButtonSize};
+        Panel* panel = AddPanel("AbilityPanel" + number, box, ButtonBackground);
+        panel->SetClear(true);
         AbilityPanel[size_t(n)] = panel;
-        Image* button = AddStretched(*this, "AbilityButton" + number, {0, 0, ButtonSize, ButtonSize}, "", panel, "");
+        Image* button =
+            AddStretched(*this, "AbilityButton" + number, {ButtonGap / 2, 0, ButtonSize, ButtonSize}, "", panel, "");
         if (n <= ShipSpecialButton) button->Hint = Hints[n - 1];
         AbilityButton[size_t(n)] = button;
         const std::string caption = n <= FixedButtons ? FixedCaptions[n - 1] : "Skill " + std::to_string(n - FixedButtons);
-        // The name reaches half-way into the gaps beside its button: the longest skill names need it.
-        const Rect labelBounds{bounds.x - ButtonGap / 2, bounds.y, ButtonSize + ButtonGap, ButtonSize};
-        Label* label = AddScreenText(*this, "BlindCompatibility_Label" + std::to_string(n + 1), labelBounds, caption,
-                                     ScreenLook::BlindLabelPoints, FontBold, ScreenLook::BlindLabelColor,
-                                     TextAlign::Centre);
+        Label* label = AddScreenText(*this, "BlindCompatibility_Label" + std::to_string(n + 1),
+                                     {0, 0, box.w, box.h}, caption, ScreenLook::BlindLabelPoints, FontBold,
+                                     ScreenLook::BlindLabelColor, TextAlign::Centre, panel);
         label->SetWordWrap(true);
         // A plate hides the face's own words under the name, as on the combat screen's bar.
         label->SetColor(Colors::Black);

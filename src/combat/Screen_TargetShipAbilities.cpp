@@ -69,9 +69,10 @@ void DrawButton(TForm46& panel, int button)
     image.SetEnabled(true);
 }
 
-// In the mode for the visually impaired every button is named on a plate over its face, an empty
-// slot's plate left blank; the name is dimmed when the button is dark. Labels 5 to 13 follow the
-// page of the player's bar, as the combat screen's do.
+// In the mode for the visually impaired every button is named on a plate over its face; the name is
+// dimmed when the button is dark. Every plate is made visible, but an empty slot's stays unseen in
+// its hidden group box. Labels 5 to 13 follow the page of the player's bar, as the combat screen's
+// do.
 void UpdateBlindLabels(TForm46& panel)
 {
     for (int n = 2; n <= TargetShipButtons + 1; ++n) {

@@ -165,11 +165,14 @@ TEST_F(TargetShipPanel, FollowsTheCombatBarAndNamesTheSkillsInTheBlindMode)
     EXPECT_EQ(Form46->BlindCompatibility_Label[2]->Caption(), "Fire your guns");
     EXPECT_EQ(Form46->BlindCompatibility_Label[5]->Caption(), GetCombatSkillName(Skill::ShipSpecial));
     EXPECT_EQ(Form46->BlindCompatibility_Label[8]->Caption(), GetCombatSkillName(Skill::Taunt));
-    // The plate of an empty slot is there too, blank.
+    // An empty slot's plate is made visible too, but shows nothing: it lies in the slot's hidden box.
     EnemySkillBar[TForm15::SlotOfButton(12)] = 0;
+    Form46->Show();
     CombatScreens().RefreshTargetShipAbilities();
     EXPECT_TRUE(Form46->BlindCompatibility_Label[13]->Visible());
-    EXPECT_EQ(Form46->BlindCompatibility_Label[13]->Caption(), "");
+    EXPECT_FALSE(Form46->BlindCompatibility_Label[13]->Showing()) << "an empty slot shows no plate";
+    EXPECT_TRUE(Form46->BlindCompatibility_Label[12]->Showing());
+    Form46->Hide();
     BlindMode = 0;
     CombatScreens().RefreshTargetShipAbilities();
     EXPECT_FALSE(Form46->BlindCompatibility_Label[8]->Visible());
