@@ -88,6 +88,13 @@ Rect Control::ScreenRect() const
     return r;
 }
 
+Rect Control::PaintRect() const
+{
+    Rect r = ScreenRect();
+    r.h += InkBelow();
+    return r;
+}
+
 void Control::SetVisible(bool visible)
 {
     if (visible == visible_) return;
@@ -141,7 +148,7 @@ void Control::Paint(Canvas&, const Rect&) {}
 
 std::vector<Rect> Control::UncoveredArea() const
 {
-    std::vector<Rect> parts{ScreenRect()};
+    std::vector<Rect> parts{PaintRect()};
     for (const Control* c = this; c && !parts.empty(); c = c->parent_) {
         const std::vector<Control*>& siblings = c->Siblings();
         auto above = std::find(siblings.begin(), siblings.end(), c);
@@ -164,7 +171,7 @@ std::vector<Rect> Control::UncoveredArea() const
 void Control::Invalidate() const
 {
     Application& app = Application::Instance();
-    if (!owner_.Visible() || app.Covered(owner_, ScreenRect())) return;
+    if (!owner_.Visible() || app.Covered(owner_, PaintRect())) return;
     for (const Rect& part : UncoveredArea())
         if (!app.Covered(owner_, part)) app.Invalidate(part);
 }

@@ -54,6 +54,9 @@ public:
     void SetHeight(int h) { SetBounds({Left(), Top(), Width(), h}); }
     // Where the control lies on the logical desktop.
     Rect ScreenRect() const;
+    // Where its drawing may reach on the desktop: its rectangle, and beneath it what its glyphs may
+    // need there (a label whose descenders may leave its box).
+    Rect PaintRect() const;
     // Fits a size left pending to the control's content now.
     void FitPendingSize() const
     {
@@ -112,6 +115,8 @@ protected:
     void SetSizePending() { sizePending_ = true; }
     // Fits the bounds to the content; called once for each time the size was left pending.
     virtual void FitSize() {}
+    // Desktop pixels below its rectangle that the control's drawing may reach; none by default.
+    virtual int InkBelow() const { return 0; }
 
 private:
     Form& owner_;

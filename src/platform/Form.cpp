@@ -439,10 +439,11 @@ void Form::CollectLayers(const Canvas& canvas, const std::vector<Control*>& chil
     for (Control* c : children) {
         if (!c->Visible()) continue;
         const Rect r = c->ScreenRect();
-        const Rect inner = r.Intersect(clip);
+        // Its drawing may reach below its rectangle; what it holds stays inside it.
+        const Rect inner = c->PaintRect().Intersect(clip);
         if (inner.Empty() || (limit && canvas.OutputRect(inner).Intersect(*limit).Empty())) continue;
         layers.push_back({c, r, inner});
-        if (!c->Children().empty()) CollectLayers(canvas, c->Children(), inner, layers);
+        if (!c->Children().empty()) CollectLayers(canvas, c->Children(), r.Intersect(clip), layers);
     }
 }
 

@@ -57,10 +57,27 @@ void Label::SetAutoSize(bool on)
     FontChanged();
 }
 
-void Label::SetWholeGlyphs(bool on)
+void Label::SetInkBelowBox(bool on)
 {
-    wholeGlyphs_ = on;
+    Invalidate();  // where its glyphs reached
+    inkBelowBox_ = on;
     FontChanged();
+}
+
+// As deep as any glyph of the font's size reaches, whatever the caption: a new caption then
+// repaints where the last one's descenders lay. One pixel more leaves room for the rounding of
+// a scaled window.
+int Label::InkBelow() const
+{
+    if (!inkBelowBox_ || !transparent_ || layout_ != VerticalAlign::Top) return 0;
+    if (inkDepthSize_ != PixelSize() || inkDepthStyle_ != FontStyles()) {
+        const TextInk deepest = MeasureTextInk("Hgjpqy$|", PixelSize(), FontStyles());
+        inkDepth_ = deepest.top + deepest.height;
+        inkDepthSize_ = PixelSize();
+        inkDepthStyle_ = FontStyles();
+    }
+    const int below = inkDepth_ - Height();
+    return below > 0 ? below + 1 : 0;
 }
 
 const std::vector<std::string>& Label::Lines()
@@ -79,8 +96,6 @@ const FittedText& Label::Fitted(double scale)
         const std::string shown = DisplayCaption(caption_);
         if (autoSize_ && scale == 1.0)
             fitted_ = {PixelSize(), FontStyles(), Lines(), true};  // sized to these very lines
-        else if (wholeGlyphs_)
-            fitted_ = FitLineWhole(shown, Width(), Height(), PixelSize(), FontStyles(), scale);
         else if (wordWrap_)
             fitted_ = FitWrapped(shown, Width(), Height(), PixelSize(), FontStyles(), scale);
         else

@@ -31,9 +31,10 @@ public:
     // Off by default, as the layouts give each label its box. When on, the label takes the height
     // of its text, and without word wrap also its width (a right-aligned label keeps its right edge).
     void SetAutoSize(bool on);
-    // A one-line label lower than its font's line spacing: its text is set smaller, as a text too
-    // wide is, until no glyph is cut at the bottom of the box.
-    void SetWholeGlyphs(bool on);
+    // For a one-line label lower than its font's line spacing, whose size matters more than its
+    // box: a transparent label whose line is set from the top of its box keeps its font's size, and
+    // the glyphs that reach below the box (descenders) are drawn whole there.
+    void SetInkBelowBox(bool on);
 
     // The lines at the label's font size and present width.
     const std::vector<std::string>& Lines();
@@ -50,6 +51,7 @@ public:
 protected:
     void FontChanged() override;
     void FitSize() override;
+    int InkBelow() const override;
 
 private:
     std::string caption_;
@@ -59,7 +61,11 @@ private:
     bool wordWrap_ = false;
     bool shadowed_ = false;
     bool autoSize_ = false;
-    bool wholeGlyphs_ = false;
+    bool inkBelowBox_ = false;
+    // The depth of the font's deepest glyphs below the top of a line, for its size and style.
+    mutable int inkDepth_ = 0;
+    mutable int inkDepthSize_ = -1;
+    mutable unsigned inkDepthStyle_ = 0;
 
     // The top of the first line in the box, for a text of that height.
     int FirstLineTop(const Rect& box, int textHeight) const;

@@ -157,31 +157,6 @@ FittedText FitLine(const std::string& text, int width, int pixelSize, unsigned s
     return FitLines({text}, width, 0, pixelSize, style, scale);
 }
 
-FittedText FitLineWhole(const std::string& text, int width, int height, int pixelSize, unsigned style, double scale)
-{
-    width = ScaledLength(width, scale);
-    height = ScaledLength(height, scale);
-    // Every text of the box in one size, whether it has descenders or not: the rows a capital and a
-    // descender ink count with the text's own.
-    const auto wholeGlyphs = [&](int size, unsigned weight) {
-        const TextInk ink = MeasureTextInk(text + "Hg", size, weight);
-        return ink.top + ink.height <= height;
-    };
-    return FitFromSize(
-        pixelSize, style, scale,
-        [&](int size, unsigned weight) {
-            FittedText fitted;
-            fitted.lines = {text};
-            fitted.fits = LinesFit(fitted.lines, width, 0, size, weight) && wholeGlyphs(size, weight);
-            return fitted;
-        },
-        [&](int size, unsigned weight) {
-            FittedText fitted = CutToBox({text}, width, 0, size, weight);
-            fitted.fits = fitted.fits && wholeGlyphs(size, weight);
-            return fitted;
-        });
-}
-
 bool DrawFittedLine(Canvas& canvas, const std::string& text, const Rect& box, Color color, int pixelSize,
                     TextAlign align, unsigned style)
 {

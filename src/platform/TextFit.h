@@ -53,11 +53,6 @@ FittedText FitLines(std::vector<std::string> lines, int width, int height, int p
                     double scale = 1.0);
 // One line no wider than `width`; the pixel size to draw it in.
 FittedText FitLine(const std::string& text, int width, int pixelSize, unsigned style, double scale = 1.0);
-// One line no wider than `width` whose glyphs, descenders included, lie within `height` of the
-// line's top: for a box lower than the font's line spacing. Texts without descenders get the size
-// of those with them, so that a row of such boxes reads alike.
-FittedText FitLineWhole(const std::string& text, int width, int height, int pixelSize, unsigned style,
-                        double scale = 1.0);
 // One line fitted into the desktop box at the canvas's scale and drawn there; whether it stays inside
 // the box (whole, or cut).
 bool DrawFittedLine(Canvas& canvas, const std::string& text, const Rect& box, Color color, int pixelSize,

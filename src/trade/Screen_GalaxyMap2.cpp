@@ -75,9 +75,11 @@ constexpr MapSystem Systems[GalaxyMapSystems + 1] = {
 };
 
 constexpr int BlipWidth = 34, BlipHeight = 28;
+// The names, the prices and the legend: one size.
 constexpr int MapPoints = 9;
-// Each system's name and price stand centred under its blip, one line each.
-constexpr int NameLeft = -30, NameTop = 32, NameWidth = 94;
+// Each system's name and price stand centred under its blip, one line each; the longest name
+// ("New Manchester") is as wide as its box at the map's size.
+constexpr int NameLeft = -35, NameTop = 32, NameWidth = 104;
 constexpr int PriceLeft = -16, PriceTop = 45, PriceWidth = 66;
 constexpr int LabelHeight = PriceTop - NameTop;
 // The map above the button bar.
@@ -241,9 +243,10 @@ void TForm7_Expansion::AddSystem(int32_t system)
         AddScreenText(*this, "Price_System" + n, {blip.x + PriceLeft, blip.y + PriceTop, PriceWidth, LabelHeight}, "",
                       MapPoints, FontNormal, Colors::White, TextAlign::Centre);
     Price_System[system]->Hide();
-    // Both lines are lower than the font's: their text is set small enough to keep every letter whole.
-    Text_System[system]->SetWholeGlyphs(true);
-    Price_System[system]->SetWholeGlyphs(true);
+    // Both lines are lower than the font's: the text keeps the legend's size, and the descenders
+    // show whole below the box.
+    Text_System[system]->SetInkBelowBox(true);
+    Price_System[system]->SetInkBelowBox(true);
 }
 
 void TForm7_Expansion::SetSystemColour(int32_t system, Color colour)

@@ -1,6 +1,8 @@
 // Texts keep to their controls: wrapped at words with the font that draws them, set smaller down to
 // a floor when they do not fit, cut with an ellipsis at the floor when even that is too large, and
 // told to the overflow report only when even the cut text leaves the control.
+#include "ScreenPixels.h"
+
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Font.h"
@@ -145,28 +147,36 @@ TEST(TextFit, ATextTooLongAtTheFloorEndsInAnEllipsisInsideItsBox)
         }
 }
 
-// A line in a box lower than the font's line spacing is set smaller until its descenders are whole;
-// texts with and without descenders come out alike, and a box of a whole line changes nothing.
-TEST(TextFit, ALineInALowBoxKeepsItsDescendersAndTheSizeOfItsNeighbours)
+// A label lower than its font's line spacing is cut at the bottom of its box; one whose glyphs may
+// leave the box keeps its size all the same and draws its descenders whole below it.
+TEST(TextFit, ALowLabelWhoseGlyphsMayLeaveItsBoxDrawsItsDescendersWholeBelowIt)
 {
-    const int lineHeight = MeasureText("", Size, FontBold).height;
-    const int lowBox = MeasureTextInk("Hg", Size, FontBold).top + MeasureTextInk("Hg", Size, FontBold).height - 2;
-    for (const double scale : {1.0, 1.25, 1.5}) {
-        SCOPED_TRACE(scale);
-        const FittedText tall = FitLineWhole("Barbados", 200, lineHeight, Size, FontBold, scale);
-        EXPECT_TRUE(tall.fits);
-        EXPECT_EQ(tall.pixelSize, ScaledTextPixels(Size, scale)) << "a whole line's box";
-        int sizes[2] = {};
-        int n = 0;
-        for (const char* name : {"Tortuga", "Barbados"}) {
-            const FittedText fitted = FitLineWhole(name, 200, lowBox, Size, FontBold, scale);
-            EXPECT_TRUE(fitted.fits) << name;
-            const TextInk ink = MeasureTextInk(name, fitted.pixelSize, fitted.style);
-            EXPECT_LE(ink.top + ink.height, ScaledLength(lowBox, scale)) << name;
-            EXPECT_LT(fitted.pixelSize, ScaledTextPixels(Size, scale)) << name;
-            sizes[n++] = fitted.pixelSize;
-        }
-        EXPECT_EQ(sizes[0], sizes[1]);
+    Application::Instance().SetDesktopSize(400, 200);
+    const int deepest = MeasureTextInk("Tortuga", PointsToPixels(9), FontBold).top +
+                        MeasureTextInk("Tortuga", PointsToPixels(9), FontBold).height;
+    const int lowBox = deepest - 2;
+    Form form("Map", 300, 100);
+    form.SetColor(Colors::Black);
+    Label* labels[2] = {};
+    for (const bool inkBelow : {false, true}) {
+        Label* label = form.AddLabel(inkBelow ? "InkBelow" : "Cut", {10 + 140 * inkBelow, 10, 120, lowBox}, "Tortuga");
+        label->SetFontSize(9);
+        label->SetFontStyle(FontBold);
+        label->SetFontColor(Colors::White);
+        label->SetTransparent(true);
+        label->SetInkBelowBox(inkBelow);
+        labels[inkBelow] = label;
+    }
+    form.Show();
+    const PicturePtr shot = CaptureForm(form);
+    for (const bool inkBelow : {false, true}) {
+        SCOPED_TRACE(inkBelow ? "glyphs may leave the box" : "glyphs cut at the box");
+        Label& label = *labels[inkBelow];
+        EXPECT_EQ(label.Fitted().pixelSize, PointsToPixels(9)) << "set in its own size";
+        const Rect box = label.Bounds();
+        const Rect belowBox{box.x, box.y + box.h, box.w, deepest - lowBox};
+        EXPECT_EQ(InkedRows(*shot, belowBox, Colors::Black), inkBelow ? deepest - lowBox : 0);
+        EXPECT_GE(label.PaintRect().h, inkBelow ? deepest : lowBox);
     }
 }
 

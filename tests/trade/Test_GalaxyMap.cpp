@@ -10,6 +10,7 @@
 #include "platform/ScriptedEventSource.h"
 #include "platform/Shape.h"
 #include "platform/TextFit.h"
+#include "platform/TextLayout.h"
 #include "headless/BoxRecorder.h"
 #include "ships/OwnFaction.h"
 #include "ships/Screen_OwnFaction_PlanetControl.h"
@@ -291,8 +292,8 @@ TEST_F(GalaxyMapTest, NamesAndPricesStandUnderTheirBlipsAndNoRingCrossesThem)
                 const std::vector<Rect> lines = label->PrintedLines();
                 ASSERT_EQ(lines.size(), 1u) << label->Caption();
                 EXPECT_GE(lines[0].y, blip.y + blip.h) << label->Caption();
-                const Rect box = label->ScreenRect();
-                EXPECT_LE(lines[0].y + lines[0].h, box.y + box.h) << label->Caption() << ": a letter is cut";
+                // Whole below the box where the descenders need it, and never down to the next line.
+                EXPECT_LE(lines[0].y + lines[0].h, label->PaintRect().y + label->PaintRect().h) << label->Caption();
                 EXPECT_NEAR(lines[0].Centre().x, blip.Centre().x, 1) << label->Caption();
                 printed.push_back(lines[0]);
             }
@@ -318,22 +319,30 @@ TEST_F(GalaxyMapTest, NamesAndPricesStandUnderTheirBlipsAndNoRingCrossesThem)
     }
 }
 
-// The names keep the layout's boxes, 13 pixels high, and are set small enough that no descender is
-// cut, as the window draws them at any scale.
-TEST_F(GalaxyMapTest, TheNamesKeepTheirBoxesAndEveryLetterWhole)
+// The names and prices keep the layout's boxes, 13 pixels high, and the legend's size at any scale of
+// the window: set from the top of the box, a descender that the box cannot hold shows whole below
+// it, above the price's line.
+TEST_F(GalaxyMapTest, NamesAndPricesKeepTheirBoxesAndTheLegendsSizeWithEveryLetterWhole)
 {
+    Map().ShowPrices(Medicals);
+    const Label& legend = *static_cast<Label*>(Map().FindControl("Label11"));
     for (int32_t system = 1; system <= GalaxyMapSystems; ++system) {
         Label& name = *Map().Text_System[system];
+        Label& price = *Map().Price_System[system];
         SCOPED_TRACE(name.Caption());
         const Rect blip = Map().Pic_System[system]->Bounds();
-        EXPECT_EQ(name.Bounds(), (Rect{blip.x - 30, blip.y + 32, 94, 13}));
-        for (const double scale : {1.0, 1.25, 1.5, 1.875}) {
-            const FittedText& fitted = name.Fitted(scale);
-            ASSERT_EQ(fitted.lines.size(), 1u);
-            const TextInk ink = MeasureTextInk(fitted.lines[0], fitted.pixelSize, fitted.style);
-            EXPECT_LE(ink.top + ink.height, ScaledLength(name.Height(), scale)) << "at scale " << scale;
-            EXPECT_GE(fitted.pixelSize, ScaledTextPixels(SmallestTextPixels, scale));
-        }
+        EXPECT_EQ(name.Bounds().y, blip.y + 32);
+        EXPECT_EQ(name.Height(), 13);
+        EXPECT_EQ(price.Bounds(), (Rect{blip.x - 16, blip.y + 45, 66, 13}));
+        EXPECT_LE(name.PaintRect().y + name.PaintRect().h, price.ScreenRect().y + 3) << "over the price's glyphs";
+        for (Label* label : {&name, &price})
+            for (const double scale : {1.0, 1.25, 1.5, 1.875}) {
+                const FittedText& fitted = label->Fitted(scale);
+                ASSERT_EQ(fitted.lines.size(), 1u);
+                EXPECT_EQ(fitted.pixelSize, ScaledTextPixels(legend.PixelSize(), scale)) << "at scale " << scale;
+                const TextInk ink = MeasureTextInk(fitted.lines[0], fitted.pixelSize, fitted.style);
+                EXPECT_LE(ink.top + ink.height, ScaledLength(label->PaintRect().h, scale)) << "at scale " << scale;
+            }
     }
 }
 
