@@ -265,21 +265,37 @@ TEST_F(StoryTest, EachMomentRunsTheStepsOfItsTriggerAtItsPlace)
 }
 
 // The moment's callers go on by the last step's answer: a step held back by its condition after one
-// that ran leaves them to do what they do when no step ran.
+// that ran leaves them to do what they do when no step ran. So for the day, and for two steps that
+// meet at one place on arrival or when the player acts there.
 TEST_F(StoryTest, PendingStepsAnswerWithTheLastStepRun)
 {
-    for (const bool heldBackLast : {true, false}) {
-        SCOPED_TRACE(heldBackLast ? "the second is held back" : "the first is held back");
-        boxes.Clear();
-        Step(1, 1, "Runs", StoryStep::TriggerDaily);
-        Answers(1, 1, "Continue");
-        Step(2, 1, "Held back", StoryStep::TriggerDaily);
-        FailsWithFallback(2, 1, 0, 0);
-        SetPending(1, heldBackLast ? 1 : 2, 1);
-        SetPending(2, heldBackLast ? 2 : 1, 1);
-        EXPECT_EQ(RunDailyStorySteps(), !heldBackLast);
-        EXPECT_EQ(Shown(), (Titles{"Runs"}));
-    }
+    struct Moment {
+        const char* name;
+        int32_t trigger;
+        std::function<bool()> poll;
+    };
+    const Moment moments[] = {
+        {"the day", StoryStep::TriggerDaily, [] { return RunDailyStorySteps(); }},
+        {"the arrival", StoryStep::TriggerArrive, [] { return RunStoryStepsOnArrival(3, 2); }},
+        {"acting on the place", StoryStep::TriggerActOn,
+         [] { return RunPendingStoryStepsAt({StoryStep::TriggerActOn, StoryStep::TriggerArrive}, 3, 2); }},
+    };
+    for (const Moment& m : moments)
+        for (const bool heldBackLast : {true, false}) {
+            SCOPED_TRACE(std::string(m.name) + (heldBackLast ? ": the second is held back" : ": the first is held back"));
+            boxes.Clear();
+            for (const int32_t chapter : {1, 2}) {
+                Step(chapter, 1, chapter == 1 ? "Runs" : "Held back", m.trigger);
+                Field(chapter, 1, StoryStep::System, 3);
+                Field(chapter, 1, StoryStep::Location, 2);
+            }
+            Answers(1, 1, "Continue");
+            FailsWithFallback(2, 1, 0, 0);
+            SetPending(1, heldBackLast ? 1 : 2, 1);
+            SetPending(2, heldBackLast ? 2 : 1, 1);
+            EXPECT_EQ(m.poll(), !heldBackLast);
+            EXPECT_EQ(Shown(), (Titles{"Runs"}));
+        }
 }
 
 // The information window, set to the story, follows each step: what came before and what is next.
