@@ -30,6 +30,7 @@
 #include "state/records/SpawnRecord.h"
 #include "state/records/SystemRecord.h"
 #include "support/Screenshots.h"
+#include "trade/Screen_MissionScreenMoveable.h"
 #include "travel/Screen_Radar.h"
 #include "travel/Screen_Travel.h"
 #include "travel/SensorHail.h"
@@ -679,6 +680,61 @@ TEST_F(SensorAttackOutcome, DestroyingAPeacefulShipIsPiracyThatMayBrandThePlayer
     Contact(7, Radar::KindCivilian, Fac::OuterRim, freighter);
     Attack(7);
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// The mission status window stays above the travel screen that a fight from the sensors hid and
+// shows again: through the reward box over the sensors and after them. Only the screens and boxes
+// opened after it stand above it.
+TEST_F(ShipSensors, TheMissionStatusWindowStaysAboveTheTravelScreenShownAgainAfterTheFight)
+{
+    const auto above = [](const Form& upper, const Form& lower) {
+        const auto& forms = Application::Instance().Forms();
+        return std::find(forms.begin(), forms.end(), &upper) > std::find(forms.begin(), forms.end(), &lower);
+    };
+    CrowdTheScope();
+    Contact(10, Radar::KindPirate, Fac::Pirates, FindShipClass(MilitaryRole, 1), Radar::PirateBounty);
+    bool fought = false;
+    encounters.emplace([this, &fought](const EncounterAnnouncement& a) {
+        fought = true;
+        // The fight is over at once, on the combat screen.
+        afterBoxes.push_back([](ScriptedEventSource& source) {
+            source.Call([] {
+                EnemyShip[Ship::InPlay] = 0;
+                CloseCombatScreen();
+            });
+        });
+        FightEncounterOnScreens(a);
+    });
+    std::vector<std::string> rewardBoxes;
+    onBox = [&] {
+        const Form* box = Application::Instance().TopModalForm();
+        if (!fought || !travel->Visible()) return;
+        rewardBoxes.push_back(box->Name);
+        EXPECT_TRUE(above(*Form40, *travel)) << "under " << box->Name;
+        EXPECT_TRUE(above(*box, *Form40)) << box->Name;
+    };
+    // The travel screen runs as in a game, under the start menu.
+    Form menu("Menu", 100, 100);
+    script.Call([&] {
+        travel->ShowModal();
+        menu.Close();
+    });
+    script.Call([&] {
+        ActiveMission[Mission::Present] = 1;
+        ActiveMission[Mission::Kind] = MissionKind::Bounty;
+        ActiveMission[Mission::TargetSystem] = system;
+        Control& missionsIcon = *travel->TravelIcon[4];
+        missionsIcon.OnMouseDown(missionsIcon, MouseButton::Left, 1, 1);
+        ASSERT_TRUE(Form40->Visible());
+        PressSensorsIcon();
+        EXPECT_TRUE(above(*Form40, *travel)) << "after the sensors";
+        GameEnded = 1;
+        travel->Close();
+    });
+    ThenClick("Label6");
+    menu.ShowModal();
+    EXPECT_TRUE(fought);
+    EXPECT_FALSE(rewardBoxes.empty()) << "the reward shows over the sensors";
 }
 
 } // namespace
