@@ -16,6 +16,7 @@ constexpr float BorderWidth = 2.5f;
 constexpr float LaneWidth = 1.4f;
 constexpr float LaneStrength = 0.3f;
 constexpr Color LaneColour{150, 190, 255};
+constexpr float SquaredLaneReach = LaneWidth * LaneWidth * 1.01f;
 
 // A pixel's channels as floats. They pass through int32_t, which the processor converts several at
 // a time, unlike unsigned values; a channel fits either.
@@ -67,6 +68,10 @@ float SquaredDistance(float px, float py, const Candidate& system)
     return dx * dx + dy * dy;
 }
 constexpr float SquaredReach = TerritoryReach * TerritoryReach;
+// Two squares whose roots round to one float lie within a few parts in ten million of each other.
+constexpr float RootsMayRoundAlike = 1 + 1e-5f;
+// The distance to another owner's territory where none is near.
+constexpr float NoOtherOwner = 1e9f;
 
 // The light of the territory at a point `nearest` away from its owner's nearest system.
 void LightTerritoryAt(uint32_t& pixel, Color tint, float nearest)
@@ -76,22 +81,28 @@ void LightTerritoryAt(uint32_t& pixel, Color tint, float nearest)
 }
 
 // A point belongs to its nearest system (of equally near ones, the first); the border between two
-// owners is where the nearest systems of the two are equally far.
+// owners is where the nearest systems of the two are equally far. The squares are compared, and a
+// root is taken only of the least of them and of a square so near it that its root may round to the
+// same distance: such a system, if it comes first, owns the point.
 void LightPoint(uint32_t& pixel, float px, float py, const std::vector<Candidate>& candidates)
 {
-    float nearest = 1e9f, otherOwner = 1e9f;
-    const Candidate* owner = nullptr;
+    float nearestSquare = std::numeric_limits<float>::max();
+    for (const Candidate& system : candidates) nearestSquare = std::min(nearestSquare, SquaredDistance(px, py, system));
+    const float nearest = std::sqrt(nearestSquare), mayRoundAlike = nearestSquare * RootsMayRoundAlike;
+    const Candidate* owner = &candidates.front();
     for (const Candidate& system : candidates) {
-        const float d = std::sqrt(SquaredDistance(px, py, system));
-        if (d < nearest) {
-            if (owner && !(owner->tint == system.tint)) otherOwner = nearest;
-            nearest = d, owner = &system;
-        } else if (owner && !(owner->tint == system.tint) && d < otherOwner) {
-            otherOwner = d;
+        const float square = SquaredDistance(px, py, system);
+        if (square <= mayRoundAlike && std::sqrt(square) == nearest) {
+            owner = &system;
+            break;
         }
     }
-    if (!owner || !Owned(owner->tint) || nearest > TerritoryReach) return;
+    if (!Owned(owner->tint) || nearest > TerritoryReach) return;
     LightTerritoryAt(pixel, owner->tint, nearest);
+    float otherSquare = std::numeric_limits<float>::max();
+    for (const Candidate& system : candidates)
+        if (!(system.tint == owner->tint)) otherSquare = std::min(otherSquare, SquaredDistance(px, py, system));
+    const float otherOwner = otherSquare == std::numeric_limits<float>::max() ? NoOtherOwner : std::sqrt(otherSquare);
     // Half the difference of the distances is the distance to the border.
     const float toBorder = (otherOwner - nearest) / 2;
     if (toBorder < BorderWidth) {
@@ -101,49 +112,82 @@ void LightPoint(uint32_t& pixel, float px, float py, const std::vector<Candidate
 }
 
 // A row of a tile among systems of one owner only, where no border comes near: each point lit by
-// its nearest system, beyond the reach by nothing (which leaves a pixel as it was). Written without
-// a branch, so that the compiler works on several points at once.
+// its nearest system, beyond the reach by nothing (which leaves a pixel as it was). Worked out over
+// a whole tile's width, one channel at a time and without a branch, so that the compiler works on
+// several points at once; only the row's own points are written back.
 void LightRowOfOneOwner(uint32_t* row, int left, int count, float py, const std::vector<Candidate>& candidates)
 {
     float nearest[TileSize];
-    std::fill(nearest, nearest + count, std::numeric_limits<float>::max());
+    std::fill(std::begin(nearest), std::end(nearest), std::numeric_limits<float>::max());
     for (const Candidate& system : candidates)
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < TileSize; ++i)
             nearest[i] = std::min(nearest[i], SquaredDistance(float(left + i) + 0.5f, py, system));
-    const Color tint = candidates.front().tint;
-    for (int i = 0; i < count; ++i) {
+    float amount[TileSize];
+    for (int i = 0; i < TileSize; ++i) {
         const float fade = 1 - std::sqrt(nearest[i]) / TerritoryReach;
-        AddLight(row[i], tint, nearest[i] <= SquaredReach ? TerritoryStrength * fade * fade : 0.0f);
+        amount[i] = nearest[i] <= SquaredReach ? TerritoryStrength * fade * fade : 0.0f;
     }
+    uint32_t pixels[TileSize] = {};
+    std::copy(row, row + count, pixels);
+    uint32_t lit[TileSize] = {};
+    const Color tint = candidates.front().tint;
+    for (const auto& [shift, light] : {std::pair{16, tint.r}, std::pair{8, tint.g}, std::pair{0, tint.b}})
+        for (int i = 0; i < TileSize; ++i) {
+            const float channel = float(int32_t(pixels[i] >> shift & 0xFF)) + float(light) * amount[i];
+            lit[i] |= uint32_t(int32_t(std::clamp(channel, 0.0f, 255.0f) + 0.5f)) << shift;
+        }
+    std::copy(lit, lit + count, row);
 }
 
-// How near and how far a coordinate can be from the points' centres lo..hi along one axis.
-double NearestAlong(double c, double lo, double hi) { return c < lo ? lo - c : c > hi ? c - hi : 0; }
+// How near and how far a coordinate can be from the points' centres lo..hi along one axis; without
+// a branch, so that the compiler works on several systems at once.
+double NearestAlong(double c, double lo, double hi) { return std::max(lo - c, 0.0) + std::max(c - hi, 0.0); }
 double FarthestAlong(double c, double lo, double hi) { return std::max(c - lo, hi - c); }
 
-// The systems that can decide a point of the tile, in their order; none when no owned one among
-// them reaches into it.
-void TileCandidates(const std::vector<GalaxyMapSpace::System>& systems, const Rect& tile,
-                    std::vector<double>& nearestOf, std::vector<Candidate>& candidates)
+// The systems as the tiles ask them: their centres, and for the row of tiles being lit the squares
+// of how near and how far each can be from the row's points down the map.
+struct TileQuestions {
+    explicit TileQuestions(const std::vector<GalaxyMapSpace::System>& systems)
+        : systems(systems), across(systems.size()), down(systems.size()), nearDown(systems.size()),
+          farDown(systems.size()), nearest(systems.size())
+    {
+        for (size_t i = 0; i < systems.size(); ++i) across[i] = systems[i].centre.x, down[i] = systems[i].centre.y;
+    }
+    void StartRow(int top, int height)
+    {
+        const double first = top + 0.5, last = top + height - 0.5;
+        for (size_t i = 0; i < systems.size(); ++i) {
+            const double near = NearestAlong(down[i], first, last), far = FarthestAlong(down[i], first, last);
+            nearDown[i] = near * near, farDown[i] = far * far;
+        }
+    }
+
+    const std::vector<GalaxyMapSpace::System>& systems;
+    std::vector<double> across, down, nearDown, farDown;
+    std::vector<double> nearest;  // squared, of the tile asked last
+};
+
+// The systems that can decide a point of the tile (in the row of tiles started last), in their
+// order; none when no owned one among them reaches into it.
+void TileCandidates(TileQuestions& asked, const Rect& tile, std::vector<Candidate>& candidates)
 {
     candidates.clear();
-    const double left = tile.x + 0.5, right = tile.x + tile.w - 0.5, top = tile.y + 0.5, bottom = tile.y + tile.h - 0.5;
+    const double left = tile.x + 0.5, right = tile.x + tile.w - 0.5;
     double farthestOfNearest = 1e300;  // squared, as the others
-    for (size_t i = 0; i < systems.size(); ++i) {
-        const double cx = systems[i].centre.x, cy = systems[i].centre.y;
-        const double nx = NearestAlong(cx, left, right), ny = NearestAlong(cy, top, bottom);
-        const double fx = FarthestAlong(cx, left, right), fy = FarthestAlong(cy, top, bottom);
-        nearestOf[i] = nx * nx + ny * ny;
-        farthestOfNearest = std::min(farthestOfNearest, fx * fx + fy * fy);
+    const size_t count = asked.systems.size();
+    for (size_t i = 0; i < count; ++i) {
+        const double nx = NearestAlong(asked.across[i], left, right), fx = FarthestAlong(asked.across[i], left, right);
+        asked.nearest[i] = nx * nx + asked.nearDown[i];
+        farthestOfNearest = std::min(farthestOfNearest, fx * fx + asked.farDown[i]);
     }
     const double deciding = std::sqrt(farthestOfNearest) + 2 * double(BorderWidth) + 2 * DistanceSlack;
     const double reach = double(TerritoryReach) + DistanceSlack;
     bool ownedReaches = false;
-    for (size_t i = 0; i < systems.size(); ++i) {
-        if (nearestOf[i] > deciding * deciding) continue;
-        const GalaxyMapSpace::System& system = systems[i];
+    for (size_t i = 0; i < count; ++i) {
+        if (asked.nearest[i] > deciding * deciding) continue;
+        const GalaxyMapSpace::System& system = asked.systems[i];
         candidates.push_back({float(system.centre.x), float(system.centre.y), system.tint});
-        ownedReaches = ownedReaches || (Owned(system.tint) && nearestOf[i] <= reach * reach);
+        ownedReaches = ownedReaches || (Owned(system.tint) && asked.nearest[i] <= reach * reach);
     }
     if (!ownedReaches) candidates.clear();
 }
@@ -155,27 +199,42 @@ void DrawLane(std::vector<uint32_t>& pixels, int width, int height, Point from, 
     if (length2 <= 0) return;
     const int x0 = std::max(0, std::min(from.x, to.x) - 2), x1 = std::min(width - 1, std::max(from.x, to.x) + 2);
     const int y0 = std::max(0, std::min(from.y, to.y) - 2), y1 = std::min(height - 1, std::max(from.y, to.y) + 2);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
+    // Along a row, only the points within the lane's width of its line can be lit: that stretch,
+    // and a pixel more either side for the rounding, is all a row asks.
+    const double stretch = double(LaneWidth) * std::sqrt(double(length2)) / std::fabs(double(dy)) + 1;
+    for (int y = y0; y <= y1; ++y) {
+        int first = x0, last = x1;
+        if (dy != 0) {
+            const double crossing = double(ax) + (double(y) + 0.5 - double(ay)) * double(dx) / double(dy) - 0.5;
+            first = int(std::max(double(x0), std::floor(crossing - stretch)));
+            last = int(std::min(double(x1), std::ceil(crossing + stretch)));
+        }
+        for (int x = first; x <= last; ++x) {
             const float px = float(x) + 0.5f, py = float(y) + 0.5f;
             const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, 0.0f, 1.0f);
-            const float d = std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+            const float ox = px - (ax + t * dx), oy = py - (ay + t * dy);
+            // Most of the box lies far off the lane: those points are passed over before the
+            // costlier exact distance, with room for the rounding of the square.
+            if (ox * ox + oy * oy >= SquaredLaneReach) continue;
+            const float d = std::hypot(ox, oy);
             if (d >= LaneWidth) continue;
             // Faint in the middle of a long crossing, brighter where it leaves and reaches a star.
             const float ends = 0.6f + 0.4f * std::fabs(2 * t - 1);
             AddLight(pixels[size_t(y) * size_t(width) + size_t(x)], LaneColour, LaneStrength * ends * (1 - d / LaneWidth));
         }
+    }
 }
 } // namespace
 
 void LightTerritory(std::vector<uint32_t>& pixels, int width, int height, const std::vector<GalaxyMapSpace::System>& systems)
 {
-    std::vector<double> nearestOf(systems.size());
+    TileQuestions asked(systems);
     std::vector<Candidate> candidates;
-    for (int top = 0; top < height; top += TileSize)
+    for (int top = 0; top < height; top += TileSize) {
+        asked.StartRow(top, std::min(TileSize, height - top));
         for (int left = 0; left < width; left += TileSize) {
             const Rect tile{left, top, std::min(TileSize, width - left), std::min(TileSize, height - top)};
-            TileCandidates(systems, tile, nearestOf, candidates);
+            TileCandidates(asked, tile, candidates);
             if (candidates.empty()) continue;
             const bool oneOwner = std::all_of(candidates.begin(), candidates.end(),
                                               [&](const Candidate& c) { return c.tint == candidates.front().tint; });
@@ -189,6 +248,7 @@ void LightTerritory(std::vector<uint32_t>& pixels, int width, int height, const 
                 for (int i = 0; i < tile.w; ++i) LightPoint(row[i], float(tile.x + i) + 0.5f, py, candidates);
             }
         }
+    }
 }
 
 GalaxyMapSpace::GalaxyMapSpace(Form& owner, std::string name, std::string backgroundPicture)
