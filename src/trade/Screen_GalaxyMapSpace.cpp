@@ -167,11 +167,20 @@ struct TileQuestions {
     std::vector<double> nearest;  // squared, of the tile asked last
 };
 
-// The systems that can decide a point of the tile (in the row of tiles started last), in their
-// order; none when no owned one among them reaches into it.
-void TileCandidates(TileQuestions& asked, const Rect& tile, std::vector<Candidate>& candidates)
+// What can decide the points of a tile: the systems, in their order; whether an owned one among
+// them reaches into it (else it stays dark); whether one of them changed owner.
+struct TileDeciders {
+    std::vector<Candidate> candidates;
+    bool ownedReaches = false;
+    bool changed = false;
+};
+
+// The deciders of a tile in the row of tiles started last; `changed` marks the systems that changed
+// owner, when only their tiles are asked for.
+void TileCandidates(TileQuestions& asked, const Rect& tile, const std::vector<bool>* changed, TileDeciders& deciders)
 {
-    candidates.clear();
+    deciders.candidates.clear();
+    deciders.ownedReaches = deciders.changed = false;
     const double left = tile.x + 0.5, right = tile.x + tile.w - 0.5;
     double farthestOfNearest = 1e300;  // squared, as the others
     const size_t count = asked.systems.size();
@@ -182,17 +191,54 @@ void TileCandidates(TileQuestions& asked, const Rect& tile, std::vector<Candidat
     }
     const double deciding = std::sqrt(farthestOfNearest) + 2 * double(BorderWidth) + 2 * DistanceSlack;
     const double reach = double(TerritoryReach) + DistanceSlack;
-    bool ownedReaches = false;
     for (size_t i = 0; i < count; ++i) {
         if (asked.nearest[i] > deciding * deciding) continue;
         const GalaxyMapSpace::System& system = asked.systems[i];
-        candidates.push_back({float(system.centre.x), float(system.centre.y), system.tint});
-        ownedReaches = ownedReaches || (Owned(system.tint) && asked.nearest[i] <= reach * reach);
+        deciders.candidates.push_back({float(system.centre.x), float(system.centre.y), system.tint});
+        deciders.ownedReaches = deciders.ownedReaches || (Owned(system.tint) && asked.nearest[i] <= reach * reach);
+        deciders.changed = deciders.changed || (changed && (*changed)[i]);
     }
-    if (!ownedReaches) candidates.clear();
 }
 
-void DrawLane(std::vector<uint32_t>& pixels, int width, int height, Point from, Point to)
+// Lights the tiles (all, or given `changed`, those a changed system can decide, each copied from
+// the background first and marked in `relit`).
+void LightTiles(std::vector<uint32_t>& pixels, int width, int height, const std::vector<GalaxyMapSpace::System>& systems,
+                const std::vector<bool>* changed, const uint32_t* background, std::vector<bool>* relit)
+{
+    TileQuestions asked(systems);
+    TileDeciders deciders;
+    const std::vector<Candidate>& candidates = deciders.candidates;
+    for (int top = 0; top < height; top += TileSize) {
+        asked.StartRow(top, std::min(TileSize, height - top));
+        for (int left = 0; left < width; left += TileSize) {
+            const Rect tile{left, top, std::min(TileSize, width - left), std::min(TileSize, height - top)};
+            TileCandidates(asked, tile, changed, deciders);
+            if (changed) {
+                if (!deciders.changed) continue;
+                (*relit)[size_t(top / TileSize) * size_t(TerritoryTilesAcross(width)) + size_t(left / TileSize)] = true;
+                for (int y = tile.y; y < tile.y + tile.h; ++y) {
+                    const size_t at = size_t(y) * size_t(width) + size_t(tile.x);
+                    std::copy(background + at, background + at + size_t(tile.w), pixels.begin() + ptrdiff_t(at));
+                }
+            }
+            if (!deciders.ownedReaches) continue;
+            const bool oneOwner = std::all_of(candidates.begin(), candidates.end(),
+                                              [&](const Candidate& c) { return c.tint == candidates.front().tint; });
+            for (int y = tile.y; y < tile.y + tile.h; ++y) {
+                uint32_t* row = &pixels[size_t(y) * size_t(width) + size_t(tile.x)];
+                const float py = float(y) + 0.5f;
+                if (oneOwner) {
+                    LightRowOfOneOwner(row, tile.x, tile.w, py, candidates);
+                    continue;
+                }
+                for (int i = 0; i < tile.w; ++i) LightPoint(row[i], float(tile.x + i) + 0.5f, py, candidates);
+            }
+        }
+    }
+}
+
+// A lane over the pixels; given `only`, over the tiles it marks alone.
+void DrawLane(std::vector<uint32_t>& pixels, int width, int height, Point from, Point to, const std::vector<bool>* only)
 {
     const float ax = float(from.x), ay = float(from.y), dx = float(to.x - from.x), dy = float(to.y - from.y);
     const float length2 = dx * dx + dy * dy;
@@ -209,7 +255,9 @@ void DrawLane(std::vector<uint32_t>& pixels, int width, int height, Point from, 
             first = int(std::max(double(x0), std::floor(crossing - stretch)));
             last = int(std::min(double(x1), std::ceil(crossing + stretch)));
         }
+        const size_t tileRow = size_t(y / TileSize) * size_t(TerritoryTilesAcross(width));
         for (int x = first; x <= last; ++x) {
+            if (only && !(*only)[tileRow + size_t(x / TileSize)]) continue;
             const float px = float(x) + 0.5f, py = float(y) + 0.5f;
             const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, 0.0f, 1.0f);
             const float ox = px - (ax + t * dx), oy = py - (ay + t * dy);
@@ -226,29 +274,22 @@ void DrawLane(std::vector<uint32_t>& pixels, int width, int height, Point from, 
 }
 } // namespace
 
+int TerritoryTilesAcross(int width)
+{
+    return (width + TileSize - 1) / TileSize;
+}
+
 void LightTerritory(std::vector<uint32_t>& pixels, int width, int height, const std::vector<GalaxyMapSpace::System>& systems)
 {
-    TileQuestions asked(systems);
-    std::vector<Candidate> candidates;
-    for (int top = 0; top < height; top += TileSize) {
-        asked.StartRow(top, std::min(TileSize, height - top));
-        for (int left = 0; left < width; left += TileSize) {
-            const Rect tile{left, top, std::min(TileSize, width - left), std::min(TileSize, height - top)};
-            TileCandidates(asked, tile, candidates);
-            if (candidates.empty()) continue;
-            const bool oneOwner = std::all_of(candidates.begin(), candidates.end(),
-                                              [&](const Candidate& c) { return c.tint == candidates.front().tint; });
-            for (int y = tile.y; y < tile.y + tile.h; ++y) {
-                uint32_t* row = &pixels[size_t(y) * size_t(width) + size_t(tile.x)];
-                const float py = float(y) + 0.5f;
-                if (oneOwner) {
-                    LightRowOfOneOwner(row, tile.x, tile.w, py, candidates);
-                    continue;
-                }
-                for (int i = 0; i < tile.w; ++i) LightPoint(row[i], float(tile.x + i) + 0.5f, py, candidates);
-            }
-        }
-    }
+    LightTiles(pixels, width, height, systems, nullptr, nullptr, nullptr);
+}
+
+std::vector<bool> RelightTerritory(std::vector<uint32_t>& pixels, const uint32_t* background, int width, int height,
+                                   const std::vector<GalaxyMapSpace::System>& systems, const std::vector<bool>& changed)
+{
+    std::vector<bool> relit(size_t(TerritoryTilesAcross(width)) * size_t((height + TileSize - 1) / TileSize));
+    LightTiles(pixels, width, height, systems, &changed, background, &relit);
+    return relit;
 }
 
 GalaxyMapSpace::GalaxyMapSpace(Form& owner, std::string name, std::string backgroundPicture)
@@ -266,17 +307,32 @@ void GalaxyMapSpace::Show(const std::vector<System>& systems, const std::vector<
     // Without its picture the map keeps the placeholder of the control beneath.
     if (!background_) return;
     const int width = background_->Width(), height = background_->Height();
-    std::vector<uint32_t> pixels(background_->Pixels(), background_->Pixels() + size_t(width) * size_t(height));
     // The map's places are the control's; the picture may be drawn at another size.
     const float sx = float(width) / float(std::max(1, Width())), sy = float(height) / float(std::max(1, Height()));
     std::vector<System> scaled = systems;
     for (System& system : scaled) system.centre = {int(float(system.centre.x) * sx), int(float(system.centre.y) * sy)};
-    LightTerritory(pixels, width, height, scaled);
+    // When only owners changed, only the tiles the changed systems can decide are composed anew.
+    const auto same = [](Point a, Point b) { return a.x == b.x && a.y == b.y; };
+    const bool sameLanes = std::equal(lanes.begin(), lanes.end(), drawnLanes_.begin(), drawnLanes_.end(),
+                                      [&](const Lane& a, const Lane& b) { return same(a.from, b.from) && same(a.to, b.to); });
+    std::vector<uint32_t> pixels;
+    std::vector<bool> relit;
+    if (composed_ && sameLanes && tints.size() == drawnFor_.size() && composed_->Width() == width &&
+        composed_->Height() == height) {
+        std::vector<bool> changed(tints.size());
+        for (size_t i = 0; i < tints.size(); ++i) changed[i] = tints[i] != drawnFor_[i];
+        pixels.assign(composed_->Pixels(), composed_->Pixels() + size_t(width) * size_t(height));
+        relit = RelightTerritory(pixels, background_->Pixels(), width, height, scaled, changed);
+    } else {
+        pixels.assign(background_->Pixels(), background_->Pixels() + size_t(width) * size_t(height));
+        LightTerritory(pixels, width, height, scaled);
+    }
     for (const Lane& lane : lanes)
         DrawLane(pixels, width, height, {int(float(lane.from.x) * sx), int(float(lane.from.y) * sy)},
-             {int(float(lane.to.x) * sx), int(float(lane.to.y) * sy)});
+                 {int(float(lane.to.x) * sx), int(float(lane.to.y) * sy)}, relit.empty() ? nullptr : &relit);
     composed_ = std::make_shared<Picture>(width, height, std::move(pixels));
     drawnFor_ = std::move(tints);
+    drawnLanes_ = lanes;
     Invalidate();
 }
 

@@ -36,6 +36,7 @@ private:
     // not drawn, so it keeps its pixels.
     PicturePtr background_;
     std::vector<uint32_t> drawnFor_;  // the tints of the systems the picture shows
+    std::vector<Lane> drawnLanes_;
     PicturePtr composed_;
 };
 
@@ -43,3 +44,10 @@ private:
 // every point belongs to its nearest system, tinted by its owner and fading with the distance, with
 // a brighter seam where two owners' territories meet.
 void LightTerritory(std::vector<uint32_t>& pixels, int width, int height, const std::vector<GalaxyMapSpace::System>& systems);
+// The same after owners changed, over pixels lit before: only where a system marked `changed` (by
+// its place among the systems) can decide a point is the map copied from `background` (the
+// picture's pixels, width x height) and lit again. Answers which tiles were, row by row, each a
+// square whose side TerritoryTilesAcross divides the width by.
+std::vector<bool> RelightTerritory(std::vector<uint32_t>& pixels, const uint32_t* background, int width, int height,
+                                   const std::vector<GalaxyMapSpace::System>& systems, const std::vector<bool>& changed);
+int TerritoryTilesAcross(int width);

@@ -154,4 +154,39 @@ TEST(GalaxyMapTerritory, LitAsEverySystemMeasuredFromEveryPointWouldLightIt)
         }
 }
 
+// After owners changed, only the tiles a changed system can decide are lit anew over the map lit
+// before: the map must come out as if lit afresh, whichever systems changed.
+TEST(GalaxyMapTerritory, RelitAfterAnOwnerChangeAsIfLitAfresh)
+{
+    CreateTradeScreens();
+    const int width = Form7_Expansion->Space->Width(), height = Form7_Expansion->Space->Height();
+    RandomStream draw(13);
+    std::vector<int> drawnOwners;
+    for (int32_t s = 1; s <= GalaxyMapSystems; ++s) drawnOwners.push_back(draw.Next(6) - 1);
+    const auto drawn = [&](int32_t s) { return drawnOwners[size_t(s - 1)]; };
+    const struct {
+        std::string name;
+        Systems before, after;
+    } changes[] = {
+        {"one system conquered", MapStars(drawn), MapStars([&](int32_t s) { return s == 12 ? (drawn(s) + 1) % 5 : drawn(s); })},
+        {"a free system taken", MapStars([&](int32_t s) { return s == 7 ? -1 : drawn(s); }),
+         MapStars([&](int32_t s) { return s == 7 ? 2 : drawn(s); })},
+        {"a system freed at the map's edge", MapStars(drawn), MapStars([&](int32_t s) { return s == 6 ? -1 : drawn(s); })},
+        {"every system changed", MapStars([](int32_t s) { return s % 5; }), MapStars([](int32_t) { return 0; })},
+        {"none changed", MapStars(drawn), MapStars(drawn)},
+    };
+    const std::vector<uint32_t> background = StarrySpace(width, height);
+    for (const auto& change : changes) {
+        std::vector<uint32_t> expected = background, relit = background;
+        FirstWay::Territory(expected, width, height, change.after);
+        LightTerritory(relit, width, height, change.before);
+        std::vector<bool> changed;
+        for (size_t i = 0; i < change.before.size(); ++i) changed.push_back(!(change.before[i].tint == change.after[i].tint));
+        RelightTerritory(relit, background.data(), width, height, change.after, changed);
+        EXPECT_EQ(std::count_if(relit.begin(), relit.end(), [&, i = size_t(0)](uint32_t p) mutable { return p != expected[i++]; }),
+                  0)
+            << change.name << ": pixels differ from the map lit afresh";
+    }
+}
+
 } // namespace
