@@ -247,7 +247,7 @@ void DrawLane(std::vector<uint32_t>& pixels, int width, int height, Point from, 
     const int y0 = std::max(0, std::min(from.y, to.y) - 2), y1 = std::min(height - 1, std::max(from.y, to.y) + 2);
     // Along a row, only the points within the lane's width of its line can be lit: that stretch,
     // and a pixel more either side for the rounding, is all a row asks.
-    const double stretch = double(LaneWidth) * std::sqrt(double(length2)) / std::fabs(double(dy)) + 1;
+    const double stretch = dy == 0 ? 0 : double(LaneWidth) * std::sqrt(double(length2)) / std::fabs(double(dy)) + 1;
     for (int y = y0; y <= y1; ++y) {
         int first = x0, last = x1;
         if (dy != 0) {

@@ -1,7 +1,8 @@
 // The galaxy map's space: its background picture with each faction's territory laid over it as a
 // soft tint around the systems it owns, and the wormhole links between systems as faint lanes.
 // It lies over the background picture and lets the mouse through to it; the territory is worked
-// out again only when an owner changes, over the background picture held from the first time.
+// out again only when an owner changes, and then only around the systems that changed, over the
+// background picture held from the first time.
 #pragma once
 
 #include "platform/Control.h"
