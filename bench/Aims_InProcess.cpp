@@ -4,6 +4,7 @@
 #include "../tests/simulation/GalaxyFixture.h"
 
 #include "files/Folders.h"
+#include "files/WholeFile.h"
 #include "headless/HeadlessCombat.h"
 #include "platform/Application.h"
 #include "platform/ScriptedEventSource.h"
@@ -14,7 +15,6 @@
 #include "state/DataFileLayout.h"
 #include "state/SaveGame.h"
 #include "state/SaveGameFormat.h"
-#include "state/WholeFile.h"
 #include "state/Variables.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "files/Folders.h"
 #include "files/RegularFile.h"
+#include "files/WholeFile.h"
 #include "state/DataFiles.h"
 #include "state/SaveGame.h"
 #include "state/SaveGameFormat.h"
 #include "state/Variables.h"
-#include "state/WholeFile.h"
 
 #include <benchmark/benchmark.h>
 

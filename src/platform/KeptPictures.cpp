@@ -1,8 +1,8 @@
 #include "platform/KeptPictures.h"
 
 #include "files/RegularFile.h"
-#include "state/ReplacementNames.h"
-#include "state/WholeFile.h"
+#include "files/ReplacementNames.h"
+#include "files/WholeFile.h"
 
 #include <cstring>
 #include <map>

@@ -2,8 +2,8 @@
 
 #include "files/FileStamp.h"
 #include "files/RegularFile.h"
-#include "state/ReplacementNames.h"
-#include "state/WholeFile.h"
+#include "files/ReplacementNames.h"
+#include "files/WholeFile.h"
 
 #include <sys/mman.h>
 

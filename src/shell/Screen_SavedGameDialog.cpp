@@ -1,6 +1,7 @@
 #include "shell/Screen_SavedGameDialog.h"
 
 #include "audio/SoundService.h"
+#include "files/ReplacementNames.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -8,7 +9,6 @@
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_Look.h"
 #include "shell/Screen_PictureButton.h"
-#include "state/ReplacementNames.h"
 #include "state/SaveGame.h"
 #include "state/Variables.h"
 

@@ -5,8 +5,8 @@
 // a file found damaged part-way can be taken back whole.
 #pragma once
 
+#include "files/WholeFile.h"
 #include "state/Variables.h"
-#include "state/WholeFile.h"
 
 #include <cstdint>
 #include <filesystem>

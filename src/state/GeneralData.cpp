@@ -3,9 +3,9 @@
 #include "files/Folders.h"
 #include "files/RegularFile.h"
 #include "files/UserFolder.h"
+#include "files/WholeFile.h"
 #include "state/SaveGameFormat.h"
 #include "state/Variables.h"
-#include "state/WholeFile.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "state/SaveGame.h"
 
 #include "files/RegularFile.h"
+#include "files/WholeFile.h"
 #include "state/SaveGameFormat.h"
-#include "state/WholeFile.h"
 
 #include <memory>
 

@@ -3,10 +3,10 @@
 // has passed are they written into the tables, so a refused file leaves the game untouched.
 #include "state/SaveGame.h"
 
+#include "files/WholeFile.h"
 #include "state/SaveGameFormat.h"
 #include "state/SavedGameChecks.h"
 #include "state/Variables.h"
-#include "state/WholeFile.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "state/SaveGame.h"
+#include "files/ReplacementNames.h"
 #include "state/IntMath.h"
-#include "state/ReplacementNames.h"
 #include "state/SaveGameFormat.h"
 #include "state/SavedGameChecks.h"
 #include "state/Variables.h"

@@ -1,6 +1,6 @@
-#include "state/WholeFile.h"
+#include "files/WholeFile.h"
 
-#include "state/ReplacementNames.h"
+#include "files/ReplacementNames.h"
 
 #include <cerrno>
 #include <cstring>

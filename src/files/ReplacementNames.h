@@ -1,5 +1,5 @@
 // The hidden names under which a new version of a file the player keeps is written before it is
-// renamed over the old one (state/WholeFile.h), and the clean-up of those that a save cut off by a
+// renamed over the old one (files/WholeFile.h), and the clean-up of those that a save cut off by a
 // crash or a kill leaves behind.
 #pragma once
 

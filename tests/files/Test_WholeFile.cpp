@@ -1,6 +1,6 @@
-#include "state/ReplacementNames.h"
+#include "files/ReplacementNames.h"
+#include "files/WholeFile.h"
 #include "state/SaveGame.h"
-#include "state/WholeFile.h"
 
 #include "support/TempHome.h"
 

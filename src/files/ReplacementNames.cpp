@@ -1,4 +1,4 @@
-#include "state/ReplacementNames.h"
+#include "files/ReplacementNames.h"
 
 #include <climits>
 #include <ctime>

@@ -30,7 +30,7 @@ private:
 // over the target, so the old file stays whole until the new one is complete. The new version keeps
 // the old one's permissions; a target that is a symbolic link has the file it names replaced; a
 // target the user may not write, or that is no regular file, is refused. The new version is written
-// under a hidden name of state/ReplacementNames.h; only a process killed half-way leaves it behind,
+// under a hidden name of files/ReplacementNames.h; only a process killed half-way leaves it behind,
 // for the next start's clean-up. Errors are the system's text naming the file; after an error, or
 // without Commit, the target is left as it was.
 class FileReplacement {
