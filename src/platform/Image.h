@@ -33,7 +33,6 @@ public:
     // For a picture of space behind a screen: the control shows the window's one sky instead, the
     // part that lies under it, so that the screen's space and the desktop's around it are one. The
     // picture's name stays the control's; its file is not read.
-    bool ShowsSky() const { return showsSky_; }
     void SetShowsSky(bool on);
 
     void Paint(Canvas& canvas, const Rect& screen) override;
