@@ -76,9 +76,9 @@ void RemoveLeftoverReplacements(const fs::path& folder)
         if (!IsReplacementName(entry->d_name)) continue;
         struct stat status {};
         if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        // The game's own temporary is a plain file of one link; one linked elsewhere as well was
-        // kept on purpose by someone.
-        if (!S_ISREG(status.st_mode) || status.st_nlink != 1) continue;
+        // The game's own temporary is a plain file of one link, made by the player's own game; one
+        // linked elsewhere as well was kept on purpose by someone.
+        if (!S_ISREG(status.st_mode) || status.st_nlink != 1 || status.st_uid != ::geteuid()) continue;
         if (now - status.st_mtime <= LeftoverAgeSeconds) continue;
         ::unlinkat(folderFd, entry->d_name, 0);
     }

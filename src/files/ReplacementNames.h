@@ -1,5 +1,5 @@
 // The hidden names under which a new version of a file the player keeps is written before it is
-// renamed over the old one (files/WholeFile.h), and the clean-up of those that a save cut off by a
+// renamed over the old one (files/WholeFile.h), and the clean-up of those that a write cut off by a
 // crash or a kill leaves behind.
 #pragma once
 
@@ -22,8 +22,9 @@ std::string ReplacementTemplate(const std::filesystem::path& file);
 // Whether a file's name (without its folder) is one that ReplacementTemplate makes.
 bool IsReplacementName(const std::string& name);
 
-// Removes from `folder` itself (not its sub-folders) the regular files named as ReplacementTemplate
-// names them that were last written more than LeftoverAgeSeconds ago. Nothing else is touched: not
-// a younger one (another running game may be saving), a symbolic link, a folder, a file with a
-// second link, nor any other name. A missing or unreadable folder is left as it is.
+// Removes from `folder` itself (not its sub-folders) the regular files of the effective user named
+// as ReplacementTemplate names them that were last written more than LeftoverAgeSeconds ago.
+// Nothing else is touched: not a younger one (another running game may be saving), another user's
+// (a folder shared with others), a symbolic link, a folder, a file with a second link, nor any other
+// name. A missing or unreadable folder is left as it is.
 void RemoveLeftoverReplacements(const std::filesystem::path& folder);

@@ -84,14 +84,15 @@ void TellSettingsNotSaved(const std::string& error, bool inBox)
     } catch (const ProgramQuit&) {
     }
 }
-// Saves that a crash or a kill cut off leave their hidden temporaries, which would fill the disk
-// run after run; without a documents folder there is none to clean.
-void RemoveLeftoversOfCutOffSaves()
+// Saves and kept files that a crash or a kill cut off leave their hidden temporaries, which would
+// fill the disk run after run; without a documents or a cache folder there is none to clean there.
+void RemoveLeftoversOfCutOffWrites()
 {
     try {
         RemoveLeftoverReplacements(UserFolder());
     } catch (const NoDocumentsFolder&) {
     }
+    if (const std::filesystem::path cache = CacheFolder(); !cache.empty()) RemoveLeftoverReplacements(cache);
 }
 } // namespace
 
@@ -153,7 +154,7 @@ void StartUp()
     Form2->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
     Form2_Big->SwitchStoryButton->SetVisible(BackgroundStoriesAvailable == 1);
 
-    RemoveLeftoversOfCutOffSaves();
+    RemoveLeftoversOfCutOffWrites();
     LoadGeneralData();
     StartCounter = SatAdd(StartCounter, 1);
     ChangeResolution = 0;

@@ -1,6 +1,7 @@
 #include "shell/ShellTestSupport.h"
 
 #include "audio/Halvo_Sound.h"
+#include "files/UserFolder.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -143,18 +145,57 @@ TEST_F(ShellTest, MissingMusicAndSoundsAreToldInOneLine)
         << told;
 }
 
-// A save cut off by a crash or a kill leaves its hidden temporary in the user's folder; the next
-// start removes it once it is a minute old, and leaves the saved games and a younger one (another
-// running game may be saving) as they are.
-TEST_F(ShellTest, StartUpRemovesTheLeftoversOfSavesCutOffOverAMinuteAgo)
+// A save cut off by a crash or a kill leaves its hidden temporary in the user's folder, and a kept
+// file of the cache folder its own there; the next start removes each once it is a minute old, and
+// leaves the saved games, the kept files and a younger one (another running game may be writing it)
+// as they are.
+TEST_F(ShellTest, StartUpRemovesTheLeftoversOfWritesCutOffOverAMinuteAgo)
 {
     const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
-    for (const char* name : {"Ada.vg2", ".Ada.vg2:saving-Ab12Cd", ".Ada.vg2:saving-Xy34Zw"}) user.WriteInUserFolder(name);
-    for (const char* old : {"Ada.vg2", ".Ada.vg2:saving-Ab12Cd"}) fs::last_write_time(user.UserFolder() / old, longAgo);
+    const struct {
+        fs::path folder;
+        std::vector<std::string> old, young;
+    } folders[] = {
+        {user.UserFolder(), {"Ada.vg2", ".Ada.vg2:saving-Ab12Cd"}, {".Ada.vg2:saving-Xy34Zw"}},
+        {CacheFolder(), {"sky-pixels", ".sky-pixels:saving-Ab12Cd", ".first-frame-pictures:saving-Qr56St"},
+         {".sky-pixels:saving-Xy34Zw"}},
+    };
+    for (const auto& f : folders) {
+        fs::create_directories(f.folder);
+        for (const std::string& name : f.young) std::ofstream(f.folder / name) << "being written";
+        for (const std::string& name : f.old) {
+            std::ofstream(f.folder / name) << "left";
+            fs::last_write_time(f.folder / name, longAgo);
+        }
+    }
 
     StartUp();
-    std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(user.UserFolder())) left.push_back(entry.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{".Ada.vg2:saving-Xy34Zw", "Ada.vg2"}));
+    const std::vector<std::string> expected[] = {{".Ada.vg2:saving-Xy34Zw", "Ada.vg2"},
+                                                 {".sky-pixels:saving-Xy34Zw", "sky-pixels"}};
+    for (size_t i = 0; i < std::size(folders); ++i) {
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(folders[i].folder))
+            left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, expected[i]) << folders[i].folder;
+    }
+}
+
+// A folder may be shared with other users: the start removes only the player's own leftovers.
+TEST_F(ShellTest, StartUpLeavesAnotherUsersLeftoversAlone)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make a file of another user here";
+    constexpr uid_t AnotherUser = 54321;
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    const fs::path leftovers[] = {user.UserFolder() / ".Ada.vg2:saving-Ab12Cd",
+                                  CacheFolder() / ".sky-pixels:saving-Ab12Cd"};
+    for (const fs::path& leftover : leftovers) {
+        fs::create_directories(leftover.parent_path());
+        std::ofstream(leftover) << "left";
+        ASSERT_EQ(::chown(leftover.c_str(), AnotherUser, AnotherUser), 0) << leftover;
+        fs::last_write_time(leftover, longAgo);
+    }
+
+    StartUp();
+    for (const fs::path& leftover : leftovers) EXPECT_TRUE(fs::exists(leftover)) << leftover;
 }
