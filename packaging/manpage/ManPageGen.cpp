@@ -1,5 +1,6 @@
 // vizizide5_manpage FILE: writes the manual page vizizide5(6) from the program's own usage, the
 // lines that `vizizide5 --help` prints, so that the page and the help always agree.
+#include "files/ProgramVersion.h"
 #include "manual/GroffText.h"
 #include "shell/CommandLine.h"
 

@@ -8,10 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-RegularFile::RegularFile(const std::filesystem::path& path) : path_(path)
+RegularFile::RegularFile(const std::filesystem::path& path, Links links) : path_(path)
 {
     // Without O_NONBLOCK, opening a pipe would wait for a writer; on a regular file it changes nothing.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int notThroughLink = links == Links::NotFollowed ? O_NOFOLLOW : 0;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | notThroughLink);
     struct stat status {};
     if (fd_ < 0 || ::fstat(fd_, &status) != 0)
         Refuse(std::strerror(errno));

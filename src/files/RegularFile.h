@@ -11,10 +11,15 @@
 #include <memory>
 #include <string>
 
+// What a symbolic link under a file's name stands for: the file it names (a player may keep a saved
+// game elsewhere and link it), or nothing (the game's own disposable copies in its cache folder: a
+// link there is not read through, and writing the file replaces the link itself).
+enum class Links { Followed, NotFollowed };
+
 // A regular file open for reading, closed with the object.
 class RegularFile {
 public:
-    explicit RegularFile(const std::filesystem::path& path);
+    explicit RegularFile(const std::filesystem::path& path, Links links = Links::Followed);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;

@@ -57,12 +57,15 @@ fs::path ResolvedTarget(const fs::path& target)
 // The permissions the replacement takes over from the existing file, or why it may not replace it:
 // the error that opening it for writing would give, or that it is no regular file (a pipe or a
 // device would be swapped for a file). The superuser may write any file, so a file that grants
-// nobody write access counts as read-only for it as well.
-std::string RefusedReplacement(const fs::path& file, mode_t& mode)
+// nobody write access counts as read-only for it as well. A link not followed is replaced as a new
+// file is made.
+std::string RefusedReplacement(const fs::path& file, Links links, mode_t& mode)
 {
     mode = NewFileMode;
     struct stat status {};
-    if (::stat(file.c_str(), &status) != 0) return errno == ENOENT ? "" : std::strerror(errno);
+    const int looked = links == Links::Followed ? ::stat(file.c_str(), &status) : ::lstat(file.c_str(), &status);
+    if (looked != 0) return errno == ENOENT ? "" : std::strerror(errno);
+    if (S_ISLNK(status.st_mode)) return "";
     if (S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
     if (!S_ISREG(status.st_mode)) return "not a regular file";
     mode = status.st_mode & 07777;
@@ -92,11 +95,11 @@ size_t FileReader::Read(char* into, size_t size)
     return filled;
 }
 
-FileReplacement::FileReplacement(const std::filesystem::path& target)
-    : target_(target), file_(ResolvedTarget(target))
+FileReplacement::FileReplacement(const std::filesystem::path& target, Links links)
+    : target_(target), file_(links == Links::Followed ? ResolvedTarget(target) : target)
 {
     mode_t mode = NewFileMode;
-    if (std::string refused = RefusedReplacement(file_, mode); !refused.empty()) {
+    if (std::string refused = RefusedReplacement(file_, links, mode); !refused.empty()) {
         error_ = target_.string() + ": " + refused;
         return;
     }

@@ -1,6 +1,6 @@
-// Crash-safe whole-file writes for the files the player keeps (saved games, settings). Errors come
-// back as the system's text, never as exceptions. FileReader reads one in pieces, through
-// files/RegularFile.h.
+// Crash-safe whole-file writes for the files the player keeps (saved games, settings) and those the
+// game keeps for itself in the cache folder. Errors come back as the system's text, never as
+// exceptions. FileReader reads one in pieces, through files/RegularFile.h.
 #pragma once
 
 #include "files/RegularFile.h"
@@ -28,14 +28,15 @@ private:
 
 // Writes a new version of a file beside it and, on Commit, flushes it to the disk and renames it
 // over the target, so the old file stays whole until the new one is complete. The new version keeps
-// the old one's permissions; a target that is a symbolic link has the file it names replaced; a
+// the old one's permissions; a target that is a symbolic link has the file it names replaced, or,
+// with Links::NotFollowed, is replaced itself by the new file (the file it names left as it is); a
 // target the user may not write, or that is no regular file, is refused. The new version is written
 // under a hidden name of files/ReplacementNames.h; only a process killed half-way leaves it behind,
 // for the next start's clean-up. Errors are the system's text naming the file; after an error, or
 // without Commit, the target is left as it was.
 class FileReplacement {
 public:
-    explicit FileReplacement(const std::filesystem::path& target);
+    explicit FileReplacement(const std::filesystem::path& target, Links links = Links::Followed);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;

@@ -498,7 +498,7 @@ void Application::PaintScreen(Canvas& canvas, const Rect& window)
     }
     const Tooltip& tooltip = Tooltip::Instance();
     if (tooltip.Shown()) skyAlone = Subtract(skyAlone, DesktopToWindow(tooltip.Bounds()));
-    const bool skyShown = canvas.SetSky(skyName_, window, open);
+    const bool skyShown = canvas.SetSky(skyName_, window);
     // Drawn where the window does not show it yet: a new sky went into the window's pixels as it was
     // decoded, and a repaint finds it beside the screens as a paint before left it.
     const std::vector<Rect> skyToDraw = canvas.SkyNotShownYet(area, open, skyAlone);

@@ -209,18 +209,17 @@ void Canvas::Impl::ForgetSky()
     sky = Sky{};
 }
 
-const uint32_t* Canvas::Impl::MapKeptSky(const std::string& name)
+bool Canvas::Impl::TakeKeptSky(const std::string& name, uint32_t* pixels)
 {
-    if (keptSkyFile.empty()) return nullptr;
+    if (keptSkyFile.empty()) return false;
     const bool first = !firstSkySet;
     firstSkySet = true;
     const std::filesystem::path picture = FindPicture(name).file;
     std::optional<SkyOrigin> origin = picture.empty() ? std::nullopt : SkyOriginOf(picture, sky.area.w, sky.area.h);
-    if (!origin) return nullptr;
-    sky.kept = KeptSky::Open(keptSkyFile, *origin);
-    if (sky.kept) return sky.kept->Pixels();
+    if (!origin) return false;
+    if (ReadKeptSky(keptSkyFile, *origin, pixels)) return true;
     if (first) sky.toKeep = std::move(origin);
-    return nullptr;
+    return false;
 }
 
 SDL_Surface* Canvas::Impl::WindowPixels() const
@@ -444,7 +443,7 @@ std::optional<Rect> Canvas::Limit() const
     return Rect{r.x, r.y, r.w, r.h};
 }
 
-bool Canvas::SetSky(const std::string& name, const Rect& window, const std::vector<Rect>& open)
+bool Canvas::SetSky(const std::string& name, const Rect& window)
 {
     Impl::Sky& sky = impl_->sky;
     const SDL_Rect area{window.x, window.y, window.w, window.h};
@@ -455,33 +454,22 @@ bool Canvas::SetSky(const std::string& name, const Rect& window, const std::vect
     sky.area = area;
     if (name.empty() || window.Empty()) return false;
     const int pitch = window.w * 4;
-    // A window painted whole takes a new sky at once, rather than read back from the sky's pixels
-    // later: a decoded one all of it (what the forms cover is painted over by them), a kept one
-    // where no form covers it.
-    SDL_Surface* into = impl_->WindowPaintedWholeOver(area);
+    // Not zeroed first, as a texture's memory would be: the file or the decoder writes every pixel,
+    // and the first touch of these megabytes is a good part of the first frame's time.
+    sky.pixels.reset(std::malloc(size_t(pitch) * size_t(window.h)));
+    auto* pixels = static_cast<uint32_t*>(sky.pixels.get());
+    // A kept sky is drawn, as any sky made before, where no form covers it. A decoded one goes into a
+    // window painted whole at once, rather than read back from the sky's pixels later, all of it (what
+    // the forms cover is painted over by them).
+    const bool kept = pixels && impl_->TakeKeptSky(name, pixels);
+    SDL_Surface* into = kept ? nullptr : impl_->WindowPaintedWholeOver(area);
     if (into) SDL_RenderFlush(impl_->renderer);  // what the renderer has queued goes first
     auto* windowRows = into ? reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(into->pixels) +
                                                           size_t(area.y) * size_t(into->pitch) + size_t(area.x) * 4)
                             : nullptr;
-    // A kept sky is read from its file into the window; otherwise it is drawn, as any sky made
-    // before, where no form covers it.
-    if (const uint32_t* kept = impl_->MapKeptSky(name)) {
-        sky.surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(kept), window.w, window.h, 32, pitch,
-                                                         SDL_PIXELFORMAT_XRGB8888);
-        if (sky.surface) {
-            std::vector<Rect> parts;
-            for (const Rect& piece : open) parts.push_back({piece.x - area.x, piece.y - area.y, piece.w, piece.h});
-            return windowRows && sky.kept->ReadInto(windowRows, into->pitch, parts);
-        }
-        sky.kept.reset();
-    }
-    // Not zeroed first, as a texture's memory would be: the decoder writes every pixel, and the first
-    // touch of these megabytes is a good part of the first frame's time.
-    sky.pixels.reset(std::malloc(size_t(pitch) * size_t(window.h)));
-    if (sky.pixels && DecodePictureCovering(name, window.w, window.h, static_cast<uint32_t*>(sky.pixels.get()),
-                                            pitch, windowRows, into ? into->pitch : 0))
-        sky.surface = SDL_CreateRGBSurfaceWithFormatFrom(sky.pixels.get(), window.w, window.h, 32, pitch,
-                                                         SDL_PIXELFORMAT_XRGB8888);
+    if (kept || (pixels && DecodePictureCovering(name, window.w, window.h, pixels, pitch, windowRows,
+                                                 into ? into->pitch : 0)))
+        sky.surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, window.w, window.h, 32, pitch, SDL_PIXELFORMAT_XRGB8888);
     if (sky.surface) return into != nullptr;
     sky.pixels.reset();
     sky.toKeep.reset();

@@ -42,10 +42,10 @@ public:
     // behind every form, made to cover it without being squashed. It is decoded once per picture and
     // size straight into pixels of that size, so any part of it is drawn as a plain copy; a
     // missing or damaged one, or none (""), is black (and the missing one is reported as any picture
-    // drawn otherwise). True when a new sky went straight into the window's own pixels as well,
-    // when the window is being painted whole, over the parts of it that no form covers (`open`,
-    // areas of the output): it need not be drawn there again.
-    bool SetSky(const std::string& name, const Rect& window, const std::vector<Rect>& open);
+    // drawn otherwise). True when a new sky went straight into the window's own pixels as well, all
+    // of it, as it was decoded while the window is being painted whole: it need not be drawn there
+    // again.
+    bool SetSky(const std::string& name, const Rect& window);
     // The part of the sky that lies under the rectangle, as it shows there; `light` below 255 dims it.
     void DrawSky(const Rect& r, uint8_t light = 255);
     // A paint of `area` (of the output) shows the sky over `open` and nothing but the sky over

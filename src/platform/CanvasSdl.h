@@ -80,16 +80,15 @@ struct Canvas::Impl {
     size_t textureBytes = 0;
     double texturesScale = 0;  // 0 until the first texture
 
-    // The sky picture decoded once to cover the output area it lies on, into memory of its own
-    // that nothing zeroes first, or mapped from the file a run before kept it in. It is copied
-    // straight into the window's pixels when the renderer draws there in software; any other target
-    // gets a texture made from it when first drawn on.
+    // The sky picture decoded once to cover the output area it lies on, or read from the file a run
+    // before kept it in, into memory of its own that nothing zeroes first. It is copied straight
+    // into the window's pixels when the renderer draws there in software; any other target gets a
+    // texture made from it when first drawn on.
     struct SkyPixelsFree {
         void operator()(void* pixels) const { std::free(pixels); }
     };
     struct Sky {
         std::unique_ptr<void, SkyPixelsFree> pixels;
-        std::unique_ptr<KeptSky> kept;
         std::optional<SkyOrigin> toKeep;  // a first sky decoded, to be kept once it is shown
         SDL_Surface* surface = nullptr;
         SDL_Texture* texture = nullptr;
@@ -113,9 +112,9 @@ struct Canvas::Impl {
     void ForgetOtherScale();
     void ForgetTextures();
     void ForgetSky();
-    // The sky of that name for the area set, mapped from the kept sky's file when it holds that
-    // very sky; nullptr otherwise, and then a first sky is marked to be kept once decoded.
-    const uint32_t* MapKeptSky(const std::string& name);
+    // Reads the sky of that name for the area set into `pixels` from the kept sky's file when it
+    // holds that very sky; false otherwise, and then a first sky is marked to be kept once decoded.
+    bool TakeKeptSky(const std::string& name, uint32_t* pixels);
     // The window's own pixels when the renderer draws into them in software (nullptr otherwise).
     SDL_Surface* WindowPixels() const;
     // The window's pixels when they are that area's own format and this paint covers all of the area.

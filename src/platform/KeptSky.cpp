@@ -1,11 +1,10 @@
 #include "platform/KeptSky.h"
 
+#include "files/Checksum.h"
 #include "files/FileStamp.h"
+#include "files/ProgramVersion.h"
 #include "files/RegularFile.h"
-#include "files/ReplacementNames.h"
 #include "files/WholeFile.h"
-
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
@@ -15,40 +14,47 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file is a page that names the sky's origin, then the pixels from the next page on, so that
-// they are mapped aligned as the window's own rows are.
-constexpr size_t HeaderBytes = 4096;
-constexpr char Signature[8] = {'V', 'z', '5', 'S', 'k', 'y', '1', '\n'};
+// The file is a head of fixed size that holds the checksum of the pixels and names their origin,
+// then the pixels.
+constexpr size_t HeadBytes = 4096;
+constexpr char Signature[8] = {'V', 'z', '5', 'S', 'k', 'y', '2', '\n'};
+constexpr size_t ChecksumAt = sizeof Signature;
+constexpr size_t OriginAt = ChecksumAt + sizeof(uint64_t);
 // The pixels are stored as this machine holds them: a file from one of the other byte order does
 // not match.
 constexpr uint32_t ByteOrderMark = 0x01020304;
+// The pixels are read and summed in pieces that are still in the processor's cache for the sum.
+constexpr size_t PieceBytes = size_t(256) << 10;
 
 size_t PixelBytes(const SkyOrigin& origin)
 {
     return size_t(origin.width) * size_t(origin.height) * sizeof(uint32_t);
 }
 
-// The page a file of this origin begins with, zeros after the origin; empty when the picture's path
-// does not fit in it.
-std::vector<char> Header(const SkyOrigin& origin)
+// The head of a file of this origin, zeros after the origin; empty when the picture's path and the
+// program's version do not fit in it.
+std::vector<char> Head(const SkyOrigin& origin, uint64_t checksum)
 {
     const std::string path = origin.picture.string();
-    const uint32_t fields[] = {ByteOrderMark, uint32_t(origin.width), uint32_t(origin.height), uint32_t(path.size())};
-    const size_t used = sizeof Signature + sizeof fields + sizeof origin.pictureBytes + sizeof origin.pictureChanged +
-                        path.size();
-    if (used > HeaderBytes) return {};
-    std::vector<char> header(HeaderBytes, 0);
-    char* at = header.data();
+    const uint32_t fields[] = {ByteOrderMark, uint32_t(origin.width), uint32_t(origin.height),
+                               uint32_t(path.size()), uint32_t(origin.program.size())};
+    const size_t used = OriginAt + sizeof fields + sizeof origin.pictureBytes + sizeof origin.pictureChanged +
+                        path.size() + origin.program.size();
+    if (used > HeadBytes) return {};
+    std::vector<char> head(HeadBytes, 0);
+    char* at = head.data();
     const auto put = [&at](const void* value, size_t size) {
         std::memcpy(at, value, size);
         at += size;
     };
     put(Signature, sizeof Signature);
+    put(&checksum, sizeof checksum);
     put(fields, sizeof fields);
     put(&origin.pictureBytes, sizeof origin.pictureBytes);
     put(&origin.pictureChanged, sizeof origin.pictureChanged);
+    put(origin.program.data(), origin.program.size());
     put(path.data(), path.size());
-    return header;
+    return head;
 }
 
 } // namespace
@@ -57,80 +63,49 @@ std::optional<SkyOrigin> SkyOriginOf(const fs::path& picture, int width, int hei
 {
     const std::optional<FileStamp> stamp = width > 0 && height > 0 ? StampOf(picture) : std::nullopt;
     if (!stamp) return std::nullopt;
-    return SkyOrigin{picture, stamp->bytes, stamp->changed, width, height};
+    return SkyOrigin{picture, stamp->bytes, stamp->changed, width, height, ProgramVersion()};
 }
 
-std::unique_ptr<KeptSky> KeptSky::Open(const fs::path& file, const SkyOrigin& origin)
+bool ReadKeptSky(const fs::path& file, const SkyOrigin& origin, uint32_t* pixels)
 {
-    const std::vector<char> header = Header(origin);
-    if (header.empty() || origin.width <= 0 || origin.height <= 0) return nullptr;
-    auto opened = std::make_unique<RegularFile>(file);
-    const size_t length = HeaderBytes + PixelBytes(origin);
-    if (!opened->IsOpen() || opened->Size() != length) return nullptr;
-    // Pages of its own for whatever is written over them: the file stays as it is.
-    void* mapping = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, opened->Descriptor(), 0);
-    if (mapping == MAP_FAILED) return nullptr;
-    std::unique_ptr<KeptSky> kept(new KeptSky(std::move(opened), mapping, length, origin.width, origin.height));
-    if (std::memcmp(mapping, header.data(), HeaderBytes) != 0) return nullptr;
-    return kept;
-}
-
-KeptSky::KeptSky(std::unique_ptr<RegularFile> file, void* mapping, size_t length, int width, int height)
-    : file_(std::move(file)), mapping_(mapping), length_(length), width_(width), height_(height)
-{
-}
-
-KeptSky::~KeptSky()
-{
-    ::munmap(mapping_, length_);
-}
-
-bool KeptSky::ReadInto(uint32_t* rows, int pitch, const std::vector<Rect>& parts) const
-{
-    const size_t rowBytes = size_t(width_) * sizeof(uint32_t);
-    // Each row's share of each part, by where it lies in the file.
-    struct Span {
-        size_t at, bytes;
-    };
-    std::vector<Span> spans;
-    for (const Rect& part : parts) {
-        const Rect inside = part.Intersect({0, 0, width_, height_});
-        for (int y = inside.y; y < inside.y + inside.h; ++y)
-            spans.push_back({size_t(y) * rowBytes + size_t(inside.x) * 4, size_t(inside.w) * 4});
+    const std::vector<char> expected = Head(origin, 0);
+    if (expected.empty() || origin.width <= 0 || origin.height <= 0) return false;
+    const RegularFile kept(file, Links::NotFollowed);
+    const size_t pixelBytes = PixelBytes(origin);
+    std::vector<char> head(HeadBytes);
+    if (!kept.IsOpen() || kept.Size() != HeadBytes + pixelBytes || !kept.ReadAt(head.data(), HeadBytes, 0) ||
+        std::memcmp(head.data(), expected.data(), ChecksumAt) != 0 ||
+        std::memcmp(head.data() + OriginAt, expected.data() + OriginAt, HeadBytes - OriginAt) != 0)
+        return false;
+    uint64_t checksum = 0;
+    std::memcpy(&checksum, head.data() + ChecksumAt, sizeof checksum);
+    Checksum sum;
+    auto* into = reinterpret_cast<char*>(pixels);
+    for (size_t at = 0; at < pixelBytes; at += PieceBytes) {
+        const size_t bytes = std::min(PieceBytes, pixelBytes - at);
+        if (!kept.ReadAt(into + at, bytes, HeadBytes + at)) return false;
+        sum.Add(into + at, bytes);
     }
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.at < b.at; });
-    // Spans that follow each other in the target as in the file are read in one go: with rows
-    // alike, the end of one row's and the start of the next row's.
-    const bool rowsAlike = size_t(pitch) == rowBytes;
-    for (size_t i = 0; i < spans.size();) {
-        Span run = spans[i++];
-        while (rowsAlike && i < spans.size() && spans[i].at == run.at + run.bytes) run.bytes += spans[i++].bytes;
-        char* into = reinterpret_cast<char*>(rows) + run.at / rowBytes * size_t(pitch) + run.at % rowBytes;
-        if (!file_->ReadAt(into, run.bytes, HeaderBytes + run.at)) return false;
-    }
-    return true;
-}
-
-const uint32_t* KeptSky::Pixels() const
-{
-    return reinterpret_cast<const uint32_t*>(static_cast<const char*>(mapping_) + HeaderBytes);
+    return sum.Value() == checksum;
 }
 
 std::string KeepSky(const fs::path& file, const SkyOrigin& origin, const uint32_t* pixels, int pitch)
 {
-    const std::vector<char> header = Header(origin);
-    if (header.empty()) return file.string() + ": the sky's picture has too long a path to be kept";
+    const size_t rowBytes = size_t(origin.width) * sizeof(uint32_t);
+    const auto* rows = reinterpret_cast<const char*>(pixels);
+    const auto row = [&](int y) { return rows + size_t(y) * size_t(pitch); };
+    Checksum sum;
+    for (int y = 0; y < origin.height; ++y) sum.Add(row(y), rowBytes);
+    const std::vector<char> head = Head(origin, sum.Value());
+    if (head.empty()) return file.string() + ": the sky's picture has too long a path to be kept";
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     if (error) return file.parent_path().string() + ": " + error.message();
-    RemoveLeftoverReplacements(file.parent_path());
-    FileReplacement replacement(file);
-    replacement.Write(header.data(), header.size());
-    const size_t rowBytes = size_t(origin.width) * sizeof(uint32_t);
-    const auto* rows = reinterpret_cast<const char*>(pixels);
+    FileReplacement replacement(file, Links::NotFollowed);
+    replacement.Write(head.data(), head.size());
     if (size_t(pitch) == rowBytes)
         replacement.Write(rows, PixelBytes(origin));
     else
-        for (int y = 0; y < origin.height; ++y) replacement.Write(rows + size_t(y) * size_t(pitch), rowBytes);
+        for (int y = 0; y < origin.height; ++y) replacement.Write(row(y), rowBytes);
     return replacement.Commit();
 }

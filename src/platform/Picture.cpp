@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include "files/Folders.h"
+#include "files/ProgramVersion.h"
 #include "files/RegularFile.h"
 #include "platform/KeptPictures.h"
 #include "platform/PictureSdl.h"
@@ -149,7 +150,7 @@ public:
     {
         std::lock_guard lock(mutex_);
         keptFile_ = file;
-        kept_ = KeptPictures::Open(file);
+        kept_ = KeptPictures::Open(file, ProgramVersion());
         noting_ = true;
         decodedFirst_ = false;
         noted_.clear();
@@ -166,7 +167,7 @@ public:
             noted.swap(noted_);
             if (!decodedFirst_) return "";
         }
-        return KeepPictures(keptFile_, noted);
+        return KeepPictures(keptFile_, ProgramVersion(), noted);
     }
 
     void Clear()

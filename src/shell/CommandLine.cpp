@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include "files/ProgramVersion.h"
+
 #include <sstream>
 
 namespace {
@@ -145,11 +147,6 @@ std::string HelpText()
     AddEntries(out, "Files", usage.files);
     AddEntries(out, "Exit status", usage.exitStatus);
     return out;
-}
-
-std::string ProgramVersion()
-{
-    return VIZIZIDE_VERSION;
 }
 
 std::string VersionText()

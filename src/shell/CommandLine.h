@@ -40,5 +40,3 @@ const ProgramUsage& Usage();
 std::string HelpText();
 // What --version prints: the program's name and version on one line.
 std::string VersionText();
-// The version alone ("0.9.0").
-std::string ProgramVersion();

@@ -3,6 +3,8 @@
 #include "platform/Application.h"
 #include "platform/Screenshot.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -86,4 +88,72 @@ Color LastPixelOf(const std::string& bytes)
     uint32_t last = 0;
     if (bytes.size() >= 4) std::memcpy(&last, &bytes[bytes.size() - 4], 4);
     return {uint8_t(last >> 16), uint8_t(last >> 8), uint8_t(last)};
+}
+
+namespace {
+std::string ReadWhole(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+} // namespace
+
+void ExpectLinksAreNeitherReadNorWrittenThrough(const fs::path& home, const fs::path& file,
+                                                const std::function<bool(const fs::path&)>& taken,
+                                                const std::function<std::string(const fs::path&)>& keep)
+{
+    const fs::path save = home / "Documents" / "mysave.vg2", keptElsewhere = home / "kept-elsewhere";
+    fs::create_directories(save.parent_path());
+    std::ofstream(save) << "a saved game";
+    ASSERT_EQ(keep(keptElsewhere), "");
+    const std::string keptBytes = ReadWhole(keptElsewhere);
+    const struct {
+        const char* what;
+        fs::path target;
+        std::string bytes;  // the target's, before and after
+    } links[] = {
+        {"a saved game", save, "a saved game"},
+        {"a file kept for that very origin", keptElsewhere, keptBytes},
+        {"nothing", home / "gone", ""},
+    };
+    for (const auto& link : links) {
+        fs::remove(file);
+        fs::create_directories(file.parent_path());
+        fs::create_symlink(link.target, file);
+        EXPECT_FALSE(taken(file)) << "a link to " << link.what;
+        ASSERT_EQ(keep(file), "") << "over a link to " << link.what;
+        EXPECT_FALSE(fs::is_symlink(file)) << "the link to " << link.what << " replaced";
+        EXPECT_TRUE(taken(file)) << "over a link to " << link.what;
+        EXPECT_EQ(ReadWhole(file), keptBytes) << "over a link to " << link.what;
+        EXPECT_EQ(ReadWhole(link.target), link.bytes) << link.what << " left as it was";
+    }
+}
+
+void ExpectEachFileNotTakenIsKeptAnew(const fs::path& home, const fs::path& file, const std::function<void()>& damage,
+                                      const std::function<void()>& keepByAnotherVersion,
+                                      const std::function<Color()>& start, Color decoded)
+{
+    const std::string kept = ReadWhole(file);
+    const fs::path save = home / "Documents" / "mysave.vg2";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"damaged pixels", damage},
+        {"kept by another version of the program", keepByAnotherVersion},
+        {"a link to a saved game",
+         [&] {
+             fs::create_directories(save.parent_path());
+             std::ofstream(save) << "a saved game";
+             fs::remove(file);
+             fs::create_symlink(save, file);
+         }},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        EXPECT_EQ(start(), decoded) << c.what;
+        EXPECT_FALSE(fs::is_symlink(file)) << c.what;
+        EXPECT_EQ(ReadWhole(file), kept) << c.what << ": kept anew";
+    }
+    EXPECT_EQ(ReadWhole(save), "a saved game");
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,21 @@ bool ReplacePicture(const std::filesystem::path& picture, int width, int height,
 std::string WithLastPixels(std::string bytes, size_t pixels, Color colour);
 // The colour of the last pixel in a file of kept pixels.
 Color LastPixelOf(const std::string& bytes);
+// A symbolic link under a kept file's name (`file`, in the home folder `home`), to a saved game, to
+// a file kept as `keep` keeps one, or to nothing: expects `taken` not to take the file, and `keep`
+// (which returns "" or the error) to replace the link itself with the file it keeps, leaving the
+// file the link named as it was.
+void ExpectLinksAreNeitherReadNorWrittenThrough(const std::filesystem::path& home, const std::filesystem::path& file,
+                                                const std::function<bool(const std::filesystem::path&)>& taken,
+                                                const std::function<std::string(const std::filesystem::path&)>& keep);
+// Each kind of kept file that a start may not take, made in turn at `file` (the file kept by the
+// first start of the home folder `home`): one with damaged pixels (`damage`), one kept by another
+// version of the program (`keepByAnotherVersion`) and a link to a saved game. Expects each `start`
+// to show the colour it decodes (`decoded`), to keep the file anew as a plain file, the same as
+// the first start did, and to leave the saved game as it was.
+void ExpectEachFileNotTakenIsKeptAnew(const std::filesystem::path& home, const std::filesystem::path& file,
+                                      const std::function<void()>& damage,
+                                      const std::function<void()>& keepByAnotherVersion,
+                                      const std::function<Color()>& start, Color decoded);
 // Whether two colours are within `tolerance` in every channel (JPEG is lossy).
 bool Near(Color a, Color b, int tolerance = 12);

@@ -1,0 +1,6 @@
+#include "files/ProgramVersion.h"
+
+std::string ProgramVersion()
+{
+    return VIZIZIDE_VERSION;
+}
