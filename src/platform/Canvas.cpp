@@ -13,6 +13,8 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/mman.h>
+
 namespace {
 // The textures of the pictures and texts of the screens in view, with room for the next screen's.
 constexpr size_t TextureBudget = size_t(48) << 20;
@@ -207,6 +209,11 @@ void Canvas::Impl::ForgetSky()
     if (sky.texture) SDL_DestroyTexture(sky.texture);
     if (sky.surface) SDL_FreeSurface(sky.surface);
     sky = Sky{};
+}
+
+void Canvas::Impl::SkyPixelsFree::operator()(void* pixels) const
+{
+    ::munmap(pixels, bytes);
 }
 
 bool Canvas::Impl::TakeKeptSky(const std::string& name, uint32_t* pixels)
@@ -454,9 +461,9 @@ bool Canvas::SetSky(const std::string& name, const Rect& window)
     sky.area = area;
     if (name.empty() || window.Empty()) return false;
     const int pitch = window.w * 4;
-    // Not zeroed first, as a texture's memory would be: the file or the decoder writes every pixel,
-    // and the first touch of these megabytes is a good part of the first frame's time.
-    sky.pixels.reset(std::malloc(size_t(pitch) * size_t(window.h)));
+    const size_t bytes = size_t(pitch) * size_t(window.h);
+    void* made = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    sky.pixels = {made == MAP_FAILED ? nullptr : made, Impl::SkyPixelsFree{bytes}};
     auto* pixels = static_cast<uint32_t*>(sky.pixels.get());
     // A kept sky is drawn, as any sky made before, where no form covers it. A decoded one goes into a
     // window painted whole at once, rather than read back from the sky's pixels later, all of it (what

@@ -81,11 +81,13 @@ struct Canvas::Impl {
     double texturesScale = 0;  // 0 until the first texture
 
     // The sky picture decoded once to cover the output area it lies on, or read from the file a run
-    // before kept it in, into memory of its own that nothing zeroes first. It is copied straight
-    // into the window's pixels when the renderer draws there in software; any other target gets a
-    // texture made from it when first drawn on.
+    // before kept it in, into memory of its own whose pages the system makes all at once: made one
+    // by one as they were first touched, they cost more than the reading itself. It is copied
+    // straight into the window's pixels when the renderer draws there in software; any other target
+    // gets a texture made from it when first drawn on.
     struct SkyPixelsFree {
-        void operator()(void* pixels) const { std::free(pixels); }
+        size_t bytes;
+        void operator()(void* pixels) const;
     };
     struct Sky {
         std::unique_ptr<void, SkyPixelsFree> pixels;
