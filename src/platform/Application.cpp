@@ -274,6 +274,10 @@ void Application::FormShown(Form& form, bool wasVisible)
     const auto running = std::find(modalStack_.begin(), modalStack_.end(), &form);
     if (running != modalStack_.end()) {
         form.modalLevel_ = size_t(running - modalStack_.begin()) + 1;
+    } else if (form.modalDisabled_ && !form.StayOnTop()) {
+        // A screen the running modal screen found up, hidden to make way and shown again (the travel
+        // screen after a fight): back in its place under that modal screen and the floating windows
+        // open before it, and out of use until that modal screen ends.
     } else if (!wasVisible || form.modalDisabled_) {
         form.modalLevel_ = modalStack_.size();
         if (form.modalDisabled_) {

@@ -1,9 +1,15 @@
 // The ship sensors: the blips of the ships in the system, their scans, the answers to a hail and
-// an attack with what the attacked ship's end brings. Fights are decided by a stand-in.
+// an attack with what the attacked ship's end brings. Fights are decided by a stand-in, but for one
+// played on the combat screen under the mission status window.
 #include "combat/CombatScreenService.h"
 #include "travel/TravelScreenTestSupport.h"
 
 #include "combat/CombatSetup.h"
+#include "combat/CombatState.h"
+#include "combat/Screen_ShipCombat.h"
+#include "combat/Screen_TargetShip.h"
+#include "combat/TurnRules.h"
+#include "headless/HeadlessCombat.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -12,12 +18,14 @@
 #include "platform/Timer.h"
 #include "shell/Screen_Message3.h"
 #include "shell/Screen_MessageBoxBase.h"
+#include "shell/Screen_StartMenu.h"
 #include "simulation/MissionBriefings.h"
 #include "simulation/MissionKinds.h"
 #include "simulation/NewCaptain.h"
 #include "state/Abilities.h"
 #include "state/GameData_Character.h"
 #include "state/GameData_Ships.h"
+#include "state/GameData_Skills.h"
 #include "state/Money.h"
 #include "state/Random.h"
 #include "state/Variables.h"
@@ -45,6 +53,7 @@
 namespace {
 
 constexpr int32_t PlayerFaction = Fac::Federation;
+constexpr int MissionsIcon = 4;
 constexpr int SensorsIcon = 5;
 
 int32_t FindShipClass(int32_t role, int32_t size)
@@ -73,7 +82,8 @@ protected:
     void SetUp() override
     {
         TravelScreenTest::SetUp();
-        travel = &StartOn(1024, 768);
+        const auto [width, height] = Screen();
+        travel = &StartOn(width, height);
         FollowBoxesWithSteps();
         ASSERT_TRUE(StartNewGameHeadless({}).Ok());
         system = PlayerShip[Ship::System];
@@ -90,6 +100,7 @@ protected:
         // sensors' own boxes, on one unseeded run in many.
         AlienStoryLineAvailable = 0;
     }
+    virtual std::pair<int, int> Screen() const { return {1024, 768}; }
     void TearDown() override
     {
         encounters.reset();
@@ -682,59 +693,124 @@ TEST_F(SensorAttackOutcome, DestroyingAPeacefulShipIsPiracyThatMayBrandThePlayer
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
-// The mission status window stays above the travel screen that a fight from the sensors hid and
-// shows again: through the reward box over the sensors and after them. Only the screens and boxes
-// opened after it stand above it.
-TEST_F(ShipSensors, TheMissionStatusWindowStaysAboveTheTravelScreenShownAgainAfterTheFight)
+// How the travel screen is up when the sensors open, on a screen of each layout: in its own loop
+// under the start menu as in a game, or shown under the start menu as a new game opens it.
+struct SensorFightCase {
+    const char* name;
+    int width, height;
+    bool travelInItsOwnLoop;
+};
+
+class SensorFightOnScreens : public ShipSensors, public ::testing::WithParamInterface<SensorFightCase> {
+protected:
+    std::pair<int, int> Screen() const override { return {GetParam().width, GetParam().height}; }
+};
+
+// A fight from the sensors, played on the combat screen to its end, hides the travel screen and
+// shows it again under the sensors. The mission status window opened before the sensors stays above
+// the travel screen through the fight, the reward over the sensors and after them, while every
+// screen and box opened after the window stands above it; the travel screen takes no input until
+// the sensors close.
+TEST_P(SensorFightOnScreens, TheMissionStatusWindowStaysAboveTheTravelScreenShownAgain)
 {
+    CrowdTheScope();
+    Contact(10, Radar::KindPirate, Fac::Pirates, FindShipClass(MilitaryRole, 1), Radar::PirateBounty);
+    // Shields that outlast any fighter.
+    PlayerShip[Ship::Shields] = 100000;
     const auto above = [](const Form& upper, const Form& lower) {
         const auto& forms = Application::Instance().Forms();
         return std::find(forms.begin(), forms.end(), &upper) > std::find(forms.begin(), forms.end(), &lower);
     };
-    CrowdTheScope();
-    Contact(10, Radar::KindPirate, Fac::Pirates, FindShipClass(MilitaryRole, 1), Radar::PirateBounty);
-    bool fought = false;
-    encounters.emplace([this, &fought](const EncounterAnnouncement& a) {
-        fought = true;
-        // The fight is over at once, on the combat screen.
-        afterBoxes.push_back([](ScriptedEventSource& source) {
-            source.Call([] {
-                EnemyShip[Ship::InPlay] = 0;
-                CloseCombatScreen();
-            });
-        });
-        FightEncounterOnScreens(a);
-    });
-    std::vector<std::string> rewardBoxes;
-    onBox = [&] {
-        const Form* box = Application::Instance().TopModalForm();
-        if (!fought || !travel->Visible()) return;
-        rewardBoxes.push_back(box->Name);
-        EXPECT_TRUE(above(*Form40, *travel)) << "under " << box->Name;
-        EXPECT_TRUE(above(*box, *Form40)) << box->Name;
+    std::vector<std::string> faults;
+    int presses = 0;
+    bool travelShownAgain = false;
+    const auto look = [&] {
+        const Form* top = Application::Instance().TopModalForm();
+        if (!Form40->Visible() || !top || top == travel || top == Form1) return;
+        const std::string seen = " on " + Application::Instance().DescribeScreen();
+        if (travel->Visible()) {
+            travelShownAgain = travelShownAgain || presses > 0;
+            if (!above(*Form40, *travel)) faults.push_back("the travel screen stands above the window" + seen);
+            if (travel->Enabled()) faults.push_back("the travel screen takes input under " + top->Name + seen);
+        }
+        if (top->Visible() && !above(*top, *Form40)) faults.push_back(top->Name + " stands under the window" + seen);
     };
-    // The travel screen runs as in a game, under the start menu.
-    Form menu("Menu", 100, 100);
-    script.Call([&] {
-        travel->ShowModal();
-        menu.Close();
-    });
-    script.Call([&] {
-        ActiveMission[Mission::Present] = 1;
-        ActiveMission[Mission::Kind] = MissionKind::Bounty;
-        ActiveMission[Mission::TargetSystem] = system;
-        Control& missionsIcon = *travel->TravelIcon[4];
-        missionsIcon.OnMouseDown(missionsIcon, MouseButton::Left, 1, 1);
+    // The fighter cannot get away: the player wins in his own time, on the combat screen.
+    NoEnemyEscape = 1;
+    const bool ownLoop = GetParam().travelInItsOwnLoop;
+    // After the sensors have closed: a last look, and out of the game.
+    bool sensorsOpened = false;
+    const auto leave = [&] {
         ASSERT_TRUE(Form40->Visible());
-        PressSensorsIcon();
         EXPECT_TRUE(above(*Form40, *travel)) << "after the sensors";
-        GameEnded = 1;
-        travel->Close();
+        EXPECT_TRUE(travel->Enabled()) << "after the sensors";
+        if (ownLoop) {
+            GameEnded = 1;
+            travel->Close();
+        } else {
+            travel->Hide();
+            Form1->Close();
+        }
+    };
+    BarButtonPresser gunner;
+    script.SetIdlePolicy([&, boxesAndSteps = script.GetIdlePolicy()](ScriptedEventSource& source) {
+        look();
+        if (gunner.ConfirmEndOfTurn(source)) return true;
+        Form* top = Application::Instance().TopModalForm();
+        if (top == Form46) {
+            source.Call([] { Form46->Close(); });
+            return true;
+        }
+        if (LeaveSkillChoiceForLater(source)) return true;
+        if (sensorsOpened && top == (ownLoop ? static_cast<Form*>(travel) : Form1)) {
+            sensorsOpened = false;
+            source.Call(leave);
+            return true;
+        }
+        TForm15* combat = CombatScreenInUse();
+        if (top != combat) return boxesAndSteps(source);
+        if (PlayerShip[Ship::ActionPoints] == NotPlayersTurn || CombatDecided()) return false;
+        ++presses;
+        gunner.PressOrEndTurn(source, *combat, BarSlot::Guns, GetPlayerSkillApCost(Skill::FireGuns));
+        return true;
     });
+    ThenClick("RadarBlip10");
     ThenClick("Label6");
-    menu.ShowModal();
-    EXPECT_TRUE(fought);
-    EXPECT_FALSE(rewardBoxes.empty()) << "the reward shows over the sensors";
+
+    script.Call([&] {
+        if (ownLoop) {
+            travel->ShowModal();
+            Form1->Close();
+        } else {
+            travel->Show();
+        }
+    });
+    script
+        .Call([&] {
+            ActiveMission[Mission::Present] = 1;
+            ActiveMission[Mission::Kind] = MissionKind::Bounty;
+            ActiveMission[Mission::TargetSystem] = system;
+        })
+        .Click(*travel->TravelIcon[MissionsIcon])
+        .Call([&] { sensorsOpened = true; })
+        .Click(*travel->TravelIcon[SensorsIcon]);
+    Form1->ShowModal();
+
+    EXPECT_TRUE(script.Finished());
+    EXPECT_GE(presses, 1) << "the fight is played on the combat screen";
+    EXPECT_EQ(EnemyShip[Ship::InPlay], 0) << "the player won";
+    EXPECT_TRUE(travelShownAgain);
+    EXPECT_TRUE(std::any_of(boxes.Boxes().begin(), boxes.Boxes().end(),
+                            [](const ShownBox& box) { return box.text.rfind("You receive a reward of $", 0) == 0; }))
+        << "the reward shows over the sensors";
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SensorFightOnScreens,
+                         ::testing::Values(SensorFightCase{"NormalInItsLoop", 1366, 768, true},
+                                           SensorFightCase{"NormalShownByTheMenu", 1366, 768, false},
+                                           SensorFightCase{"LargeInItsLoop", 1920, 1080, true},
+                                           SensorFightCase{"LargeShownByTheMenu", 1920, 1080, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
