@@ -121,6 +121,15 @@ Rect Image::PictureRect(const Picture& picture, const Rect& screen) const
     return {screen.x, screen.y, w, h};
 }
 
+Rect Image::ShownPictureRect() const
+{
+    const Rect screen = ScreenRect();
+    if (showsSky_) return screen;
+    if (pictureName_.empty()) return {};
+    const Picture* picture = LoadedPicture();
+    return picture ? PictureRect(*picture, screen) : screen;
+}
+
 void Image::Paint(Canvas& canvas, const Rect& screen)
 {
     if (showsSky_) {

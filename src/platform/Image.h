@@ -35,6 +35,10 @@ public:
     // picture's name stays the control's; its file is not read.
     void SetShowsSky(bool on);
 
+    // Where the picture lies on the desktop as it is drawn: a picture smaller than its control covers
+    // only part of it; a placeholder covers all of it. Empty when the control shows nothing.
+    Rect ShownPictureRect() const;
+
     void Paint(Canvas& canvas, const Rect& screen) override;
     bool Opaque() const override;
 

@@ -26,6 +26,7 @@ public:
     VerticalAlign Layout() const { return layout_; }
     void SetLayout(VerticalAlign layout);
     // A dark edge under and right of the glyphs keeps light text readable on a light picture.
+    bool Shadowed() const { return shadowed_; }
     void SetShadowed(bool on);
     void SetWordWrap(bool on);
     // Off by default, as the layouts give each label its box. When on, the label takes the height

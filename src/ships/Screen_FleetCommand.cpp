@@ -24,7 +24,9 @@ namespace {
 constexpr int WindowWidth = 640, WindowHeight = 480, HeaderHeight = 44;
 constexpr Rect CommanderBounds{20, 64, 260, 340};
 constexpr Rect SystemBounds{300, 64, 320, 48};
-constexpr int ButtonLeft = 300, ButtonTop = 200, ButtonWidth = 320, ButtonHeight = 44, ButtonPitch = 56;
+// The buttons wear the bar's faces at their own size, in the middle of the column beside the commander.
+constexpr int ButtonWidth = 160, ButtonHeight = 44, ButtonPitch = 56, ButtonTop = 200;
+constexpr int ButtonLeft = SystemBounds.x + (SystemBounds.w - ButtonWidth) / 2;
 
 std::string ButtonPicture(int control, bool lit)
 {
@@ -52,6 +54,7 @@ TForm44::TForm44() : Form("Form44", WindowWidth, WindowHeight)
     hover_.BindReset(*Image1);
     SystemLabel = AddScreenText(*this, "SystemLabel", SystemBounds, "", HeadingPoints, FontBold, TitleColor);
     SystemLabel->SetWordWrap(true);
+    SystemLabel->SetAlignment(TextAlign::Centre);
     AddButtons();
 }
 

@@ -5,7 +5,7 @@
 // its layout (the common screen sizes, and the layout at the scales between them): it lies wholly
 // on the desktop in each, no control reaches out of its window or cuts its picture, and the texts
 // drawn at each scale go to the run's overflow record. A few screens keep their pictures in two of
-// those windows too.
+// those windows too. No button's caption hangs off the face its picture shows.
 // The layout's own window is drawn as the real one is, each redraw only where something changed, and
 // what it shows of each screen must be what a whole repaint of the same state shows.
 #include "travel/TravelScreenTestSupport.h"
@@ -183,6 +183,45 @@ std::vector<std::string> PicturesCutByTheirControl(const Form& form)
     };
     look(form.Controls());
     return cut;
+}
+
+// The captions of picture buttons that print beyond the face their button shows: a caption centred
+// on a control wider than its face hangs off the button. A caption is a shadowed label (only button
+// captions are); its button is the topmost picture painted under its middle.
+std::vector<std::string> CaptionsOffTheirButtons(const Form& form)
+{
+    std::vector<Control*> painted;
+    std::function<void(const std::vector<Control*>&)> walk = [&](const std::vector<Control*>& controls) {
+        for (Control* control : controls) {
+            if (!control->Showing()) continue;
+            painted.push_back(control);
+            walk(control->Children());
+        }
+    };
+    walk(form.Controls());
+    std::vector<std::string> off;
+    for (size_t c = 0; c < painted.size(); ++c) {
+        auto* caption = dynamic_cast<Label*>(painted[c]);
+        if (!caption || !caption->Shadowed() || caption->Caption().empty()) continue;
+        const Rect box = caption->ScreenRect();
+        const Image* button = nullptr;
+        for (size_t under = c; under-- > 0 && !button;) {
+            const auto* image = dynamic_cast<const Image*>(painted[under]);
+            if (image && !image->PictureName().empty() && image->ScreenRect().Contains(box.x + box.w / 2, box.y + box.h / 2))
+                button = image;
+        }
+        if (!button) continue;
+        const Rect face = button->ShownPictureRect();
+        for (const Rect& line : caption->PrintedLines()) {
+            if (line.Intersect(face) == line) continue;
+            off.push_back("\"" + caption->Caption() + "\" (" + caption->Name + ") prints at (" + std::to_string(line.x - face.x) +
+                          ", " + std::to_string(line.y - face.y) + ", " + std::to_string(line.w) + " x " +
+                          std::to_string(line.h) + ") beyond the " + std::to_string(face.w) + " x " +
+                          std::to_string(face.h) + " face of its button " + button->Name);
+            break;
+        }
+    }
+    return off;
 }
 
 // The screens taken after every other one: the box that only the mode for the visually impaired
@@ -594,6 +633,9 @@ protected:
         // Two texts never print on top of each other.
         for (const std::string& clash : TextsPrintedOverOthers(form))
             ADD_FAILURE() << form.Name << " (" << variant << "): " << clash;
+        // Every button's caption lies on its face.
+        for (const std::string& hanging : CaptionsOffTheirButtons(form))
+            ADD_FAILURE() << form.Name << " (" << variant << "): " << hanging;
         Faults faults;
         FindFaults(form, "in the layout's own window", faults);
         CompareWithWholeRepaint(form, variant);
