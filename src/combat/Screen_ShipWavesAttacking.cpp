@@ -70,6 +70,8 @@ TForm28::TForm28()
     BuildStatusStrip();
     BuildActions();
     BuildPanels();
+    // The window of space is framed as the sensors are; the actions along its bottom lie inside the rim.
+    AddWindowRim(*this)->SetPassesMouse(true);
     Timer1 = AddTimer("Timer1", DuelIntervalMs, false);
     Timer1->OnTimer = [this](Timer&) { Timer1Timer(); };
     OnCloseQuery = [this] { return FormCloseQuery(); };
@@ -96,6 +98,8 @@ void TForm28::BuildMap()
         // Blips of every size class share the row's place: each is fitted whole, never squashed.
         blip->SetProportional(true);
         blip->SetCenter(true);
+        // The ships fly on the window's sky as the combat screen's do: their pictures' black is see-through.
+        blip->SetTransparent(true);
         blip->Hide();
         label = AddScreenText(*this, name + "_BlindCompatibility_Text", BlipText, text, BlindLabelPoints, FontBold,
                               BlindLabelColor);

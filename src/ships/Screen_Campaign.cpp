@@ -5,6 +5,7 @@
 #include "combat/FleetBattle.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Shape.h"
 #include "shell/MessageBoxService.h"
 #include "shell/Screen_PictureButton.h"
 #include "shell/Screen_Look.h"
@@ -88,6 +89,8 @@ TForm25::TForm25() : Form("Form25", WindowWidth, WindowHeight)
         (*hidden)->SetVisible(false);
     }
     AddButtons();
+    // The siege's space fills the window below its header: the rim frames it as the windows of space are.
+    AddWindowRim(*this)->SetPassesMouse(true);
 }
 
 void TForm25::AddSymbols()

@@ -412,6 +412,39 @@ TEST_F(FleetBattleScreen, ShieldAndExperienceLabelsArePerCentsOfThePoints)
     EXPECT_EQ(f.BlindCompatibility_Label[3]->Caption(), "Experience 50% until level up.");
 }
 
+// The ships fly on the window's sky: where a ship's picture is black (its corners), the window shows
+// the sky it shows with the ship gone, not a black square.
+TEST_F(FleetBattleScreen, TheShipsLieOnTheSkyWithoutTheirPicturesBlack)
+{
+    Application::Instance().SetSky("Desktop_Space_4x3.jpg");
+    Start(9);
+    CombatScreens().RefreshFleetBattle();
+    Form28->Show();
+    TForm28& f = *Form28;
+    std::vector<Image*> ships{f.Player_Battleship1};
+    ships.insert(ships.end(), f.Player_Ship.begin() + 1, f.Player_Ship.end());
+    ships.insert(ships.end(), f.Enemy_Battleship.begin() + 1, f.Enemy_Battleship.end());
+    ships.insert(ships.end(), f.Enemy_Ship.begin() + 1, f.Enemy_Ship.end());
+    std::erase_if(ships, [](const Image* ship) { return !ship->Visible(); });
+    ASSERT_GE(ships.size(), 3u);
+    for (Image* ship : ships) {
+        SCOPED_TRACE(ship->Name);
+        const Rect face = ship->ShownPictureRect();
+        const Rect form = f.ScreenRect();
+        const Point corner{face.x - form.x + 1, face.y - form.y + 1};
+        const PicturePtr withShip = CaptureForm(f);
+        ship->Hide();
+        const PicturePtr sky = CaptureForm(f);
+        ship->Show();
+        ASSERT_TRUE(withShip && sky);
+        const auto at = [&](const Picture& p) { return p.Pixels()[size_t(corner.y) * size_t(p.Width()) + size_t(corner.x)] & 0xFFFFFFu; };
+        EXPECT_NE(at(*sky), 0u) << "no sky to see";
+        EXPECT_EQ(at(*withShip), at(*sky)) << "the ship's corner at (" << corner.x << ", " << corner.y << ") is not the sky";
+    }
+    f.Hide();
+    Application::Instance().SetSky("");
+}
+
 TEST_F(FleetBattleScreen, Screenshots)
 {
     for (uint8_t blind : {0, 1}) {
