@@ -79,12 +79,21 @@ void UseSkyGround(Form& form)
     form.SetSkyGround(DimmedSky);
 }
 
+namespace {
+constexpr const char* WindowRimName = "Frame";
+}
+
 Shape* AddWindowRim(Form& form)
 {
-    Shape* rim = form.AddShape("Frame", {0, 0, form.ClientWidth(), form.ClientHeight()});
+    Shape* rim = form.AddShape(WindowRimName, {0, 0, form.ClientWidth(), form.ClientHeight()});
     rim->SetBrush(Colors::Black, true);
     rim->SetPen(ScreenLook::FrameColor, 2);
     return rim;
+}
+
+void FitWindowRim(Form& form)
+{
+    if (Control* rim = form.FindControl(WindowRimName)) rim->SetBounds({0, 0, form.ClientWidth(), form.ClientHeight()});
 }
 
 void UseGlassPanel(Panel& panel, Color accent, int headerBand)

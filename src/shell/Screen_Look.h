@@ -67,6 +67,8 @@ void UseGlassGround(Form& form);
 void UseSkyGround(Form& form);
 // The light rim around a window without a title bar, over the edge of its whole client area.
 Shape* AddWindowRim(Form& form);
+// A window that grew or shrank keeps its rim (if it has one) round its whole client area.
+void FitWindowRim(Form& form);
 // A panel in the glass look of the windows' ground tinted by its accent, with a header band
 // `headerBand` tall under its title (none at 0), and a plain button on it as a lit glass key.
 void UseGlassPanel(Panel& panel, Color accent, int headerBand = 0);

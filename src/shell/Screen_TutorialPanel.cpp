@@ -106,6 +106,8 @@ void TutorialPanel::Widen()
     const int wide = screenWidth_ + built_.w + 2 * Margin;
     if (screenWidth_ == 0 || form.ClientWidth() == wide || wide > Application::Instance().DesktopWidth()) return;
     form.SetClientSize(wide, form.ClientHeight());
+    // The strip is the window's own: its rim goes round it too.
+    FitWindowRim(form);
     const Rect home = Home();
     TutorialMessage_Panel->SetBounds(home);
     TutorialMessage_Panel_Minimized->SetLeft(home.x);
@@ -117,6 +119,7 @@ void TutorialPanel::Narrow()
     Form& form = TutorialMessage_Panel->Owner();
     if (screenWidth_ == 0 || form.ClientWidth() == screenWidth_) return;
     form.SetClientSize(screenWidth_, form.ClientHeight());
+    FitWindowRim(form);
     TutorialMessage_Panel->SetBounds(built_);
     TutorialMessage_Panel_Minimized->SetLeft(minimizedAt_.x);
     TutorialMessage_Panel_Minimized->SetTop(minimizedAt_.y);

@@ -15,6 +15,7 @@
 #include "story/Screen_TutorialSteps.h"
 #include "support/OverflowRecords.h"
 #include "support/PrintedTexts.h"
+#include "travel/Screen_Radar.h"
 
 #include <string>
 #include <vector>
@@ -89,7 +90,8 @@ protected:
 };
 
 // On the screens that the tutorial explains as a whole, its panel lies beside what it explains
-// where the window leaves the desktop room for it, as a maximised one on a 1280 x 800 screen does.
+// where the window leaves the desktop room for it, as a maximised one on a 1280 x 800 screen does;
+// the strip is the window's own, inside the rim of a window that has one.
 TEST_F(TutorialTextWalk, PanelsCoverNothingOfTheScreensTheyExplain)
 {
     StartOn(1280, 800);
@@ -110,13 +112,16 @@ TEST_F(TutorialTextWalk, PanelsCoverNothingOfTheScreensTheyExplain)
         const Control& panel = *form.FindControl("TutorialMessage_Panel");
         ASSERT_TRUE(panel.Visible());
         EXPECT_LE(panel.Left() + panel.Width(), form.ClientWidth());
+        const Control* rim = form.FindControl("Frame");
+        if (rim) EXPECT_EQ(rim->Bounds(), (Rect{0, 0, form.ClientWidth(), form.ClientHeight()})) << "the strip lies outside the rim";
         for (const Control* control : form.Controls()) {
-            if (!control->Visible() || control == &panel || control->Name.rfind("Tutorial", 0) == 0) continue;
+            if (!control->Visible() || control == &panel || control == rim || control->Name.rfind("Tutorial", 0) == 0) continue;
             EXPECT_TRUE(panel.Bounds().Intersect(control->Bounds()).Empty()) << "the panel covers " << control->Name;
         }
     }
     HideTutorialPanels();
     EXPECT_EQ(Application::Instance().FindForm("Form5")->ClientWidth(), 373) << "the screen is back to its own size";
+    EXPECT_EQ(Form14->FindControl("Frame")->Width(), Form14->ClientWidth()) << "the rim is back to the sensors' own size";
 }
 
 TEST_F(TutorialTextWalk, NormalLayout)
