@@ -23,9 +23,11 @@ TForm20* Form20 = nullptr;
 namespace {
 // As large as the planet screen it opens over, which it covers whole.
 constexpr int WindowWidth = 800, WindowHeight = 600;
-constexpr Rect PictureBounds{0, 0, WindowWidth, 500};
-// The background under the buttons; pointing at it puts the highlight out.
-constexpr Rect Image2Bounds{0, 500, WindowWidth, 100};
+// The bar's picture lies inside the frame of the window's ground, at the picture's own shape.
+constexpr int GroundFrameInset = 8;
+constexpr Rect PictureBounds{GroundFrameInset, GroundFrameInset, WindowWidth - 2 * GroundFrameInset, 490};
+// The background under the picture and the buttons; pointing at it puts the highlight out.
+constexpr Rect Image2Bounds{0, 0, WindowWidth, WindowHeight};
 constexpr int ButtonCount = 4, ButtonWidth = 160, ButtonHeight = 44;
 constexpr int ButtonGap = (WindowWidth - ButtonCount * ButtonWidth) / (ButtonCount + 1);
 constexpr int ButtonLeft = ButtonGap, ButtonPitch = ButtonWidth + ButtonGap, ButtonTop = 528;
@@ -68,11 +70,12 @@ void OfferAgeDrug(const BarDrinkOutcome& drink)
 TForm20::TForm20() : Form("Form20", WindowWidth, WindowHeight)
 {
     SetCaption("Vizizide 5");
-    UseGlassGround(*this);
+    // The bar has no title: its picture reaches up to the frame.
+    UseGlassGround(*this, TitleBand::None);
+    hover_.BindReset(*AddImage("Image2", Image2Bounds, "", ScreenLook::UnnamedPlaceholder));
     Interface3 = AddImage("Interface3", PictureBounds);
     Interface3->SetStretch(true);
     hover_.BindReset(*Interface3);
-    hover_.BindReset(*AddImage("Image2", Image2Bounds, "", ScreenLook::UnnamedPlaceholder));
     const ScreenButton<TForm20> buttons[] = {
         {Drink, 4, "Label2", "Order a drink", &TForm20::Interface4Click},
         {Hire, 5, "Label1", "Hire crewmen", &TForm20::SpeedButton1Click},

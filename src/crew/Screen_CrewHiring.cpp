@@ -101,7 +101,8 @@ void Tell(const CrewHiringRefusal& refusal) { ShellScreens().ShowInformation(ref
 TForm21::TForm21() : Form("Form21", ScreenWidth, ScreenHeight)
 {
     SetCaption("Crew hiring");
-    SetColor(PanelColor);
+    // On the glass of the windows it opens over, its header band under the credits and the crew.
+    UseGlassGround(*this);
     hover_.BindReset(*AddImage("Interface1", {0, 0, ScreenWidth, ScreenHeight}));
 
     const auto addRow = [this](const char* headingName, const char* heading, const char* valueName, int top) {

@@ -20,7 +20,8 @@ constexpr int AwardTitlePoints = 16;
 TForm42::TForm42() : MessageBoxForm("Form42", ScreenWidth, ScreenHeight, {})
 {
     using namespace ScreenLook;
-    UseGlassGround(*this);
+    // The award's words stand beside the uniform, which reaches up to the top: no title band.
+    UseGlassGround(*this, TitleBand::None);
     // The areas around the button take its highlight away.
     AddUnhighlightArea("Image3", {0, 0, ScreenWidth, ContinueBounds.y});
     AddUnhighlightArea("Image4", {0, ContinueBounds.y, ContinueBounds.x, ScreenHeight - ContinueBounds.y});

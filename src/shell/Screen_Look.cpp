@@ -62,15 +62,16 @@ Color Tinted(Color glass, Color accent, int percent)
 }
 } // namespace
 
-std::string GlassGroundPicture(int width, int height)
+std::string GlassGroundPicture(int width, int height, TitleBand band)
 {
-    return "WindowGround_" + std::to_string(width) + "x" + std::to_string(height) + ".jpg";
+    return "WindowGround_" + std::to_string(width) + "x" + std::to_string(height) +
+           (band == TitleBand::None ? "_untitled" : "") + ".jpg";
 }
 
-void UseGlassGround(Form& form)
+void UseGlassGround(Form& form, TitleBand band)
 {
     form.SetColor(ScreenLook::GlassColor);
-    form.SetGroundPicture(GlassGroundPicture(form.ClientWidth(), form.ClientHeight()));
+    form.SetGroundPicture(GlassGroundPicture(form.ClientWidth(), form.ClientHeight(), band));
 }
 
 void UseSkyGround(Form& form)

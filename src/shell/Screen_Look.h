@@ -56,12 +56,14 @@ Image* AddScreenHeader(Form& form, const std::string& picture, int height, const
 // face, centred both ways over the picture.
 Label* AddButtonCaption(Form& form, const std::string& name, const Rect& bounds, const std::string& caption,
                         Control* parent = nullptr);
+// Whether a window's glass has a header band: only a window whose title lies there has one.
+enum class TitleBand { Shown, None };
 // The picture of the glass ground of a window of that size: a gradient lit from the upper left,
-// a header band, a frame and a rim light, drawn for every size a window of the game has.
-std::string GlassGroundPicture(int width, int height);
+// a header band (unless untitled), a frame and a rim light, drawn for every window of the game.
+std::string GlassGroundPicture(int width, int height, TitleBand band = TitleBand::Shown);
 // Lays the window on the glass ground instead of the black of a bare form; its flat colour stays
 // where the picture is missing.
-void UseGlassGround(Form& form);
+void UseGlassGround(Form& form, TitleBand band = TitleBand::Shown);
 // Lays a window of space (the sensors, the fleet battle, the flight) on the window's sky, dimmed
 // so that its blips, lines and texts read on it.
 void UseSkyGround(Form& form);

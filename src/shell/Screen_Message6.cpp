@@ -2,6 +2,7 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "shell/Screen_Look.h"
 #include "state/Variables.h"
 
 TFMessage6* FMessage6 = nullptr;
@@ -9,6 +10,8 @@ TFMessage6* FMessage6 = nullptr;
 TFMessage6::TFMessage6()
     : MessageBoxForm("FMessage6", 470, 146, {.closeLock = &Message6CloseAllowed, .restoreOnClick = false})
 {
+    // A note without a title: its text starts at the top, where a band would lie empty.
+    UseGlassGround(*this, TitleBand::None);
     AddFrame();
     Image1 = AddNotePicture();
     LabelText = AddBodyText("LabelText", {117, 12, 341, 80});

@@ -2,6 +2,7 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "shell/Screen_Look.h"
 #include "state/Variables.h"
 
 TFMessage7* FMessage7 = nullptr;
@@ -9,6 +10,8 @@ TFMessage7* FMessage7 = nullptr;
 TFMessage7::TFMessage7()
     : MessageBoxForm("FMessage7", 464, 136, {.closeLock = &Message7CloseAllowed, .restoreOnClick = false})
 {
+    // A note without a title: its text starts at the top, where a band would lie empty.
+    UseGlassGround(*this, TitleBand::None);
     AddFrame();
     Image1 = AddNotePicture();
     LabelText = AddBodyText("LabelText", {117, 12, 335, 70});

@@ -41,7 +41,8 @@ std::string SeatPortrait() { return GovernorPortrait(PlayerShip[Ship::System], P
 TForm12::TForm12() : Form("Form12", WindowWidth, WindowHeight)
 {
     SetCaption("Vizizide 5");
-    UseGlassGround(*this);
+    // The audience, its title with it, sits in the window's middle: no band across the top.
+    UseGlassGround(*this, TitleBand::None);
     using namespace ScreenLook;
     Image* background = AddImage("Image2", {0, 0, WindowWidth, WindowHeight});
     hover_.BindReset(*background);
