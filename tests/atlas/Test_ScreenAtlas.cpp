@@ -5,7 +5,8 @@
 // its layout (the common screen sizes, and the layout at the scales between them): it lies wholly
 // on the desktop in each, no control reaches out of its window or cuts its picture, and the texts
 // drawn at each scale go to the run's overflow record. A few screens keep their pictures in two of
-// those windows too. No button's caption hangs off the face its picture shows.
+// those windows too. No button's caption hangs off the face its picture shows, and no window shows
+// a title band without its title.
 // The layout's own window is drawn as the real one is, each redraw only where something changed, and
 // what it shows of each screen must be what a whole repaint of the same state shows.
 #include "travel/TravelScreenTestSupport.h"
@@ -222,6 +223,54 @@ std::vector<std::string> CaptionsOffTheirButtons(const Form& form)
         }
     }
     return off;
+}
+
+// The screens whose title band holds the game's drawn name, a picture, rather than a text.
+const std::set<std::string> TitledByThePicture = {"Form1"};
+
+// The row of the line under a window's title band as the window shows it (its client area's own row),
+// -1 where none shows: the band ends in a lit line over a dark one across the whole window, so it
+// shows at both sides, inside the frame.
+int TitleBandLine(const Form& form, const Picture& shot)
+{
+    constexpr int InsideFrame = 8, Lit = 8, OverDark = 20;
+    const Rect outer = form.ScreenRect(), client = form.ClientScreenRect();
+    if (shot.Width() != outer.w || client.w <= 2 * InsideFrame) return -1;
+    const auto blue = [&](int x, int y) {
+        return int(shot.Pixels()[size_t(client.y - outer.y + y) * size_t(shot.Width()) + size_t(x)] & 0xFF);
+    };
+    for (int y = 1; y + 1 < client.h / 2; ++y) {
+        bool line = true;
+        for (int x : {InsideFrame, client.w - 1 - InsideFrame})
+            line = line && blue(x, y) - blue(x, y - 1) > Lit && blue(x, y) - blue(x, y + 1) > OverDark;
+        if (line) return y;
+    }
+    return -1;
+}
+
+// Whether a showing panel (a pop-up) lies over that part of the form, hiding what is there.
+bool PanelOver(const std::vector<Control*>& controls, const Rect& area)
+{
+    for (const Control* control : controls) {
+        if (!control->Showing()) continue;
+        if (dynamic_cast<const Panel*>(control) && !control->ScreenRect().Intersect(area).Empty()) return true;
+        if (PanelOver(control->Children(), area)) return true;
+    }
+    return false;
+}
+
+// A title band with no title in it: the window shows a band, and no text prints wholly inside it
+// (unless a pop-up lies over the band and hides its title).
+std::string EmptyTitleBand(const Form& form, const Picture& shot)
+{
+    const int line = TitledByThePicture.count(form.Name) ? -1 : TitleBandLine(form, shot);
+    const Rect client = form.ClientScreenRect();
+    if (line < 0 || PanelOver(form.Controls(), {client.x, client.y, client.w, line})) return "";
+    const int top = client.y;
+    for (const PrintedText& text : PrintedTexts(form))
+        for (const Rect& printed : text.lines)
+            if (printed.y > top && printed.y + printed.h <= top + line) return "";
+    return "its title band, " + std::to_string(line) + " pixels high, holds no title";
 }
 
 // The screens taken after every other one: the box that only the mode for the visually impaired
@@ -643,6 +692,9 @@ protected:
         for (const auto& [fault, where] : faults) ADD_FAILURE() << form.Name << " (" << variant << "): " << fault << ", " << where;
         const PicturePtr shot = CaptureForm(form);
         ASSERT_TRUE(shot) << form.Name;
+        // A title band shows only with its title in it.
+        if (const std::string empty = EmptyTitleBand(form, *shot); !empty.empty())
+            ADD_FAILURE() << form.Name << " (" << variant << "): " << empty;
         const std::string file = form.Name + "_" + variant + ".bmp";
         EXPECT_TRUE(SaveBmp(*shot, TestOutputFile("atlas") / file)) << file;
         pages.push_back({form.Name, variant, file});
