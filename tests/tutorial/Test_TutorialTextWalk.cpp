@@ -113,7 +113,9 @@ TEST_F(TutorialTextWalk, PanelsCoverNothingOfTheScreensTheyExplain)
         ASSERT_TRUE(panel.Visible());
         EXPECT_LE(panel.Left() + panel.Width(), form.ClientWidth());
         const Control* rim = form.FindControl("Frame");
-        if (rim) EXPECT_EQ(rim->Bounds(), (Rect{0, 0, form.ClientWidth(), form.ClientHeight()})) << "the strip lies outside the rim";
+        if (rim) {
+            EXPECT_EQ(rim->Bounds(), (Rect{0, 0, form.ClientWidth(), form.ClientHeight()})) << "the strip lies outside the rim";
+        }
         for (const Control* control : form.Controls()) {
             if (!control->Visible() || control == &panel || control == rim || control->Name.rfind("Tutorial", 0) == 0) continue;
             EXPECT_TRUE(panel.Bounds().Intersect(control->Bounds()).Empty()) << "the panel covers " << control->Name;
