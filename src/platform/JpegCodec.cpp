@@ -129,29 +129,25 @@ bool RunJpegDecoder(const uint8_t* data, size_t size, RowSink& sink)
     return true;
 }
 
-// The whole picture at its own size. Grown row by row into reserved (untouched) memory: a file
-// whose data ends early costs only the rows it had.
+// The whole picture at its own size, in memory made for it and written by the decoder row by row,
+// never filled first.
 class WholePicture : public RowSink {
 public:
-    std::vector<uint32_t> pixels;
+    PixelMemory pixels;
     int width = 0;
     int height = 0;
 
     void Start(int decodedWidth, int decodedHeight) override
     {
         width = decodedWidth;
-        pixels.reserve(size_t(decodedWidth) * size_t(decodedHeight));
+        height = decodedHeight;
+        pixels = PixelMemory(size_t(decodedWidth) * size_t(decodedHeight));
     }
-    uint32_t* RowFor(int y, int) override
-    {
-        height = y + 1;
-        pixels.resize(size_t(height) * size_t(width));
-        return pixels.data() + size_t(y) * size_t(width);
-    }
+    uint32_t* RowFor(int y, int) override { return pixels.Data() + size_t(y) * size_t(width); }
     // The decoder's fourth byte cleared while the row is at hand: a picture without alpha holds none.
     void RowDone(int y, const uint32_t*, int) override
     {
-        uint32_t* row = pixels.data() + size_t(y) * size_t(width);
+        uint32_t* row = RowFor(y, width);
         for (int x = 0; x < width; ++x) row[x] &= 0x00FFFFFFu;
     }
 };

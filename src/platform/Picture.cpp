@@ -279,9 +279,14 @@ PictureCache& Cache()
 } // namespace
 
 Picture::Picture(int width, int height, std::vector<uint32_t> pixels)
+    : Picture(width, height, PixelMemory(std::move(pixels)))
+{
+}
+
+Picture::Picture(int width, int height, PixelMemory pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)), id_(nextPictureId++)
 {
-    if (width < 0 || height < 0 || pixels_.size() != size_t(width) * size_t(height))
+    if (width < 0 || height < 0 || pixels_.Size() != size_t(width) * size_t(height))
         throw std::invalid_argument("picture size does not match its pixels");
 }
 
@@ -292,16 +297,15 @@ const uint32_t* Picture::Pixels() const
         if (again && again->Width() == width_ && again->Height() == height_)
             pixels_ = std::move(again->pixels_);
         else
-            pixels_.assign(size_t(width_) * size_t(height_), 0);
+            pixels_ = std::vector<uint32_t>(size_t(width_) * size_t(height_), 0);
     }
-    return pixels_.data();
+    return pixels_.Data();
 }
 
 void Picture::DropPixels() const
 {
     if (file_.empty()) return;
-    pixels_.clear();
-    pixels_.shrink_to_fit();
+    pixels_ = {};
 }
 
 Color Picture::At(int x, int y) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/PixelMemory.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,7 @@ using PicturePtr = std::shared_ptr<const Picture>;
 class Picture : public std::enable_shared_from_this<Picture> {
 public:
     Picture(int width, int height, std::vector<uint32_t> pixels);
+    Picture(int width, int height, PixelMemory pixels);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -31,7 +33,7 @@ public:
     uint64_t Id() const { return id_; }
     // Lets go of the pixels when they can be decoded again from a file; keeps them otherwise.
     void DropPixels() const;
-    bool HoldsPixels() const { return !pixels_.empty() || Bytes() == 0; }
+    bool HoldsPixels() const { return !pixels_.Empty() || Bytes() == 0; }
 
 private:
     friend PicturePtr DecodeFileBytes(const std::filesystem::path& path, const uint8_t* data, size_t size);
@@ -40,7 +42,7 @@ private:
 
     int width_;
     int height_;
-    mutable std::vector<uint32_t> pixels_;
+    mutable PixelMemory pixels_;
     uint64_t id_;
     std::filesystem::path file_;  // where the pixels come from; empty for a picture made in memory
 };

@@ -202,7 +202,7 @@ void TileCandidates(TileQuestions& asked, const Rect& tile, const std::vector<bo
 
 // Lights the tiles (all, or given `changed`, those a changed system can decide, each copied from
 // the background first and marked in `relit`).
-void LightTiles(std::vector<uint32_t>& pixels, int width, int height, const std::vector<GalaxyMapSpace::System>& systems,
+void LightTiles(uint32_t* pixels, int width, int height, const std::vector<GalaxyMapSpace::System>& systems,
                 const std::vector<bool>* changed, const uint32_t* background, std::vector<bool>* relit)
 {
     TileQuestions asked(systems);
@@ -218,7 +218,7 @@ void LightTiles(std::vector<uint32_t>& pixels, int width, int height, const std:
                 (*relit)[size_t(top / TileSize) * size_t(TerritoryTilesAcross(width)) + size_t(left / TileSize)] = true;
                 for (int y = tile.y; y < tile.y + tile.h; ++y) {
                     const size_t at = size_t(y) * size_t(width) + size_t(tile.x);
-                    std::copy(background + at, background + at + size_t(tile.w), pixels.begin() + ptrdiff_t(at));
+                    std::copy(background + at, background + at + size_t(tile.w), pixels + at);
                 }
             }
             if (!deciders.ownedReaches) continue;
@@ -238,7 +238,7 @@ void LightTiles(std::vector<uint32_t>& pixels, int width, int height, const std:
 }
 
 // A lane over the pixels; given `only`, over the tiles it marks alone.
-void DrawLane(std::vector<uint32_t>& pixels, int width, int height, Point from, Point to, const std::vector<bool>* only)
+void DrawLane(uint32_t* pixels, int width, int height, Point from, Point to, const std::vector<bool>* only)
 {
     const float ax = float(from.x), ay = float(from.y), dx = float(to.x - from.x), dy = float(to.y - from.y);
     const float length2 = dx * dx + dy * dy;
@@ -279,12 +279,12 @@ int TerritoryTilesAcross(int width)
     return (width + TileSize - 1) / TileSize;
 }
 
-void LightTerritory(std::vector<uint32_t>& pixels, int width, int height, const std::vector<GalaxyMapSpace::System>& systems)
+void LightTerritory(uint32_t* pixels, int width, int height, const std::vector<GalaxyMapSpace::System>& systems)
 {
     LightTiles(pixels, width, height, systems, nullptr, nullptr, nullptr);
 }
 
-std::vector<bool> RelightTerritory(std::vector<uint32_t>& pixels, const uint32_t* background, int width, int height,
+std::vector<bool> RelightTerritory(uint32_t* pixels, const uint32_t* background, int width, int height,
                                    const std::vector<GalaxyMapSpace::System>& systems, const std::vector<bool>& changed)
 {
     std::vector<bool> relit(size_t(TerritoryTilesAcross(width)) * size_t((height + TileSize - 1) / TileSize));
@@ -315,20 +315,23 @@ void GalaxyMapSpace::Show(const std::vector<System>& systems, const std::vector<
     const auto same = [](Point a, Point b) { return a.x == b.x && a.y == b.y; };
     const bool sameLanes = std::equal(lanes.begin(), lanes.end(), drawnLanes_.begin(), drawnLanes_.end(),
                                       [&](const Lane& a, const Lane& b) { return same(a.from, b.from) && same(a.to, b.to); });
-    std::vector<uint32_t> pixels;
+    // The composition's memory is made for it, unfilled: the background or the map before is
+    // copied into it whole.
+    const size_t count = size_t(width) * size_t(height);
+    PixelMemory pixels(count);
     std::vector<bool> relit;
     if (composed_ && sameLanes && tints.size() == drawnFor_.size() && composed_->Width() == width &&
         composed_->Height() == height) {
         std::vector<bool> changed(tints.size());
         for (size_t i = 0; i < tints.size(); ++i) changed[i] = tints[i] != drawnFor_[i];
-        pixels.assign(composed_->Pixels(), composed_->Pixels() + size_t(width) * size_t(height));
-        relit = RelightTerritory(pixels, background_->Pixels(), width, height, scaled, changed);
+        std::copy(composed_->Pixels(), composed_->Pixels() + count, pixels.Data());
+        relit = RelightTerritory(pixels.Data(), background_->Pixels(), width, height, scaled, changed);
     } else {
-        pixels.assign(background_->Pixels(), background_->Pixels() + size_t(width) * size_t(height));
-        LightTerritory(pixels, width, height, scaled);
+        std::copy(background_->Pixels(), background_->Pixels() + count, pixels.Data());
+        LightTerritory(pixels.Data(), width, height, scaled);
     }
     for (const Lane& lane : lanes)
-        DrawLane(pixels, width, height, {int(float(lane.from.x) * sx), int(float(lane.from.y) * sy)},
+        DrawLane(pixels.Data(), width, height, {int(float(lane.from.x) * sx), int(float(lane.from.y) * sy)},
                  {int(float(lane.to.x) * sx), int(float(lane.to.y) * sy)}, relit.empty() ? nullptr : &relit);
     composed_ = std::make_shared<Picture>(width, height, std::move(pixels));
     drawnFor_ = std::move(tints);

@@ -44,11 +44,11 @@ private:
 // Lays each owner's territory over the map's pixels (width x height, the systems' places in them):
 // every point belongs to its nearest system, tinted by its owner and fading with the distance, with
 // a brighter seam where two owners' territories meet.
-void LightTerritory(std::vector<uint32_t>& pixels, int width, int height, const std::vector<GalaxyMapSpace::System>& systems);
+void LightTerritory(uint32_t* pixels, int width, int height, const std::vector<GalaxyMapSpace::System>& systems);
 // The same after owners changed, over pixels lit before: only where a system marked `changed` (by
 // its place among the systems) can decide a point is the map copied from `background` (the
 // picture's pixels, width x height) and lit again. Answers which tiles were, row by row, each a
 // square whose side TerritoryTilesAcross divides the width by.
-std::vector<bool> RelightTerritory(std::vector<uint32_t>& pixels, const uint32_t* background, int width, int height,
+std::vector<bool> RelightTerritory(uint32_t* pixels, const uint32_t* background, int width, int height,
                                    const std::vector<GalaxyMapSpace::System>& systems, const std::vector<bool>& changed);
 int TerritoryTilesAcross(int width);

@@ -142,7 +142,7 @@ TEST(GalaxyMapTerritory, LitAsEverySystemMeasuredFromEveryPointWouldLightIt)
                     system.centre = {int(float(system.centre.x) * scale), int(float(system.centre.y) * scale)};
             std::vector<uint32_t> expected = StarrySpace(w, h), lit = expected;
             FirstWay::Territory(expected, w, h, systems);
-            LightTerritory(lit, w, h, systems);
+            LightTerritory(lit.data(), w, h, systems);
             const auto differs = std::mismatch(lit.begin(), lit.end(), expected.begin());
             if (differs.first == lit.end()) continue;
             const size_t at = size_t(differs.first - lit.begin());
@@ -179,10 +179,10 @@ TEST(GalaxyMapTerritory, RelitAfterAnOwnerChangeAsIfLitAfresh)
     for (const auto& change : changes) {
         std::vector<uint32_t> expected = background, relit = background;
         FirstWay::Territory(expected, width, height, change.after);
-        LightTerritory(relit, width, height, change.before);
+        LightTerritory(relit.data(), width, height, change.before);
         std::vector<bool> changed;
         for (size_t i = 0; i < change.before.size(); ++i) changed.push_back(!(change.before[i].tint == change.after[i].tint));
-        RelightTerritory(relit, background.data(), width, height, change.after, changed);
+        RelightTerritory(relit.data(), background.data(), width, height, change.after, changed);
         EXPECT_EQ(std::count_if(relit.begin(), relit.end(), [&, i = size_t(0)](uint32_t p) mutable { return p != expected[i++]; }),
                   0)
             << change.name << ": pixels differ from the map lit afresh";
