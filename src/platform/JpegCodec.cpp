@@ -147,8 +147,11 @@ public:
     // The decoder's fourth byte cleared while the row is at hand: a picture without alpha holds none.
     void RowDone(int y, const uint32_t*, int) override
     {
-        uint32_t* row = RowFor(y, width);
-        for (int x = 0; x < width; ++x) row[x] &= 0x00FFFFFFu;
+        // The width read once: written pixels could alias it, which would keep the loop from
+        // clearing several at a time.
+        const int rowWidth = width;
+        uint32_t* row = RowFor(y, rowWidth);
+        for (int x = 0; x < rowWidth; ++x) row[x] &= 0x00FFFFFFu;
     }
 };
 

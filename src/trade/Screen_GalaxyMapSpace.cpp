@@ -111,6 +111,16 @@ void LightPoint(uint32_t& pixel, float px, float py, const std::vector<Candidate
     }
 }
 
+// A row of a tile: a whole one as a copy of fixed length, which the compiler writes out in place
+// rather than calling the library's copy for so few pixels.
+void CopyRowOfTile(const uint32_t* from, int count, uint32_t* to)
+{
+    if (count == TileSize)
+        std::copy(from, from + TileSize, to);
+    else
+        std::copy(from, from + count, to);
+}
+
 // A row of a tile among systems of one owner only, where no border comes near: each point lit by
 // its nearest system, beyond the reach by nothing (which leaves a pixel as it was). Worked out over
 // a whole tile's width, one channel at a time and without a branch, so that the compiler works on
@@ -128,7 +138,7 @@ void LightRowOfOneOwner(uint32_t* row, int left, int count, float py, const std:
         amount[i] = nearest[i] <= SquaredReach ? TerritoryStrength * fade * fade : 0.0f;
     }
     uint32_t pixels[TileSize] = {};
-    std::copy(row, row + count, pixels);
+    CopyRowOfTile(row, count, pixels);
     uint32_t lit[TileSize] = {};
     const Color tint = candidates.front().tint;
     for (const auto& [shift, light] : {std::pair{16, tint.r}, std::pair{8, tint.g}, std::pair{0, tint.b}})
@@ -136,7 +146,7 @@ void LightRowOfOneOwner(uint32_t* row, int left, int count, float py, const std:
             const float channel = float(int32_t(pixels[i] >> shift & 0xFF)) + float(light) * amount[i];
             lit[i] |= uint32_t(int32_t(std::clamp(channel, 0.0f, 255.0f) + 0.5f)) << shift;
         }
-    std::copy(lit, lit + count, row);
+    CopyRowOfTile(lit, count, row);
 }
 
 // How near and how far a coordinate can be from the points' centres lo..hi along one axis; without
