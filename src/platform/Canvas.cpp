@@ -13,7 +13,6 @@
 #include <cstring>
 #include <vector>
 
-#include <sys/mman.h>
 
 namespace {
 // The textures of the pictures and texts of the screens in view, with room for the next screen's.
@@ -209,11 +208,6 @@ void Canvas::Impl::ForgetSky()
     if (sky.texture) SDL_DestroyTexture(sky.texture);
     if (sky.surface) SDL_FreeSurface(sky.surface);
     sky = Sky{};
-}
-
-void Canvas::Impl::SkyPixelsFree::operator()(void* pixels) const
-{
-    ::munmap(pixels, bytes);
 }
 
 bool Canvas::Impl::TakeKeptSky(const std::string& name, uint32_t* pixels)
@@ -461,10 +455,8 @@ bool Canvas::SetSky(const std::string& name, const Rect& window)
     sky.area = area;
     if (name.empty() || window.Empty()) return false;
     const int pitch = window.w * 4;
-    const size_t bytes = size_t(pitch) * size_t(window.h);
-    void* made = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    sky.pixels = {made == MAP_FAILED ? nullptr : made, Impl::SkyPixelsFree{bytes}};
-    auto* pixels = static_cast<uint32_t*>(sky.pixels.get());
+    sky.pixels = PixelMemory(size_t(window.w) * size_t(window.h));
+    uint32_t* pixels = sky.pixels.Data();
     // A kept sky is drawn, as any sky made before, where no form covers it. A decoded one goes into a
     // window painted whole at once, rather than read back from the sky's pixels later, all of it (what
     // the forms cover is painted over by them).
@@ -478,7 +470,7 @@ bool Canvas::SetSky(const std::string& name, const Rect& window)
                                                  into ? into->pitch : 0)))
         sky.surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, window.w, window.h, 32, pitch, SDL_PIXELFORMAT_XRGB8888);
     if (sky.surface) return into != nullptr;
-    sky.pixels.reset();
+    sky.pixels = {};
     sky.toKeep.reset();
     ReportMissingPicture(name, window);
     return false;
@@ -517,8 +509,8 @@ void Canvas::KeepSkyBetweenRuns(const std::filesystem::path& file)
 void Canvas::KeepNewSky()
 {
     Impl::Sky& sky = impl_->sky;
-    if (!sky.toKeep || !sky.pixels) return;
-    const std::string error = KeepSky(impl_->keptSkyFile, *sky.toKeep, static_cast<const uint32_t*>(sky.pixels.get()),
+    if (!sky.toKeep || sky.pixels.Empty()) return;
+    const std::string error = KeepSky(impl_->keptSkyFile, *sky.toKeep, sky.pixels.Data(),
                                       sky.area.w * 4);
     sky.toKeep.reset();
     if (!error.empty()) std::fprintf(stderr, "Vizizide 5: the sky is not kept for the next start: %s\n", error.c_str());

@@ -3,6 +3,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/KeptSky.h"
+#include "platform/PixelMemory.h"
 #include "platform/WindowPixels.h"
 
 #include <SDL.h>
@@ -81,16 +82,12 @@ struct Canvas::Impl {
     double texturesScale = 0;  // 0 until the first texture
 
     // The sky picture decoded once to cover the output area it lies on, or read from the file a run
-    // before kept it in, into memory of its own whose pages the system makes all at once: made one
-    // by one as they were first touched, they cost more than the reading itself. It is copied
-    // straight into the window's pixels when the renderer draws there in software; any other target
-    // gets a texture made from it when first drawn on.
-    struct SkyPixelsFree {
-        size_t bytes;
-        void operator()(void* pixels) const;
-    };
+    // before kept it in, into memory of its own (in whole huge pages: made one by one as they were
+    // first touched, small pages cost more than the reading itself). It is copied straight into the
+    // window's pixels when the renderer draws there in software; any other target gets a texture
+    // made from it when first drawn on.
     struct Sky {
-        std::unique_ptr<void, SkyPixelsFree> pixels;
+        PixelMemory pixels;
         std::optional<SkyOrigin> toKeep;  // a first sky decoded, to be kept once it is shown
         SDL_Surface* surface = nullptr;
         SDL_Texture* texture = nullptr;
