@@ -45,9 +45,10 @@ TForm40::TForm40() : Form("Form40", WindowWidth, WindowHeight)
     SetBorder(FormBorder::TitleBar);
     SetStayOnTop(true);
     SetDragBySurface(true);
-    // Its ground shows at the strip beside the panel: glass, as every window's, not a black edge.
+    // The window's ground, drawn for it, shows through its panel and at the strip beside it.
     UseGlassGround(*this);
     MissionPanel = AddPanel("MissionPanel", PanelBounds, ScreenLook::PanelColor);
+    MissionPanel->SetClear(true);
     // The background takes the highlight away from the buttons.
     for (const auto& [name, bounds] : {std::pair{"Image7", HeaderBounds}, std::pair{"Image1", BodyBounds},
                                        std::pair{"Image2", FooterBounds}})

@@ -96,9 +96,10 @@ TForm33::TForm33()
     SetStayOnTop(true);
     // Its panel covers the whole surface, so in practice the title bar moves it.
     SetDragBySurface(true);
-    // Glass, as every window's ground, wherever the panel does not cover it.
+    // The window's ground, drawn for it, shows through its panel: the panel only holds the controls.
     UseGlassGround(*this);
     TradePanel = AddPanel("TradePanel", PanelBounds, ScreenLook::PanelColor);
+    TradePanel->SetClear(true);
     TradePanel->Hide();
 
     // The background takes the highlight away from the buttons.
