@@ -128,8 +128,8 @@ CombatMessagePanel AddMessagePanel(Form& form, const std::string& prefix, const 
 {
     CombatMessagePanel panel;
     panel.shape = form.AddShape(prefix + "_Shape", place);
-    panel.shape->SetBrush(ScreenLook::PanelColor);
-    panel.shape->SetPen(ScreenLook::FrameColor);
+    // Glass with a band behind the topic, as the boxes are; the band ends above the text.
+    UseGlassBox(*panel.shape, PanelMargin + TopicHeight - 1);
     const int inner = place.w - 2 * PanelMargin;
     panel.topic = AddScreenText(form, prefix + "_Topic", {place.x + PanelMargin, place.y + PanelMargin, inner, TopicHeight},
                                 "", ScreenLook::HeadingPoints, FontBold, ScreenLook::TitleColor, TextAlign::Centre);

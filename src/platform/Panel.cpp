@@ -25,6 +25,8 @@ Color GlassRowColour(const PanelGlass& glass, int row, int height)
     return colour;
 }
 
+} // namespace
+
 // Row by row, the rows of one colour in a single fill: a gradient of a few levels changes its colour
 // every few rows, and a panel redrawn under a blinking light pays per fill.
 void PaintGlass(Canvas& canvas, const Rect& screen, const PanelGlass& glass)
@@ -47,7 +49,6 @@ void PaintGlass(Canvas& canvas, const Rect& screen, const PanelGlass& glass)
     canvas.FillRect({screen.x, screen.y + screen.h - 1, screen.w, 1}, shadow);
     canvas.FillRect({screen.x + screen.w - 1, screen.y, 1, screen.h}, shadow);
 }
-} // namespace
 
 Panel::Panel(Form& owner, std::string name) : Control(owner, std::move(name)) {}
 

@@ -15,6 +15,8 @@ struct PanelGlass {
     Color frame;
     int bandHeight = 0;
 };
+// Paints `screen` as that glass: the panels' and the boxes' ground.
+void PaintGlass(Canvas& canvas, const Rect& screen, const PanelGlass& glass);
 
 class Panel : public Control {
 public:

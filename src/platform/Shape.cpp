@@ -26,6 +26,12 @@ void Shape::SetPen(Color color, int width)
     Invalidate();
 }
 
+void Shape::SetGlass(const PanelGlass& glass)
+{
+    glass_ = glass;
+    Invalidate();
+}
+
 void Shape::Paint(Canvas& canvas, const Rect& screen)
 {
     Rect r = screen;
@@ -35,6 +41,9 @@ void Shape::Paint(Canvas& canvas, const Rect& screen)
         r = {r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side};
     }
     bool round = kind_ == ShapeKind::Ellipse || kind_ == ShapeKind::Circle;
-    if (!brushClear_) round ? canvas.FillEllipse(r, brush_) : canvas.FillRect(r, brush_);
+    if (glass_ && !round)
+        PaintGlass(canvas, r, *glass_);
+    else if (!brushClear_)
+        round ? canvas.FillEllipse(r, brush_) : canvas.FillRect(r, brush_);
     if (penWidth_ > 0) round ? canvas.FrameEllipse(r, pen_, penWidth_) : canvas.FrameRect(r, pen_, penWidth_);
 }

@@ -109,6 +109,18 @@ void UseGlassPanel(Panel& panel, Color accent, int headerBand)
                     .bandHeight = headerBand});
 }
 
+void UseGlassBox(Shape& box, int headerBand)
+{
+    box.SetBrush(ScreenLook::GlassColor);
+    box.SetPen(ScreenLook::GlassColor, 0);
+    box.SetGlass({.top = GroundTop,
+                  .bottom = GroundBottom,
+                  .band = GroundBand,
+                  .bandLine = GroundBandLine,
+                  .frame = GroundFrame,
+                  .bandHeight = headerBand});
+}
+
 void UseGlassKey(Button& button)
 {
     button.SetColor(GlassKeyColor);

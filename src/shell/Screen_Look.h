@@ -74,6 +74,9 @@ void FitWindowRim(Form& form);
 // A panel in the glass look of the windows' ground tinted by its accent, with a header band
 // `headerBand` tall under its title (none at 0), and a plain button on it as a lit glass key.
 void UseGlassPanel(Panel& panel, Color accent, int headerBand = 0);
+// A box drawn as a shape (a message on a screen) in the glass of the windows' ground, with no
+// outline of its own: the glass has its rim.
+void UseGlassBox(Shape& box, int headerBand = 0);
 void UseGlassKey(Button& button);
 // The hints that rest under the mouse as small glass boxes with the screens' pale text.
 void UseGlassTooltips();

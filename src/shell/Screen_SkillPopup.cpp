@@ -27,7 +27,9 @@ SkillPopupControls AddSkillPopup(Form& form, const SkillPopupLayout& layout)
     using namespace ScreenLook;
     SkillPopupControls popup;
     popup.panel = form.AddPanel("PopupInterface_Panel", layout.panel, PanelColor);
-    popup.panel->SetBevel(true);
+    // Glass with a band behind the skill's name, where no picture of the screen's lies over it.
+    constexpr int BandBelowName = 2;
+    UseGlassPanel(*popup.panel, GlassColor, layout.name.y + layout.name.h + BandBelowName);
     popup.panel->Hide();
     Control* inside = popup.panel;
     const Rect whole{0, 0, layout.panel.w, layout.panel.h};

@@ -45,6 +45,7 @@ constexpr Rect PopupArea{111, CounterTop - 11, 530, 381};
 constexpr int OptionWidth = 90;
 constexpr int OptionHeight = 68;
 constexpr int OptionPitch = 102;
+constexpr int PopupTitleBand = 34;  // under the pop-up's title, above the options
 constexpr int OfferValueLeft = 130;
 constexpr Color KindColor{150, 170, 200};
 constexpr int FirstOptionBlindLabel = 8;
@@ -256,7 +257,7 @@ void TForm16::AddPopup()
 {
     using namespace ScreenLook;
     Panel2 = AddPanel("Panel2", PopupArea, PanelColor);
-    Panel2->SetBevel(true);
+    UseGlassPanel(*Panel2, GlassColor, PopupTitleBand);
     Panel2->Hide();
     categoryHover_.BindReset(*AddImage("Image4", {0, 0, PopupArea.w, PopupArea.h}, "", "", "", Panel2));
     Label12 = AddScreenText(*this, "Label12", {16, 8, 498, 24}, "", HeadingPoints, FontBold, TitleColor,

@@ -29,6 +29,7 @@ constexpr Rect SmallOfferBounds{TextLeft, 120, TextWidth, 40};
 constexpr Rect LargeHeadingBounds{TextLeft, 176, TextWidth, 20};
 constexpr Rect LargeOfferBounds{TextLeft, 200, TextWidth, 40};
 constexpr Rect LoanPanelBounds{TextLeft - 10, 116, TextWidth + 20, 130};
+constexpr int LoanTitleBand = 30;  // under what the player owes
 constexpr Rect BondHeadingBounds{TextLeft, 290, TextWidth, 20};
 constexpr Rect BondOfferBounds{TextLeft, 314, TextWidth, 40};
 constexpr int BondFiguresTop = 370, BondFigurePitch = 24;
@@ -80,6 +81,7 @@ void TForm32::AddOffers()
     AddScreenText(*this, "Label1", LargeHeadingBounds, "Large loan:", HeadingPoints, FontBold, TitleColor);
     Label2 = AddScreenText(*this, "Label2", LargeOfferBounds, "", TextPoints, FontNormal, TextColor);
     CurrentLoan_Panel = AddPanel("CurrentLoan_Panel", LoanPanelBounds, PanelColor);
+    UseGlassPanel(*CurrentLoan_Panel, GlassColor, LoanTitleBand);
     const int w = LoanPanelBounds.w - 20;
     Label17 = AddScreenText(*this, "Label17", {10, 8, w, 20}, "", HeadingPoints, FontBold, TextColor, TextAlign::Left,
                             CurrentLoan_Panel);

@@ -39,6 +39,7 @@ constexpr int UpgradeLeft = 20, UpgradePitch = 95, UpgradeTop = 460, UpgradeWidt
 constexpr int UpgradeInset = 6, UpgradePriceHeight = 18;
 constexpr Rect UpgradePanelBounds{288, 90, 330, 150};
 constexpr int UpgradePanelLefts[] = {288, 400, 453, 453};
+constexpr int UpgradeTitleBand = 30;  // under the title "Upgrade to level N"
 // Pay debts, withdraw, end business / close, load, unload.
 constexpr int ActionLeft = 400, ActionPitch = 130, ActionWidth = 120, ActionHeight = 50;
 constexpr int ActionTops[] = {460, 525};
@@ -180,6 +181,7 @@ void TForm31::AddUpgrades()
         hover_.Hover(number);
     });
     UpgradePanel = AddPanel("UpgradePanel", UpgradePanelBounds, PanelColor);
+    UseGlassPanel(*UpgradePanel, GlassColor, UpgradeTitleBand);
     const int w = UpgradePanelBounds.w - 20;
     Label2 = AddScreenText(*this, "Label2", {10, 8, w, 18}, "", HeadingPoints, FontBold, TitleColor, TextAlign::Left,
                            UpgradePanel);
