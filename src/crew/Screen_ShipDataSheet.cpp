@@ -48,10 +48,13 @@ struct ItemRowLayout {
     const char* heading;
     const char* nameLabel;
     std::vector<const char*> columns;
+    // The columns' widths where they differ, together the column's; else the column in equal parts.
+    std::vector<int> widths = {};
 };
 const ItemRowLayout ItemRowLayouts[SheetItems] = {
     {"Cannons:", "Label53", {"Damage", "Hit %", "LR", "AP req."}},
-    {"Missiles:", "Label52", {"Dmg", "Turns", "Resist.", "LR?", "AP req."}},
+    // A missile's damage runs to three figures ("108 pts."): its column takes room from the short ones.
+    {"Missiles:", "Label52", {"Dmg", "Turns", "Resist.", "LR?", "AP req."}, {64, 40, 50, 38, 56}},
     {"ECM:", "Label16", {"ECM %", "AP req.", "Speciality?"}},
     {"Targeting system:", "Label67", {"Hit %", "Speciality?"}},
     {"Shields && Engines:", "Label68", {"Speed", "Evasive %", "Max. shields"}},
@@ -267,12 +270,13 @@ void TForm39::AddItemRows()
         const SheetItem item = static_cast<SheetItem>(n);
         row.name->OnClick = [this, item](Control&) { ItemNameClick(item); };
         const int columns = static_cast<int>(layout.columns.size());
+        int left = LeftColumn;
         for (int c = 0; c < columns; ++c) {
-            const int width = LeftColumnWidth / columns;
-            const int left = LeftColumn + c * width;
+            const int width = layout.widths.empty() ? LeftColumnWidth / columns : layout.widths[size_t(c)];
             const std::string stem = std::string(layout.nameLabel) + "Column" + std::to_string(c + 1);
             AddText(*this, stem + "Heading", {left, top + 2 * LineHeight, width, LineHeight}, layout.columns[c]);
             row.values.push_back(AddText(*this, stem, {left, top + 3 * LineHeight, width, LineHeight}, ""));
+            left += width;
         }
     }
     const char* const totals[] = {"Max. cargo space units:", "Max. action points (AP):", "Ship value:"};

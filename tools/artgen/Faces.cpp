@@ -28,6 +28,7 @@ constexpr int LeastCapHeight = 11;   // a caption's capitals at 1:1, the least t
 constexpr int LargestCaption = 22;
 constexpr float WideFace = 1.6f;     // wider than this, a glyph stands left of the words
 constexpr float GlyphInset = 0.08f;  // of a face's inside, round a glyph that stands alone
+constexpr float WordsClearOfRim = 2;  // pixels between the rim and words as wide as the face
 
 enum class Look { Normal, Lit, Grey, On, Off, OnLit, Dim };
 
@@ -118,11 +119,12 @@ void Content(Raster& r, Lettering& lettering, const PictureOrder& order, const B
             return;
         }
     } else {
-        // Under the glyph, across the face's whole width, on one line or two, leaving the glyph at least
-        // a line's height.
+        // Under the glyph, across the face's whole width but clear of its rim, on one line or two,
+        // leaving the glyph at least a line's height.
         const float line = float(least) * 1.25f;
         for (const float textHeight : {line, 2 * line}) {
-            const Box text{rimmed.x, inside.Bottom() - textHeight, rimmed.w - badge, textHeight};
+            const Box text{rimmed.x + WordsClearOfRim, inside.Bottom() - textHeight,
+                           rimmed.w - 2 * WordsClearOfRim - badge, textHeight};
             if (inside.h - textHeight < line || lettering.FittingSize(text, words, largest, least) == 0) continue;
             DrawGlyph(r, lettering, glyph, {inside.x, inside.y, inside.w, inside.h - textHeight}, colours.words, hole);
             lettering.Fit(r, text, words, colours.words, largest, least);
