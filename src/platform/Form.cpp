@@ -423,7 +423,10 @@ void Form::PaintGround(Canvas& canvas, const Rect& client) const
     }
     if (!groundPicture_.empty()) {
         if (const PicturePtr ground = LoadPicture(groundPicture_)) {
-            canvas.DrawPicture(*ground, client);
+            if (groundRimmed_)
+                groundSlices_.Draw(canvas, *ground, client);
+            else
+                canvas.DrawPicture(*ground, client);
             return;
         }
         ReportMissingPicture(groundPicture_, client);

@@ -5,6 +5,7 @@
 
 #include "platform/Control.h"
 #include "platform/Geometry.h"
+#include "platform/GroundSlices.h"
 
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,9 @@ public:
     // A picture laid over the whole client area in place of the flat colour, which stays where the
     // picture is missing or damaged.
     void SetGroundPicture(const std::string& name);
+    // A ground with rims round its sides keeps them, unstretched, when the client takes another
+    // shape than the picture's (a window widened for the tutorial's strip); others stretch whole.
+    void SetGroundRimmed(bool rimmed) { groundRimmed_ = rimmed; }
     const std::string& GroundPicture() const { return groundPicture_; }
     // A form without its own background shows what lies below (the background window's picture).
     void SetFillBackground(bool fill);
@@ -187,6 +191,8 @@ private:
     bool positioned_ = false;
     Color color_ = Colors::Black;
     std::string groundPicture_;
+    bool groundRimmed_ = false;
+    mutable GroundSlices groundSlices_;
     bool fillBackground_ = true;
     bool skyGround_ = false;
     uint8_t skyLight_ = 255;

@@ -72,6 +72,7 @@ void UseGlassGround(Form& form, TitleBand band)
 {
     form.SetColor(ScreenLook::GlassColor);
     form.SetGroundPicture(GlassGroundPicture(form.ClientWidth(), form.ClientHeight(), band));
+    form.SetGroundRimmed(true);
 }
 
 void UseSkyGround(Form& form)

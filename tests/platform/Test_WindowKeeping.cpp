@@ -198,6 +198,31 @@ TEST_F(Window, APictureDrawnAtTwoSizesInOnePaintIsDecodedOnce)
     EXPECT_FALSE(LoadPicture("Face.bmp")->HoldsPixels()) << "the textures hold it once the paint is done";
 }
 
+// A rimmed ground over a client of another shape than its picture (a window widened for the
+// tutorial's strip) keeps its rims as thin as the picture has them; any other ground is stretched
+// whole, its rims with it.
+TEST_F(Window, ARimmedGroundKeepsItsRimsThinOverAWiderClient)
+{
+    constexpr int Wide = 150, High = 200;  // half the screen's width
+    constexpr Color Rim{0xE0, 0xE0, 0xE0}, Glass{0x10, 0x20, 0x40};
+    std::vector<uint32_t> pixels(size_t(Wide) * High, Glass.Rgb());
+    for (int y = 0; y < High; ++y) pixels[size_t(y) * Wide] = pixels[size_t(y) * Wide + Wide - 1] = Rim.Rgb();
+    ASSERT_TRUE(SaveBmp(Picture(Wide, High, std::move(pixels)), data.Path() / "Ground.bmp"));
+    screen.FindControl("Space")->Hide();
+    screen.SetGroundPicture("Ground.bmp");
+    const Rect row = Application::Instance().DesktopToWindow({screen.Left(), screen.Top() + 150, 300, 1});
+    for (const bool rimmed : {false, true}) {
+        SCOPED_TRACE(rimmed ? "rimmed" : "stretched");
+        screen.SetGroundRimmed(rimmed);
+        RepaintWhole();
+        EXPECT_EQ(WindowPixel(row.x, row.y), Rim);
+        EXPECT_EQ(WindowPixel(row.x + row.w - 1, row.y), Rim);
+        EXPECT_EQ(WindowPixel(row.x + 1, row.y) == Glass, rimmed) << "beside the left rim";
+        EXPECT_EQ(WindowPixel(row.x + row.w - 2, row.y) == Glass, rimmed) << "beside the right rim";
+        EXPECT_EQ(WindowPixel(row.x + row.w / 2, row.y), Glass);
+    }
+}
+
 // A form's ground that shows only in a strip between the controls over it is drawn there from its
 // pixels at its first paint, smoothed as its texture would be, and no texture is made of all of it
 // until it is painted again.
