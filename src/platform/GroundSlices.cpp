@@ -2,7 +2,9 @@
 
 #include "platform/Canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
