@@ -4,6 +4,7 @@
 // line each; a run of chosen benchmarks leaves them out, and `--aims` measures the aims alone.
 #include "Aims.h"
 
+#include "platform/NewMemory.h"
 #include "shell/DataFolderCheck.h"
 
 #include <benchmark/benchmark.h>
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
         std::printf("%.3f\n", ownBeforeMainMs);
         return 0;
     }
+    TakeNewMemoryInHugePages();  // as the game does first
     PrivateFolder folder;
     const bool aimsOnly = TakeAimsOnly(argc, argv);
     const bool aims = aimsOnly || !BenchmarksChosen(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/CanvasSdl.h"
+#include "platform/NewMemory.h"
 #include "platform/PictureSdl.h"
 
 #include <SDL.h>
@@ -47,6 +48,19 @@ struct Display::Impl {
 
     // Sends that area of the drawn picture to the display.
     void Show(const Rect& area);
+
+    // The window's pixels, new when the window opened or changed its size, are about to be painted
+    // whole: their pages are taken at once rather than one trap at a time while painting.
+    void FillInWindowPixels()
+    {
+        SDL_Surface* pixels = keepsPicture ? SDL_GetWindowSurface(window) : nullptr;
+        if (!pixels || (pixels->pixels == filledIn && pixels->h == filledInHeight)) return;
+        filledIn = pixels->pixels;
+        filledInHeight = pixels->h;
+        FillInPages(pixels->pixels, size_t(pixels->pitch) * size_t(pixels->h));
+    }
+    const void* filledIn = nullptr;
+    int filledInHeight = 0;
 };
 
 namespace {
@@ -280,6 +294,7 @@ std::unique_ptr<Display> Display::Open(const std::string& title)
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
     if (!impl->renderer) throw std::runtime_error(std::string("Cannot draw in the game window: ") + SDL_GetError());
     impl->canvas = MakeCanvas(impl->renderer, DecodedPictures::Dropped);
+    impl->FillInWindowPixels();
     return std::unique_ptr<Display>(new Display(std::move(impl)));
 }
 
@@ -333,6 +348,7 @@ void Display::ShowAgain()
 
 void Display::RepaintWhole()
 {
+    impl_->FillInWindowPixels();
     impl_->showWhole = true;
     impl_->canvas->WindowPixelsReplaced();
     Application::Instance().Invalidate();

@@ -11,6 +11,7 @@
 #include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/NewMemory.h"
 #include "platform/OpenAddress.h"
 #include "platform/Panel.h"
 #include "platform/ScreenSize.h"
@@ -215,6 +216,7 @@ std::unique_ptr<Display> OpenGameWindow()
 
 int ProgramMain()
 {
+    TakeNewMemoryInHugePages();
     if (std::string problem = DataFolderProblem(); !problem.empty()) {
         Report(problem);
         return 1;
