@@ -10,8 +10,8 @@ namespace {
 
 constexpr uintptr_t HugePage = uintptr_t(2) << 20;
 constexpr uintptr_t SmallPage = 4096;
-// The room the heap is grown by at once, more than the game's heap ever holds: its huge pages are
-// asked for once. Only the pages written are the game's memory.
+// The room the heap is grown by at once, and asked to come in huge pages: what the start and a game
+// need of it. Only the pages written are the game's memory; growth beyond comes page by page.
 constexpr size_t HeapRoom = size_t(64) << 20;
 // Blocks from this size up are mapped alone, as before; the pictures' large blocks map their own
 // huge pages (PixelMemory).
@@ -43,7 +43,8 @@ void TakeNewMemoryInHugePages()
 {
     AdviseHugePages(reinterpret_cast<uintptr_t>(__bss_start), reinterpret_cast<uintptr_t>(_end));
 #if defined(__GLIBC__)
-    // Freed room at the top goes back to the system only beyond the room taken at once.
+    // Blocks under a few megabytes come from the heap, which grows by the room at once and gives
+    // freed room at its top back to the system only beyond twice that.
     if (mallopt(M_MMAP_THRESHOLD, MappedAloneFrom) != 1 || mallopt(M_TOP_PAD, int(HeapRoom)) != 1 ||
         mallopt(M_TRIM_THRESHOLD, int(2 * HeapRoom)) != 1)
         return;
